@@ -1,0 +1,139 @@
+#include "app/forms/tloginform.h"
+#include "app/forms/tsplashform.h"
+#include "app/login.h"
+#include "board/forms/tmainform.h"
+#include "data/prompter.h"
+#include "data/session.h"
+#include "data/thalvexdm.h"
+#include "members/forms/tmrtxform.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+VARNEL_REGISTER_FORM(TLoginForm);
+
+TLoginForm::TLoginForm() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("LoginForm"));
+    setWindowTitle(QStringLiteral("欢迎使用Varnel乒乓球馆管理系统"));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("操作人员")), 0, 0);
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    grid->addWidget(ComboBox1, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("用户密码")), 1, 0);
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setEchoMode(QLineEdit::Password);
+    grid->addWidget(Edit1, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("用户登录"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    Panel1 = new QLabel(QStringLiteral("首次使用请以“超级用户”登录，并尽快修改其初始密码！"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setWordWrap(true);
+    grid->addWidget(Panel1, 3, 0, 1, 2);
+    setFixedSize(340, 170);
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+
+    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TLoginForm::ComboBox1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+    connect(Edit1, &QLineEdit::returnPressed, this, &TLoginForm::BitBtn1Click);
+}
+
+void TLoginForm::FormCreate() { fillOperators(); }
+
+QString TLoginForm::OperatorName() const { return Session::operatorName(); }
+
+void TLoginForm::fillOperators()
+{
+    ComboBox1->clear();
+    ComboBox1->addItems(OperatorNames(DB()));
+    if (ComboBox1->count() > 0) {
+        ComboBox1->setCurrentIndex(0);
+        Session::setOperatorName(ComboBox1->itemText(0));
+    }
+    Edit1->clear();
+}
+
+void TLoginForm::ComboBox1Click(int index)
+{
+    if (index >= 0)
+        Session::setOperatorName(ComboBox1->itemText(index));
+    Edit1->setFocus();
+}
+
+void TLoginForm::BitBtn1Click()
+{
+    switch (CheckLogin(DB(), Session::operatorName(), Edit1->text())) {
+    case LoginResult::UnknownOperator:
+        Msg::error(QStringLiteral("查无此人！"));
+        ComboBox1->setCurrentIndex(-1);
+        ComboBox1->setFocus();
+        return;
+    case LoginResult::WrongPassword:
+        Msg::error(QStringLiteral("您输入的密码不对，不能登录！"));
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    case LoginResult::Ok:
+        break;
+    }
+    afterLogin();
+}
+
+void TLoginForm::afterLogin()
+{
+    if (m_splash) {
+        m_splash->hide();
+        m_splash->deleteLater();
+        m_splash = nullptr;
+    }
+    hide();
+    TmainForm *main = Forms::get<TmainForm>();
+    main->ShowAfterLogin(CompanyName(DB()), Session::operatorName());
+    const int listed = BuildBirthdayList(DB(), Clock::today());
+    if (listed > 0) {
+        TmrtxForm *birthdays = Forms::get<TmrtxForm>();
+        birthdays->PrepareShow();
+        ShowModal(birthdays);
+    }
+}
+
+void TLoginForm::BitBtn2Click() { close(); }
+
+void TLoginForm::closeEvent(QCloseEvent *e)
+{
+    DM().close();
+    e->accept();
+    QCoreApplication::quit();
+}
+
+void TLoginForm::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        BitBtn1Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,32 @@
+#include "app/login.h"
+#include "settings/password.h"
+
+QStringList OperatorNames(Database &db)
+{
+    const RowSet rs = db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid"));
+    QStringList names;
+    for (int i = 0; i < rs.size(); ++i)
+        names << rs.text(i, QStringLiteral("操作人员"));
+    return names;
+}
+
+LoginResult CheckLogin(Database &db, const QString &operatorName, const QString &typedPassword)
+{
+    const RowSet rs = db.query(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]=:czry"),
+                               {{QStringLiteral("czry"), operatorName}});
+    if (rs.isEmpty())
+        return LoginResult::UnknownOperator;
+    if (!VerifyOperatorPassword(typedPassword, rs.text(0, QStringLiteral("操作密码"))))
+        return LoginResult::WrongPassword;
+    return LoginResult::Ok;
+}
+
+QString CompanyName(Database &db)
+{
+    return db.scalar(QStringLiteral("select [用户名称] from [用户信息]")).toString();
+}
+
+QString MainWindowTitle(const QString &companyName)
+{
+    return QStringLiteral("Varnel乒乓球馆管理系统6.0版     用户名称：") + companyName;
+}

@@ -1,0 +1,60 @@
+// Program entry: title, splash, the data module and its connection, every
+// window once (the login window first), the input-method name, the message loop.
+#include "app/forms/tloginform.h"
+#include "app/forms/tsplashform.h"
+#include "app/startup.h"
+#include "data/errors.h"
+#include "data/prompter.h"
+#include "data/thalvexdm.h"
+#include "ui/application.h"
+#include "ui/formregistry.h"
+#include "ui/inputmethod.h"
+#include "ui/messagebox.h"
+#include "ui/skin.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    VarnelApplication app(argc, argv);
+    app.setApplicationDisplayName(QString());
+    app.setApplicationName(QStringLiteral("Varnel乒乓球馆管理系统"));
+    app.setQuitOnLastWindowClosed(false);
+    MessageBoxPrompter boxes;
+    setPrompter(&boxes);
+    ApplySkin(app);
+
+    auto *splash = new TsplashForm;
+    splash->show();
+    splash->repaint();
+    app.processEvents();
+
+    try {
+        OpenProgramDatabase();
+    } catch (const std::exception &e) {
+        Msg::error(QString::fromStdString(e.what()));
+        delete splash;
+        return 1;
+    }
+
+    Forms::createAll();
+    auto *login = Forms::get<TLoginForm>();
+    login->setSplash(splash);
+    SetInputMethod(ConfiguredInputMethod());
+
+    login->show();
+    if (qEnvironmentVariableIsSet("VARNEL_STARTUP_PROBE")) {
+        // benchmark hook: report once the login window is on screen, then leave
+        QTimer::singleShot(0, [login] {
+            std::printf("login-shown %d\n", login->isVisible() ? 1 : 0);
+            std::fflush(stdout);
+            DM().close();
+            QCoreApplication::exit(0);
+        });
+    }
+    const int rc = app.exec();
+    Forms::destroyAll();
+    return rc;
+}

@@ -1,0 +1,257 @@
+#include "data/database.h"
+#include "data/clock.h"
+#include "data/errors.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <atomic>
+
+namespace {
+
+struct Stmt {
+    sqlite3_stmt *s = nullptr;
+    ~Stmt() { if (s) sqlite3_finalize(s); }
+};
+
+QString sqliteMessage(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+void bindValue(sqlite3 *db, sqlite3_stmt *st, int idx, const QVariant &v)
+{
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(st, idx);
+    } else if (v.metaType() == QMetaType::fromType<Money>()) {
+        rc = sqlite3_bind_int64(st, idx, v.value<Money>().raw());
+    } else {
+        switch (v.metaType().id()) {
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(st, idx, v.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+        case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
+        case QMetaType::Short: case QMetaType::UShort:
+            rc = sqlite3_bind_int64(st, idx, v.toLongLong());
+            break;
+        case QMetaType::Double: case QMetaType::Float:
+            rc = sqlite3_bind_double(st, idx, v.toDouble());
+            break;
+        case QMetaType::QDateTime:
+            rc = sqlite3_bind_text(st, idx, fmtDateTime(v.toDateTime()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QDate:
+            rc = sqlite3_bind_text(st, idx, fmtDate(v.toDate()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QTime:
+            rc = sqlite3_bind_text(st, idx, fmtTime(v.toTime()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default:
+            rc = sqlite3_bind_text(st, idx, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw DbError(sqliteMessage(db));
+}
+
+void bindAll(sqlite3 *db, sqlite3_stmt *st, const Params &params)
+{
+    const int n = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= n; ++i) {
+        const char *name = sqlite3_bind_parameter_name(st, i);
+        if (!name)
+            throw DbError(QStringLiteral("SQL 语句含有未命名的参数"));
+        const QString key = QString::fromUtf8(name + 1);   // drop ':'
+        auto it = params.find(key);
+        if (it == params.end()) {
+            // parameter names are matched without regard to case, like the datasets'
+            for (it = params.begin(); it != params.end(); ++it)
+                if (it.key().compare(key, Qt::CaseInsensitive) == 0)
+                    break;
+        }
+        if (it == params.end())
+            throw DbError(QStringLiteral("参数 %1 没有赋值").arg(key));
+        bindValue(db, st, i, it.value());
+    }
+}
+
+QVariant columnValue(sqlite3_stmt *st, int c)
+{
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, c)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, c));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                          sqlite3_column_bytes(st, c)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, c)),
+                                   sqlite3_column_bytes(st, c)));
+    default: return QVariant();
+    }
+}
+
+std::atomic<int> g_savepointCounter{0};
+
+} // namespace
+
+Database::~Database() { close(); }
+
+void Database::fail(const QString &what) const
+{
+    Q_UNUSED(what);
+    throw DbError(sqliteMessage(m_db));
+}
+
+void Database::open(const QString &path, const QByteArray &key)
+{
+    close();
+    if (key.isEmpty())
+        throw DbError(QStringLiteral("数据库密码为空，不能打开数据库！"));
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? sqliteMessage(db) : QStringLiteral("unable to open database file");
+        sqlite3_close(db);
+        throw DbError(msg + QStringLiteral("：") + path);
+    }
+    if (sqlite3_key(db, key.constData(), int(key.size())) != SQLITE_OK) {
+        const QString msg = sqliteMessage(db);
+        sqlite3_close(db);
+        throw DbError(msg);
+    }
+    // a wrong key shows here as "file is encrypted or is not a database"
+    char *err = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(db);
+        sqlite3_free(err);
+        sqlite3_close(db);
+        throw DbError(msg);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    m_db = db;
+    m_path = path;
+}
+
+void Database::close()
+{
+    if (!m_db)
+        return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+RowSet Database::query(const QString &sql, const Params &params)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("数据库连接没有打开"));
+    Stmt st;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st.s, nullptr) != SQLITE_OK)
+        fail(sql);
+    bindAll(m_db, st.s, params);
+    RowSet rs;
+    const int n = sqlite3_column_count(st.s);
+    for (int c = 0; c < n; ++c)
+        rs.columns << QString::fromUtf8(sqlite3_column_name(st.s, c));
+    for (;;) {
+        const int rc = sqlite3_step(st.s);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            fail(sql);
+        QVector<QVariant> row;
+        row.reserve(n);
+        for (int c = 0; c < n; ++c)
+            row << columnValue(st.s, c);
+        rs.rows << row;
+    }
+    return rs;
+}
+
+int Database::exec(const QString &sql, const Params &params)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("数据库连接没有打开"));
+    Stmt st;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st.s, nullptr) != SQLITE_OK)
+        fail(sql);
+    bindAll(m_db, st.s, params);
+    int rc;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {}
+    if (rc != SQLITE_DONE)
+        fail(sql);
+    return sqlite3_changes(m_db);
+}
+
+QVariant Database::scalar(const QString &sql, const Params &params)
+{
+    const RowSet rs = query(sql, params);
+    if (rs.isEmpty() || rs.columns.isEmpty())
+        return QVariant();
+    return rs.rows[0][0];
+}
+
+void Database::execScript(const QString &script)
+{
+    if (!m_db)
+        throw DbError(QStringLiteral("数据库连接没有打开"));
+    char *err = nullptr;
+    if (sqlite3_exec(m_db, script.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(m_db);
+        sqlite3_free(err);
+        throw DbError(msg);
+    }
+}
+
+qint64 Database::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+bool Database::inTransaction() const { return m_db && sqlite3_get_autocommit(m_db) == 0; }
+
+void Database::rollbackIfActive()
+{
+    if (inTransaction())
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+Transaction::Transaction(Database &db) : m_db(db)
+{
+    if (db.inTransaction()) {
+        m_savepoint = QStringLiteral("sp%1").arg(++g_savepointCounter);
+        db.execScript(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else {
+        db.execScript(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+}
+
+Transaction::~Transaction()
+{
+    if (m_done || !m_db.isOpen())
+        return;
+    try {
+        if (m_savepoint.isEmpty())
+            m_db.rollbackIfActive();
+        else
+            m_db.execScript(QStringLiteral("ROLLBACK TO ") + m_savepoint + QStringLiteral("; RELEASE ") + m_savepoint);
+    } catch (...) {
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_savepoint.isEmpty())
+        m_db.execScript(QStringLiteral("COMMIT"));
+    else
+        m_db.execScript(QStringLiteral("RELEASE ") + m_savepoint);
+    m_done = true;
+}
+
+QString quoteFilterText(const QString &text)
+{
+    QString t = text;
+    return t.replace(QLatin1Char('\''), QStringLiteral("''"));
+}

@@ -1,0 +1,56 @@
+#include "data/dbbuilder.h"
+#include "data/database.h"
+#include "data/errors.h"
+#include "data/session.h"
+#include "settings/password.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString readResource(const QString &name)
+{
+    QFile f(QStringLiteral(":/src/data/schema/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("缺少数据库结构文件：") + name);
+    return QString::fromUtf8(f.readAll());
+}
+}
+
+QString SchemaScript() { return readResource(QStringLiteral("part1.sql")) + readResource(QStringLiteral("part2.sql")); }
+
+QString ShippedRowsScript()
+{
+    return readResource(QStringLiteral("part1_rows.sql")) + readResource(QStringLiteral("part2_rows.sql"));
+}
+
+void CreateDatabase(const QString &path, const QByteArray &key, const QString &superUserPassword)
+{
+    if (key.isEmpty())
+        throw DbError(QStringLiteral("数据库密码为空"));
+    const QFileInfo target(path);
+    QDir().mkpath(target.absolutePath());
+    const QString temp = path + QStringLiteral(".new");
+    QFile::remove(temp);
+    {
+        QFile create(temp);
+        if (!create.open(QIODevice::WriteOnly))
+            throw DbError(QStringLiteral("不能创建数据库文件：") + temp);
+    }
+    {
+        Database db;
+        db.open(temp, key);
+        Transaction tx(db);
+        db.execScript(SchemaScript());
+        db.execScript(ShippedRowsScript());
+        db.exec(QStringLiteral("insert into [操作人员] ([操作人员],[操作密码]) values (:czry,:mm)"),
+                {{QStringLiteral("czry"), Session::kSuperUser},
+                 {QStringLiteral("mm"), HashOperatorPassword(superUserPassword)}});
+        tx.commit();
+        db.close();
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temp, path))
+        throw DbError(QStringLiteral("不能写入数据库文件：") + path);
+}

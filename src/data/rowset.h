@@ -1,0 +1,28 @@
+#pragma once
+// The rows a SELECT read, held in memory like a client-side recordset.
+#include "data/money.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class RowSet {
+public:
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+
+    int size() const { return int(rows.size()); }
+    bool isEmpty() const { return rows.isEmpty(); }
+    int column(const QString &name) const;   // -1 when missing
+
+    QVariant value(int row, const QString &col) const;
+    QVariant value(int row, int col) const { return rows.at(row).at(col); }
+    QString text(int row, const QString &col) const;
+    qint64 integer(int row, const QString &col) const;
+    double real(int row, const QString &col) const;
+    bool boolean(int row, const QString &col) const;
+    Money money(int row, const QString &col) const;
+    QDateTime dateTime(int row, const QString &col) const;
+    bool isNull(int row, const QString &col) const;
+};

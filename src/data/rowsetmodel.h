@@ -1,0 +1,31 @@
+#pragma once
+// Shows the rows of a dataset in a grid: money columns as "0.00", booleans as
+// check marks, titles centred.
+#include "data/rowset.h"
+
+#include <QAbstractTableModel>
+#include <QSet>
+
+class RowSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RowSetModel(QObject *parent = nullptr);
+
+    void setRows(const RowSet &rows);
+    const RowSet &rows() const { return m_rows; }
+    void setMoneyColumns(const QStringList &names);   // shown as "0.00"
+    void setBoolColumns(const QStringList &names);    // shown as check boxes
+    void setTitles(const QStringList &titles);        // header texts; column names otherwise
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+private:
+    RowSet m_rows;
+    QSet<int> m_money;
+    QSet<int> m_bool;
+    QStringList m_moneyNames, m_boolNames, m_titles;
+    void resolveColumns();
+};

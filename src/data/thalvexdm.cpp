@@ -1,0 +1,67 @@
+#include "data/thalvexdm.h"
+#include "data/errors.h"
+
+#include <QMap>
+
+namespace {
+QMap<QString, QString> &catalogue()
+{
+    static QMap<QString, QString> c;
+    return c;
+}
+}
+
+// shared catalogue, defined in datasets.cpp
+void registerSharedDatasets(QMap<QString, QString> &c);
+
+DatasetDefinition::DatasetDefinition(const char *name, const char *sql)
+{
+    catalogue().insert(QString::fromUtf8(name), QString::fromUtf8(sql));
+}
+
+ThalvexDMForm::ThalvexDMForm()
+    : ADOQ_change(mainADOC, QStringLiteral("ADOQ_change")),
+      ADODS_list(mainADOC, QStringLiteral("ADODS_list"))
+{
+    static bool shared = false;
+    if (!shared) {
+        registerSharedDatasets(catalogue());
+        shared = true;
+    }
+}
+
+ThalvexDMForm::~ThalvexDMForm() = default;
+
+ThalvexDMForm &ThalvexDMForm::instance()
+{
+    static ThalvexDMForm dm;
+    return dm;
+}
+
+void ThalvexDMForm::connect(const QString &path, const QByteArray &key)
+{
+    mainADOC.open(path, key);
+    m_path = path;
+    m_key = key;
+}
+
+void ThalvexDMForm::reopen()
+{
+    mainADOC.close();
+    mainADOC.open(m_path, m_key);
+}
+
+Dataset &ThalvexDMForm::ds(const QString &name)
+{
+    auto it = m_sets.find(name);
+    if (it != m_sets.end())
+        return **it;
+    const auto c = catalogue().find(name);
+    if (c == catalogue().end())
+        throw DbError(QStringLiteral("数据集 %1 不存在").arg(name));
+    auto set = std::make_shared<Dataset>(mainADOC, name, c.value());
+    m_sets.insert(name, set);
+    return *set;
+}
+
+QStringList ThalvexDMForm::catalogueNames() { return catalogue().keys(); }

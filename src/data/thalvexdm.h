@@ -1,0 +1,45 @@
+#pragma once
+// The shared data-access module: the one connection mainADOC and the named
+// datasets every window uses.
+#include "data/dataset.h"
+
+#include <QHash>
+#include <memory>
+
+class ThalvexDMForm {
+public:
+    ThalvexDMForm();
+    ~ThalvexDMForm();
+
+    static ThalvexDMForm &instance();
+
+    Database mainADOC;
+    Dataset ADOQ_change;   // scratch: composed INSERT/UPDATE/DELETE (at times a SELECT)
+    Dataset ADODS_list;    // scratch: composed SELECT that fills a pick list
+
+    // Opens the database file with the given key and keeps both for reopening
+    // (after a backup, a restore or a compaction).
+    void connect(const QString &path, const QByteArray &key);
+    void reopen();
+    void close() { mainADOC.close(); }
+    const QByteArray &key() const { return m_key; }
+    QString databasePath() const { return m_path; }
+
+    // A named dataset of the catalogue; throws DbError for an unknown name.
+    Dataset &ds(const QString &name);
+    static QStringList catalogueNames();
+
+private:
+    QByteArray m_key;
+    QString m_path;
+    QHash<QString, std::shared_ptr<Dataset>> m_sets;
+};
+
+// Shorthand for the module and its connection.
+inline ThalvexDMForm &DM() { return ThalvexDMForm::instance(); }
+inline Database &DB() { return ThalvexDMForm::instance().mainADOC; }
+
+// Registers catalogue SQL of a dataset that one subsystem alone uses.
+struct DatasetDefinition {
+    DatasetDefinition(const char *name, const char *sql);
+};

@@ -1,0 +1,39 @@
+#include "ui/enternext.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+EnterMovesFocus::EnterMovesFocus(QWidget *dialog) : QObject(dialog) {}
+
+bool EnterMovesFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            if (auto *w = qobject_cast<QWidget *>(watched)) {
+                if (QWidget *next = w->nextInFocusChain(); next && next != w) {
+                    // skip widgets that take no focus
+                    while (next != w && !(next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisible()))
+                        next = next->nextInFocusChain();
+                    next->setFocus(Qt::TabFocusReason);
+                }
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void InstallEnterMovesFocus(QWidget *dialog)
+{
+    auto *filter = new EnterMovesFocus(dialog);
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w))
+            w->installEventFilter(filter);
+    }
+}

@@ -1,0 +1,50 @@
+#include "ui/grid.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableView>
+
+GridDelegate::GridDelegate(GridColours colours, QObject *parent)
+    : QStyledItemDelegate(parent), m_colours(colours) {}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const bool selected = opt.state & QStyle::State_Selected;
+    QColor fill = Qt::white;
+    if (selected)
+        fill = m_colours.selectedFill;
+    else if (m_colours.striped)
+        fill = (index.row() % 2) ? m_colours.oddRow : m_colours.evenRow;
+    painter->fillRect(opt.rect, fill);
+    opt.state &= ~QStyle::State_Selected;
+    opt.backgroundBrush = Qt::NoBrush;
+    opt.palette.setColor(QPalette::Text, selected ? m_colours.selectedText : QColor(Qt::black));
+    QStyledItemDelegate::paint(painter, opt, index);
+    painter->save();
+    painter->setPen(m_colours.line);
+    painter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
+    painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+    painter->restore();
+}
+
+void SetupGrid(QTableView *grid, bool striped, const QColor &selectedText)
+{
+    GridColours c;
+    c.striped = striped;
+    c.selectedText = selectedText;
+    grid->setItemDelegate(new GridDelegate(c, grid));
+    grid->setShowGrid(false);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid->verticalHeader()->setDefaultSectionSize(22);
+}
+
+void SetColumnWidths(QTableView *grid, const QList<int> &widths)
+{
+    for (int i = 0; i < widths.size(); ++i)
+        grid->setColumnWidth(i, widths[i]);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Grid drawing of the whole program: centred titles, fixed column widths, an
+// orange line on each cell's bottom and right edge, the selected cell green
+// with red text, and in list grids odd rows shaded.
+#include <QColor>
+#include <QStyledItemDelegate>
+
+class QTableView;
+
+struct GridColours {
+    QColor line{255, 150, 50};
+    QColor selectedFill{50, 255, 50};
+    QColor selectedText{255, 50, 50};
+    QColor oddRow{211, 232, 207};
+    QColor evenRow{255, 255, 255};
+    bool striped = false;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit GridDelegate(GridColours colours, QObject *parent = nullptr);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    const GridColours &colours() const { return m_colours; }
+private:
+    GridColours m_colours;
+};
+
+// Sets up a grid: delegate, centred titles, whole-row reading, no editing.
+void SetupGrid(QTableView *grid, bool striped, const QColor &selectedText = QColor(255, 50, 50));
+// Fixed widths of the first columns after each reload.
+void SetColumnWidths(QTableView *grid, const QList<int> &widths);

@@ -1,0 +1,35 @@
+#include "ui/skin.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+void ApplySkin(QApplication &app)
+{
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"), 10);
+    f.setStyleHint(QFont::SansSerif);
+    app.setFont(f);
+    app.setStyleSheet(QStringLiteral(
+        "QMainWindow, QDialog { background: #e8eef7; }"
+        "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fdfdfd, stop:1 #d6e0ee);"
+        "  border: 1px solid #7f9db9; border-radius: 3px; padding: 3px 10px; }"
+        "QPushButton:hover { background: #eaf2ff; }"
+        "QPushButton:default { border: 1px solid #335ea8; }"
+        "QLineEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QPlainTextEdit, QTextEdit"
+        "  { background: white; border: 1px solid #7f9db9; padding: 1px; }"
+        "QTabWidget::pane { border: 1px solid #7f9db9; }"
+        "QTabBar::tab { background: #d6e0ee; padding: 4px 12px; border: 1px solid #7f9db9; }"
+        "QTabBar::tab:selected { background: white; }"
+        "QStatusBar { background: #d6e0ee; }"
+        "QToolBar { background: #d6e0ee; border: none; }"
+        ));
+}
+
+void KeepOwnColour(QWidget *w, const QColor &colour)
+{
+    // a widget's own style sheet wins over the application's
+    w->setProperty("tag", 99);
+    w->setAutoFillBackground(true);
+    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+}
