@@ -68,6 +68,12 @@ bool TmainForm::confirmAndLeave()
     return true;
 }
 
+void TmainForm::RebuildCourtBoard() {}
+void TmainForm::AddCourtTab(const QString &) {}
+void TmainForm::RefillCourtTab(const QString &) {}
+void TmainForm::SetCourtIcon(const QString &, const QString &) {}
+void TmainForm::ClearCourtInfo() {}
+
 void TmainForm::N7Click() { confirmAndLeave(); }
 
 void TmainForm::closeEvent(QCloseEvent *e)

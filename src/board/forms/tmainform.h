@@ -21,6 +21,13 @@ public:
     QMenu *MainMenuSystem;
     QAction *N7;            // 退出系统
 
+    // Board operations other windows run after they change courts
+    void RebuildCourtBoard();
+    void AddCourtTab(const QString &courtTypeName);
+    void RefillCourtTab(const QString &courtTypeName);
+    void SetCourtIcon(const QString &courtNo, const QString &state);
+    void ClearCourtInfo();
+
     // SMS gateway state held for the run
     QString SmsState = QStringLiteral("未登录");
     QString SmsAccount, SmsPassword, SmsBalance = QStringLiteral("0"), SmsUrl, SmsSign;

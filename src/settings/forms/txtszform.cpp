@@ -1,0 +1,100 @@
+#include "settings/forms/txtszform.h"
+#include "data/errors.h"
+#include "settings/rights.h"
+#include "ui/commands.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+VARNEL_REGISTER_FORM(TxtszForm);
+
+namespace {
+struct PartDef {
+    int tab;
+    int loadOrder;
+    const char *name;
+    std::function<SettingsPart *()> factory;
+};
+std::vector<PartDef> &defs()
+{
+    static std::vector<PartDef> d;
+    return d;
+}
+}
+
+void SettingsTabs::registerPart(int tab, int loadOrder, const char *className, std::function<SettingsPart *()> factory)
+{
+    defs().push_back({tab, loadOrder, className, std::move(factory)});
+}
+
+TxtszForm::TxtszForm()
+{
+    setObjectName(QStringLiteral("xtszForm"));
+    setWindowTitle(QStringLiteral("系统设置"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const QStringList captions = {QStringLiteral("场地设置"), QStringLiteral("商品项目设置"), QStringLiteral("陪练设置"),
+                                  QStringLiteral("会员设置"), QStringLiteral("计费设置")};
+    std::vector<QVBoxLayout *> tabs;
+    for (const QString &c : captions) {
+        auto *page = new QWidget;
+        auto *l = new QVBoxLayout(page);
+        l->setContentsMargins(4, 4, 4, 4);
+        tabs.push_back(l);
+        PageControl1->addTab(page, c);
+    }
+    std::vector<PartDef> sorted = defs();
+    std::stable_sort(sorted.begin(), sorted.end(), [](const PartDef &a, const PartDef &b) { return a.loadOrder < b.loadOrder; });
+    for (const PartDef &d : sorted) {
+        SettingsPart *p = d.factory();
+        p->setObjectName(QString::fromLatin1(d.name));
+        if (d.tab >= 0 && d.tab < int(tabs.size()))
+            tabs[size_t(d.tab)]->addWidget(p);
+        m_parts.push_back(p);
+    }
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(PageControl1);
+    setFixedSize(672, 506);
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+}
+
+void TxtszForm::loadAll(int startTab)
+{
+    for (SettingsPart *p : m_parts)
+        p->load();
+    PageControl1->setCurrentIndex(startTab);
+}
+
+bool TxtszForm::LoadSettingsWindow(const QString &functionName, int startTab)
+{
+    try {
+        CheckRight(functionName);
+    } catch (const SilentAbort &) {
+        return false;
+    }
+    loadAll(startTab);
+    ShowModal(this);
+    return true;
+}
+
+void TxtszForm::done(int r)
+{
+    for (SettingsPart *p : m_parts)
+        p->release();
+    QDialog::done(r);
+}
+
+// the main window has asked the rights check "系统设置" before this runs
+VARNEL_COMMAND(systemSettings, "系统设置", [] {
+    TxtszForm *w = Forms::get<TxtszForm>();
+    w->loadAll(SettingsTabs::Courts);
+    ShowModal(w);
+});

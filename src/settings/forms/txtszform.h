@@ -1,0 +1,39 @@
+#pragma once
+#include "settings/forms/settingspage.h"
+
+#include <QDialog>
+#include <vector>
+
+class QTabWidget;
+
+// The system settings window "系统设置": tabbed pages of master data and
+// settings; every page writes through its own buttons and dialogs at once.
+class TxtszForm : public QDialog {
+    Q_OBJECT
+public:
+    TxtszForm();
+
+    QTabWidget *PageControl1;
+
+    // The part of the given class, or nullptr.
+    template <class T> T *part() const
+    {
+        for (SettingsPart *p : m_parts)
+            if (auto *t = qobject_cast<T *>(p))
+                return t;
+        return nullptr;
+    }
+
+    // Rights check for the opener's function, every part loaded, the start
+    // tab shown; then the window is shown modally. Returns false when refused.
+    bool LoadSettingsWindow(const QString &functionName, int startTab);
+    // The same without showing (tests, and the openers before ShowModal).
+    void loadAll(int startTab);
+
+protected:
+    void done(int r) override;
+
+private:
+    struct Entry { int tab; int loadOrder; SettingsPart *part; };
+    std::vector<SettingsPart *> m_parts;         // in load order
+};
