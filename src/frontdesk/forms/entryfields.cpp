@@ -18,7 +18,7 @@ QLineEdit *MakeTimeEdit(const QString &objectName)
 {
     auto *e = new QLineEdit;
     e->setObjectName(objectName);
-    e->setInputMask(QStringLiteral("99:99:99;0"));
+    e->setInputMask(QStringLiteral("99:99:99;_"));
     return e;
 }
 
