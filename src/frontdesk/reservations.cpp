@@ -212,3 +212,8 @@ QString DeleteReservation(Database &db, qint64 id)
     t.commit();
     return released ? k.courtNo : QString();
 }
+
+QString CourtStateAfterCheckout(Database &db, const QString &courtNo)
+{
+    return HasLiveReservation(db, courtNo) ? Reservation::kReserved : Reservation::kFree;
+}

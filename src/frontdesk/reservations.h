@@ -100,3 +100,7 @@ QString RestoreReservation(Database &db, qint64 id);
 // Deletes a reservation in any state and releases its court; returns the
 // court when its state changed to "可供", else empty.
 QString DeleteReservation(Database &db, qint64 id);
+
+// The state a court takes when its bill is settled: "预订" while a live
+// reservation of its number remains, else "可供".
+QString CourtStateAfterCheckout(Database &db, const QString &courtNo);
