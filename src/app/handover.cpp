@@ -79,3 +79,39 @@ RowSet HandoverHistory(Database &db, const QDate &day, const QString &outgoingOp
     sql += QStringLiteral(" order by [交班时间] desc, rowid desc");
     return db.query(sql, p);
 }
+
+QList<SlipLine> HandoverSlipLines(const HandoverFigures &f, Money handedIn, Money passedOn, const QDateTime &printedAt)
+{
+    const QString shortForm = QStringLiteral("yy-MM-dd HH:mm");
+    return {
+        {QStringLiteral("起始时间："), f.shiftStart.toString(shortForm)},
+        {QStringLiteral("终止时间："), f.openedAt.toString(shortForm)},
+        {QStringLiteral("前班结余："), fmtMoney(f.previousBalance)},
+        {QStringLiteral("现金收入："), fmtMoney(f.cash)},
+        {QStringLiteral("储值卡收入："), fmtMoney(f.storedValue)},
+        {QStringLiteral("代金券收入："), fmtMoney(f.voucher)},
+        {QStringLiteral("信用卡收入："), fmtMoney(f.creditCard)},
+        {QStringLiteral("营业款总额："), fmtMoney(f.takingsTotal())},
+        {QStringLiteral("签单金额："), fmtMoney(f.signedOff)},
+        {QStringLiteral("上交营业款："), fmtMoney(handedIn)},
+        {QStringLiteral("下放营业款："), fmtMoney(passedOn)},
+        {QStringLiteral("账面押金："), fmtMoney(f.bookDeposits)},
+        {QStringLiteral("交接金额："), fmtMoney(f.shownAmount(handedIn, passedOn))},
+        {QStringLiteral("交班员工："), f.outgoingOperator},
+        {QStringLiteral("交班时间："), printedAt.toString(shortForm)},
+    };
+}
+
+HandoverTotals SumHandoverHistory(const RowSet &history)
+{
+    HandoverTotals t;
+    t.count = history.size();
+    for (int i = 0; i < history.size(); ++i) {
+        t.handoverAmount += history.money(i, QStringLiteral("交接金额"));
+        t.shiftTakings += history.money(i, QStringLiteral("本班收款金额"));
+        t.cashHandedIn += history.money(i, QStringLiteral("上交营业款"));
+        t.floatPassedOn += history.money(i, QStringLiteral("下放营业款"));
+        t.signedOff += history.money(i, QStringLiteral("签单金额"));
+    }
+    return t;
+}

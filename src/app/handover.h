@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 
 struct HandoverFigures {
     QDateTime shiftStart;       // the latest handover's time, or 2010-01-01 00:00:00
@@ -35,3 +36,16 @@ void BookHandover(Database &db, const HandoverFigures &f, const QString &incomin
 // that outgoing operator's (empty: all).
 RowSet HandoverHistory(Database &db, const QDate &day = {}, const QString &outgoingOperator = {});
 inline const QString kAllCashiers = QStringLiteral("所有收银员");
+
+// The lines of the handover slip, label and value, in print order.
+struct SlipLine {
+    QString label, value;
+};
+QList<SlipLine> HandoverSlipLines(const HandoverFigures &f, Money handedIn, Money passedOn, const QDateTime &printedAt);
+
+// The summary row of the history list: the count and the five amount sums.
+struct HandoverTotals {
+    int count = 0;
+    Money handoverAmount, shiftTakings, cashHandedIn, floatPassedOn, signedOff;
+};
+HandoverTotals SumHandoverHistory(const RowSet &history);
