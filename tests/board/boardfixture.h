@@ -1,6 +1,7 @@
 #pragma once
 // Billing types, courts and open bills written straight into the test database.
 #include "fixture.h"
+#include "ui/commands.h"
 
 #include <initializer_list>
 
@@ -79,3 +80,18 @@ inline qint64 AddBillLine(Database &db, const QString &billNo, const QString &co
              {"t", time}, {"jf", billingMode}});
     return db.lastInsertId();
 }
+
+// Puts a test handler in place of a command's own for the length of a test.
+class ScopedCommand {
+public:
+    ScopedCommand(const QString &caption, std::function<void()> handler)
+        : m_caption(caption), m_saved(Commands::handler(caption))
+    {
+        Commands::registerHandler(caption, std::move(handler));
+    }
+    ~ScopedCommand() { Commands::registerHandler(m_caption, m_saved ? m_saved : [] {}); }
+
+private:
+    QString m_caption;
+    std::function<void()> m_saved;
+};
