@@ -1,7 +1,9 @@
 #include "data/errors.h"
 #include "data/rowsetmodel.h"
 #include "fixture.h"
+#include "settings/forms/goodspart.h"
 #include "settings/forms/partnerspart.h"
+#include "settings/forms/txtszform.h"
 #include "settings/forms/tfwbcform.h"
 #include "settings/forms/tjsglform.h"
 #include "settings/forms/tjspbform.h"
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTabWidget>
 
 class PartnersTest : public DbTest {
 protected:
@@ -280,4 +283,21 @@ TEST_F(PartnersTest, SearchAndThePrintedListCountTheFilteredRows)
     b->BitBtn3Click();
     EXPECT_EQ(b->lastPrinted.summary, QStringLiteral("记录数：3"));
     b->reject();
+}
+
+TEST_F(PartnersTest, SettingsWindowLoadsTheGoodsAndPartnerPages)
+{
+    addPartner(QStringLiteral("01"), QStringLiteral("甲"));
+    TxtszForm *w = Forms::get<TxtszForm>();
+    w->loadAll(SettingsTabs::Goods);
+    auto *goods = w->part<GoodsSettingsPart>();
+    auto *partners = w->part<PartnerSettingsPart>();
+    ASSERT_TRUE(goods);
+    ASSERT_TRUE(partners);
+    EXPECT_EQ(goods->categoryModel->rowCount(), 2);
+    EXPECT_EQ(goods->itemModel->rowCount(), 1);
+    EXPECT_EQ(partners->partnerModel->rowCount(), 1);
+    EXPECT_EQ(w->PageControl1->currentIndex(), SettingsTabs::Goods);
+    w->reject();
+    EXPECT_EQ(partners->partnerModel->rowCount(), 0);
 }
