@@ -2,6 +2,7 @@
 #include "data/thalvexdm.h"
 #include "settings/fielderror.h"
 #include "settings/goods.h"
+#include "settings/numbers.h"
 #include "settings/rowfilter.h"
 
 namespace Commission {
@@ -47,20 +48,20 @@ void AddWorkRow(const QString &grade, const QString &rotation, const QString &pi
         throw FieldError(QStringLiteral("陪练等级不能为空！"), Grade);
     double rot = 0, pick = 0;
     try {
-        rot = NumberOfField(rotation);
+        rot = Numbers::ParseNumber(rotation);
     } catch (const UserError &e) {
         throw FieldError(e.message(), Rotation);
     }
     try {
-        pick = NumberOfField(picked);
+        pick = Numbers::ParseNumber(picked);
     } catch (const UserError &e) {
         throw FieldError(e.message(), Picked);
     }
     if (kind == Rate) {
         if (rot > 1)
-            throw FieldError(kRateRefusal, Rotation, MsgIcon::Exclamation);
+            throw FieldError(Numbers::kRateAboveOne, Rotation, MsgIcon::Exclamation);
         if (pick > 1)
-            throw FieldError(kRateRefusal, Picked, MsgIcon::Exclamation);
+            throw FieldError(Numbers::kRateAboveOne, Picked, MsgIcon::Exclamation);
     }
     const Params p{{QStringLiteral("g"), grade}, {QStringLiteral("r"), rot}, {QStringLiteral("p"), pick},
                    {QStringLiteral("k"), int(kind)}};

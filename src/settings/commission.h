@@ -8,8 +8,6 @@
 #include <optional>
 
 namespace Commission {
-inline const QString kRateRefusal =
-    QStringLiteral("不是有效的打折比例，如：0.8为\r八折，打折比例不能大于1！");
 
 enum Kind : int { FixedAmount = 1, Rate = 2 };
 

@@ -1,6 +1,7 @@
 #include "settings/goods.h"
 #include "data/thalvexdm.h"
 #include "settings/fielderror.h"
+#include "settings/numbers.h"
 #include "settings/rowfilter.h"
 
 namespace Goods {
@@ -116,16 +117,16 @@ void SaveItem(bool isNew, const ItemInput &in)
     double alarm = 0;
     qint64 points = 0;
     try {
-        alarm = NumberOfField(in.alarmStock);
+        alarm = Numbers::ParseNumber(in.alarmStock);
     } catch (const UserError &e) {
         throw FieldError(e.message(), ItemAlarm);
     }
     if (in.redeemable) {
-        const QString t = in.points.trimmed();
-        bool ok = true;
-        points = t.isEmpty() ? 0 : t.toLongLong(&ok);
-        if (!ok)
-            throw FieldError(QStringLiteral("“%1”不是有效的整数！").arg(t), ItemPoints);
+        try {
+            points = Numbers::ParseCount(in.points.trimmed());
+        } catch (const UserError &e) {
+            throw FieldError(e.message(), ItemPoints);
+        }
     }
     Params p{{QStringLiteral("code"), code},
              {QStringLiteral("cat"), category},

@@ -1,5 +1,4 @@
 #include "settings/rowfilter.h"
-#include "data/errors.h"
 
 RowSet FilterRows(const RowSet &rows, const std::function<bool(int row)> &keep)
 {
@@ -19,16 +18,4 @@ RowSet RowsContaining(const RowSet &rows, const QString &column, const QString &
 RowSet RowsEqual(const RowSet &rows, const QString &column, const QString &text)
 {
     return FilterRows(rows, [&](int r) { return rows.text(r, column).compare(text, Qt::CaseInsensitive) == 0; });
-}
-
-double NumberOfField(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
-        throw UserError(QStringLiteral("“%1”不是有效的数字！").arg(t));
-    return v;
 }

@@ -8,6 +8,7 @@
 #include "settings/forms/tspszform.h"
 #include "settings/forms/ttcszform.h"
 #include "settings/goods.h"
+#include "settings/numbers.h"
 #include "ui/application.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
@@ -257,7 +258,7 @@ TEST_F(GoodsTest, CommissionDialogRowsReplaceByGradeAndSaveForTheCategory)
     d->Edit1->setText(QStringLiteral("1"));
     d->Edit2->setText(QStringLiteral("1.01"));
     d->BitBtn3Click();
-    EXPECT_EQ(prompts.last(), Commission::kRateRefusal);
+    EXPECT_EQ(prompts.last(), Numbers::kRateAboveOne);
     EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(d->model->rowCount(), 1);
     d->Edit2->setText(QStringLiteral("0.5"));

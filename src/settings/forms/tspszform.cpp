@@ -1,8 +1,9 @@
 #include "settings/forms/tspszform.h"
 #include "data/errors.h"
 #include "settings/fielderror.h"
-#include "settings/forms/numericedit.h"
+#include "settings/forms/settingsui.h"
 #include "settings/goods.h"
+#include "settings/numbers.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -33,16 +34,7 @@ QLineEdit *currencyEdit(const char *name)
     e->setAlignment(Qt::AlignRight);
     return e;
 }
-Money moneyOf(const QLineEdit *e)
-{
-    const QString t = e->text().trimmed();
-    if (t.isEmpty())
-        return Money();
-    const auto m = Money::parse(t);
-    if (!m)
-        throw UserError(QStringLiteral("“%1”不是有效的金额！").arg(t));
-    return *m;
-}
+Money moneyOf(const QLineEdit *e) { return Numbers::ParseAmount(e->text().trimmed()); }
 }
 
 TspszForm::TspszForm()
@@ -59,11 +51,11 @@ TspszForm::TspszForm()
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     Edit4 = named("Edit4");
-    SetNumericInput(Edit4, NumericKind::Decimal, QStringLiteral("0"));
+    MakeNumericField(Edit4, NumericKind::Decimal, QStringLiteral("0"));
     CheckBox1 = new QCheckBox(QStringLiteral("允许兑换"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     Edit5 = named("Edit5");
-    SetNumericInput(Edit5, NumericKind::Digits, QStringLiteral("0"));
+    MakeNumericField(Edit5, NumericKind::Digits, QStringLiteral("0"));
     CheckBox2 = new QCheckBox(QStringLiteral("允许进货(消费时自动减库存)"));
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox3 = new QCheckBox(QStringLiteral("本商品不允许打折"));

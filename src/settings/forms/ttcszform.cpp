@@ -2,7 +2,7 @@
 #include "data/rowsetmodel.h"
 #include "settings/commission.h"
 #include "settings/fielderror.h"
-#include "settings/forms/numericedit.h"
+#include "settings/forms/settingsui.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -38,10 +38,10 @@ TtcszForm::TtcszForm()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    SetNumericInput(Edit1, NumericKind::Decimal, QStringLiteral("0"));
+    MakeNumericField(Edit1, NumericKind::Decimal, QStringLiteral("0"));
     Edit2 = new QLineEdit;
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    SetNumericInput(Edit2, NumericKind::Decimal, QStringLiteral("0"));
+    MakeNumericField(Edit2, NumericKind::Decimal, QStringLiteral("0"));
     BitBtn3 = new QPushButton(QStringLiteral("添加"));
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn4 = new QPushButton(QStringLiteral("删除"));
