@@ -8,6 +8,7 @@
 #include "settings/forms/tplzjbjform.h"
 #include "settings/forms/txtszform.h"
 #include "ui/formregistry.h"
+#include "ui/inputmethod.h"
 #include "ui/modal.h"
 
 #include <QCheckBox>
@@ -309,4 +310,17 @@ TEST_F(CourtSetupTest, SettingsWindowChecksTheRightAndStartsOnItsFirstSubPages)
     EXPECT_EQ(page()->ComboBox1->count(), 1);
     EXPECT_EQ(page()->typesModel->rowCount(), 0);
     EXPECT_EQ(page()->courtsModel->rowCount(), 0);
+}
+
+TEST_F(CourtSetupTest, DialogFieldsCarryTheInputMethod)
+{
+    Forms::get<TbjlxForm>();
+    Forms::get<TbjxxForm>();
+    Forms::get<TplzjbjForm>();
+    SetInputMethod(QStringLiteral("极品五笔"));
+    EXPECT_EQ(InputMethodOf(Forms::get<TbjlxForm>()->Edit1), QStringLiteral("极品五笔"));
+    EXPECT_EQ(InputMethodOf(Forms::get<TbjxxForm>()->Edit2), QStringLiteral("极品五笔"));
+    EXPECT_EQ(InputMethodOf(Forms::get<TplzjbjForm>()->Edit4), QStringLiteral("极品五笔"));
+    EXPECT_EQ(InputMethodOf(Forms::get<TplzjbjForm>()->Edit1), QString());
+    SetInputMethod(QString());
 }
