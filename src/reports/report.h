@@ -201,6 +201,11 @@ QString formatValue(const QVariant &value, Fmt fmt);
 // ---- the A4 list --------------------------------------------------------------
 
 struct ListColumn {
+    ListColumn(const QString &caption_, const QString &column_, double widthMm_ = 0, Fmt fmt_ = Fmt::Text,
+               bool sum_ = false, Align align_ = Align::Left, const QString &summaryText_ = {})
+        : caption(caption_), column(column_), widthMm(widthMm_), fmt(fmt_), sum(sum_), align(align_), summaryText(summaryText_)
+    {
+    }
     QString caption;              // column header
     QString column;               // RowSet column
     double widthMm = 0;           // 0: share of the width left
