@@ -9,8 +9,8 @@ export VARNEL_STARTUP_PROBE=1
 RUNS=${RUNS:-10}
 "$BUILD_DIR/dist/varnel" >/dev/null   # warm-up
 for i in $(seq "$RUNS"); do
-  start=$(date +%s.%N)
-  "$BUILD_DIR/dist/varnel" >/dev/null
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc -l | xargs printf '%.3f s\n'
+  start=$(date +%s%N)
+  "$BUILD_DIR/dist/varnel" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000000 )) ms"
 done

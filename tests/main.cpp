@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "ui/application.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -7,7 +8,8 @@ int main(int argc, char **argv)
     // the test environment
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // the program's own application object, so that its error boundary is tested too
+    VarnelApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
