@@ -4,12 +4,14 @@
 #include "data/thalvexdm.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/courtchange.h"
+#include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/tgktcform.h"
 #include "frontdesk/forms/txfdjreportform.h"
 #include "frontdesk/forms/txfzdform.h"
 #include "frontdesk/forms/txzjsform.h"
 #include "frontdesk/returns.h"
 #include "frontdesk/transfer.h"
+#include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/inputmethod.h"
@@ -29,6 +31,7 @@
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TzjxfForm);
+VARNEL_COMMAND(billEditor, "增加消费", [] { OpenBillEditorFor(SelectedBoardCourt()); });
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
