@@ -6,6 +6,8 @@
 #include "frontdesk/forms/txfdjreportform.h"
 #include "frontdesk/forms/txzjsform.h"
 #include "frontdesk/forms/tzjxfform.h"
+#include "board/forms/tmainform.h"
+#include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -140,15 +142,24 @@ TEST_F(BillWindowsTest, CourtStateTogglesOutOfServiceAndRefusesAnOccupiedCourt)
 {
     SetModalRunner([](QDialog *) { return 0; });
     court(S("B01"), S("可供"));
+    auto *board = Forms::get<TmainForm>();
+    board->Label24->setText(S("4"));
+    board->Label26->setText(S("0"));
     auto *w = Forms::get<TspztForm>();
-    OpenCourtStateFor(S("B01"));
+    board->CurrentItem = S("B01");
+    Commands::run(S("场地状态"));
+    EXPECT_EQ(w->Label4->text(), S("可供"));
     w->SpeedButton4Click();
     EXPECT_EQ(text(S("select [状态] from [包间信息] where [场地编号]='B01'")), S("停用"));
+    EXPECT_EQ(board->Label24->text(), S("3"));
+    EXPECT_EQ(board->Label26->text(), S("1"));
     OpenCourtStateFor(S("B01"));
     w->SpeedButton2Click();
     EXPECT_EQ(prompts.last(), S("没有可寄托的主单，不能改变其状态！"));
     w->SpeedButton1Click();
     EXPECT_EQ(text(S("select [状态] from [包间信息] where [场地编号]='B01'")), S("可供"));
+    EXPECT_EQ(board->Label24->text(), S("4"));
+    EXPECT_EQ(board->Label26->text(), S("0"));
     OpenCourtStateFor(S("A01"));
     w->SpeedButton4Click();
     EXPECT_EQ(prompts.last(), S("没有可寄托的主单，不能改变其状态！"));

@@ -1,4 +1,6 @@
 #include "frontdesk/forms/boardcourt.h"
+#include "board/forms/tmainform.h"
+#include "ui/formregistry.h"
 
 namespace {
 std::function<QString()> &source()
@@ -10,4 +12,4 @@ std::function<QString()> &source()
 
 void SetBoardCourtSource(std::function<QString()> s) { source() = std::move(s); }
 
-QString SelectedBoardCourt() { return source() ? source()() : QString(); }
+QString SelectedBoardCourt() { return source() ? source()() : Forms::get<TmainForm>()->CurrentItem; }

@@ -1,7 +1,6 @@
 #pragma once
 // The court selected on the court board, as the front-desk commands read it.
-// The board installs its source (the caption of its CurrentItem); until it
-// does, no court counts as selected.
+// By default the board's CurrentItem; a caller may install another source.
 #include <QString>
 #include <functional>
 

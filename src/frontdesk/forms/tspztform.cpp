@@ -30,11 +30,11 @@ QToolButton *flat(const char *caption, const char *name)
 }
 
 // the board's counters "当前可供：" and "当前停用：" are adjusted, not recounted
-void adjustCounter(const char *name, int delta)
+void adjustCounters(int freeDelta)
 {
     auto *board = Forms::get<TmainForm>();
-    if (auto *l = board->findChild<QLabel *>(QString::fromUtf8(name)))
-        l->setText(QString::number(l->text().toInt() + delta));
+    board->Label24->setText(QString::number(board->Label24->text().toInt() + freeDelta));
+    board->Label26->setText(QString::number(board->Label26->text().toInt() - freeDelta));
 }
 }
 
@@ -90,14 +90,12 @@ void TspztForm::act(StateButton button)
         return;
     case StateAction::SetFree:
         SetCourtState(DB(), court, S("可供"));
-        adjustCounter("Label24", +1);
-        adjustCounter("Label26", -1);
+        adjustCounters(+1);
         Forms::get<TmainForm>()->SetCourtIcon(court, S("可供"));
         break;
     case StateAction::SetOutOfService:
         SetCourtState(DB(), court, S("停用"));
-        adjustCounter("Label24", -1);
-        adjustCounter("Label26", +1);
+        adjustCounters(-1);
         Forms::get<TmainForm>()->SetCourtIcon(court, S("停用"));
         break;
     case StateAction::OpenCourt:
