@@ -3,7 +3,10 @@
 #include "data/session.h"
 #include "fixture.h"
 #include "frontdesk/arrival.h"
+#include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/tsjcxform.h"
+#include "frontdesk/forms/tspztform.h"
+#include "reports/forms/tzembpreview.h"
 #include "frontdesk/forms/tydbjreportform.h"
 #include "frontdesk/forms/tyddjlrform.h"
 #include "frontdesk/forms/tydglform.h"
@@ -373,12 +376,25 @@ TEST_F(ReservationTest, ListSearchFiltersRefreshAndPrint)
     EXPECT_EQ(rep.countLabel, u("记录数：3"));
     EXPECT_EQ(rep.rangeLine, u("预抵时间：2026-12-21 23:59:59 至 2026-12-23 00:00:00"));
     EXPECT_EQ(rep.rows.text(0, u("预订状态")), u("已取消"));
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    const Report::PageModel &page = TZembPreview::openPreviews().first()->model();
+    EXPECT_EQ(page.pageCount(), 1);
+    EXPECT_EQ(page.paper, QSizeF(210, 297));
+    EXPECT_EQ(page.margins, QMarginsF(12, 10, 12, 10));
+    for (const char *text : {"宾客预订信息表", "宾客姓名", "预订规格", "预订时间", "张三", "A'2", "O'Neil", "王五", "记录数：3",
+                             "预抵时间：2026-12-21 23:59:59 至 2026-12-23 00:00:00", "2026-12-23 00:00:00"})
+        EXPECT_NE(page.find(u(text)), nullptr) << text;
+    EXPECT_EQ(page.find(u("李四")), nullptr);
+    for (TZembPreview *p : TZembPreview::openPreviews())
+        p->close();
 
     // "刷新" drops the filter without reading the rows again
     reservation(u("预订中"), u("大厅"), u("A1"), u("赵六"), u("2026-12-24 00:00:00"), u("2026-12-24 01:00:00"));
     l->BitBtn6Click();
     EXPECT_EQ(l->ShownRows().size(), 4);
     l->BitBtn7Click();
+    for (TZembPreview *p : TZembPreview::openPreviews())
+        p->close();
     EXPECT_EQ(Forms::get<TydbjreportForm>()->Report.countLabel, u("记录数：4"));
     EXPECT_TRUE(Forms::get<TydbjreportForm>()->Report.rangeLine.isEmpty());
 
@@ -482,9 +498,16 @@ TEST_F(ReservationTest, CommandsAndTheCourtStateHandOff)
         EXPECT_NE(qobject_cast<TyddjlrForm *>(d), nullptr);
         return int(QDialog::Rejected);
     });
-    OpenReservationEntryFor(QString());
+    SetBoardCourtSource([] { return QString(); });
+    Commands::run(u("宾客预订"));
     EXPECT_EQ(prompts.last(), u("请选择场地后进行预订！"));
     EXPECT_EQ(shown, 0);
+    // the board's selected court is picked
+    SetBoardCourtSource([] { return u("A1"); });
+    Commands::run(u("宾客预订"));
+    SetBoardCourtSource({});
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(PickedCourts(db()).text(0, u("预订类型")), u("大厅"));
 
     // the court-state window's "变为预订": rights first; closing the entry
     // without saving leaves the court free
@@ -493,10 +516,14 @@ TEST_F(ReservationTest, CommandsAndTheCourtStateHandOff)
     Session::setOperatorName(u("张三"));
     EXPECT_THROW(ReserveCourtFromCourtState(u("大厅"), u("A1")), SilentAbort);
     EXPECT_EQ(prompts.last(), u("对不起，您无权进行预订管理操作！"));
-    EXPECT_EQ(shown, 0);
-    Session::setOperatorName(Session::kSuperUser);
-    ReserveCourtFromCourtState(u("大厅"), u("A1"));
     EXPECT_EQ(shown, 1);
+    Session::setOperatorName(Session::kSuperUser);
+    ClearPickedCourts(db());
+    InstallCourtStateReservationHandOff();
+    TspztForm *stateWindow = Forms::get<TspztForm>();
+    stateWindow->Prepare(u("A1"));
+    stateWindow->SpeedButton3Click();
+    EXPECT_EQ(shown, 2);
     EXPECT_EQ(PickedCourts(db()).size(), 1);
     EXPECT_EQ(state(u("A1")), u("可供"));
     EXPECT_EQ(count(u("预订包间")), 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "frontdesk/reservationlist.h"
+#include "reports/report.h"
 
 #include <QWidget>
 
@@ -12,7 +13,10 @@ class TydbjreportForm : public QWidget {
 public:
     TydbjreportForm();
 
-    // Takes the rows and labels and opens the print preview.
+    // A4 portrait: the title, the range line (when the list is filtered by
+    // arrival), seven boxed columns and one box with the count label.
+    static Report::Layout ReportLayout(const ReservationReport &report);
+    // Takes the rows and labels and opens a new print preview.
     void Preview(const ReservationReport &report);
 
     QLabel *QRLabel1;            // the count label, "记录数：" + rows

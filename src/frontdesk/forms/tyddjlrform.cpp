@@ -5,7 +5,9 @@
 #include "data/errors.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/entryfields.h"
+#include "frontdesk/forms/tspztform.h"
 #include "frontdesk/forms/tydglform.h"
 #include "frontdesk/reservations.h"
 #include "settings/rights.h"
@@ -72,10 +74,10 @@ void setCourtIcons(const QStringList &courts, const QString &state)
 }
 }
 
-VARNEL_COMMAND(reserveCourt, "宾客预订", [] {
-    // the court the board has selected
-    OpenReservationEntryFor(QString());
-});
+VARNEL_COMMAND(reserveCourt, "宾客预订", [] { OpenReservationEntryFor(SelectedBoardCourt()); });
+
+// the court-state window's "变为预订" opens the entry here
+[[maybe_unused]] static const bool courtStateHandOff = (InstallCourtStateReservationHandOff(), true);
 
 TyddjlrForm::TyddjlrForm()
 {
@@ -387,3 +389,5 @@ void ReserveCourtFromCourtState(const QString &courtTypeName, const QString &cou
     entry->PrepareReservationEntry(courtTypeName, courtNo);
     ShowModal(entry);
 }
+
+void InstallCourtStateReservationHandOff() { TspztForm::ReserveCourtHandOff = ReserveCourtFromCourtState; }

@@ -75,3 +75,6 @@ void OpenReservationEntryFor(const QString &courtNo);
 // The court-state window's "变为预订": the rights check "预订管理", then the
 // entry prepared for the court and shown.
 void ReserveCourtFromCourtState(const QString &courtTypeName, const QString &courtNo);
+// Puts ReserveCourtFromCourtState behind the court-state window's "变为预订"
+// (done once at start-up).
+void InstallCourtStateReservationHandOff();
