@@ -1,0 +1,5 @@
+#include "frontdesk/forms/openingslip.h"
+
+void ShowOpeningSlip(const OpeningResult &)
+{
+}
