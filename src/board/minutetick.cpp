@@ -82,7 +82,8 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
         if (state == QStringLiteral("占用"))
             continue;
         db.exec(QStringLiteral("update [包间信息] set [状态]='可供' where [场地编号]=:bh"), {{QStringLiteral("bh"), courtNo}});
-        result.freedCourts << courtNo;
+        if (!result.freedCourts.contains(courtNo))
+            result.freedCourts << courtNo;
     }
 }
 }

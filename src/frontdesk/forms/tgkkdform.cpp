@@ -129,7 +129,7 @@ TgkkdForm::TgkkdForm()
     g->addWidget(new QLabel(QStringLiteral("预离时间：")), 2, 0);
     MaskEdit1 = new QLineEdit;
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    MaskEdit1->setInputMask(QStringLiteral("99:99:99;0"));
+    MaskEdit1->setInputMask(QStringLiteral("99:99:99;_"));
     g->addWidget(MaskEdit1, 2, 1);
     auto *remind = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("提前"));
