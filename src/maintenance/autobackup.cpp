@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 QDateTime FileCreationTimeUtc(const QString &path)
 {
@@ -10,14 +11,35 @@ QDateTime FileCreationTimeUtc(const QString &path)
     return t.isValid() ? t.toUTC() : QDateTime();
 }
 
-bool CopyFileReplacing(const QString &src, const QString &dest)
+bool ReplaceFile(const QString &src, const QString &dest, QString *reason)
+{
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(src).toStdString(), QFile::encodeName(dest).toStdString(), ec);
+    if (ec) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool CopyFileReplacing(const QString &src, const QString &dest, QString *reason)
 {
     const QString temp = dest + QStringLiteral(".tmp");
     QFile::remove(temp);
-    if (!QFile::copy(src, temp))
+    QFile source(src);
+    if (QFileInfo(src).isDir()) {
+        if (reason)
+            *reason = QStringLiteral("%1 是文件夹，不是文件").arg(QDir::toNativeSeparators(src));
         return false;
-    QFile::remove(dest);
-    if (!QFile::rename(temp, dest)) {
+    }
+    if (!source.copy(temp)) {
+        if (reason)
+            *reason = source.errorString();
+        QFile::remove(temp);
+        return false;
+    }
+    if (!ReplaceFile(temp, dest, reason)) {
         QFile::remove(temp);
         return false;
     }

@@ -24,5 +24,8 @@ AutoBackupResult RunAutoBackup(const QString &databaseFile, const QString &folde
                                const CreationTimeFn &creationTime = FileCreationTimeUtc);
 
 // Writes src over dest through a temporary file in dest's folder and a rename,
-// so dest is either the old file or the complete copy.
-bool CopyFileReplacing(const QString &src, const QString &dest);
+// so dest is either the old file or the complete copy. On failure the
+// system's reason goes into *reason.
+bool CopyFileReplacing(const QString &src, const QString &dest, QString *reason = nullptr);
+// Renames src over an existing dest in one step (dest is never missing).
+bool ReplaceFile(const QString &src, const QString &dest, QString *reason = nullptr);

@@ -25,3 +25,5 @@ bool Commands::run(const QString &caption)
     (*it)();
     return true;
 }
+
+std::function<void()> Commands::handler(const QString &caption) { return handlers().value(caption); }

@@ -13,6 +13,8 @@ void registerHandler(const QString &caption, std::function<void()> handler);
 bool has(const QString &caption);
 // Runs the handler; false when no window has registered one.
 bool run(const QString &caption);
+// The handler registered under the caption; empty when none.
+std::function<void()> handler(const QString &caption);
 
 struct Registrar {
     Registrar(const char *caption, std::function<void()> handler)

@@ -7,6 +7,7 @@
 #include "data/thalvexdm.h"
 #include "members/forms/tmrtxform.h"
 #include "ui/formregistry.h"
+#include "ui/inputmethod.h"
 #include "ui/modal.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ TLoginForm::TLoginForm() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHi
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setEchoMode(QLineEdit::Password);
+    SetDesignInputMethod(Edit1, QStringLiteral("极品五笔"));   // keeps its own name, not the configured one
     grid->addWidget(Edit1, 1, 1);
     auto *buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(QStringLiteral("用户登录"));

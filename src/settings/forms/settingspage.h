@@ -3,6 +3,9 @@
 // own class in its own file and registers itself with the tab it sits on and
 // its place in the load order; the window creates the parts, stacks the parts
 // of one tab top to bottom, and loads them in load order at every opening.
+// A part that names a sub-page sits on that sub-page of its tab: the parts of
+// one tab that name sub-pages share one sub-page control, placed where the
+// first of them comes in load order.
 #include <QWidget>
 #include <functional>
 
@@ -14,6 +17,8 @@ public:
     virtual void load() = 0;
     // closes what the part keeps open and drops its filters (window closed)
     virtual void release() {}
+    // the caption of the sub-page the part sits on; empty: on the tab itself
+    virtual QString subPage() const { return {}; }
 };
 
 namespace SettingsTabs {

@@ -54,8 +54,20 @@ TxtszForm::TxtszForm()
     for (const PartDef &d : sorted) {
         SettingsPart *p = d.factory();
         p->setObjectName(QString::fromLatin1(d.name));
-        if (d.tab >= 0 && d.tab < int(tabs.size()))
-            tabs[size_t(d.tab)]->addWidget(p);
+        if (d.tab >= 0 && d.tab < int(tabs.size())) {
+            const QString sub = p->subPage();
+            if (sub.isEmpty()) {
+                tabs[size_t(d.tab)]->addWidget(p);
+            } else {
+                QTabWidget *&pages = m_subPages[d.tab];
+                if (!pages) {
+                    pages = new QTabWidget;
+                    pages->setObjectName(QStringLiteral("PageControl%1").arg(d.tab + 2));
+                    tabs[size_t(d.tab)]->addWidget(pages, 1);
+                }
+                pages->addTab(p, sub);
+            }
+        }
         m_parts.push_back(p);
     }
     auto *v = new QVBoxLayout(this);
@@ -66,10 +78,19 @@ TxtszForm::TxtszForm()
         move(s->geometry().center() - rect().center());
 }
 
+QTabWidget *TxtszForm::subPages(int tab) const
+{
+    const auto it = m_subPages.find(tab);
+    return it == m_subPages.end() ? nullptr : it->second;
+}
+
 void TxtszForm::loadAll(int startTab)
 {
     for (SettingsPart *p : m_parts)
         p->load();
+    // every sub-page control starts on its first sub-page
+    for (const auto &[tab, pages] : m_subPages)
+        pages->setCurrentIndex(0);
     PageControl1->setCurrentIndex(startTab);
 }
 

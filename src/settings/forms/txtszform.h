@@ -2,6 +2,7 @@
 #include "settings/forms/settingspage.h"
 
 #include <QDialog>
+#include <map>
 #include <vector>
 
 class QTabWidget;
@@ -14,6 +15,8 @@ public:
     TxtszForm();
 
     QTabWidget *PageControl1;
+    // the sub-page control of a tab (nullptr when the tab has none)
+    QTabWidget *subPages(int tab) const;
 
     // The part of the given class, or nullptr.
     template <class T> T *part() const
@@ -34,6 +37,6 @@ protected:
     void done(int r) override;
 
 private:
-    struct Entry { int tab; int loadOrder; SettingsPart *part; };
     std::vector<SettingsPart *> m_parts;         // in load order
+    std::map<int, QTabWidget *> m_subPages;      // by tab
 };

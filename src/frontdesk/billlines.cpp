@@ -1,0 +1,168 @@
+#include "frontdesk/billlines.h"
+#include "data/clock.h"
+#include "data/errors.h"
+#include "data/session.h"
+#include "frontdesk/openbill.h"
+
+using namespace BillText;
+
+namespace {
+QString S(const char *s) { return QString::fromUtf8(s); }
+}
+
+Money LineAmount(Money unitPrice, double quantity) { return unitPrice.timesRoundedToCents(quantity); }
+
+double ParseQuantity(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double q = t.toDouble(&ok);
+    if (!ok)
+        throw UserError(QStringLiteral("'%1' 不是有效的数值").arg(t));
+    return q;
+}
+
+QString fmtQuantity(double q) { return QString::number(q, 'g', 12); }
+
+QString OpenBillNoOfCourt(Database &db, const QString &courtNo)
+{
+    const RowSet r = db.query(S("select [帐单号] from [顾客开单] where [场地号]=:cdh order by rowid limit 1"),
+                              {{S("cdh"), courtNo}});
+    return r.isEmpty() ? QString() : r.text(0, S("帐单号"));
+}
+
+GoodsItemInfo ReadGoodsItemInfo(Database &db, const QString &itemCode)
+{
+    GoodsItemInfo info;
+    const RowSet r = db.query(S("select [项目类别],[计费方式] from [商品信息] where [项目编码]=:xmbm"),
+                              {{S("xmbm"), itemCode}});
+    if (r.isEmpty())
+        return info;
+    info.category = r.text(0, S("项目类别"));
+    info.billingMode = r.text(0, S("计费方式"));
+    if (!info.category.isEmpty()) {
+        const QVariant flag = db.scalar(S("select [是否需要提成] from [商品类别] where [商品类别]=:lb order by rowid limit 1"),
+                                        {{S("lb"), info.category}});
+        info.needsPartner = flag.toString() == kCommissionNeed;
+    }
+    return info;
+}
+
+std::optional<BillLine> ReadBillLine(Database &db, qint64 lineId)
+{
+    const RowSet r = db.query(S("select * from [顾客消费] where [编号]=:id"), {{S("id"), lineId}});
+    if (r.isEmpty())
+        return std::nullopt;
+    BillLine l;
+    l.id = lineId;
+    l.billNo = r.text(0, S("帐单号"));
+    l.courtNo = r.text(0, S("场地号"));
+    l.itemCode = r.text(0, S("项目编码"));
+    l.itemName = r.text(0, S("消费项目"));
+    l.unitPrice = r.money(0, S("项目单价"));
+    l.quantity = r.real(0, S("消费数量"));
+    l.amount = r.money(0, S("消费金额"));
+    l.partnerName = r.text(0, S("陪练"));
+    l.billingMode = r.text(0, S("计费方式"));
+    return l;
+}
+
+qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &when)
+{
+    db.exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
+              "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
+            {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("xmbm"), line.itemCode}, {S("xfxm"), line.itemName},
+             {S("dj"), QVariant::fromValue(line.unitPrice)}, {S("sl"), line.quantity},
+             {S("je"), QVariant::fromValue(LineAmount(line.unitPrice, line.quantity))},
+             {S("sj"), fmtDateTime(when)}, {S("pl"), line.partnerName}, {S("jzr"), Session::operatorName()},
+             {S("jffs"), line.billingMode}});
+    return db.lastInsertId();
+}
+
+void InsertSlipRow(Database &db, const QString &billNo, const QString &courtNo, const QString &itemName,
+                   Money unitPrice, double quantity, Money amount, const QString &partnerName, const QDateTime &when)
+{
+    db.exec(S("insert into [新增消费] ([帐单号],[场地号],[消费项目],[单价],[数量],[金额],[陪练],[消费时间],[记帐人]) "
+              "values (:zdh,:cdh,:xfxm,:dj,:sl,:je,:pl,:sj,:jzr)"),
+            {{S("zdh"), billNo}, {S("cdh"), courtNo}, {S("xfxm"), itemName}, {S("dj"), QVariant::fromValue(unitPrice)},
+             {S("sl"), quantity}, {S("je"), QVariant::fromValue(amount)}, {S("pl"), partnerName},
+             {S("sj"), fmtDateTime(when)}, {S("jzr"), Session::operatorName()}});
+}
+
+void ClearAddedItemSlip(Database &db) { db.exec(S("delete from [新增消费]")); }
+
+qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo, const QString &itemCode,
+                    const QString &itemName, Money unitPrice, double quantity, const QString &billingMode)
+{
+    const QDateTime now = Clock::now();
+    Transaction t(db);
+    const qint64 id = InsertBillLine(db, {billNo, courtNo, itemCode, itemName, unitPrice, quantity, kNone, billingMode}, now);
+    InsertSlipRow(db, billNo, courtNo, itemName, unitPrice, quantity, LineAmount(unitPrice, quantity), kNone, now);
+    ResumOpenBill(db, billNo, courtNo);
+    t.commit();
+    return id;
+}
+
+std::optional<Refusal> GiftRefusal(Database &db, const BillLine &line)
+{
+    if (line.itemName == kCourtFee)
+        return Refusal{S("此消费项目不能赠单！"), MsgIcon::Exclamation};
+    if (line.quantity < 0)
+        return Refusal{S("此消费项目已经退单！"), MsgIcon::Exclamation};
+    if (line.itemName.contains(kGiftMark))
+        return Refusal{S("此消费项目已经赠送！"), MsgIcon::Exclamation};
+    const qint64 returns = db.scalar(S("select count(*) from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh and [消费项目]=:mc"),
+                                     {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("mc"), line.itemName + kReturnMark}})
+                               .toLongLong();
+    if (returns > 0)
+        return Refusal{S("此消费项目已经退单！"), MsgIcon::Error};
+    return std::nullopt;
+}
+
+void GiveLineAway(Database &db, const BillLine &line)
+{
+    const QString name = line.itemName + kGiftMark;
+    Transaction t(db);
+    db.exec(S("update [顾客消费] set [消费项目]=:mc,[项目单价]=0,[消费金额]=0 where [编号]=:id"),
+            {{S("mc"), name}, {S("id"), line.id}});
+    InsertSlipRow(db, line.billNo, line.courtNo, name, Money(), line.quantity, Money(), kNone, Clock::now());
+    ResumOpenBill(db, line.billNo, line.courtNo);
+    db.exec(S("update [员工提成] set [消费金额]=0 where [标记编号]=:id"), {{S("id"), line.id}});
+    t.commit();
+}
+
+HandOverCheck ReturnHandOverCheck(const BillLine &line)
+{
+    if (line.itemName == kCourtFee)
+        return {true, Refusal{S("此消费项目不能退单！"), MsgIcon::Exclamation}};
+    if (line.quantity <= 0)
+        return {true, std::nullopt};
+    return {};
+}
+
+HandOverCheck TransferHandOverCheck(const BillLine &line)
+{
+    if (line.itemName == kCourtFee)
+        return {true, Refusal{S("此消费项目不能转单！"), MsgIcon::Exclamation}};
+    if (line.itemName.contains(kReturnMark))
+        return {true, Refusal{S("执行过退单操作的项目不能转单！"), MsgIcon::Exclamation}};
+    return {};
+}
+
+ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo)
+{
+    ConsumptionSlip slip;
+    slip.courtNo = courtNo;
+    const RowSet r = db.query(S("select [消费项目],[数量],[金额] from [新增消费] order by rowid"));
+    for (int i = 0; i < r.size(); ++i) {
+        SlipRow row{r.text(i, S("消费项目")), r.real(i, S("数量")), r.money(i, S("金额"))};
+        slip.totalQuantity += row.quantity;
+        slip.totalAmount += row.amount;
+        slip.rows << row;
+    }
+    slip.timeText = S("消费时间：") + Clock::now().toString(S("yy-MM-dd HH:mm"));
+    slip.pageHeightMm = 44 + 6 * slip.rows.size();
+    return slip;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Lines of an open bill ("顾客消费") added, given away and listed by the
+// open-bill editor, and the consumption slip of what was added ("新增消费").
+#include "data/database.h"
+#include "data/prompter.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace BillText {
+inline const QString kCourtFee = QStringLiteral("场租费");
+inline const QString kNone = QStringLiteral("*");
+inline const QString kReturnMark = QStringLiteral("(退)");
+inline const QString kGiftMark = QStringLiteral("(赠)");
+inline const QString kFixedPrice = QStringLiteral("预设单价");
+inline const QString kCommissionNeed = QStringLiteral("需要");
+}
+
+// Round(quantity x price x 100) / 100, halves to even.
+Money LineAmount(Money unitPrice, double quantity);
+
+// A quantity typed in a quantity box: empty is 0; anything that is not a
+// number is refused with a message.
+double ParseQuantity(const QString &text);
+
+// The bill number of the first open bill of a court; empty when none.
+QString OpenBillNoOfCourt(Database &db, const QString &courtNo);
+
+// The goods item "加单" adds: its category, billing mode and whether the
+// category needs a sparring partner on the bill.
+struct GoodsItemInfo {
+    QString category;
+    QString billingMode;
+    bool needsPartner = false;
+};
+GoodsItemInfo ReadGoodsItemInfo(Database &db, const QString &itemCode);
+
+// One line of an open bill as the editor shows it.
+struct BillLine {
+    qint64 id = 0;
+    QString billNo, courtNo, itemCode, itemName, partnerName, billingMode;
+    Money unitPrice, amount;
+    double quantity = 0;
+};
+std::optional<BillLine> ReadBillLine(Database &db, qint64 lineId);
+
+// A row written into OpenBillItem; the new line's id is returned.
+struct NewBillLine {
+    QString billNo, courtNo, itemCode, itemName;
+    Money unitPrice;
+    double quantity = 0;
+    QString partnerName = BillText::kNone;
+    QString billingMode;
+};
+qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &when);
+
+// One row of the consumption slip.
+void InsertSlipRow(Database &db, const QString &billNo, const QString &courtNo, const QString &itemName,
+                   Money unitPrice, double quantity, Money amount, const QString &partnerName,
+                   const QDateTime &when);
+void ClearAddedItemSlip(Database &db);
+
+// "加单" of an item whose category needs no partner: the line, its slip row
+// and the court's new total, as one unit of work. Returns the line's id.
+qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo, const QString &itemCode,
+                    const QString &itemName, Money unitPrice, double quantity, const QString &billingMode);
+
+// Why a line cannot be given away, with the icon its message is shown under.
+struct Refusal {
+    QString text;
+    MsgIcon icon = MsgIcon::Exclamation;
+};
+std::optional<Refusal> GiftRefusal(Database &db, const BillLine &line);
+// "赠单": the line's name gets "(赠)", its price and amount 0, a slip row, the
+// court's total and the commission amount of the line 0, as one unit of work.
+void GiveLineAway(Database &db, const BillLine &line);
+
+// Refusals of the editor's "退单" and "转单" before their windows open.
+// nullopt with stop=true: stop without a message.
+struct HandOverCheck {
+    bool stop = false;
+    std::optional<Refusal> refusal;
+};
+HandOverCheck ReturnHandOverCheck(const BillLine &line);
+HandOverCheck TransferHandOverCheck(const BillLine &line);
+
+// The consumption slip: every row of "新增消费", in table order.
+struct SlipRow {
+    QString itemName;
+    double quantity = 0;
+    Money amount;
+};
+struct ConsumptionSlip {
+    QString courtNo;
+    QList<SlipRow> rows;
+    double totalQuantity = 0;
+    Money totalAmount;
+    QString timeText;        // "消费时间：" + yy-MM-dd HH:mm
+    double pageHeightMm = 0; // 44 + 6 per row
+};
+ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo);
+
+// A quantity as the grids and slips show it ("3", "0.5", "-1").
+QString fmtQuantity(double q);

@@ -1,0 +1,72 @@
+#include "frontdesk/courtchange.h"
+
+namespace {
+QString S(const char *s) { return QString::fromUtf8(s); }
+}
+
+QString CourtStateOf(Database &db, const QString &courtNo)
+{
+    const RowSet r = db.query(S("select [状态] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"),
+                              {{S("cdbh"), courtNo}});
+    return r.isEmpty() ? QString() : r.text(0, S("状态"));
+}
+
+QStringList FreeCourts(Database &db)
+{
+    QStringList list;
+    const RowSet r = db.query(S("select [场地编号] from [包间信息] where [状态]='可供' order by [场地编号]"));
+    for (int i = 0; i < r.size(); ++i)
+        list << r.text(i, S("场地编号"));
+    return list;
+}
+
+std::optional<Refusal> CourtChangeRefusal(Database &db, const QString &oldCourt, const QString &newCourt)
+{
+    const QString target = newCourt.trimmed();
+    if (target.isEmpty())
+        return Refusal{S("调整场地不能为空！"), MsgIcon::Error};
+    if (target.compare(oldCourt, Qt::CaseInsensitive) == 0)
+        return Refusal{S("调整场地不能和原来场地相同！"), MsgIcon::Exclamation};
+    if (CourtStateOf(db, target) != S("可供"))
+        return Refusal{S("调整场地已不是可供状态，请重新选择！"), MsgIcon::Exclamation};
+    return std::nullopt;
+}
+
+bool ChangeCourt(Database &db, const QString &oldCourt, const QString &newCourt)
+{
+    const QString target = newCourt.trimmed();
+    const RowSet bill = db.query(S("select [帐单号] from [顾客开单] where [场地号]=:cdh order by rowid limit 1"),
+                                 {{S("cdh"), oldCourt}});
+    if (bill.isEmpty())
+        return false;
+    const Params p{{S("old"), oldCourt}, {S("new"), target}, {S("zdh"), bill.text(0, S("帐单号"))}};
+    Transaction t(db);
+    // the commission rows of the lines now on the old court, before the lines move
+    db.exec(S("update [员工提成] set [场地号]=:new where [标记编号] in "
+              "(select [编号] from [顾客消费] where [场地号]=:old and [帐单号]=:zdh)"), p);
+    db.exec(S("update [顾客开单] set [场地号]=:new where [场地号]=:old"), p);
+    db.exec(S("update [顾客消费] set [场地号]=:new where [场地号]=:old"), p);
+    db.exec(S("update [包间信息] set [状态]='可供' where [场地编号]=:old"), p);
+    db.exec(S("update [包间信息] set [状态]='占用' where [场地编号]=:new"), p);
+    t.commit();
+    return true;
+}
+
+Registration ReadRegistration(Database &db, const QString &courtNo)
+{
+    Registration reg;
+    const RowSet r = db.query(S("select [押金金额],[备注] from [顾客开单] where [场地号]=:cdh order by rowid limit 1"),
+                              {{S("cdh"), courtNo}});
+    if (!r.isEmpty()) {
+        reg.found = true;
+        reg.deposit = r.money(0, S("押金金额"));
+        reg.remark = r.text(0, S("备注"));
+    }
+    return reg;
+}
+
+void AmendRegistration(Database &db, const QString &courtNo, Money paid, Money additional, const QString &note)
+{
+    db.exec(S("update [顾客开单] set [押金金额]=:yj,[备注]=:bz where [场地号]=:cdh"),
+            {{S("yj"), QVariant::fromValue(paid + additional)}, {S("bz"), note.trimmed()}, {S("cdh"), courtNo}});
+}

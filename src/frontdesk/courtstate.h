@@ -1,0 +1,22 @@
+#pragma once
+// The court-state window's four buttons: what each does by the state shown.
+#include "data/database.h"
+
+enum class StateButton { ToFree, ToOccupied, ToReserved, ToOutOfService };
+
+enum class StateAction {
+    Nothing,          // closes the window
+    Refuse,           // "没有可寄托的主单，不能改变其状态！", the window stays open
+    SetFree,          // "停用" -> "可供"
+    SetOutOfService,  // "可供" -> "停用"
+    OpenCourt,        // the open-court window, free mode
+    OpenReserved,     // the arrival window, then the open-court window in reserved mode
+    Reserve,          // the reservation entry with this court picked
+};
+
+inline const QString kNoHostBill = QStringLiteral("没有可寄托的主单，不能改变其状态！");
+
+StateAction DecideStateAction(StateButton button, const QString &shownState);
+
+// Writes the court's state (only "可供" or "停用" here).
+void SetCourtState(Database &db, const QString &courtNo, const QString &state);

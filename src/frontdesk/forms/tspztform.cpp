@@ -1,0 +1,131 @@
+#include "frontdesk/forms/tspztform.h"
+#include "board/forms/tmainform.h"
+#include "data/prompter.h"
+#include "data/thalvexdm.h"
+#include "frontdesk/forms/boardcourt.h"
+#include "settings/rights.h"
+#include "ui/commands.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+VARNEL_REGISTER_FORM(TspztForm);
+VARNEL_COMMAND(courtState, "场地状态", [] { OpenCourtStateFor(SelectedBoardCourt()); });
+
+namespace {
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+QToolButton *flat(const char *caption, const char *name)
+{
+    auto *b = new QToolButton;
+    b->setText(QString::fromUtf8(caption));
+    b->setObjectName(QString::fromUtf8(name));
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return b;
+}
+
+// the board's counters "当前可供：" and "当前停用：" are adjusted, not recounted
+void adjustCounters(int freeDelta)
+{
+    auto *board = Forms::get<TmainForm>();
+    board->Label24->setText(QString::number(board->Label24->text().toInt() + freeDelta));
+    board->Label26->setText(QString::number(board->Label26->text().toInt() - freeDelta));
+}
+}
+
+TspztForm::TspztForm()
+{
+    setObjectName(S("spztForm"));
+    setWindowTitle(S("场地状态"));
+    SpeedButton1 = flat("变为可供", "SpeedButton1");
+    SpeedButton2 = flat("变为占用", "SpeedButton2");
+    SpeedButton3 = flat("变为预订", "SpeedButton3");
+    SpeedButton4 = flat("变为停用", "SpeedButton4");
+    SpeedButton1->setIcon(QIcon(S(":/resources/court0.png")));
+    SpeedButton2->setIcon(QIcon(S(":/resources/court1.png")));
+    SpeedButton3->setIcon(QIcon(S(":/resources/court2.png")));
+    SpeedButton4->setIcon(QIcon(S(":/resources/court3.png")));
+    Label3 = new QLabel;
+    Label3->setObjectName(S("Label3"));
+    Label4 = new QLabel;
+    Label4->setObjectName(S("Label4"));
+    auto *g = new QGridLayout(this);
+    auto *row = new QHBoxLayout;
+    for (QToolButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
+        row->addWidget(b);
+    g->addLayout(row, 0, 0, 1, 2);
+    g->addWidget(new QLabel(S("所选场地：")), 1, 0);
+    g->addWidget(Label3, 1, 1);
+    g->addWidget(new QLabel(S("当前状态：")), 2, 0);
+    g->addWidget(Label4, 2, 1);
+    setFixedSize(340, 150);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TspztForm::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TspztForm::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TspztForm::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TspztForm::SpeedButton4Click);
+}
+
+void TspztForm::FormCreate() { FCourtType.clear(); }
+
+void TspztForm::Prepare(const QString &courtNo)
+{
+    const RowSet r = DB().query(S("select [名称],[状态] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"),
+                                {{S("cdbh"), courtNo}});
+    Label3->setText(courtNo);
+    Label4->setText(r.isEmpty() ? QString() : r.text(0, S("状态")));
+    FCourtType = r.isEmpty() ? QString() : r.text(0, S("名称"));
+}
+
+void TspztForm::act(StateButton button)
+{
+    const QString court = Label3->text();
+    switch (DecideStateAction(button, Label4->text())) {
+    case StateAction::Refuse:
+        Msg::warn(kNoHostBill);
+        return;
+    case StateAction::SetFree:
+        SetCourtState(DB(), court, S("可供"));
+        adjustCounters(+1);
+        Forms::get<TmainForm>()->SetCourtIcon(court, S("可供"));
+        break;
+    case StateAction::SetOutOfService:
+        SetCourtState(DB(), court, S("停用"));
+        adjustCounters(-1);
+        Forms::get<TmainForm>()->SetCourtIcon(court, S("停用"));
+        break;
+    case StateAction::OpenCourt:
+    case StateAction::OpenReserved:
+        CheckRight(S("场地开单"));
+        if (OpenCourtHandOff)
+            OpenCourtHandOff(FCourtType, court, Label4->text() == S("预订"));
+        break;
+    case StateAction::Reserve:
+        if (ReserveCourtHandOff)
+            ReserveCourtHandOff(FCourtType, court);
+        break;
+    case StateAction::Nothing:
+        break;
+    }
+    accept();
+}
+
+void TspztForm::SpeedButton1Click() { act(StateButton::ToFree); }
+void TspztForm::SpeedButton2Click() { act(StateButton::ToOccupied); }
+void TspztForm::SpeedButton3Click() { act(StateButton::ToReserved); }
+void TspztForm::SpeedButton4Click() { act(StateButton::ToOutOfService); }
+
+void OpenCourtStateFor(const QString &courtNo)
+{
+    if (courtNo.isEmpty()) {
+        Msg::warn(S("请选定场地调整状态！"));
+        return;
+    }
+    auto *w = Forms::get<TspztForm>();
+    w->Prepare(courtNo);
+    ShowModal(w);
+}

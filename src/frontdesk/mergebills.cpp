@@ -1,0 +1,76 @@
+#include "frontdesk/mergebills.h"
+#include "data/errors.h"
+
+namespace {
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+void moveRow(Database &db, const QString &from, const QString &to, const QString &billNo, const QString &courtNo)
+{
+    const Params p{{S("zdh"), billNo}, {S("cdh"), courtNo}};
+    Transaction t(db);
+    db.exec(S("insert into [%1] ([帐单号],[场地号],[进场时间]) select [帐单号],[场地号],[进场时间] from [%2] "
+              "where [帐单号]=:zdh and [场地号]=:cdh").arg(to, from), p);
+    db.exec(S("delete from [%1] where [帐单号]=:zdh and [场地号]=:cdh").arg(from), p);
+    t.commit();
+}
+}
+
+void FillMergeLeft(Database &db)
+{
+    Transaction t(db);
+    db.exec(S("delete from [合并区1]"));
+    db.exec(S("delete from [合并区2]"));
+    db.exec(S("insert into [合并区1] ([帐单号],[场地号],[进场时间]) select [帐单号],[场地号],[进场时间] from [顾客开单] order by rowid"));
+    t.commit();
+}
+
+void MoveToMergeArea(Database &db, const QString &billNo, const QString &courtNo)
+{
+    moveRow(db, S("合并区1"), S("合并区2"), billNo, courtNo);
+}
+
+void MoveBackFromMergeArea(Database &db, const QString &billNo, const QString &courtNo)
+{
+    moveRow(db, S("合并区2"), S("合并区1"), billNo, courtNo);
+}
+
+RowSet MergeLeftRows(Database &db, const QString &courtFilter)
+{
+    const QString f = courtFilter.trimmed();
+    if (f.isEmpty())
+        return db.query(S("select [帐单号],[场地号],[进场时间] from [合并区1] order by rowid"));
+    return db.query(S("select [帐单号],[场地号],[进场时间] from [合并区1] where instr(lower([场地号]),lower(:f))>0 order by rowid"),
+                    {{S("f"), f}});
+}
+
+RowSet MergeRightRows(Database &db)
+{
+    return db.query(S("select [帐单号],[场地号],[进场时间] from [合并区2] order by rowid"));
+}
+
+QString MainBillNo(Database &db, const QString &mainCourt)
+{
+    const RowSet r = db.query(S("select [帐单号] from [顾客开单] where [场地号]=:cdh order by rowid limit 1"),
+                              {{S("cdh"), mainCourt}});
+    return r.isEmpty() ? QString() : r.text(0, S("帐单号"));
+}
+
+void MergeBills(Database &db, const QString &mainCourt)
+{
+    const QString mainBill = MainBillNo(db, mainCourt);
+    if (mainBill.isEmpty())
+        throw UserError(S("主单场地没有开单，不能合并！"));
+    const RowSet right = MergeRightRows(db);
+    Transaction t(db);
+    for (int i = 0; i < right.size(); ++i) {
+        const QString court = right.text(i, S("场地号"));
+        if (court.compare(mainCourt, Qt::CaseInsensitive) == 0)
+            continue;
+        const Params p{{S("main"), mainBill}, {S("zdh"), right.text(i, S("帐单号"))}, {S("cdh"), court}};
+        db.exec(S("update [员工提成] set [帐单号]=:main where [标记编号] in "
+                  "(select [编号] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh)"), p);
+        db.exec(S("update [顾客消费] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"), p);
+        db.exec(S("update [顾客开单] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"), p);
+    }
+    t.commit();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A sparring partner put on a bill line: the service line, the optional
+// partner reminder ("技师提醒"), the commission row ("员工提成") and the
+// partner's state, linked by the new line's id.
+#include "data/database.h"
+
+#include <QTime>
+
+// Partners whose working window holds the time of day (shift bounds compared
+// as "HH:mm:ss" texts); every state is listed.
+RowSet PartnersOnShift(Database &db, const QTime &timeOfDay);
+
+struct PartnerLineRequest {
+    QString billNo, courtNo;
+    QString itemCategory, itemCode, itemName, billingMode;
+    Money unitPrice;
+    double quantity = 0;
+    QString partnerNo;
+    bool picked = false;          // "点单" (picked by the guest); else "轮单"
+    bool remind = false;          // the reminder box
+    QString reminderMinutes;      // as typed; empty is 0
+};
+
+struct PartnerLineResult {
+    qint64 lineId = 0;
+    bool reminderWritten = false;
+};
+
+// Refuses a partner who is not "闲" ("此陪练处于非服务状态，不能选择此陪练！")
+// and writes the line, the reminder, the commission row, the partner's state,
+// the consumption-slip row and the court's new total as one unit of work.
+PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &request);

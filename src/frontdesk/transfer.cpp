@@ -1,0 +1,53 @@
+#include "frontdesk/transfer.h"
+#include "data/clock.h"
+#include "data/errors.h"
+#include "frontdesk/openbill.h"
+
+namespace {
+QString S(const char *s) { return QString::fromUtf8(s); }
+}
+
+QStringList OccupiedCourts(Database &db)
+{
+    QStringList list;
+    const RowSet r = db.query(S("select [场地编号] from [包间信息] where [状态]='占用' order by [场地编号]"));
+    for (int i = 0; i < r.size(); ++i)
+        list << r.text(i, S("场地编号"));
+    return list;
+}
+
+std::optional<Refusal> TransferRefusal(const BillLine &line, const QString &targetCourt)
+{
+    const QString target = targetCourt.trimmed();
+    if (target.isEmpty())
+        return Refusal{S("目标场地不能为空！"), MsgIcon::Error};
+    if (target.compare(line.courtNo, Qt::CaseInsensitive) == 0)
+        return Refusal{S("目标场地不能和当前场地相同！"), MsgIcon::Exclamation};
+    return std::nullopt;
+}
+
+void TransferLine(Database &db, qint64 lineId, const QString &targetCourt)
+{
+    const auto line = ReadBillLine(db, lineId);
+    if (!line)
+        throw UserError(S("此消费项目已不在帐单上！"));
+    if (const auto refusal = TransferRefusal(*line, targetCourt))
+        throw UserError(refusal->text);
+    const QString target = targetCourt.trimmed();
+    const QString targetBill = OpenBillNoOfCourt(db, target);
+    if (targetBill.isEmpty())
+        throw UserError(S("目标场地没有开单，不能转单！"));
+    const Params p{{S("zdh"), targetBill}, {S("cdh"), target}, {S("id"), lineId}};
+    Transaction t(db);
+    db.exec(S("update [顾客消费] set [帐单号]=:zdh,[场地号]=:cdh where [编号]=:id"), p);
+    db.exec(S("update [员工提成] set [帐单号]=:zdh,[场地号]=:cdh where [标记编号]=:id"), p);
+    ResumOpenBill(db, line->billNo, line->courtNo);
+    ResumOpenBill(db, targetBill, target);
+    t.commit();
+}
+
+TransferSlip BuildTransferSlip(const BillLine &line, const QString &targetCourt)
+{
+    return {line.itemName, fmtQuantity(line.quantity), line.amount.toString(), line.courtNo, targetCourt.trimmed(),
+            S("打印时间：") + Clock::now().toString(S("yy-MM-dd HH:mm"))};
+}

@@ -1,0 +1,92 @@
+#include "settings/checkoutsettings.h"
+#include "settings/numbers.h"
+#include "settings/refusal.h"
+
+CheckoutSettings LoadCheckoutSettings(Database &db)
+{
+    const RowSet rs = db.query(QStringLiteral("select * from [消费设置]"));
+    CheckoutSettings s;
+    if (rs.isEmpty())
+        return s;
+    auto b = [&rs](const char *col) { return rs.boolean(0, QString::fromUtf8(col)); };
+    s.truncateDue = b("结帐取整");
+    s.roundDue = b("结帐四舍五入");
+    s.wholeVenueDiscountOn = b("启用全场打折");
+    s.wholeVenueRate = rs.real(0, QStringLiteral("全场打折比率"));
+    s.consumeDiscountOn = b("启用消费打折");
+    s.consumeDiscountThreshold = rs.money(0, QStringLiteral("消费打折金额"));
+    s.consumeDiscountRate = rs.real(0, QStringLiteral("消费打折"));
+    s.consumeDiscountMembers = b("会员打折");
+    s.consumeDiscountNonMembers = b("非会员打折");
+    s.amountOffOn = b("启用消费优惠");
+    s.amountOffThreshold = rs.money(0, QStringLiteral("消费优惠金额"));
+    s.discountAmount = rs.money(0, QStringLiteral("优惠金额"));
+    s.amountOffMembers = b("会员优惠");
+    s.amountOffNonMembers = b("非会员优惠");
+    s.discountSchemeOn = b("启用消费打折方案");
+    s.freeLineDiscount = b("任意打折");
+    return s;
+}
+
+CheckoutSettings SaveCheckoutSettings(Database &db, const CheckoutSettingsInput &in)
+{
+    CheckoutSettings s;
+    s.truncateDue = in.truncateDue;
+    s.roundDue = in.roundDue;
+    s.wholeVenueDiscountOn = in.wholeVenueDiscountOn;
+    s.wholeVenueRate = Numbers::ParseRate(in.wholeVenueRate, 0);
+    s.consumeDiscountOn = in.consumeDiscountOn;
+    s.consumeDiscountThreshold = Numbers::ParseAmount(in.consumeDiscountThreshold);
+    s.consumeDiscountRate = Numbers::ParseRate(in.consumeDiscountRate, 0);
+    s.consumeDiscountMembers = in.consumeDiscountMembers;
+    s.consumeDiscountNonMembers = in.consumeDiscountNonMembers;
+    s.amountOffOn = in.amountOffOn;
+    s.amountOffThreshold = Numbers::ParseAmount(in.amountOffThreshold);
+    s.discountAmount = Numbers::ParseAmount(in.discountAmount);
+    s.amountOffMembers = in.amountOffMembers;
+    s.amountOffNonMembers = in.amountOffNonMembers;
+    s.discountSchemeOn = in.discountSchemeOn;
+    s.freeLineDiscount = in.freeLineDiscount;
+    if (s.wholeVenueDiscountOn && Numbers::RateAboveOne(s.wholeVenueRate))
+        throw FieldRefusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, QStringLiteral("Edit4"));
+    if (s.consumeDiscountOn && Numbers::RateAboveOne(s.consumeDiscountRate))
+        throw FieldRefusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, QStringLiteral("Edit6"));
+    auto flag = [](bool v) { return v ? 1 : 0; };
+    db.exec(QStringLiteral("update [消费设置] set [结帐取整]=:a1, [结帐四舍五入]=:a2, [启用全场打折]=:a3, [全场打折比率]=:a4, "
+                           "[启用消费打折]=:a5, [消费打折金额]=:a6, [消费打折]=:a7, [会员打折]=:a8, [非会员打折]=:a9, "
+                           "[启用消费优惠]=:a10, [消费优惠金额]=:a11, [优惠金额]=:a12, [会员优惠]=:a13, [非会员优惠]=:a14, "
+                           "[启用消费打折方案]=:a15, [任意打折]=:a16"),
+            {{QStringLiteral("a1"), flag(s.truncateDue)},
+             {QStringLiteral("a2"), flag(s.roundDue)},
+             {QStringLiteral("a3"), flag(s.wholeVenueDiscountOn)},
+             {QStringLiteral("a4"), s.wholeVenueRate},
+             {QStringLiteral("a5"), flag(s.consumeDiscountOn)},
+             {QStringLiteral("a6"), QVariant::fromValue(s.consumeDiscountThreshold)},
+             {QStringLiteral("a7"), s.consumeDiscountRate},
+             {QStringLiteral("a8"), flag(s.consumeDiscountMembers)},
+             {QStringLiteral("a9"), flag(s.consumeDiscountNonMembers)},
+             {QStringLiteral("a10"), flag(s.amountOffOn)},
+             {QStringLiteral("a11"), QVariant::fromValue(s.amountOffThreshold)},
+             {QStringLiteral("a12"), QVariant::fromValue(s.discountAmount)},
+             {QStringLiteral("a13"), flag(s.amountOffMembers)},
+             {QStringLiteral("a14"), flag(s.amountOffNonMembers)},
+             {QStringLiteral("a15"), flag(s.discountSchemeOn)},
+             {QStringLiteral("a16"), flag(s.freeLineDiscount)}});
+    return s;
+}
+
+Money RoundAmountDue(const CheckoutSettings &s, Money due)
+{
+    if (s.truncateDue)
+        return due.truncatedToYuan();
+    if (s.roundDue)
+        return (due + Money::fromRaw(Money::Scale / 2)).truncatedToYuan();
+    return due;
+}
+
+bool AudiencePasses(bool forMembers, bool forNonMembers, bool isMember)
+{
+    if (!forMembers && !forNonMembers)
+        return true;
+    return isMember ? forMembers : forNonMembers;
+}

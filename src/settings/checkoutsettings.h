@@ -1,0 +1,54 @@
+#pragma once
+// The checkout options (the single row of 消费设置): rounding of the amount
+// due, the four mutually exclusive discount modes with their audiences and
+// thresholds, and the free per-line discount.
+#include "data/database.h"
+
+struct CheckoutSettings {
+    bool truncateDue = false;            // 结帐取整
+    bool roundDue = false;               // 结帐四舍五入 (only when truncateDue is off)
+    bool wholeVenueDiscountOn = false;   // mode 1
+    double wholeVenueRate = 1;
+    bool consumeDiscountOn = false;      // mode 2
+    Money consumeDiscountThreshold;
+    double consumeDiscountRate = 1;
+    bool consumeDiscountMembers = false;
+    bool consumeDiscountNonMembers = false;
+    bool amountOffOn = false;            // mode 3
+    Money amountOffThreshold;
+    Money discountAmount;
+    bool amountOffMembers = false;
+    bool amountOffNonMembers = false;
+    bool discountSchemeOn = false;       // mode 4
+    bool freeLineDiscount = false;       // 任意打折
+};
+
+// The page's boxes and fields as they stand.
+struct CheckoutSettingsInput {
+    bool truncateDue = false, roundDue = false;
+    bool wholeVenueDiscountOn = false;
+    QString wholeVenueRate;              // Edit4
+    bool consumeDiscountOn = false;
+    QString consumeDiscountThreshold;    // Edit5
+    QString consumeDiscountRate;         // Edit6
+    bool consumeDiscountMembers = false, consumeDiscountNonMembers = false;
+    bool amountOffOn = false;
+    QString amountOffThreshold;          // Edit7
+    QString discountAmount;              // Edit8
+    bool amountOffMembers = false, amountOffNonMembers = false;
+    bool discountSchemeOn = false;
+    bool freeLineDiscount = false;
+};
+
+CheckoutSettings LoadCheckoutSettings(Database &db);
+// Empty fields count as 0. The rate of mode 1 or 2 above 1 while that mode is
+// on is refused (FieldRefusal on Edit4 / Edit6); the rate of a mode that is off
+// is stored as entered. Updates all sixteen columns of the single row.
+CheckoutSettings SaveCheckoutSettings(Database &db, const CheckoutSettingsInput &in);
+
+// The amount due after the rounding option: truncation to whole yuan wins;
+// otherwise rounding takes the whole part, towards zero, of due + 0.5.
+Money RoundAmountDue(const CheckoutSettings &s, Money due);
+// Audience rule of modes 2 and 3 and of the discount schemes: neither flag
+// serves members and walk-in guests alike.
+bool AudiencePasses(bool forMembers, bool forNonMembers, bool isMember);

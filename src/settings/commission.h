@@ -1,0 +1,51 @@
+#pragma once
+// Commission rules of a goods item per partner grade, edited through the work
+// table [临时提成设置] and written to [提成设置].
+#include "data/money.h"
+#include "data/rowset.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace Commission {
+
+enum Kind : int { FixedAmount = 1, Rate = 2 };
+
+// The item whose rules the commission dialog edits.
+struct Target {
+    QString code;
+    QString category;
+    QString name;
+    Money unitPrice;
+    std::optional<int> lastKind;   // kind of the last rule copied, when any
+};
+
+// Prepares the dialog for an item: its category must need commission
+// (otherwise UserError "当前的消费项目不能设置项目提成！"; an unknown category or
+// item stops silently); the work table is emptied and refilled from the
+// item's rules.
+Target OpenEditor(const QString &itemCode);
+
+// The work rows (陪练等级, 轮单提成, 点单提成, 提成类别, 行号), table order.
+RowSet WorkRows();
+
+enum Field { Grade, Rotation, Picked };
+// One grade's values into the work table: a row of that grade is
+// overwritten, otherwise one is appended. Refusals throw FieldError.
+void AddWorkRow(const QString &grade, const QString &rotation, const QString &picked, Kind kind);
+void DeleteWorkRow(qint64 rowId);
+
+// Rewrites the rules of the item, or of every item of its category, from the
+// work table; returns the number of rules written.
+int SaveRules(const QString &itemCode, const QString &itemCategory, bool wholeCategory);
+
+// The rule of an item for a partner grade (the bill's partner chooser).
+struct Rule {
+    double rotation = 0;
+    double picked = 0;
+    int kind = FixedAmount;
+};
+std::optional<Rule> FindRule(const QString &category, const QString &itemCode, const QString &grade);
+
+QStringList GradeNames();   // every partner grade, table order
+}

@@ -1,0 +1,174 @@
+#include "settings/courtsetup.h"
+
+namespace CourtSetup {
+namespace {
+const QString kFree = QStringLiteral("可供");
+
+QStringList column(Database &db, const QString &sql)
+{
+    const RowSet r = db.query(sql);
+    QStringList out;
+    for (int i = 0; i < r.size(); ++i)
+        out << r.value(i, 0).toString();
+    return out;
+}
+
+bool courtNoExists(Database &db, const QString &courtNo)
+{
+    return db.scalar(QStringLiteral("select count(*) from [包间信息] where [场地编号]=:cdbh"),
+                     {{QStringLiteral("cdbh"), courtNo}}).toLongLong() > 0;
+}
+
+// a range field: digits only; empty is refused by the caller
+qint64 rangeNumber(const QString &text, int field)
+{
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    if (!ok || n < 0)
+        throw InputRefusal(QStringLiteral("编号范围只能输入数字！"), field);
+    return n;
+}
+}
+
+QStringList BillingTypeNames(Database &db)
+{
+    return column(db, QStringLiteral("select [计费类型] from [包间计费类型] order by rowid"));
+}
+
+QStringList CourtTypeNames(Database &db)
+{
+    return column(db, QStringLiteral("select [场地类型] from [包间类型] order by rowid"));
+}
+
+QString SaveCourtType(Database &db, bool isNew, qint64 rowId, const QString &name, const BillingSlots &billing)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty())
+        throw InputRefusal(QStringLiteral("场地名称不能为空！"), TypeNameField);
+    Params p{{QStringLiteral("lx"), n},
+             {QStringLiteral("j1"), billing[0]},
+             {QStringLiteral("j2"), billing[1]},
+             {QStringLiteral("j3"), billing[2]},
+             {QStringLiteral("j4"), billing[3]}};
+    if (isNew) {
+        if (db.scalar(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:lx"), p).toLongLong() > 0)
+            throw InputRefusal(QStringLiteral("重复的场地名称！"), TypeNameField);
+        if (db.scalar(QStringLiteral("select count(*) from [包间类型]")).toLongLong() >= kMaxCourtTypes)
+            throw InputRefusal(QStringLiteral("场地类型最多只能设置%1个！").arg(kMaxCourtTypes), TypeNameField);
+        db.exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values (:lx,:j1,:j2,:j3,:j4)"), p);
+    } else {
+        // the name is the key of a stored type and stays as it is
+        p.insert(QStringLiteral("id"), rowId);
+        db.exec(QStringLiteral("update [包间类型] set [计费标准]=:j1,[计费2]=:j2,[计费3]=:j3,[计费4]=:j4 where [编号]=:id"), p);
+        return db.scalar(QStringLiteral("select [场地类型] from [包间类型] where [编号]=:id"), p).toString();
+    }
+    return n;
+}
+
+bool CourtTypeInUse(Database &db, const QString &typeName)
+{
+    return db.scalar(QStringLiteral("select count(*) from [包间信息] where [名称]=:mc and [状态] in ('占用','预订')"),
+                     {{QStringLiteral("mc"), typeName}}).toLongLong() > 0;
+}
+
+void DeleteCourtType(Database &db, qint64 rowId)
+{
+    const Params p{{QStringLiteral("id"), rowId}};
+    const QString name = db.scalar(QStringLiteral("select [场地类型] from [包间类型] where [编号]=:id"), p).toString();
+    if (CourtTypeInUse(db, name))
+        throw InputRefusal(QStringLiteral("此场地类型正在使用，不能删除！"), 0, MsgIcon::Exclamation);
+    Transaction t(db);
+    db.exec(QStringLiteral("delete from [包间信息] where [名称]=:mc"), {{QStringLiteral("mc"), name}});
+    db.exec(QStringLiteral("delete from [包间类型] where [编号]=:id"), p);
+    t.commit();
+}
+
+bool CourtInUse(Database &db, qint64 rowId)
+{
+    return db.scalar(QStringLiteral("select count(*) from [包间信息] where [编号]=:id and [状态] in ('占用','预订')"),
+                     {{QStringLiteral("id"), rowId}}).toLongLong() > 0;
+}
+
+void AddCourt(Database &db, const QString &courtNo, const QString &typeName, const QString &area)
+{
+    const QString no = courtNo.trimmed();
+    if (no.isEmpty())
+        throw InputRefusal(QStringLiteral("场地编号不能为空！"), CourtNoField);
+    if (typeName.isEmpty())
+        throw InputRefusal(QStringLiteral("场地名称不能为空！"), CourtTypeField);
+    if (courtNoExists(db, no))
+        throw InputRefusal(QStringLiteral("重复的场地编号！"), CourtNoField);
+    db.exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values (:cdbh,:mc,:zt,:qy)"),
+            {{QStringLiteral("cdbh"), no},
+             {QStringLiteral("mc"), typeName},
+             {QStringLiteral("zt"), kFree},
+             {QStringLiteral("qy"), area.trimmed()}});
+}
+
+void UpdateCourtArea(Database &db, qint64 rowId, const QString &area)
+{
+    db.exec(QStringLiteral("update [包间信息] set [所在区域]=:qy where [编号]=:id"),
+            {{QStringLiteral("qy"), area.trimmed()}, {QStringLiteral("id"), rowId}});
+}
+
+QString DeleteCourt(Database &db, qint64 rowId)
+{
+    if (CourtInUse(db, rowId))
+        throw InputRefusal(QStringLiteral("此场地正在使用，不能被删除！"), 0, MsgIcon::Exclamation);
+    const Params p{{QStringLiteral("id"), rowId}};
+    const QString type = db.scalar(QStringLiteral("select [名称] from [包间信息] where [编号]=:id"), p).toString();
+    db.exec(QStringLiteral("delete from [包间信息] where [编号]=:id"), p);
+    return type;
+}
+
+QStringList CourtRunNumbers(qint64 from, qint64 to, const QString &marker, bool markerInFront)
+{
+    QStringList out;
+    for (qint64 n = from; n <= to; ++n)
+        out << (markerInFront ? marker + QString::number(n) : QString::number(n) + marker);
+    return out;
+}
+
+QStringList AddCourtRun(Database &db, const QString &fromText, const QString &toText, const QString &marker,
+                        bool markerInFront, const QString &typeName, const QString &area)
+{
+    const QString f = fromText.trimmed(), t = toText.trimmed();
+    if (f.isEmpty())
+        throw InputRefusal(QStringLiteral("起始编号不能为空！"), RangeFromField);
+    if (t.isEmpty())
+        throw InputRefusal(QStringLiteral("终止编号不能为空！"), RangeToField);
+    const qint64 from = rangeNumber(f, RangeFromField);
+    const qint64 to = rangeNumber(t, RangeToField);
+    if (to < from)
+        throw InputRefusal(QStringLiteral("起始编号不能大于终止编号！"), RangeFromField, MsgIcon::Exclamation);
+    if (typeName.isEmpty())
+        throw InputRefusal(QStringLiteral("场地名称不能为空！"), CourtTypeField);
+    const QStringList numbers = CourtRunNumbers(from, to, marker.trimmed(), markerInFront);
+    // two courts of one number would share one open bill: refuse the whole run
+    for (const QString &no : numbers)
+        if (courtNoExists(db, no))
+            throw InputRefusal(QStringLiteral("重复的场地编号！"), RangeFromField);
+    Transaction tr(db);
+    for (const QString &no : numbers)
+        db.exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values (:cdbh,:mc,:zt,:qy)"),
+                {{QStringLiteral("cdbh"), no},
+                 {QStringLiteral("mc"), typeName},
+                 {QStringLiteral("zt"), kFree},
+                 {QStringLiteral("qy"), area.trimmed()}});
+    tr.commit();
+    return numbers;
+}
+
+RowSet FilterCourts(const RowSet &courts, const QString &typeFilter)
+{
+    if (typeFilter.isEmpty())
+        return courts;
+    RowSet out;
+    out.columns = courts.columns;
+    const int c = courts.column(QStringLiteral("名称"));
+    for (const auto &row : courts.rows)
+        if (c >= 0 && row.at(c).toString().contains(typeFilter))
+            out.rows.push_back(row);
+    return out;
+}
+}

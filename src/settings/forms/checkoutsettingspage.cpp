@@ -1,0 +1,273 @@
+#include "settings/forms/checkoutsettingspage.h"
+#include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
+#include "settings/checkoutsettings.h"
+#include "settings/discountschemes.h"
+#include "settings/forms/settingsui.h"
+#include "settings/forms/tyhfaform.h"
+#include "settings/numbers.h"
+#include "settings/refusal.h"
+#include "ui/formregistry.h"
+#include "ui/grid.h"
+#include "ui/modal.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+VARNEL_SETTINGS_PART(CheckoutSettingsPage, SettingsTabs::Billing, SettingsTabs::LoadCheckoutSettings);
+
+namespace {
+const QString kNoScheme = QStringLiteral("XXXYYYZZZ");
+
+QLabel *redNote(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setStyleSheet(QStringLiteral("color: red"));
+    return l;
+}
+
+// ticking one box of the group clears the others
+void makeExclusive(const QList<QCheckBox *> &group, QObject *context, std::function<void()> after = {})
+{
+    for (QCheckBox *b : group)
+        QObject::connect(b, &QCheckBox::clicked, context, [group, b, after](bool checked) {
+            if (checked)
+                for (QCheckBox *other : group)
+                    if (other != b)
+                        other->setChecked(false);
+            if (after)
+                after();
+        });
+}
+}
+
+CheckoutSettingsPage::CheckoutSettingsPage()
+{
+    auto box = [](const QString &text, const char *name) { auto *c = new QCheckBox(text); c->setObjectName(QString::fromLatin1(name)); return c; };
+    auto line = [](const char *name) {
+        auto *e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        e->setFixedWidth(60);
+        MakeNumericField(e, NumericKind::Decimal, QStringLiteral("0"));
+        return e;
+    };
+    auto button = [](const QString &text, const char *name) { auto *b = new QPushButton(text); b->setObjectName(QString::fromLatin1(name)); return b; };
+    CheckBox6 = box(QStringLiteral("结帐时自动将应收金额取整"), "CheckBox6");
+    CheckBox7 = box(QStringLiteral("结帐时自动将应收金额四舍五入"), "CheckBox7");
+    CheckBox8 = box(QStringLiteral("启用全场打折"), "CheckBox8");
+    Edit4 = line("Edit4");
+    CheckBox9 = box(QStringLiteral("消费"), "CheckBox9");
+    Edit5 = line("Edit5");
+    Edit6 = line("Edit6");
+    CheckBox10 = box(QStringLiteral("此方案仅作用于会员"), "CheckBox10");
+    CheckBox11 = box(QStringLiteral("此方案仅作用于非会员"), "CheckBox11");
+    CheckBox12 = box(QStringLiteral("消费"), "CheckBox12");
+    Edit7 = line("Edit7");
+    Edit8 = line("Edit8");
+    CheckBox13 = box(QStringLiteral("此方案仅作用于会员"), "CheckBox13");
+    CheckBox14 = box(QStringLiteral("此方案仅作用于非会员"), "CheckBox14");
+    CheckBox15 = box(QString(), "CheckBox15");
+    SpeedButton1 = button(QStringLiteral("设置按消费金额对个别项目打折的方案"), "SpeedButton1");
+    CheckBox16 = box(QStringLiteral("任意打折"), "CheckBox16");
+    CheckoutSaveButton = button(QStringLiteral("保存"), "CheckoutSaveButton");
+
+    auto *options = new QGroupBox;
+    auto *g = new QGridLayout(options);
+    g->setVerticalSpacing(2);
+    int r = 0;
+    auto row = [&](std::initializer_list<QWidget *> ws) {
+        auto *h = new QHBoxLayout;
+        for (QWidget *w : ws)
+            h->addWidget(w);
+        h->addStretch();
+        g->addLayout(h, r++, 0);
+    };
+    row({CheckBox6, CheckBox7});
+    row({new QLabel(QStringLiteral("1.")), CheckBox8, new QLabel(QStringLiteral("打折比率：")), Edit4,
+         redNote(QStringLiteral("（注：0.8即为八折，以帐单消费金额为准！）"))});
+    row({new QLabel(QStringLiteral("2.")), CheckBox9, Edit5, new QLabel(QStringLiteral("元以上打")), Edit6,
+         new QLabel(QStringLiteral("折")), CheckBox10, CheckBox11});
+    row({new QLabel(QStringLiteral("3.")), CheckBox12, Edit7, new QLabel(QStringLiteral("元以上优惠")), Edit8,
+         new QLabel(QStringLiteral("元")), CheckBox13, CheckBox14});
+    row({redNote(QStringLiteral("（注：以帐单消费金额为准！默认情况同时作用于会员和非会员。）"))});
+    row({new QLabel(QStringLiteral("4.")), CheckBox15, SpeedButton1, redNote(QStringLiteral("（注：以帐单消费金额为准！默认同时作用于会员和非会员。）"))});
+    row({new QLabel(QStringLiteral("5.")), CheckBox16, redNote(QStringLiteral("（注：可以在结帐窗口右击消费明细中的项目任何打折。）")),
+         CheckoutSaveButton});
+
+    // the scheme panel
+    Panel6 = new QWidget;
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    DBGrid9 = new QTableView;
+    DBGrid9->setObjectName(QStringLiteral("DBGrid9"));
+    DBGrid10 = new QTableView;
+    DBGrid10->setObjectName(QStringLiteral("DBGrid10"));
+    SetupGrid(DBGrid9, true);
+    SetupGrid(DBGrid10, true);
+    schemeModel = new RowSetModel(this);
+    schemeModel->setMoneyColumns({QStringLiteral("消费金额")});
+    DBGrid9->setModel(schemeModel);
+    schemeItemModel = new RowSetModel(this);
+    DBGrid10->setModel(schemeItemModel);
+    SchemeAddButton = button(QStringLiteral("添加"), "SchemeAddButton");
+    SchemeDeleteButton = button(QStringLiteral("删除"), "SchemeDeleteButton");
+    SchemeCloseButton = button(QStringLiteral("关闭"), "SchemeCloseButton");
+    auto *schemes = new QGroupBox(QStringLiteral("优惠方案"));
+    (new QVBoxLayout(schemes))->addWidget(DBGrid9);
+    auto *items = new QGroupBox(QStringLiteral("优惠明细"));
+    (new QVBoxLayout(items))->addWidget(DBGrid10);
+    auto *panelButtons = new QVBoxLayout;
+    panelButtons->addWidget(SchemeAddButton);
+    panelButtons->addWidget(SchemeDeleteButton);
+    panelButtons->addWidget(SchemeCloseButton);
+    panelButtons->addStretch();
+    auto *ph = new QHBoxLayout(Panel6);
+    ph->setContentsMargins(0, 0, 0, 0);
+    ph->addWidget(schemes);
+    ph->addWidget(items);
+    ph->addLayout(panelButtons);
+    Panel6->setVisible(false);
+
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(options);
+    v->addWidget(Panel6, 1);
+
+    makeExclusive({CheckBox6, CheckBox7}, this);
+    makeExclusive({CheckBox8, CheckBox9, CheckBox12, CheckBox15}, this, [this] { ModeClicked(); });
+    makeExclusive({CheckBox10, CheckBox11}, this);
+    makeExclusive({CheckBox13, CheckBox14}, this);
+    connect(CheckoutSaveButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SaveClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &CheckoutSettingsPage::SpeedButton1Click);
+    connect(SchemeAddButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SchemeAddClick);
+    connect(SchemeDeleteButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SchemeDeleteClick);
+    connect(SchemeCloseButton, &QPushButton::clicked, Panel6, &QWidget::hide);
+    connect(DBGrid9, &QTableView::clicked, this, &CheckoutSettingsPage::loadSchemeItems);
+}
+
+void CheckoutSettingsPage::load()
+{
+    const CheckoutSettings s = LoadCheckoutSettings(DB());
+    CheckBox6->setChecked(s.truncateDue);
+    CheckBox7->setChecked(s.roundDue);
+    CheckBox8->setChecked(s.wholeVenueDiscountOn);
+    Edit4->setText(Numbers::ShortestText(s.wholeVenueRate));
+    CheckBox9->setChecked(s.consumeDiscountOn);
+    Edit5->setText(Numbers::ShortestText(s.consumeDiscountThreshold));
+    Edit6->setText(Numbers::ShortestText(s.consumeDiscountRate));
+    CheckBox10->setChecked(s.consumeDiscountMembers);
+    CheckBox11->setChecked(s.consumeDiscountNonMembers);
+    CheckBox12->setChecked(s.amountOffOn);
+    Edit7->setText(Numbers::ShortestText(s.amountOffThreshold));
+    Edit8->setText(Numbers::ShortestText(s.discountAmount));
+    CheckBox13->setChecked(s.amountOffMembers);
+    CheckBox14->setChecked(s.amountOffNonMembers);
+    CheckBox15->setChecked(s.discountSchemeOn);
+    CheckBox16->setChecked(s.freeLineDiscount);
+    enableModeFields();
+    Panel6->setVisible(false);
+}
+
+void CheckoutSettingsPage::release()
+{
+    schemeModel->setRows(RowSet());
+    schemeItemModel->setRows(RowSet());
+    DM().ds(QStringLiteral("ADODS_yhfa")).close();
+    DM().ds(QStringLiteral("ADOQ_yhmx")).close();
+}
+
+// Only the fields of the first mode that is on are enabled.
+void CheckoutSettingsPage::enableModeFields()
+{
+    for (QLineEdit *e : {Edit4, Edit5, Edit6, Edit7, Edit8})
+        e->setEnabled(false);
+    if (CheckBox8->isChecked()) {
+        Edit4->setEnabled(true);
+    } else if (CheckBox9->isChecked()) {
+        Edit5->setEnabled(true);
+        Edit6->setEnabled(true);
+    } else if (CheckBox12->isChecked()) {
+        Edit7->setEnabled(true);
+        Edit8->setEnabled(true);
+    }
+}
+
+void CheckoutSettingsPage::ModeClicked() { enableModeFields(); }
+
+void CheckoutSettingsPage::SaveClick()
+{
+    for (QLineEdit *e : {Edit4, Edit5, Edit6, Edit7, Edit8})
+        if (e->text().trimmed().isEmpty())
+            e->setText(QStringLiteral("0"));
+    const CheckoutSettingsInput in{CheckBox6->isChecked(), CheckBox7->isChecked(),
+                                   CheckBox8->isChecked(), Edit4->text(),
+                                   CheckBox9->isChecked(), Edit5->text(), Edit6->text(), CheckBox10->isChecked(), CheckBox11->isChecked(),
+                                   CheckBox12->isChecked(), Edit7->text(), Edit8->text(), CheckBox13->isChecked(), CheckBox14->isChecked(),
+                                   CheckBox15->isChecked(), CheckBox16->isChecked()};
+    try {
+        SaveCheckoutSettings(DB(), in);
+    } catch (const FieldRefusal &r) {
+        ShowRefusal(r, this);
+        return;
+    }
+    Msg::warn(QStringLiteral("设置保存成功！"));
+}
+
+void CheckoutSettingsPage::SpeedButton1Click()
+{
+    if (Panel6->isVisible()) {
+        Panel6->hide();
+        return;
+    }
+    reloadSchemes();
+    Panel6->show();
+}
+
+void CheckoutSettingsPage::reloadSchemes()
+{
+    Dataset &ds = DM().ds(QStringLiteral("ADODS_yhfa"));
+    ds.close();
+    FillGrid(DBGrid9, schemeModel, ds.open(), {175, 175});
+    loadSchemeItems();
+}
+
+void CheckoutSettingsPage::loadSchemeItems()
+{
+    const int row = CurrentRow(DBGrid9);
+    const QString name = row < 0 ? kNoScheme : schemeModel->rows().text(row, QStringLiteral("方案名称"));
+    Dataset &ds = DM().ds(QStringLiteral("ADOQ_yhmx"));
+    ds.close();
+    ds.param(QStringLiteral("famc"), name);
+    FillGrid(DBGrid10, schemeItemModel, ds.open(), {120, 120, 110});
+}
+
+void CheckoutSettingsPage::SchemeAddClick()
+{
+    auto *dlg = Forms::get<TyhfaForm>();
+    dlg->Prepare();
+    if (ShowModal(dlg) == QDialog::Accepted)
+        reloadSchemes();
+}
+
+void CheckoutSettingsPage::SchemeDeleteClick()
+{
+    const int row = CurrentRow(DBGrid9);
+    if (row < 0)
+        return;
+    if (!Msg::ask(QStringLiteral("确定删除该方案信息吗？"), QStringLiteral("删除")))
+        return;
+    DeleteDiscountScheme(DB(), schemeModel->rows().text(row, QStringLiteral("方案名称")));
+    Dataset &ds = DM().ds(QStringLiteral("ADODS_yhfa"));
+    ds.close();
+    const RowSet &rows = ds.open();
+    FillGrid(DBGrid9, schemeModel, rows, {175, 175});
+    if (!rows.isEmpty())
+        DBGrid9->setCurrentIndex(schemeModel->index(std::min(row, rows.size() - 1), 0));
+    loadSchemeItems();
+}

@@ -1,0 +1,132 @@
+#include "settings/forms/tbjlxform.h"
+#include "board/forms/tmainform.h"
+#include "data/thalvexdm.h"
+#include "settings/courtsetup.h"
+#include "settings/forms/courtspart.h"
+#include "settings/forms/txtszform.h"
+#include "ui/enternext.h"
+#include "ui/formregistry.h"
+#include "ui/inputmethod.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+VARNEL_REGISTER_FORM(TbjlxForm);
+static const bool kInputFields = (RegisterInputMethodFields("TbjlxForm", {QStringLiteral("Edit1")}), true);
+
+TbjlxForm::TbjlxForm()
+{
+    setObjectName(QStringLiteral("bjlxForm"));
+    setWindowTitle(QStringLiteral("场地类型设置"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    auto *g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("场地名称：")), 0, 0);
+    g->addWidget(Edit1, 0, 1);
+    const QStringList captions{QStringLiteral("指定标准计费方式"), QStringLiteral("普通节日1计费方式"),
+                               QStringLiteral("普通节日2计费方式"), QStringLiteral("特殊节日计费方式")};
+    for (int i = 0; i < 4; ++i) {
+        boxes[size_t(i)] = new QCheckBox(captions[i]);
+        boxes[size_t(i)]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        lists[size_t(i)] = new QComboBox;
+        lists[size_t(i)]->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
+        g->addWidget(boxes[size_t(i)], i + 1, 0);
+        g->addWidget(lists[size_t(i)], i + 1, 1);
+        connect(boxes[size_t(i)], &QCheckBox::clicked, this, [this, i] { CheckBoxClick(i); });
+    }
+    BitBtn1 = new QPushButton(QStringLiteral("确定"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &TbjlxForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    InstallEnterMovesFocus(this);
+    setFixedSize(360, 230);
+}
+
+void TbjlxForm::fillLists()
+{
+    const QStringList names = CourtSetup::BillingTypeNames(DB());
+    for (int i = 0; i < 4; ++i) {
+        lists[size_t(i)]->clear();
+        lists[size_t(i)]->addItems(names);
+        lists[size_t(i)]->setCurrentIndex(-1);
+        lists[size_t(i)]->setEnabled(false);
+        boxes[size_t(i)]->setChecked(false);
+    }
+}
+
+void TbjlxForm::PrepareAdd()
+{
+    fillLists();
+    Edit1->clear();
+    Edit1->setReadOnly(false);
+    FIsNew = 1;
+    FRowId = 0;
+}
+
+void TbjlxForm::PrepareEdit(qint64 rowId)
+{
+    fillLists();
+    const RowSet r = DB().query(QStringLiteral("select * from [包间类型] where [编号]=:id"), {{QStringLiteral("id"), rowId}});
+    Edit1->setText(r.isEmpty() ? QString() : r.text(0, QStringLiteral("场地类型")));
+    Edit1->setReadOnly(true);
+    const QStringList columns{QStringLiteral("计费标准"), QStringLiteral("计费2"), QStringLiteral("计费3"), QStringLiteral("计费4")};
+    for (int i = 0; i < 4 && !r.isEmpty(); ++i) {
+        const QString value = r.text(0, columns[i]);
+        if (value.isEmpty())
+            continue;
+        boxes[size_t(i)]->setChecked(true);
+        lists[size_t(i)]->setEnabled(true);
+        // a billing type deleted since leaves the list without a selection
+        lists[size_t(i)]->setCurrentIndex(lists[size_t(i)]->findText(value));
+    }
+    FIsNew = 0;
+    FRowId = rowId;
+}
+
+void TbjlxForm::CheckBoxClick(int slot)
+{
+    QComboBox *list = lists[size_t(slot)];
+    if (boxes[size_t(slot)]->isChecked()) {
+        list->setEnabled(true);
+        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    } else {
+        list->setEnabled(false);
+        list->setCurrentIndex(-1);
+    }
+}
+
+void TbjlxForm::BitBtn1Click()
+{
+    CourtSetup::BillingSlots billing;
+    for (int i = 0; i < 4; ++i)
+        billing[size_t(i)] = lists[size_t(i)]->currentIndex() >= 0 ? lists[size_t(i)]->currentText() : QString();
+    QString name;
+    try {
+        name = CourtSetup::SaveCourtType(DB(), FIsNew == 1, FRowId, Edit1->text(), billing);
+    } catch (const InputRefusal &r) {
+        r.show();
+        Edit1->setFocus();
+        return;
+    }
+    if (auto *page = Forms::get<TxtszForm>()->part<CourtsPart>())
+        page->ReopenCourtTypes();
+    if (FIsNew == 1)
+        Forms::get<TmainForm>()->AddCourtTab(name);
+    accept();
+}

@@ -1,0 +1,118 @@
+#include "settings/forms/tbjxxform.h"
+#include "board/forms/tmainform.h"
+#include "data/thalvexdm.h"
+#include "settings/courtsetup.h"
+#include "settings/forms/courtspart.h"
+#include "settings/forms/txtszform.h"
+#include "ui/enternext.h"
+#include "ui/formregistry.h"
+#include "ui/inputmethod.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+VARNEL_REGISTER_FORM(TbjxxForm);
+static const bool kInputFields = (RegisterInputMethodFields("TbjxxForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2")}), true);
+
+TbjxxForm::TbjxxForm()
+{
+    setObjectName(QStringLiteral("bjxxForm"));
+    setWindowTitle(QStringLiteral("场地信息"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    Edit2 = new QLineEdit;
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto *g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("场地编号：")), 0, 0);
+    g->addWidget(Edit1, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("场地名称：")), 1, 0);
+    g->addWidget(ComboBox1, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("所在区域：")), 2, 0);
+    g->addWidget(Edit2, 2, 1);
+    BitBtn1 = new QPushButton(QStringLiteral("确定"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &TbjxxForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    InstallEnterMovesFocus(this);
+    setFixedSize(300, 160);
+}
+
+void TbjxxForm::fillTypes()
+{
+    ComboBox1->clear();
+    ComboBox1->addItems(CourtSetup::CourtTypeNames(DB()));
+    ComboBox1->setCurrentIndex(-1);
+}
+
+void TbjxxForm::PrepareAdd()
+{
+    fillTypes();
+    Edit1->clear();
+    Edit2->clear();
+    Edit1->setReadOnly(false);
+    ComboBox1->setEnabled(true);
+    FIsNew = 1;
+    FRowId = 0;
+}
+
+void TbjxxForm::PrepareEdit(qint64 rowId)
+{
+    fillTypes();
+    const RowSet r = DB().query(QStringLiteral("select * from [包间信息] where [编号]=:id"), {{QStringLiteral("id"), rowId}});
+    if (!r.isEmpty()) {
+        Edit1->setText(r.text(0, QStringLiteral("场地编号")));
+        ComboBox1->setCurrentIndex(ComboBox1->findText(r.text(0, QStringLiteral("名称"))));
+        Edit2->setText(r.text(0, QStringLiteral("所在区域")));
+    }
+    Edit1->setReadOnly(true);
+    ComboBox1->setEnabled(false);
+    FIsNew = 0;
+    FRowId = rowId;
+}
+
+void TbjxxForm::BitBtn1Click()
+{
+    auto *page = Forms::get<TxtszForm>()->part<CourtsPart>();
+    if (FIsNew != 1) {
+        CourtSetup::UpdateCourtArea(DB(), FRowId, Edit2->text());
+        if (page)
+            page->ReopenCourts();
+        accept();
+        return;
+    }
+    const QString type = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
+    try {
+        CourtSetup::AddCourt(DB(), Edit1->text(), type, Edit2->text());
+    } catch (const InputRefusal &r) {
+        r.show();
+        if (r.field() == CourtSetup::CourtTypeField)
+            ComboBox1->setFocus();
+        else
+            Edit1->setFocus();
+        return;
+    }
+    if (page)
+        page->ReopenCourts();
+    Forms::get<TmainForm>()->RefillCourtTab(type);
+    Msg::warn(QStringLiteral("已成功录入场地信息！"));
+    // ready for the next court: type and area stay
+    Edit1->clear();
+    Edit1->setFocus();
+}

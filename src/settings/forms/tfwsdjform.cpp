@@ -1,0 +1,68 @@
+#include "settings/forms/tfwsdjform.h"
+#include "settings/fielderror.h"
+#include "settings/partners.h"
+#include "ui/enternext.h"
+#include "ui/formregistry.h"
+#include "ui/inputmethod.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+VARNEL_REGISTER_FORM(TfwsdjForm);
+static const bool kImFields =
+    (RegisterInputMethodFields("TfwsdjForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2")}), true);
+
+TfwsdjForm::TfwsdjForm()
+{
+    setObjectName(QStringLiteral("fwsdjForm"));
+    setWindowTitle(QStringLiteral("陪练等级设置"));
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit;
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    BitBtn1 = new QPushButton(QStringLiteral("确定"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto *form = new QFormLayout(this);
+    form->addRow(QStringLiteral("类型编号："), Edit1);
+    form->addRow(QStringLiteral("陪练等级："), Edit2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    form->addRow(buttons);
+    InstallEnterMovesFocus(this);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfwsdjForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfwsdjForm::PrepareAdd()
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit1->setReadOnly(false);
+    FIsNew = 1;
+}
+
+void TfwsdjForm::PrepareEdit(const QString &no, const QString &name)
+{
+    Edit1->setText(no);
+    Edit2->setText(name);
+    Edit1->setReadOnly(true);
+    FIsNew = 0;
+}
+
+void TfwsdjForm::BitBtn1Click()
+{
+    try {
+        Partners::SaveGrade(FIsNew == 1, Edit1->text(), Edit2->text());
+    } catch (const FieldError &e) {
+        ShowFieldError(e);
+        (e.field() == Partners::GradeNo ? Edit1 : Edit2)->setFocus();
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,218 @@
+#include "settings/forms/tjckszform.h"
+#include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
+#include "settings/countcards.h"
+#include "settings/forms/settingsui.h"
+#include "settings/forms/tskcsform.h"
+#include "settings/goodsfilter.h"
+#include "settings/numbers.h"
+#include "settings/refusal.h"
+#include "ui/formregistry.h"
+#include "ui/grid.h"
+#include "ui/inputmethod.h"
+#include "ui/modal.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+VARNEL_REGISTER_FORM(TjckszForm);
+
+namespace {
+const QString kGoodsColumns = QStringLiteral("[项目编码],[项目名称],[预设单价] as [单价],[当前库存],[计费方式]");
+}
+
+TjckszForm::TjckszForm()
+{
+    setObjectName(QStringLiteral("jckszForm"));
+    setWindowTitle(QStringLiteral("计次卡设置"));
+    auto line = [](const char *name) { auto *e = new QLineEdit; e->setObjectName(QString::fromLatin1(name)); return e; };
+    auto button = [](const QString &text, const char *name) { auto *b = new QPushButton(text); b->setObjectName(QString::fromLatin1(name)); return b; };
+    auto grid = [](const char *name) { auto *g = new QTableView; g->setObjectName(QString::fromLatin1(name)); SetupGrid(g, true); return g; };
+    Edit1 = line("Edit1");
+    Edit2 = line("Edit2");
+    Edit3 = line("Edit3");
+    CurrencyEdit1 = line("CurrencyEdit1");
+    MakeNumericField(CurrencyEdit1, NumericKind::Decimal, QStringLiteral("0.00"));
+    BitBtn3 = button(QStringLiteral("增加"), "BitBtn3");
+    BitBtn1 = button(QStringLiteral("确定"), "BitBtn1");
+    BitBtn2 = button(QStringLiteral("取消"), "BitBtn2");
+    DBGrid1 = grid("DBGrid1");
+    DBGrid2 = grid("DBGrid2");
+    goodsModel = new RowSetModel(this);
+    goodsModel->setMoneyColumns({QStringLiteral("单价")});
+    DBGrid1->setModel(goodsModel);
+    workModel = new RowSetModel(this);
+    DBGrid2->setModel(workModel);
+
+    auto *left = new QGroupBox(QStringLiteral("消费项目"));
+    auto *lv = new QVBoxLayout(left);
+    auto *search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("编码/名称：")));
+    search->addWidget(Edit1);
+    search->addWidget(BitBtn3);
+    lv->addLayout(search);
+    lv->addWidget(DBGrid1);
+
+    auto *right = new QVBoxLayout;
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("卡类编码："), Edit2);
+    form->addRow(QStringLiteral("卡类名称："), Edit3);
+    form->addRow(QStringLiteral("开卡金额："), CurrencyEdit1);
+    right->addLayout(form);
+    auto *note = new QLabel(QStringLiteral("注：开卡金额是最低充值金额，或是此金额的倍数！"));
+    note->setStyleSheet(QStringLiteral("color: red"));
+    note->setWordWrap(true);
+    right->addWidget(note);
+    auto *items = new QGroupBox(QStringLiteral("可刷卡的项目"));
+    auto *iv = new QVBoxLayout(items);
+    iv->addWidget(DBGrid2);
+    right->addWidget(items, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    right->addLayout(buttons);
+
+    auto *h = new QHBoxLayout(this);
+    h->addWidget(left, 1);
+    h->addLayout(right, 1);
+    setFixedSize(720, 400);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TjckszForm::Edit1Change);
+    connect(BitBtn3, &QPushButton::clicked, this, &TjckszForm::BitBtn3Click);
+    connect(DBGrid1, &QTableView::doubleClicked, this, &TjckszForm::BitBtn3Click);
+    connect(DBGrid2, &QTableView::doubleClicked, this, &TjckszForm::DBGrid2DblClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TjckszForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    DBGrid2->installEventFilter(this);
+    RegisterInputMethodFields("TjckszForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")});
+}
+
+void TjckszForm::openGoods()
+{
+    FillGrid(DBGrid1, goodsModel, GoodsMatching(DB(), kGoodsColumns, Edit1->text(), QStringLiteral("[项目编码]")),
+             {70, 90, 50, 60, 70});
+}
+
+void TjckszForm::reloadWork()
+{
+    FillGrid(DBGrid2, workModel, CountCardWork(DB()), {0, 60, 90, 40, 55});
+    DBGrid2->setColumnHidden(0, true);
+}
+
+void TjckszForm::PrepareAdd()
+{
+    const QSignalBlocker b(Edit1);
+    Edit1->clear();
+    Edit2->clear();
+    Edit2->setEnabled(true);
+    Edit3->clear();
+    CurrencyEdit1->setText(QStringLiteral("0.00"));
+    openGoods();
+    ClearCountCardWork(DB());
+    reloadWork();
+    FIsNew = 1;
+}
+
+void TjckszForm::PrepareEdit(const QString &cardTypeNo)
+{
+    const QSignalBlocker b(Edit1);
+    Edit1->clear();
+    const RowSet type = DB().query(QStringLiteral("select * from [计次卡类型] where [卡编号]=:k"), {{QStringLiteral("k"), cardTypeNo}});
+    Edit2->setText(cardTypeNo);
+    Edit2->setEnabled(false);
+    Edit3->setText(type.isEmpty() ? QString() : type.text(0, QStringLiteral("卡名称")));
+    CurrencyEdit1->setText(type.isEmpty() ? QStringLiteral("0.00") : fmtMoney(type.money(0, QStringLiteral("开卡金额"))));
+    openGoods();
+    LoadCountCardWork(DB(), cardTypeNo);
+    reloadWork();
+    FIsNew = 0;
+}
+
+void TjckszForm::Edit1Change() { openGoods(); }
+
+void TjckszForm::BitBtn3Click()
+{
+    const int row = CurrentRow(DBGrid1);
+    if (row < 0)
+        return;
+    const RowSet &goods = goodsModel->rows();
+    const QString code = goods.text(row, QStringLiteral("项目编码"));
+    if (CountCardWorkHasItem(DB(), code)) {
+        Msg::warn(QStringLiteral("此商品项目已添加！"));
+        return;
+    }
+    auto *uses = Forms::get<TskcsForm>();
+    uses->PrepareAdd(code, goods.text(row, QStringLiteral("项目名称")), WholeUnitPrice(goods.money(row, QStringLiteral("单价"))));
+    ShowModal(uses);
+    reloadWork();
+}
+
+void TjckszForm::DBGrid2DblClick()
+{
+    const int row = CurrentRow(DBGrid2);
+    if (row < 0)
+        return;
+    const RowSet &work = workModel->rows();
+    auto *uses = Forms::get<TskcsForm>();
+    uses->PrepareEdit(work.integer(row, QStringLiteral("编号")), work.text(row, QStringLiteral("项目编号")),
+                      work.text(row, QStringLiteral("项目名称")), work.integer(row, QStringLiteral("单价")),
+                      int(work.integer(row, QStringLiteral("刷卡次数"))));
+    ShowModal(uses);
+    reloadWork();
+    if (row < workModel->rowCount())
+        DBGrid2->setCurrentIndex(workModel->index(row, 1));
+}
+
+void TjckszForm::DeleteWorkLine()
+{
+    const int row = CurrentRow(DBGrid2);
+    if (row < 0)
+        return;
+    if (!Msg::ask(QStringLiteral("确定删除该项目吗？"), QStringLiteral("删除")))
+        return;
+    RemoveCountCardWorkItem(DB(), workModel->rows().integer(row, QStringLiteral("编号")));
+    reloadWork();
+}
+
+bool TjckszForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBGrid2 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            DeleteWorkLine();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TjckszForm::BitBtn1Click()
+{
+    try {
+        SaveCountCardType(DB(), {Edit2->text(), Edit3->text(), Numbers::ParseAmount(CurrencyEdit1->text())}, FIsNew == 1);
+    } catch (const FieldRefusal &r) {
+        ShowRefusal(r, this);
+        return;
+    }
+    accept();
+}
+
+void TjckszForm::done(int r)
+{
+    // the goods list loses its filter and closes; the work table keeps its lines
+    {
+        const QSignalBlocker b(Edit1);
+        Edit1->clear();
+    }
+    goodsModel->setRows(RowSet());
+    workModel->setRows(RowSet());
+    QDialog::done(r);
+}

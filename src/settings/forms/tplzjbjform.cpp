@@ -1,0 +1,118 @@
+#include "settings/forms/tplzjbjform.h"
+#include "board/forms/tmainform.h"
+#include "data/thalvexdm.h"
+#include "settings/courtsetup.h"
+#include "settings/forms/courtspart.h"
+#include "settings/forms/txtszform.h"
+#include "ui/enternext.h"
+#include "ui/formregistry.h"
+#include "ui/inputmethod.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+VARNEL_REGISTER_FORM(TplzjbjForm);
+static const bool kInputFields = (RegisterInputMethodFields("TplzjbjForm", {QStringLiteral("Edit4")}), true);
+
+TplzjbjForm::TplzjbjForm()
+{
+    setObjectName(QStringLiteral("plzjbjForm"));
+    setWindowTitle(QStringLiteral("批量增加场地"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto edit = [](const char *name) {
+        auto *e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    Edit1 = edit("Edit1");
+    Edit2 = edit("Edit2");
+    Edit3 = edit("Edit3");
+    Edit4 = edit("Edit4");
+    for (QLineEdit *e : {Edit1, Edit2}) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+        // a range field left empty becomes "0"
+        connect(e, &QLineEdit::editingFinished, e, [e] {
+            if (e->text().trimmed().isEmpty())
+                e->setText(QStringLiteral("0"));
+        });
+    }
+    RadioButton1 = new QRadioButton(QStringLiteral("置前"));
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton2 = new QRadioButton(QStringLiteral("置后"));
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+
+    auto *g = new QGridLayout;
+    auto *range = new QHBoxLayout;
+    range->addWidget(Edit1);
+    range->addWidget(new QLabel(QStringLiteral("至")));
+    range->addWidget(Edit2);
+    g->addWidget(new QLabel(QStringLiteral("编号范围：")), 0, 0);
+    g->addLayout(range, 0, 1);
+    auto *marker = new QHBoxLayout;
+    marker->addWidget(Edit3);
+    marker->addWidget(RadioButton1);
+    marker->addWidget(RadioButton2);
+    g->addWidget(new QLabel(QStringLiteral("标记字符：")), 1, 0);
+    g->addLayout(marker, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("场地名称：")), 2, 0);
+    g->addWidget(ComboBox1, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("所在区域：")), 3, 0);
+    g->addWidget(Edit4, 3, 1);
+    BitBtn1 = new QPushButton(QStringLiteral("确定"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &TplzjbjForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    InstallEnterMovesFocus(this);
+    setFixedSize(340, 190);
+}
+
+void TplzjbjForm::PrepareShow()
+{
+    ComboBox1->clear();
+    ComboBox1->addItems(CourtSetup::CourtTypeNames(DB()));
+    ComboBox1->setCurrentIndex(-1);
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->clear();
+    Edit4->clear();
+    RadioButton1->setChecked(true);
+}
+
+void TplzjbjForm::BitBtn1Click()
+{
+    const QString type = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
+    try {
+        CourtSetup::AddCourtRun(DB(), Edit1->text(), Edit2->text(), Edit3->text(), RadioButton1->isChecked(), type, Edit4->text());
+    } catch (const InputRefusal &r) {
+        r.show();
+        if (r.field() == CourtSetup::RangeToField)
+            Edit2->setFocus();
+        else if (r.field() == CourtSetup::CourtTypeField)
+            ComboBox1->setFocus();
+        else
+            Edit1->setFocus();
+        return;
+    }
+    if (auto *page = Forms::get<TxtszForm>()->part<CourtsPart>())
+        page->ReopenCourts();
+    Forms::get<TmainForm>()->RefillCourtTab(type);
+    accept();
+}

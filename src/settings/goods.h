@@ -1,0 +1,61 @@
+#pragma once
+// Goods categories and goods items of the settings window's goods page.
+#include "data/money.h"
+#include "data/rowset.h"
+
+#include <QStringList>
+
+namespace Goods {
+inline const QString kCourtFeeCode = QStringLiteral("000");
+inline const QString kPresetPrice = QStringLiteral("预设单价");
+inline const QString kNeeded = QStringLiteral("需要");
+inline const QString kNotNeeded = QStringLiteral("不需要");
+inline const QString kAllItems = QStringLiteral("所有项目");
+
+// the categories the program never deletes
+bool IsSystemCategory(const QString &name);
+
+// ---- categories
+RowSet Categories();                 // every row, table order (编号, 商品类别, 是否需要提成)
+QStringList CategoryNames();         // table order
+// the commission flag of a category; empty when no category of that name exists
+QString CategoryFlag(const QString &name);
+
+enum CategoryField { CategoryName };
+// Adds (isNew) or updates the flag of the row rowId. Refusals throw FieldError.
+void SaveCategory(bool isNew, qint64 rowId, const QString &name, bool commissioned);
+// Refuses a system category with UserError (before the confirmation).
+void CheckCategoryDeletable(const QString &name);
+// Deletes the category, every item of exactly that category and those items'
+// commission rules, as one unit of work.
+void DeleteCategory(const QString &name);
+
+// ---- items
+RowSet Items();                                          // every row by item code
+// the grid filter: items whose category contains the name; "所有项目" or empty: all
+RowSet FilterItems(const RowSet &items, const QString &category);
+RowSet Item(const QString &code);                        // one row or none
+QStringList BillingModes();                              // "预设单价", then every billing type
+
+struct ItemInput {
+    QString code, name, unit;
+    Money unitCost;
+    QString billingMode;
+    Money unitPrice;
+    QString category;
+    QString alarmStock;     // as typed; empty is 0
+    bool redeemable = false;
+    QString points;         // as typed; empty is 0
+    bool stockTracked = false;
+    bool noDiscount = false;
+};
+enum ItemField { ItemCode, ItemName, ItemCategory, ItemAlarm, ItemPoints };
+// Refuses the reserved item "000" with UserError ("场租费是系统保留名称，不能被修改！").
+void CheckItemEditable(const QString &code);
+// Adds or updates an item. Refusals throw FieldError in the dialog's order.
+void SaveItem(bool isNew, const ItemInput &in);
+// Refuses "000"; otherwise checks nothing (the caller confirms first).
+void CheckItemDeletable(const QString &code);
+// Deletes the item and its commission rules as one unit of work.
+void DeleteItem(const QString &code);
+}

@@ -1,0 +1,84 @@
+#include "settings/holidays.h"
+#include "data/clock.h"
+
+namespace Holidays {
+namespace {
+Weekdays loadSet(Database &db, const QString &kind)
+{
+    Weekdays days{};
+    const RowSet r = db.query(QStringLiteral("select [日期] from [节日] where [节日类型]=:lx order by rowid"), {{QStringLiteral("lx"), kind}});
+    for (int i = 0; i < r.size(); ++i) {
+        const QString key = r.text(i, QStringLiteral("日期"));
+        bool ok = false;
+        const int d = key.toInt(&ok);
+        if (ok && key.size() == 1 && d >= 1 && d <= 7)
+            days[std::size_t(d - 1)] = true;
+    }
+    return days;
+}
+
+void insertSet(Database &db, const QString &kind, const Weekdays &days)
+{
+    for (int d = 0; d < 7; ++d)
+        if (days[std::size_t(d)])
+            db.exec(QStringLiteral("insert into [节日] ([节日类型],[日期],[节日名称]) values (:lx,:rq,'*')"),
+                    {{QStringLiteral("lx"), kind}, {QStringLiteral("rq"), QString::number(d + 1)}});
+}
+
+bool holidayRow(Database &db, const QString &kind, const QString &key)
+{
+    return db.scalar(QStringLiteral("select count(*) from [节日] where [节日类型]=:lx and [日期]=:rq"),
+                     {{QStringLiteral("lx"), kind}, {QStringLiteral("rq"), key}}).toLongLong() > 0;
+}
+}
+
+WeekdaySets LoadWeekdaySets(Database &db)
+{
+    return {loadSet(db, kWeekdaySet1), loadSet(db, kWeekdaySet2)};
+}
+
+void SaveWeekdaySets(Database &db, const WeekdaySets &sets)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("delete from [节日] where [节日类型]=:lx"), {{QStringLiteral("lx"), kWeekdaySet1}});
+    db.exec(QStringLiteral("delete from [节日] where [节日类型]=:lx"), {{QStringLiteral("lx"), kWeekdaySet2}});
+    insertSet(db, kWeekdaySet1, sets.set1);
+    insertSet(db, kWeekdaySet2, sets.set2);
+    t.commit();
+}
+
+void AddSpecialDate(Database &db, const QDate &date, const QString &name)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty())
+        throw InputRefusal(QStringLiteral("节日名称不能为空！"), NameField);
+    if (!date.isValid())
+        throw InputRefusal(QStringLiteral("请选择正确的节日日期！"), DateField);
+    db.exec(QStringLiteral("insert into [节日] ([节日类型],[日期],[节日名称]) values (:lx,:rq,:mc)"),
+            {{QStringLiteral("lx"), kSpecial}, {QStringLiteral("rq"), fmtDate(date)}, {QStringLiteral("mc"), n}});
+}
+
+void DeleteSpecialDate(Database &db, qint64 rowId)
+{
+    db.exec(QStringLiteral("delete from [节日] where [编号]=:id and [节日类型]=:lx"),
+            {{QStringLiteral("id"), rowId}, {QStringLiteral("lx"), kSpecial}});
+}
+
+QString BillingTypeForDay(Database &db, const QString &courtTypeName, const QDate &day)
+{
+    const RowSet t = db.query(QStringLiteral("select * from [包间类型] where [场地类型]=:bjlx"), {{QStringLiteral("bjlx"), courtTypeName}});
+    if (t.isEmpty())
+        return {};
+    const QString special = t.text(0, QStringLiteral("计费4"));
+    const QString set2 = t.text(0, QStringLiteral("计费3"));
+    const QString set1 = t.text(0, QStringLiteral("计费2"));
+    const QString weekday = QString::number(day.dayOfWeek());
+    if (!special.isEmpty() && holidayRow(db, kSpecial, fmtDate(day)))
+        return special;
+    if (!set2.isEmpty() && holidayRow(db, kWeekdaySet2, weekday))
+        return set2;
+    if (!set1.isEmpty() && holidayRow(db, kWeekdaySet1, weekday))
+        return set1;
+    return t.text(0, QStringLiteral("计费标准"));
+}
+}

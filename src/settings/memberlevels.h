@@ -1,0 +1,32 @@
+#pragma once
+// Member levels (会员等级): discount rates, initial points and a daily limit.
+#include "data/database.h"
+
+#include <optional>
+
+struct MemberLevel {
+    QString name;
+    qint64 initialPoints = 0;
+    double goodsRate = 1;
+    double courtFeeRate = 1;
+    bool dailyLimitOn = false;
+    int dailyLimit = 0;
+};
+
+// The level dialog's fields as typed.
+struct MemberLevelInput {
+    QString name;            // Edit1
+    QString initialPoints;   // Edit2, empty: 0
+    QString goodsRate;       // Edit3, empty: 1
+    QString courtFeeRate;    // Edit4, empty: 1
+    bool dailyLimitOn = false;
+    int dailyLimit = 0;
+};
+
+std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name);
+// Adds (isNew) or updates the level of that name. Refusals (FieldRefusal on
+// Edit1): an empty name, an added name already stored. Rates are stored as
+// typed, without bounds; a count of 0 or less stores the limit off.
+MemberLevel SaveMemberLevel(Database &db, const MemberLevelInput &in, bool isNew);
+// Members of the level keep its name.
+void DeleteMemberLevel(Database &db, const QString &name);

@@ -1,0 +1,111 @@
+#include "settings/partnerboard.h"
+#include "data/clock.h"
+#include "data/thalvexdm.h"
+#include "settings/fielderror.h"
+#include "settings/partners.h"
+#include "settings/rowfilter.h"
+#include "settings/shifts.h"
+
+namespace PartnerBoard {
+
+RowSet AllPartners() { return DB().query(QStringLiteral("select * from [技师] order by rowid")); }
+
+RowSet Search(const RowSet &rows, const QString &shift, const QString &nameText)
+{
+    const QString name = nameText.trimmed();
+    const bool byShift = !shift.isEmpty() && shift != kAllShifts;
+    return FilterRows(rows, [&](int r) {
+        if (byShift && rows.text(r, QStringLiteral("服务班次")).compare(shift, Qt::CaseInsensitive) != 0)
+            return false;
+        return name.isEmpty() || rows.text(r, QStringLiteral("姓名")).contains(name, Qt::CaseInsensitive);
+    });
+}
+
+int StateIcon(const QString &state)
+{
+    if (state == Partners::kBusy)
+        return 1;
+    if (state == Partners::kOffDuty)
+        return 2;
+    return 0;
+}
+
+int SetState(const QString &partnerNo, Command command)
+{
+    const Params p{{QStringLiteral("no"), partnerNo}};
+    switch (command) {
+    case Command::OffDuty:
+        DB().exec(QStringLiteral("update [技师] set [当前状态]='停工',[当前服务对象]='' where [编号]=:no"), p);
+        return 2;
+    case Command::StartWork:
+    case Command::Free:
+        DB().exec(QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:no"), p);
+        return 0;
+    case Command::Busy:
+        DB().exec(QStringLiteral("update [技师] set [当前状态]='忙' where [编号]=:no"), p);
+        return 1;
+    }
+    return 0;
+}
+
+QString IconCaption(const QString &no, const QString &name) { return no + QLatin1Char('(') + name + QLatin1Char(')'); }
+
+std::vector<IconItem> IconItems(const std::optional<QString> &state)
+{
+    RowSet rs = state ? DB().query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] where [当前状态]=:s order by [编号]"),
+                                   {{QStringLiteral("s"), *state}})
+                      : DB().query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] order by [编号]"));
+    std::vector<IconItem> items;
+    for (int r = 0; r < rs.size(); ++r)
+        items.push_back({IconCaption(rs.text(r, QStringLiteral("编号")), rs.text(r, QStringLiteral("姓名"))),
+                         StateIcon(rs.text(r, QStringLiteral("当前状态")))});
+    return items;
+}
+
+int FindIconItem(const QStringList &captions, const QString &partnerNo)
+{
+    for (int i = 0; i < captions.size(); ++i) {
+        const QString &c = captions[i];
+        const int open = c.indexOf(QLatin1Char('('));
+        if ((open < 0 ? c : c.left(open)) == partnerNo)
+            return i;
+    }
+    return -1;
+}
+
+void AssignShift(const QString &partnerNo, const QString &shift, const QString &start, const QString &end)
+{
+    if (!Shifts::IsTimeOfDay(start))
+        throw FieldError(QStringLiteral("起始时间不是有效的时间！"), AssignStart);
+    if (!Shifts::IsTimeOfDay(end))
+        throw FieldError(QStringLiteral("终止时间不是有效的时间！"), AssignEnd);
+    const Params p{{QStringLiteral("no"), partnerNo}, {QStringLiteral("bc"), shift.trimmed()},
+                   {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
+                   {QStringLiteral("d"), Partners::ScheduleDateText(Clock::today())}};
+    Transaction t(DB());
+    DB().exec(QStringLiteral("update [技师] set [服务班次]=:bc,[起始时间]=:s,[终止时间]=:e where [编号]=:no"), p);
+    if (DB().exec(QStringLiteral("update [技师排班] set [排班时间]=:d,[服务班次]=:bc,[起始时间]=:s,[终止时间]=:e "
+                                 "where [陪练编号]=:no"), p) == 0)
+        DB().exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
+                                 "values (:d,:no,:bc,:s,:e)"), p);
+    t.commit();
+}
+
+PartnerList BuildPartnerList(const RowSet &shown)
+{
+    PartnerList list;
+    list.headers = {QStringLiteral("编号"), QStringLiteral("姓名"), QStringLiteral("性别"), QStringLiteral("陪练等级"),
+                    QStringLiteral("联系方式"), QStringLiteral("身份证号"), QStringLiteral("描    述")};
+    list.widthsMm = {21.2, 21.2, 15.9, 21.2, 26.5, 34.4, 47.6};
+    const QStringList cols = {QStringLiteral("编号"), QStringLiteral("姓名"), QStringLiteral("性别"), QStringLiteral("陪练等级"),
+                              QStringLiteral("联系方式"), QStringLiteral("身份证号"), QStringLiteral("描述")};
+    for (int r = 0; r < shown.size(); ++r) {
+        QStringList row;
+        for (const QString &c : cols)
+            row << shown.text(r, c);
+        list.rows << row;
+    }
+    list.summary = QStringLiteral("记录数：") + QString::number(shown.size());
+    return list;
+}
+}

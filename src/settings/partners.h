@@ -1,0 +1,48 @@
+#pragma once
+// Sparring partners, their grades and the two partner switches.
+#include "data/rowset.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace Partners {
+// [技师排班].[排班时间] of a day: the date at 00:00:00 ("yyyy-MM-dd 00:00:00")
+QString ScheduleDateText(const QDate &day);
+inline const QString kFree = QStringLiteral("闲");
+inline const QString kBusy = QStringLiteral("忙");
+inline const QString kOffDuty = QStringLiteral("停工");
+inline const QString kAllPartners = QStringLiteral("所有陪练");
+
+// ---- switches ([技师状态], one row)
+struct Switches {
+    bool stateTracking = false;
+    bool autoRotation = false;
+};
+Switches LoadSwitches();
+// Stores both switches; with state tracking off every partner becomes "闲"
+// with nothing served, as one unit of work.
+void SaveSwitches(const Switches &s);
+
+// ---- grades
+RowSet Grades();             // every grade, table order
+QStringList GradeNames();
+enum GradeField { GradeNo, GradeName };
+void SaveGrade(bool isNew, const QString &no, const QString &name);   // refusals: FieldError
+void RemoveGrade(const QString &no);   // partners and rules keep the name
+
+// ---- partners
+RowSet MasterData();                                // the settings grid, table order
+// the grade filter: exact name; "所有陪练" or empty: all
+RowSet FilterByGrade(const RowSet &rows, const QString &grade);
+RowSet Partner(const QString &no);                  // every column, one row or none
+
+struct PartnerInput {
+    QString no, name, sex, grade, contact, idCardNo, description;
+};
+enum PartnerField { PartnerNo };
+// Adds a partner (free, no shift, all day) with its schedule row dated today,
+// or updates the master data; refusals throw FieldError.
+void SavePartner(bool isNew, const PartnerInput &in);
+// Deletes the partner and its schedule rows as one unit of work.
+void RemovePartner(const QString &no);
+}

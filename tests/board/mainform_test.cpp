@@ -1,0 +1,302 @@
+#include "board/forms/tmainform.h"
+#include "boardfixture.h"
+#include "data/apppaths.h"
+#include "data/session.h"
+#include "settings/inifile.h"
+#include "ui/commands.h"
+#include "ui/formregistry.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
+
+class MainFormTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        main = Forms::get<TmainForm>();
+        main->CurrentItem.clear();
+        main->Edit1->clear();
+    }
+    // two types: 普通场 (A1..A3 and a court in an unknown state), 贵宾场 (V1, V2)
+    void addBoard()
+    {
+        AddBillingType(db(), {.name = "C", .unitMode = true}, {{0, 24, 2, 50}});
+        AddCourtType(db(), "普通场", "C");
+        AddCourtType(db(), "贵宾场");
+        AddCourt(db(), "A2", "普通场", "占用");
+        AddCourt(db(), "A1", "普通场", "可供");
+        AddCourt(db(), "A3", "普通场", "预订");
+        AddCourt(db(), "A9", "普通场", "维修");
+        AddCourt(db(), "V1", "贵宾场", "停用");
+        AddCourt(db(), "V2", "贵宾场", "占用");
+        main->RebuildCourtBoard();
+    }
+    QStringList captions(int tab)
+    {
+        QStringList c;
+        for (int i = 0; i < main->CourtViews[tab]->count(); ++i)
+            c << main->CourtViews[tab]->item(i)->text();
+        return c;
+    }
+    int icon(const QString &courtNo)
+    {
+        int row = 0;
+        QListWidget *view = main->FindCourt(courtNo, &row);
+        return view ? view->item(row)->data(Qt::UserRole).toInt() : -99;
+    }
+    void clickCourt(const QString &courtNo)
+    {
+        int row = 0;
+        QListWidget *view = main->FindCourt(courtNo, &row);
+        ASSERT_TRUE(view);
+        view->setCurrentRow(row);
+        main->NewListViewClick(view);
+    }
+    void denyRight(const QString &function)
+    {
+        Session::setOperatorName(QStringLiteral("收银员"));
+        db().exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
+                                 "values ('收银员','',:f,0)"),
+                  {{"f", function}});
+    }
+    TmainForm *main = nullptr;
+};
+
+TEST_F(MainFormTest, TheBoardHasOneTabPerTypeWithTheCourtsByStateAndTheCounters)
+{
+    addBoard();
+    ASSERT_EQ(main->TabCount, 2);
+    EXPECT_EQ(main->PageControl1->count(), 2);
+    EXPECT_EQ(main->PageControl1->tabText(0), QStringLiteral("普通场"));
+    EXPECT_EQ(main->PageControl1->tabText(1), QStringLiteral("贵宾场"));
+    EXPECT_EQ(captions(0), QStringList({"A1", "A2", "A3", "A9"}));
+    EXPECT_EQ(captions(1), QStringList({"V1", "V2"}));
+    EXPECT_EQ(icon("A1"), 0);
+    EXPECT_EQ(icon("A2"), 1);
+    EXPECT_EQ(icon("A3"), 2);
+    EXPECT_EQ(icon("V1"), 3);
+    EXPECT_EQ(icon("A9"), -1);
+    int row = 0;
+    EXPECT_TRUE(main->FindCourt("A9", &row)->item(row)->icon().isNull());
+    EXPECT_FALSE(main->FindCourt("A1", &row)->item(row)->icon().isNull());
+    EXPECT_EQ(main->Label22->text(), QStringLiteral("6"));
+    EXPECT_EQ(main->Label23->text(), QStringLiteral("2"));
+    EXPECT_EQ(main->Label24->text(), QStringLiteral("1"));
+    EXPECT_EQ(main->Label25->text(), QStringLiteral("1"));
+    EXPECT_EQ(main->Label26->text(), QStringLiteral("1"));
+
+    // icons and tabs follow single changes; the counters wait for the next rebuild
+    db().exec(QStringLiteral("update [包间信息] set [状态]='占用' where [场地编号]='A1'"));
+    main->SetCourtIcon("A1", QStringLiteral("占用"));
+    EXPECT_EQ(icon("A1"), 1);
+    main->SetCourtIcon("A1", 0);
+    EXPECT_EQ(icon("A1"), 0);
+    main->SetCourtIcon("ZZ", 1);   // not on the board: nothing happens
+    EXPECT_EQ(main->Label23->text(), QStringLiteral("2"));
+    AddCourt(db(), "A0", "普通场", "可供");
+    main->RefillCourtTab(QStringLiteral("普通场"));
+    EXPECT_EQ(captions(0).first(), QStringLiteral("A0"));
+    EXPECT_EQ(icon("A1"), 1);
+    main->RefillCourtTab(QStringLiteral("没有的类型"));
+    AddCourtType(db(), "新场");
+    main->AddCourtTab(QStringLiteral("新场"));
+    EXPECT_EQ(main->TabCount, 3);
+    EXPECT_EQ(main->CourtViews[2]->count(), 0);
+    main->RebuildCourtBoard();
+    EXPECT_EQ(main->Label22->text(), QStringLiteral("7"));
+    EXPECT_EQ(main->Label23->text(), QStringLiteral("3"));
+
+    // with no court type the board is empty
+    db().exec(QStringLiteral("delete from [包间类型]"));
+    main->RebuildCourtBoard();
+    EXPECT_EQ(main->TabCount, 0);
+    EXPECT_EQ(main->PageControl1->count(), 0);
+    EXPECT_EQ(main->Label22->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainFormTest, StateFiltersShowOnlyThatStateUntilShowAll)
+{
+    addBoard();
+    main->N40Click();   // 显示占用
+    EXPECT_EQ(captions(0), QStringList({"A2"}));
+    EXPECT_EQ(captions(1), QStringList({"V2"}));
+    EXPECT_EQ(main->Label22->text(), QStringLiteral("6"));
+    main->N42Click();   // 显示停用
+    EXPECT_EQ(captions(0), QStringList());
+    EXPECT_EQ(captions(1), QStringList({"V1"}));
+    main->SpeedButton1Click();
+    EXPECT_EQ(captions(0), QStringList({"A1", "A2", "A3", "A9"}));
+}
+
+TEST_F(MainFormTest, AClickedCourtShowsItsBillAndItsLines)
+{
+    addBoard();
+    AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C", "100", "预离时间:2026-12-21 12:00:00");
+    AddBillLine(db(), "KD202612210001", "A2", "场租费", "50", "2026-12-21 09:01:00", "C");
+    AddBillLine(db(), "KD202612210001", "A2", "可乐", "3.5", "2026-12-21 09:10:00", "预设单价");
+    db().exec(QStringLiteral("update [顾客开单] set [消费金额]=535000"));
+    clickCourt("A2");
+    EXPECT_EQ(main->CurrentItem, QStringLiteral("A2"));
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("A2场地 信息"));
+    EXPECT_EQ(main->Label11->text(), QStringLiteral("C"));
+    EXPECT_EQ(main->Label12->text(), QStringLiteral("12-21 09:01"));
+    EXPECT_EQ(main->Label13->text(), QStringLiteral("0小时59分"));
+    EXPECT_EQ(main->Label14->text(), QStringLiteral("￥100.00"));
+    EXPECT_EQ(main->Label15->text(), QStringLiteral("￥53.50"));
+    EXPECT_EQ(main->Panel12->text(), QStringLiteral("A2场地  消费清单  预离时间:2026-12-21 12:00:00"));
+    ASSERT_EQ(main->DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(main->DBGrid1->model()->index(1, 4).data().toString(), QStringLiteral("3.50"));
+    EXPECT_EQ(main->DBGrid1->columnWidth(5), 130);
+
+    Clock::setFixed(parseDateTime(QStringLiteral("2026-12-21 11:06:00")));
+    clickCourt("A2");
+    EXPECT_EQ(main->Label13->text(), QStringLiteral("2小时5分"));
+
+    // a court without a bill: its type's billing type, empty values and grid
+    clickCourt("A1");
+    EXPECT_EQ(main->Label11->text(), QStringLiteral("C"));
+    EXPECT_EQ(main->Label12->text(), QString());
+    EXPECT_EQ(main->Panel12->text(), QString());
+    EXPECT_EQ(main->DBGrid1->model()->rowCount(), 0);
+    clickCourt("V1");
+    EXPECT_EQ(main->Label11->text(), QStringLiteral("不计场租费"));
+
+    main->ClearCourtInfo();
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("场地信息"));
+    EXPECT_EQ(main->Label11->text(), QString());
+}
+
+TEST_F(MainFormTest, QuickFindSelectsTheCourtOrSaysItIsNotThere)
+{
+    addBoard();
+    main->Edit1->setText(QStringLiteral("  V2 "));
+    main->Edit1KeyPress();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(main->CurrentItem, QStringLiteral("V2"));
+    EXPECT_EQ(main->PageControl1->currentIndex(), 1);
+    ASSERT_TRUE(main->CourtViews[1]->currentItem());
+    EXPECT_EQ(main->CourtViews[1]->currentItem()->text(), QStringLiteral("V2"));
+    EXPECT_TRUE(main->Edit1->text().isEmpty());
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("V2场地 信息"));
+
+    main->Edit1->setText(QStringLiteral("v2"));   // exact, case and all
+    main->Edit1KeyPress();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.last(), QStringLiteral("没有发现此场地，请确认输入是否正确！"));
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(main->Edit1->text(), QStringLiteral("v2"));
+    EXPECT_TRUE(main->CurrentItem.isEmpty());
+}
+
+TEST_F(MainFormTest, CreationPreparesSmsStateEmptiesRemindersRotatesAndReprices)
+{
+    Ini::write(QStringLiteral("sign"), QStringLiteral("本馆"));
+    db().exec(QStringLiteral("update [短信设置] set [消费短信]=1,[充值短信]=0"));
+    db().exec(QStringLiteral("insert into [即时提醒] values (1,'2026-12-21 09:00:00','到时')"));
+    db().exec(QStringLiteral("update [技师状态] set [启用状态]=1,[自动排班]=1"));
+    db().exec(QStringLiteral("insert into [班次] values ('早班','08:00:00','16:00:00',0),('晚班','16:00:00','23:59:59',0)"));
+    db().exec(QStringLiteral("insert into [技师排班] values ('2026-12-20 00:00:00','P1','早班','08:00:00','16:00:00')"));
+    addBoard();
+    AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:00:00", "C");
+    AddBillLine(db(), "KD202612210001", "A2", "场租费", "0", "2026-12-21 09:00:00", "C");
+    main->SmsState = QStringLiteral("已登录");
+
+    main->FormCreate();
+    EXPECT_EQ(main->SmsSign, QStringLiteral("本馆"));
+    EXPECT_TRUE(main->SmsUrl.endsWith(QStringLiteral("smsgbk.aspx")));
+    EXPECT_EQ(main->SmsState, QStringLiteral("未登录"));
+    EXPECT_EQ(main->SmsBalance, QStringLiteral("0"));
+    EXPECT_TRUE(main->SmsOnConsume);
+    EXPECT_FALSE(main->SmsOnRecharge);
+    EXPECT_EQ(count(QStringLiteral("即时提醒")), 0);
+    EXPECT_EQ(one(QStringLiteral("select [服务班次] from [技师排班]")).toString(), QStringLiteral("晚班"));
+    EXPECT_EQ(one(QStringLiteral("select [消费金额] from [顾客开单]")).toLongLong(), 500000);
+    EXPECT_EQ(main->TabCount, 2);
+    EXPECT_TRUE(main->CurrentItem.isEmpty());
+}
+
+TEST_F(MainFormTest, GuardedCommandsAskTheirRightFromEveryPlace)
+{
+    struct Refusal {
+        QAction *action;
+        QString function;
+        QString message;
+    };
+    const Refusal refusals[] = {
+        {main->N17, "更换场地", "对不起，您无权进行更换场地操作！"},   // menu
+        {main->N31, "更换场地", "对不起，您无权进行更换场地操作！"},   // pop-up
+        {main->N11, "操作权限", "对不起，您无权进行操作权限设置！"},
+        {main->N28, "预订管理", "对不起，您无权进行预订管理！"},
+        {main->N34, "宾客结帐", "对不起，您无权进行宾客结帐操作！"},
+        {main->ToolButton10, "财务管理", "对不起，您无权进行财务管理操作！"},
+    };
+    for (const Refusal &r : refusals) {
+        prompts.clear();
+        denyRight(r.function);
+        r.action->trigger();
+        ASSERT_EQ(prompts.messages.size(), 1u) << r.action->objectName().toStdString();
+        EXPECT_EQ(prompts.last(), r.message);
+        EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
+    }
+}
+
+TEST_F(MainFormTest, CommandsRunTheirRegisteredHandlerOrNothing)
+{
+    int runs = 0;
+    ScopedCommand command(QStringLiteral("测试命令"), [&runs] { ++runs; });
+    main->RunCommand(QStringLiteral("测试命令"), QStringLiteral("测试功能"));
+    EXPECT_EQ(runs, 1);
+    denyRight(QStringLiteral("测试功能"));
+    main->RunCommand(QStringLiteral("测试命令"), QStringLiteral("测试功能"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(prompts.last(), QStringLiteral("对不起，您无权进行测试功能操作！"));
+    prompts.clear();
+    main->RunCommand(QStringLiteral("没有窗口的命令"));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainFormTest, PopupOpenCourtNeedsAFreeOrReservedCourt)
+{
+    addBoard();
+    int opened = 0;
+    ScopedCommand open(kCourtDoubleClickCommand, [&opened] { ++opened; });
+    main->N25Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("请选择场地后开单！"));
+    clickCourt("A2");
+    main->N25->trigger();
+    EXPECT_EQ(prompts.last(), QStringLiteral("不能对该场地进行此项操作！"));
+    EXPECT_EQ(opened, 0);
+    clickCourt("A3");
+    main->N25Click();
+    EXPECT_EQ(opened, 1);
+
+    // the double-click asks the right of the court's state
+    int row = 0;
+    QListWidget *view = main->FindCourt("V1", &row);
+    view->setCurrentRow(row);
+    denyRight(QStringLiteral("场地状态"));
+    prompts.clear();
+    main->NewListViewDblClick(view);
+    EXPECT_EQ(prompts.last(), QStringLiteral("对不起，您无权进行场地状态操作！"));
+    EXPECT_EQ(opened, 1);
+    view = main->FindCourt("A2", &row);
+    view->setCurrentRow(row);
+    main->NewListViewDblClick(view);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(main->CurrentItem, QStringLiteral("A2"));
+}
+
+TEST_F(MainFormTest, AMissingManualIsReported)
+{
+    ASSERT_FALSE(QFile::exists(AppPaths::programDir() + QStringLiteral("readme.htm")));
+    main->N6->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.last(), QStringLiteral("操作手册不存在！"));
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
+}

@@ -1,0 +1,82 @@
+#include "data/apppaths.h"
+#include "data/errors.h"
+#include "fixture.h"
+#include "maintenance/backup.h"
+#include "maintenance/forms/tbackupform.h"
+#include "maintenance/forms/tsjysform.h"
+#include "maintenance/forms/tysgcform.h"
+#include "ui/commands.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+class MaintenanceWindowsTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        SetModalRunner([this](QDialog *d) { shown.push_back(d); return int(QDialog::Accepted); });
+    }
+    void TearDown() override
+    {
+        SetModalRunner({});
+        DbTest::TearDown();
+    }
+    std::vector<QDialog *> shown;
+};
+
+TEST_F(MaintenanceWindowsTest, BackupThenRestoreFromTheWindows)
+{
+    ASSERT_TRUE(QDir().mkpath(DefaultBackupFolder()));
+    ASSERT_TRUE(Commands::run(QStringLiteral("数据备份")));
+    TbackupForm *b = Forms::get<TbackupForm>();
+    EXPECT_EQ(QDir::fromNativeSeparators(b->Edit1->text()), DefaultBackupFolder());
+    b->BitBtn1Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("恭喜，您已经备份数据成功！"));
+    b->Edit1->setText(dir() + QStringLiteral("/missing"));
+    b->BitBtn1Click();
+    EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Error);
+
+    db().exec(QStringLiteral("insert into [包间信息] ([场地编号]) values ('X1')"));
+    db().exec(QStringLiteral("insert into [即时提醒] values (1,'t','x')"));
+    ASSERT_TRUE(Commands::run(QStringLiteral("数据恢复")));
+    TrestoreForm *r = Forms::get<TrestoreForm>();
+    r->BitBtn1Click();   // still the folder: a failed copy
+    EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Error);
+    EXPECT_EQ(count(QStringLiteral("包间信息")), 1);
+    r->Edit1->setText(QStringLiteral("   "));
+    r->BitBtn1Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("还原文件名称不能为空！"));
+    r->Edit1->setText(QDir(DefaultBackupFolder()).filePath(QStringLiteral("sport.kvk")));
+    r->BitBtn1Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("恭喜，您已经恢复数据成功！"));
+    EXPECT_EQ(count(QStringLiteral("包间信息")), 0);
+    EXPECT_EQ(count(QStringLiteral("即时提醒")), 0);
+}
+
+TEST_F(MaintenanceWindowsTest, ClearingAndCompactionReportAndHideThePleaseWaitWindow)
+{
+    db().exec(QStringLiteral("insert into [结帐单] ([帐单号]) values ('ZD1')"));
+    ASSERT_TRUE(Commands::run(QStringLiteral("数据清理")));
+    Forms::get<TsjqlForm>()->BitBtn1Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("数据清理完毕！"));
+    EXPECT_EQ(count(QStringLiteral("结帐单")), 0);
+    EXPECT_FALSE(Forms::get<TysgcForm>()->isVisible());
+
+    db().exec(QStringLiteral("create trigger fail_clear before delete on [结帐单] begin select raise(abort, 'boom'); end"));
+    db().exec(QStringLiteral("insert into [结帐单] ([帐单号]) values ('ZD2')"));
+    EXPECT_THROW(Forms::get<TsjqlForm>()->BitBtn1Click(), DbError);
+    EXPECT_FALSE(Forms::get<TysgcForm>()->isVisible());
+    EXPECT_EQ(count(QStringLiteral("结帐单")), 1);
+
+    ASSERT_TRUE(Commands::run(QStringLiteral("数据压缩")));
+    Forms::get<TsjysForm>()->BitBtn1Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("恭喜，您已经压缩数据成功！"));
+    ASSERT_TRUE(QDir().mkpath(AppPaths::compactFile() + QStringLiteral("/blocker")));
+    Forms::get<TsjysForm>()->BitBtn1Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。"));
+    EXPECT_FALSE(Forms::get<TysgcForm>()->isVisible());
+    EXPECT_EQ(count(QStringLiteral("结帐单")), 1);
+}
