@@ -1,4 +1,5 @@
 #include "board/minutetick.h"
+#include "board/repricing.h"
 #include "data/clock.h"
 
 namespace {
@@ -88,15 +89,11 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
 }
 }
 
-void RepriceForTick(Database &, const QDateTime &)
-{
-}
-
 MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminderWindowShowing)
 {
     MinuteTickResult result;
     Transaction tx(db);
-    RepriceForTick(db, now);
+    RepriceOpenBills(db, now);
     ReminderList list(db, reminderWindowShowing, result);
     raiseCourtReminders(db, now, list);
     raisePartnerReminders(db, now, list);

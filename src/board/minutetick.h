@@ -1,6 +1,6 @@
 #pragma once
 // The minute tick of the main window, as a rule over the database: re-pricing
-// of the open bills, due court and partner reminders, expired reservations.
+// of the open bills (RepriceOpenBills), due court and partner reminders, expired reservations.
 // The window shows what it returns and refills the board.
 #include "data/database.h"
 
@@ -21,6 +21,3 @@ struct MinuteTickResult {
 // is showing: a hidden window starts the instant-reminder list afresh with
 // the first reminder raised. One unit of work.
 MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminderWindowShowing);
-
-// The first step on its own: every time-billed line and its court's total.
-void RepriceForTick(Database &db, const QDateTime &now);

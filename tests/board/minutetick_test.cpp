@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "board/minutetick.h"
+#include "board/timefee.h"
 
 namespace {
 class MinuteTickTest : public DbTest {
@@ -81,4 +82,36 @@ TEST_F(MinuteTickTest, ExpiredReservationsAreDeletedAndTheirCourtsReleased)
               QStringLiteral("A3,A5"));
     EXPECT_EQ(one(QStringLiteral("select group_concat([状态]) from (select [状态] from [包间信息] order by rowid)")).toString(),
               QStringLiteral("可供,占用,预订,可供,预订"));
+}
+
+TEST_F(MinuteTickTest, TimeBilledLinesAndTheirCourtTotalsAreRepriced)
+{
+    db().exec(QStringLiteral("insert into [包间计费类型] ([计费类型],[计费时间片(分钟)],[进店后多久开始计费(分钟)],"
+                             "[不足计费单位的计费方法]) values ('每时20',10,1,'按计费单位')"));
+    db().exec(QStringLiteral("insert into [计费时间段] ([计费类型],[时间1],[时间2],[小时基数],[小时金额]) "
+                             "values ('每时20',0,24,1,200000)"));
+    db().exec(QStringLiteral("insert into [顾客开单] ([场地号],[帐单号],[消费金额]) values ('A1','KD1',0),('A2','KD1',0),('B1','KD2',7)"));
+    db().exec(QStringLiteral("insert into [顾客消费] ([帐单号],[场地号],[项目单价],[消费数量],[消费金额],[消费时间],[计费方式]) values "
+                             "('KD1','A1',0,3,0,'2026-12-21 08:30:00','每时20'),"
+                             "('KD1','A1',500,2,1000,'2026-12-21 08:30:00','预设单价'),"
+                             "('KD1','A2',0,1,0,'2026-12-21 09:30:00','每时20'),"
+                             "('KD1','A2',800,1,800,'2026-12-21 09:30:00','停止计费'),"
+                             "('KD2','B1',0,1,0,'2026-12-21 09:30:00','无时段')"));   // no periods: skipped, tick goes on
+    db().exec(QStringLiteral("insert into [开房提醒] values ('2026-12-21 09:00:00','09:00:00','到时',0)"));
+    const QDateTime now = at("2026-12-21 10:00:00");
+    const Money a1 = CalcTimeFee(db(), QStringLiteral("每时20"), at("2026-12-21 08:30:00"), now);
+    const Money a2 = CalcTimeFee(db(), QStringLiteral("每时20"), at("2026-12-21 09:30:00"), now);
+    ASSERT_GT(a1, a2);
+    const MinuteTickResult r = RunMinuteTick(db(), now, false);
+    EXPECT_EQ(r.reminders.size(), 1);
+    const RowSet lines = db().query(QStringLiteral("select [项目单价],[消费金额] from [顾客消费] order by rowid"));
+    EXPECT_EQ(lines.money(0, QStringLiteral("消费金额")), a1);   // the fee itself, whatever the quantity
+    EXPECT_EQ(lines.money(0, QStringLiteral("项目单价")), a1);
+    EXPECT_EQ(lines.money(1, QStringLiteral("消费金额")), Money::fromRaw(1000));
+    EXPECT_EQ(lines.money(2, QStringLiteral("消费金额")), a2);
+    EXPECT_EQ(lines.money(3, QStringLiteral("消费金额")), Money::fromRaw(800));
+    EXPECT_EQ(lines.money(4, QStringLiteral("消费金额")), Money());
+    EXPECT_EQ(one(QStringLiteral("select [消费金额] from [顾客开单] where [场地号]='A1'")).toLongLong(), (a1 + Money::fromRaw(1000)).raw());
+    EXPECT_EQ(one(QStringLiteral("select [消费金额] from [顾客开单] where [场地号]='A2'")).toLongLong(), (a2 + Money::fromRaw(800)).raw());
+    EXPECT_EQ(one(QStringLiteral("select [消费金额] from [顾客开单] where [场地号]='B1'")).toLongLong(), 7);
 }

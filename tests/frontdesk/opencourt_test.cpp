@@ -3,6 +3,7 @@
 #include "data/session.h"
 #include "frontdesk/billnumber.h"
 #include "frontdesk/opencourt.h"
+#include "frontdesk/openingslipreport.h"
 
 namespace {
 class OpenCourtTest : public DbTest {
@@ -157,4 +158,22 @@ TEST_F(OpenCourtTest, RefusalsAndFailuresKeepNothing)
     EXPECT_EQ(count(QStringLiteral("顾客消费")), 0);
     EXPECT_EQ(count(QStringLiteral("开房提醒")), 0);
     EXPECT_EQ(one(QStringLiteral("select count(*) from [包间信息] where [状态]='可供'")).toInt(), 3);
+}
+
+TEST_F(OpenCourtTest, OpeningSlipLayout)
+{
+    const OpeningResult r = OpenCourts(db(), threeCourts());
+    const Report::PageModel m = Report::prepare(OpeningSlipLayout(r));
+    ASSERT_EQ(m.pageCount(), 1);
+    EXPECT_EQ(m.paper, QSizeF(58, 53));
+    EXPECT_EQ(m.pages[0].texts(), OpeningSlipLines(r));
+    const Report::PageItem *title = m.find(QStringLiteral("开单信息"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->font.bold);
+    EXPECT_EQ(title->font.points, 11);
+    EXPECT_EQ(title->align, Report::Align::Centre);
+    const Report::PageItem *other = m.find(QStringLiteral("其它场地：A1;V1;"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NEAR(other->rect.top(), 5 + 15.6, 0.01);
+    EXPECT_NEAR(m.find(QStringLiteral("宾客确认："))->rect.top(), 5 + 34, 0.01);
 }

@@ -3,6 +3,7 @@
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/ttxckform.h"
 #include "board/forms/tmainform.h"
+#include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -103,6 +104,13 @@ TEST_F(OpenCourtWindowTest, ToolbarOpensEmptyAndReservedCourtsOpenPending)
     EXPECT_TRUE(freeNode(QStringLiteral("VIP场"))->isExpanded());
     CourtDoubleClicked(QStringLiteral("NONE"));
     EXPECT_EQ(shown, 2);
+    // the board's double-click command acts on the board's current court
+    QStringList opened;
+    SetModalRunner([&](QDialog *d) { opened << QString::fromLatin1(d->metaObject()->className()); return 0; });
+    Forms::get<TmainForm>()->CurrentItem = QStringLiteral("A1");
+    ASSERT_TRUE(Commands::run(kCourtDoubleClickCommand));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TgkkdForm")});
+    EXPECT_EQ(pending(), QStringList{QStringLiteral("标准场/A1")});
     f->BitBtn2->click();
     EXPECT_EQ(count(QStringLiteral("顾客开单")), 0);
 }

@@ -1,12 +1,16 @@
 #include "frontdesk/forms/courtopening.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/forms/reservedarrivals.h"
+#include "board/forms/tmainform.h"
 #include "frontdesk/forms/tgkkdform.h"
+#include "frontdesk/forms/tspztform.h"
+#include "frontdesk/forms/tzjxfform.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
 VARNEL_COMMAND(openCourt, "场地开单", [] { OpenCourtWindowEmpty(); });
+VARNEL_COMMAND(courtDoubleClick, "场地双击", [] { CourtDoubleClicked(Forms::get<TmainForm>()->CurrentItem); });
 
 void OpenCourtWindowEmpty()
 {
@@ -27,7 +31,7 @@ void CourtDoubleClicked(const QString &courtNo)
         f->PrepareOpenCourtWindow(courtNo, TgkkdForm::Mode::Free);
         ShowModal(f);
     } else if (state == QStringLiteral("占用")) {
-        Commands::run(QStringLiteral("增加消费"));
+        OpenBillEditorFor(courtNo);
     } else if (state == QStringLiteral("预订")) {
         const QStringList courts = HandleReservedArrivals(type, courtNo);
         f->PrepareOpenCourtWindow(courtNo, TgkkdForm::Mode::Reserved);
@@ -36,6 +40,6 @@ void CourtDoubleClicked(const QString &courtNo)
                 f->AddPendingCourt(other);
         ShowModal(f);
     } else if (state == QStringLiteral("停用")) {
-        Commands::run(QStringLiteral("场地状态"));
+        OpenCourtStateFor(courtNo);
     }
 }

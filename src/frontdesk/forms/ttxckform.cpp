@@ -123,7 +123,10 @@ void MinuteTimer::Timer1Timer()
             ShowReminder();
             ++slideIns;
         }
-        board->RebuildCourtBoard();
+        // the tabs stay; their courts and the counters are read again
+        board->CurrentItem.clear();
+        board->RefillAllTabs();
+        board->UpdateCounters();
     });
     m_running = false;
 }
