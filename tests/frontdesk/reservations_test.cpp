@@ -4,6 +4,8 @@
 #include "fixture.h"
 #include "frontdesk/arrival.h"
 #include "frontdesk/forms/boardcourt.h"
+#include "frontdesk/forms/courtopening.h"
+#include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tsjcxform.h"
 #include "frontdesk/forms/tspztform.h"
 #include "reports/forms/tzembpreview.h"
@@ -601,4 +603,29 @@ TEST_F(ReservationTest, ABookingIsWrittenAsOneUnit)
     EXPECT_THROW(SaveNewBooking(db(), NormalisedEntry(e)), DbError);
     EXPECT_EQ(count(u("预订包间")), 0);
     EXPECT_EQ(state(u("A1")), u("可供"));
+}
+
+TEST_F(ReservationTest, DoubleClickOnAReservedCourtPicksTheArrivingGuestsThenOpens)
+{
+    court(u("大厅"), u("A1"), u("预订"));
+    const qint64 first = reservation(u("预订中"), u("大厅"), u("A1"), u("张三"), u("2026-12-21 11:00:00"), u("2026-12-21 12:00:00"));
+    const qint64 second = reservation(u("预订中"), u("大厅"), u("A1"), u("李四"), u("2026-12-21 14:00:00"), u("2026-12-21 15:00:00"));
+    QStringList shown;
+    QStringList pending;
+    SetModalRunner([&](QDialog *d) {
+        shown << QString::fromLatin1(d->metaObject()->className());
+        if (auto *pick = qobject_cast<TxzydbkForm *>(d)) {
+            pick->DBGrid1CellClick(pick->DBGrid1Model->index(1, 0));
+            pick->BitBtn1Click();
+        } else if (auto *open = qobject_cast<TgkkdForm *>(d)) {
+            for (const PendingCourt &c : open->PendingCourts())
+                pending << c.courtNo;
+        }
+        return d->result();
+    });
+    CourtDoubleClicked(u("A1"));
+    EXPECT_EQ(shown, (QStringList{u("TxzydbkForm"), u("TgkkdForm")}));
+    EXPECT_EQ(pending, QStringList{u("A1")});
+    EXPECT_EQ(resState(first), u("预订中"));
+    EXPECT_EQ(FindReservation(db(), second).id, 0);
 }

@@ -97,9 +97,14 @@ bool ReceiveReservedGuests(const QStringList &courtNos)
     for (const QString &courtNo : courtNos) {
         if (StoredCourtState(DB(), courtNo) != Reservation::kReserved)
             continue;
-        TxzydbkForm *pick = Forms::get<TxzydbkForm>();
-        pick->LoadReservedGuests(CourtTypeOfCourt(DB(), courtNo), courtNo);
-        ShowModal(pick);
+        PickArrivingGuests(CourtTypeOfCourt(DB(), courtNo), courtNo);
     }
     return true;
+}
+
+void PickArrivingGuests(const QString &courtTypeName, const QString &courtNo)
+{
+    TxzydbkForm *pick = Forms::get<TxzydbkForm>();
+    pick->LoadReservedGuests(courtTypeName, courtNo);
+    ShowModal(pick);
 }

@@ -39,3 +39,5 @@ private:
 // "取消". Court states are left to the opening. Always true: the opening goes
 // on whatever the operator did in the pick.
 bool ReceiveReservedGuests(const QStringList &courtNos);
+// The same for one court whose type the caller already read.
+void PickArrivingGuests(const QString &courtTypeName, const QString &courtNo);
