@@ -1,6 +1,7 @@
 #include "billfixture.h"
 #include "data/rowsetmodel.h"
 #include "frontdesk/billlines.h"
+#include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tgktcform.h"
 #include "frontdesk/forms/tspztform.h"
 #include "reports/forms/tzembpreview.h"
@@ -170,4 +171,18 @@ TEST_F(BillWindowsTest, CourtStateTogglesOutOfServiceAndRefusesAnOccupiedCourt)
     w->SpeedButton3Click();
     EXPECT_EQ(reserved, S("B01"));
     TspztForm::ReserveCourtHandOff = nullptr;
+}
+
+TEST_F(BillWindowsTest, CourtStateHandsAFreeCourtToTheOpenCourtWindow)
+{
+    court(S("B01"), S("可供"));
+    QStringList shown;
+    SetModalRunner([&shown](QDialog *d) {
+        shown << QString::fromLatin1(d->metaObject()->className());
+        return 0;
+    });
+    OpenCourtStateFor(S("B01"));
+    Forms::get<TspztForm>()->SpeedButton2Click();
+    SetModalRunner({});
+    EXPECT_TRUE(shown.contains(S("TgkkdForm"))) << shown.join(S(",")).toStdString();
 }

@@ -131,6 +131,13 @@ void TLoginForm::closeEvent(QCloseEvent *e)
     QCoreApplication::quit();
 }
 
+void TLoginForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // the operator is chosen already; the password is typed next
+    Edit1->setFocus();
+}
+
 void TLoginForm::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

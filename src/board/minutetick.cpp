@@ -1,0 +1,103 @@
+#include "board/minutetick.h"
+#include "board/repricing.h"
+#include "data/clock.h"
+
+namespace {
+class ReminderList {
+public:
+    ReminderList(Database &db, bool showing, MinuteTickResult &result) : m_db(db), m_showing(showing), m_result(result) {}
+
+    void raise(const QString &remindTime, const QString &remindText)
+    {
+        qint64 seq = 1;
+        if (m_showing) {
+            seq = m_db.scalar(QStringLiteral("select count(*) from [即时提醒]")).toLongLong() + 1;
+        } else {
+            m_db.exec(QStringLiteral("delete from [即时提醒]"));
+            m_showing = true;   // the window slides in with this reminder
+        }
+        m_db.exec(QStringLiteral("insert into [即时提醒] values (:xh,:txsj,:txnr)"),
+                  {{QStringLiteral("xh"), seq}, {QStringLiteral("txsj"), remindTime}, {QStringLiteral("txnr"), remindText}});
+        m_result.reminders.push_back({remindTime, remindText});
+    }
+
+private:
+    Database &m_db;
+    bool m_showing;
+    MinuteTickResult &m_result;
+};
+
+RowSet dueReminders(Database &db, const QString &table, const QString &columns, const QDateTime &now)
+{
+    return db.query(QStringLiteral("select rowid as [rid],[提醒时间],[提醒内容]%1 from [%2] "
+                                   "where [提醒标志]=0 and [详细时间]<:now order by rowid")
+                        .arg(columns, table),
+                    {{QStringLiteral("now"), fmtDateTime(now)}});
+}
+
+void raiseCourtReminders(Database &db, const QDateTime &now, ReminderList &list)
+{
+    const RowSet due = dueReminders(db, QStringLiteral("开房提醒"), {}, now);
+    for (int i = 0; i < due.size(); ++i) {
+        db.exec(QStringLiteral("update [开房提醒] set [提醒标志]=1 where rowid=:rid"),
+                {{QStringLiteral("rid"), due.integer(i, QStringLiteral("rid"))}});
+        list.raise(due.text(i, QStringLiteral("提醒时间")), due.text(i, QStringLiteral("提醒内容")));
+    }
+}
+
+void raisePartnerReminders(Database &db, const QDateTime &now, ReminderList &list)
+{
+    const RowSet due = dueReminders(db, QStringLiteral("技师提醒"), QStringLiteral(",[提醒陪练],[消费编号]"), now);
+    for (int i = 0; i < due.size(); ++i) {
+        db.exec(QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:bh"),
+                {{QStringLiteral("bh"), due.text(i, QStringLiteral("提醒陪练"))}});
+        db.exec(QStringLiteral("update [顾客消费] set [计费方式]='停止计费' where [编号]=:id"),
+                {{QStringLiteral("id"), due.value(i, QStringLiteral("消费编号"))}});
+        db.exec(QStringLiteral("update [技师提醒] set [提醒标志]=1 where rowid=:rid"),
+                {{QStringLiteral("rid"), due.integer(i, QStringLiteral("rid"))}});
+        list.raise(due.text(i, QStringLiteral("提醒时间")), due.text(i, QStringLiteral("提醒内容")));
+    }
+}
+
+void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &result)
+{
+    const RowSet all = db.query(QStringLiteral("select [编号],[场地类型],[场地编号],[保留时间] from [预订包间] order by rowid"));
+    for (int i = 0; i < all.size(); ++i) {
+        const QDateTime holdUntil = parseDateTime(all.text(i, QStringLiteral("保留时间")));
+        // a hold time that cannot be read is left for the reservation list to mend
+        if (!holdUntil.isValid() || !(now > holdUntil))
+            continue;
+        const QString type = all.text(i, QStringLiteral("场地类型"));
+        const QString courtNo = all.text(i, QStringLiteral("场地编号"));
+        db.exec(QStringLiteral("delete from [预订包间] where [编号]=:id"),
+                {{QStringLiteral("id"), all.integer(i, QStringLiteral("编号"))}});
+        const qint64 live = db.scalar(QStringLiteral("select count(*) from [预订包间] where [场地类型]=:lx "
+                                                     "and [场地编号]=:bh and [预订状态]='预订中'"),
+                                      {{QStringLiteral("lx"), type}, {QStringLiteral("bh"), courtNo}})
+                                .toLongLong();
+        if (live > 0)
+            continue;
+        const QString state = db.scalar(QStringLiteral("select [状态] from [包间信息] where [场地编号]=:bh order by rowid limit 1"),
+                                        {{QStringLiteral("bh"), courtNo}})
+                                  .toString();
+        if (state == QStringLiteral("占用"))
+            continue;
+        db.exec(QStringLiteral("update [包间信息] set [状态]='可供' where [场地编号]=:bh"), {{QStringLiteral("bh"), courtNo}});
+        if (!result.freedCourts.contains(courtNo))
+            result.freedCourts << courtNo;
+    }
+}
+}
+
+MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminderWindowShowing)
+{
+    MinuteTickResult result;
+    Transaction tx(db);
+    RepriceOpenBills(db, now);
+    ReminderList list(db, reminderWindowShowing, result);
+    raiseCourtReminders(db, now, list);
+    raisePartnerReminders(db, now, list);
+    expireReservations(db, now, result);
+    tx.commit();
+    return result;
+}

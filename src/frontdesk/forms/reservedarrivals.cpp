@@ -1,0 +1,6 @@
+#include "frontdesk/forms/reservedarrivals.h"
+
+QStringList HandleReservedArrivals(const QString &, const QString &courtNo)
+{
+    return {courtNo};
+}

@@ -1,0 +1,110 @@
+#include "frontdesk/opencourt.h"
+#include "data/clock.h"
+#include "data/errors.h"
+#include "data/session.h"
+#include "frontdesk/billnumber.h"
+#include "frontdesk/membercheck.h"
+#include "frontdesk/reminders.h"
+
+namespace {
+bool isHoliday(Database &db, const QString &kind, const QString &dayKey)
+{
+    return db.scalar(QStringLiteral("select count(*) from [节日] where [节日类型]=:lx and [日期]=:rq"),
+                     {{QStringLiteral("lx"), kind}, {QStringLiteral("rq"), dayKey}})
+               .toLongLong() > 0;
+}
+}
+
+QString ChooseBillingType(Database &db, const QString &courtTypeName, const QDate &today)
+{
+    const RowSet t = db.query(QStringLiteral("select [计费标准],[计费2],[计费3],[计费4] from [包间类型] "
+                                             "where [场地类型]=:lx order by rowid limit 1"),
+                              {{QStringLiteral("lx"), courtTypeName}});
+    if (t.isEmpty())
+        return {};
+    const QString special = t.text(0, QStringLiteral("计费4"));
+    if (!special.isEmpty() && isHoliday(db, QStringLiteral("ts"), fmtDate(today)))
+        return special;
+    const QString weekday = QString::number(today.dayOfWeek());
+    const QString set2 = t.text(0, QStringLiteral("计费3"));
+    if (!set2.isEmpty() && isHoliday(db, QStringLiteral("pt2"), weekday))
+        return set2;
+    const QString set1 = t.text(0, QStringLiteral("计费2"));
+    if (!set1.isEmpty() && isHoliday(db, QStringLiteral("pt1"), weekday))
+        return set1;
+    return t.text(0, QStringLiteral("计费标准"));
+}
+
+OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
+{
+    OpeningResult r;
+    r.mainCourt = request.mainCourt.trimmed();
+    if (r.mainCourt.isEmpty() || request.courts.isEmpty())
+        throw UserError(QStringLiteral("没有发现预备开单的场地！"));
+    const QDateTime now = Clock::now();
+    const QDate today = now.date();
+    QDateTime due;
+    if (request.remind) {
+        due = CourtReminderDueTime(today, request.leaveTime, request.remindMinutes);
+        if (!due.isValid())
+            throw UserError(QStringLiteral("预离时间“") + request.leaveTime.trimmed() + QStringLiteral("”不是有效的时间！"));
+    }
+    QString memberNo = request.memberNo.trimmed();
+    if (memberNo.isEmpty())
+        memberNo = kWalkInGuest;
+    const QString plannedLeave = fmtDate(today) + QLatin1Char(' ') + request.leaveTime;
+    const QString remark = request.remark.trimmed().isEmpty()
+        ? QStringLiteral("预离时间:") + plannedLeave
+        : request.remark.trimmed() + QStringLiteral(";预离时间:") + plannedLeave;
+    const QString operatorName = Session::operatorName();
+
+    Transaction tx(db);
+    if (request.remind)
+        WriteCourtReminder(db, due, request.mainCourt, request.remindMinutes.trimmed().isEmpty()
+                                                           ? QStringLiteral("0") : request.remindMinutes);
+    r.billNo = NextOpenBillNumber(db, today);
+    r.enterTime = now;
+    r.deposit = request.deposit;
+    for (const PendingCourt &c : request.courts) {
+        const QString billing = ChooseBillingType(db, c.courtTypeName, today);
+        const bool isMain = c.courtNo.trimmed() == r.mainCourt;
+        db.exec(QStringLiteral("insert into [顾客开单] ([会员编号],[场地号],[押金金额],[消费金额],[帐单号],[进场时间],"
+                               "[预离时间],[离场时间],[当前状态],[结帐单号],[计费方式],[开单员工],[备注]) values "
+                               "(:hybh,:cdh,:yj,0,:zdh,:jcsj,:ylsj,null,'正在消费','*',:jffs,:kdyg,:bz)"),
+                {{QStringLiteral("hybh"), memberNo},
+                 {QStringLiteral("cdh"), c.courtNo},
+                 {QStringLiteral("yj"), QVariant::fromValue(isMain ? request.deposit : Money())},
+                 {QStringLiteral("zdh"), r.billNo},
+                 {QStringLiteral("jcsj"), fmtDateTime(now)},
+                 {QStringLiteral("ylsj"), plannedLeave},
+                 {QStringLiteral("jffs"), billing},
+                 {QStringLiteral("kdyg"), operatorName},
+                 {QStringLiteral("bz"), remark}});
+        if (!billing.isEmpty())
+            db.exec(QStringLiteral("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],"
+                                   "[消费数量],[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values "
+                                   "(:zdh,:cdh,'abc123','场租费',0,1,1,0,:xfsj,'*',:jzr,:jffs)"),
+                    {{QStringLiteral("zdh"), r.billNo},
+                     {QStringLiteral("cdh"), c.courtNo},
+                     {QStringLiteral("xfsj"), fmtDateTime(now)},
+                     {QStringLiteral("jzr"), operatorName},
+                     {QStringLiteral("jffs"), billing}});
+        db.exec(QStringLiteral("update [包间信息] set [状态]='占用' where [场地编号]=:cdbh"),
+                {{QStringLiteral("cdbh"), c.courtNo}});
+        r.courts << c.courtNo;
+        if (!isMain)
+            r.otherCourts += c.courtNo + QLatin1Char(';');
+    }
+    tx.commit();
+    return r;
+}
+
+QStringList OpeningSlipLines(const OpeningResult &opening)
+{
+    return {QStringLiteral("开单信息"),
+            QStringLiteral("主单场地：") + opening.mainCourt,
+            QStringLiteral("其它场地：") + opening.otherCourts,
+            QStringLiteral("押金金额：") + fmtMoney(opening.deposit),
+            QStringLiteral("进店时间：") + fmtDateTime(opening.enterTime),
+            QStringLiteral("宾客确认：")};
+}

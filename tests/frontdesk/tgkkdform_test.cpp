@@ -1,0 +1,132 @@
+#include "fixture.h"
+#include "frontdesk/forms/courtopening.h"
+#include "frontdesk/forms/tgkkdform.h"
+#include "frontdesk/forms/ttxckform.h"
+#include "board/forms/tmainform.h"
+#include "ui/commands.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+class OpenCourtWindowTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db().exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准]) values ('标准场','普通'),('VIP场','')"));
+        db().exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态]) values "
+                                 "('A2','标准场','可供'),('A1','标准场','可供'),('A3','标准场','占用'),('V1','VIP场','可供'),('V2','VIP场','预订')"));
+        f = Forms::get<TgkkdForm>();
+        f->CheckBox2->setChecked(false);
+    }
+    void TearDown() override
+    {
+        SetModalRunner({});
+        DbTest::TearDown();
+    }
+    QStringList pending() const
+    {
+        QStringList out;
+        for (const PendingCourt &c : f->PendingCourts())
+            out << c.courtTypeName + QLatin1Char('/') + c.courtNo;
+        return out;
+    }
+    QTreeWidgetItem *freeNode(const QString &text)
+    {
+        for (QTreeWidgetItemIterator it(f->TreeView1); *it; ++it)
+            if ((*it)->text(0) == text)
+                return *it;
+        return nullptr;
+    }
+    TgkkdForm *f = nullptr;
+};
+}
+
+TEST_F(OpenCourtWindowTest, PendingListMainCourtAndFind)
+{
+    f->PrepareOpenCourtWindow(QStringLiteral("A2"), TgkkdForm::Mode::Free);
+    EXPECT_EQ(pending(), QStringList{QStringLiteral("标准场/A2")});
+    EXPECT_EQ(f->Panel5->text(), QStringLiteral("预备开单场地：共（1）个"));
+    EXPECT_EQ(f->Edit2->text(), QStringLiteral("A2"));
+    EXPECT_EQ(freeNode(QStringLiteral("A2")), nullptr);
+    EXPECT_EQ(f->TreeView1->currentItem()->text(0), QStringLiteral("VIP场"));   // the node after the removed one
+    EXPECT_EQ(f->MaskEdit1->text(), QStringLiteral("11:00:00"));
+    EXPECT_EQ(freeNode(QStringLiteral("A3")), nullptr);   // occupied courts are not offered
+
+    f->TreeView1->setCurrentItem(freeNode(QStringLiteral("V1")));
+    f->SpeedButton1Click();
+    f->Edit1->setText(QStringLiteral(" A1 "));
+    f->Edit1KeyPress();
+    EXPECT_TRUE(f->Edit1->text().isEmpty());
+    EXPECT_EQ(pending(), (QStringList{QStringLiteral("标准场/A2"), QStringLiteral("标准场/A1"), QStringLiteral("VIP场/V1")}));
+    EXPECT_EQ(f->FPendingCount, 3);
+    f->Edit1->setText(QStringLiteral("A3"));
+    f->Edit1KeyPress();
+    EXPECT_EQ(prompts.last(), QStringLiteral("场地“A3”不可供或无此场地！"));
+
+    // a click makes a court the main court; removing the main court makes the first remaining one main
+    f->TreeView2->setCurrentItem(f->TreeView2->topLevelItem(1)->child(0));
+    f->TreeView2Click();
+    EXPECT_EQ(f->Edit2->text(), QStringLiteral("V1"));
+    f->SpeedButton2Click();
+    EXPECT_EQ(f->Edit2->text(), QStringLiteral("A2"));
+    EXPECT_EQ(f->TreeView2->topLevelItemCount(), 1);
+    EXPECT_NE(freeNode(QStringLiteral("V1")), nullptr);
+    EXPECT_EQ(f->Panel5->text(), QStringLiteral("预备开单场地：共（2）个"));
+
+    f->CurrencyEdit1->setText(QStringLiteral("50"));
+    f->BitBtn1Click();
+    EXPECT_EQ(one(QStringLiteral("select group_concat([场地号]||':'||[押金金额]) from [顾客开单]")).toString(),
+              QStringLiteral("A2:500000,A1:0"));
+    EXPECT_EQ(one(QStringLiteral("select [状态] from [包间信息] where [场地编号]='V1'")).toString(), QStringLiteral("可供"));
+}
+
+TEST_F(OpenCourtWindowTest, ToolbarOpensEmptyAndReservedCourtsOpenPending)
+{
+    int shown = 0;
+    SetModalRunner([&](QDialog *d) { EXPECT_EQ(d, f); ++shown; return 0; });
+    OpenCourtWindowEmpty();
+    EXPECT_TRUE(pending().isEmpty());
+    EXPECT_EQ(f->Panel5->text(), QStringLiteral("预备开单场地"));
+    f->BitBtn1Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("没有发现预备开单的场地！"));
+
+    CourtDoubleClicked(QStringLiteral("V2"));
+    EXPECT_EQ(pending(), QStringList{QStringLiteral("VIP场/V2")});
+    EXPECT_TRUE(freeNode(QStringLiteral("VIP场"))->isExpanded());
+    CourtDoubleClicked(QStringLiteral("NONE"));
+    EXPECT_EQ(shown, 2);
+    // the board's double-click command acts on the board's current court
+    QStringList opened;
+    SetModalRunner([&](QDialog *d) { opened << QString::fromLatin1(d->metaObject()->className()); return 0; });
+    Forms::get<TmainForm>()->CurrentItem = QStringLiteral("A1");
+    ASSERT_TRUE(Commands::run(kCourtDoubleClickCommand));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TgkkdForm")});
+    EXPECT_EQ(pending(), QStringList{QStringLiteral("标准场/A1")});
+    f->BitBtn2->click();
+    EXPECT_EQ(count(QStringLiteral("顾客开单")), 0);
+}
+
+TEST_F(OpenCourtWindowTest, MinuteTimerShowsDueRemindersAndIgnoresReentry)
+{
+    auto *window = Forms::get<TtxckForm>();
+    auto *timer = Forms::get<TmainForm>()->findChild<MinuteTimer *>(QStringLiteral("MinuteTimer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->Timer1->interval(), 60000);
+    EXPECT_TRUE(timer->Timer1->isActive());
+    db().exec(QStringLiteral("insert into [开房提醒] values ('2026-12-21 09:00:00','09:00:00','场地A1：到时',0)"));
+    const int before = timer->slideIns;
+    timer->Timer1Timer();
+    EXPECT_EQ(timer->slideIns, before + 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->DBGrid1->model()->rowCount(), 1);
+    window->hide();
+}
