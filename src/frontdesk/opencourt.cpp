@@ -66,6 +66,10 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
     r.enterTime = now;
     r.deposit = request.deposit;
     for (const PendingCourt &c : request.courts) {
+        // a court carries at most one open bill
+        if (db.scalar(QStringLiteral("select count(*) from [顾客开单] where [场地号]=:cdh"),
+                      {{QStringLiteral("cdh"), c.courtNo}}).toLongLong() > 0)
+            throw UserError(QStringLiteral("场地") + c.courtNo + QStringLiteral("已经开单，不能重复开单！"));
         const QString billing = ChooseBillingType(db, c.courtTypeName, today);
         const bool isMain = c.courtNo.trimmed() == r.mainCourt;
         db.exec(QStringLiteral("insert into [顾客开单] ([会员编号],[场地号],[押金金额],[消费金额],[帐单号],[进场时间],"

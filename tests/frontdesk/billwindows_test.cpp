@@ -1,9 +1,10 @@
 #include "billfixture.h"
 #include "data/rowsetmodel.h"
 #include "frontdesk/billlines.h"
+#include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tgktcform.h"
 #include "frontdesk/forms/tspztform.h"
-#include "frontdesk/forms/txfdjreportform.h"
+#include "reports/forms/tzembpreview.h"
 #include "frontdesk/forms/txzjsform.h"
 #include "frontdesk/forms/tzjxfform.h"
 #include "board/forms/tmainform.h"
@@ -83,9 +84,9 @@ TEST_F(BillWindowsTest, EditorAddsGoodsFromGridAndTreeGivesAwayAndPrints)
     EXPECT_EQ(prompts.last(), S("此消费项目已经赠送！"));
 
     w->BitBtn4Click();
-    auto *slip = Forms::get<TxfdjreportForm>();
-    EXPECT_EQ(slip->lastSlip.rows.size(), 3);
-    EXPECT_EQ(slip->lastSlip.pageHeightMm, 62);
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    EXPECT_DOUBLE_EQ(TZembPreview::openPreviews().last()->model().paper.height(), 62);   // 3 rows
+    TZembPreview::openPreviews().last()->close();
 
     prompts.clear();
     OpenBillEditorFor(S("B09"));
@@ -170,4 +171,18 @@ TEST_F(BillWindowsTest, CourtStateTogglesOutOfServiceAndRefusesAnOccupiedCourt)
     w->SpeedButton3Click();
     EXPECT_EQ(reserved, S("B01"));
     TspztForm::ReserveCourtHandOff = nullptr;
+}
+
+TEST_F(BillWindowsTest, CourtStateHandsAFreeCourtToTheOpenCourtWindow)
+{
+    court(S("B01"), S("可供"));
+    QStringList shown;
+    SetModalRunner([&shown](QDialog *d) {
+        shown << QString::fromLatin1(d->metaObject()->className());
+        return 0;
+    });
+    OpenCourtStateFor(S("B01"));
+    Forms::get<TspztForm>()->SpeedButton2Click();
+    SetModalRunner({});
+    EXPECT_TRUE(shown.contains(S("TgkkdForm"))) << shown.join(S(",")).toStdString();
 }

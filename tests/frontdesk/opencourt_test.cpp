@@ -158,6 +158,15 @@ TEST_F(OpenCourtTest, RefusalsAndFailuresKeepNothing)
     EXPECT_EQ(count(QStringLiteral("顾客消费")), 0);
     EXPECT_EQ(count(QStringLiteral("开房提醒")), 0);
     EXPECT_EQ(one(QStringLiteral("select count(*) from [包间信息] where [状态]='可供'")).toInt(), 3);
+
+    // a court that meanwhile has an open bill is never given a second one
+    db().exec(QStringLiteral("drop trigger refuse"));
+    OpeningRequest first = threeCourts();
+    first.courts = {first.courts.back()};
+    first.mainCourt = first.courts[0].courtNo;
+    OpenCourts(db(), first);
+    EXPECT_THROW(OpenCourts(db(), threeCourts()), UserError);
+    EXPECT_EQ(count(QStringLiteral("顾客开单")), 1);
 }
 
 TEST_F(OpenCourtTest, OpeningSlipLayout)

@@ -26,20 +26,34 @@ void CourtDoubleClicked(const QString &courtNo)
     const RowSet court = DM().ds(QStringLiteral("ADOQ_bjxxcdbh")).param(QStringLiteral("cdbh"), courtNo).open();
     const QString state = court.isEmpty() ? QString() : court.text(0, QStringLiteral("状态"));
     const QString type = court.isEmpty() ? QString() : court.text(0, QStringLiteral("名称"));
+    if (state == QStringLiteral("可供") || state == QStringLiteral("预订"))
+        OpenFreeOrReservedCourt(type, courtNo, state == QStringLiteral("预订"));
+    else if (state == QStringLiteral("占用"))
+        OpenBillEditorFor(courtNo);
+    else if (state == QStringLiteral("停用"))
+        OpenCourtStateFor(courtNo);
+}
+
+void OpenFreeOrReservedCourt(const QString &courtType, const QString &courtNo, bool reserved)
+{
     auto *f = Forms::get<TgkkdForm>();
-    if (state == QStringLiteral("可供")) {
+    if (!reserved) {
         f->PrepareOpenCourtWindow(courtNo, TgkkdForm::Mode::Free);
         ShowModal(f);
-    } else if (state == QStringLiteral("占用")) {
-        OpenBillEditorFor(courtNo);
-    } else if (state == QStringLiteral("预订")) {
-        const QStringList courts = HandleReservedArrivals(type, courtNo);
-        f->PrepareOpenCourtWindow(courtNo, TgkkdForm::Mode::Reserved);
-        for (const QString &other : courts)
-            if (other != courtNo)
-                f->AddPendingCourt(other);
-        ShowModal(f);
-    } else if (state == QStringLiteral("停用")) {
-        OpenCourtStateFor(courtNo);
+        return;
     }
+    const QStringList courts = HandleReservedArrivals(courtType, courtNo);
+    f->PrepareOpenCourtWindow(courtNo, TgkkdForm::Mode::Reserved);
+    for (const QString &other : courts)
+        if (other != courtNo)
+            f->AddPendingCourt(other);
+    ShowModal(f);
+}
+
+void InstallCourtOpeningHandOffs()
+{
+    // the court-state window's "变为占用" runs the same opening as a double click
+    TspztForm::OpenCourtHandOff = [](const QString &courtType, const QString &courtNo, bool reserved) {
+        OpenFreeOrReservedCourt(courtType, courtNo, reserved);
+    };
 }

@@ -10,3 +10,10 @@ void CourtDoubleClicked(const QString &courtNo);
 
 // The toolbar and menu "场地开单": the open-court window with no court pending.
 void OpenCourtWindowEmpty();
+
+// A free court, or a reserved one after its arrivals, in the open-court window.
+void OpenFreeOrReservedCourt(const QString &courtType, const QString &courtNo, bool reserved);
+
+// Hands the court-state window's "变为占用" to the opening (run once, when the
+// open-court window is built).
+void InstallCourtOpeningHandOffs();

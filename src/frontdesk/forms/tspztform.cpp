@@ -1,4 +1,5 @@
 #include "frontdesk/forms/tspztform.h"
+#include "frontdesk/forms/courtopening.h"
 #include "board/forms/tmainform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
@@ -40,6 +41,8 @@ void adjustCounters(int freeDelta)
 
 TspztForm::TspztForm()
 {
+    if (!OpenCourtHandOff)
+        InstallCourtOpeningHandOffs();
     setObjectName(S("spztForm"));
     setWindowTitle(S("场地状态"));
     SpeedButton1 = flat("变为可供", "SpeedButton1");
