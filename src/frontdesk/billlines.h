@@ -70,6 +70,8 @@ struct Refusal {
     QString text;
     MsgIcon icon = MsgIcon::Exclamation;
 };
+// Shows the refusal's text under its icon.
+void ShowRefusal(const Refusal &refusal);
 std::optional<Refusal> GiftRefusal(Database &db, const BillLine &line);
 // "赠单": the line's name gets "(赠)", its price and amount 0, a slip row, the
 // court's total and the commission amount of the line 0, as one unit of work.

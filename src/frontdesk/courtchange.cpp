@@ -4,21 +4,7 @@ namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
 }
 
-QString CourtStateOf(Database &db, const QString &courtNo)
-{
-    const RowSet r = db.query(S("select [状态] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"),
-                              {{S("cdbh"), courtNo}});
-    return r.isEmpty() ? QString() : r.text(0, S("状态"));
-}
-
-QStringList FreeCourts(Database &db)
-{
-    QStringList list;
-    const RowSet r = db.query(S("select [场地编号] from [包间信息] where [状态]='可供' order by [场地编号]"));
-    for (int i = 0; i < r.size(); ++i)
-        list << r.text(i, S("场地编号"));
-    return list;
-}
+QStringList FreeCourts(Database &db) { return CourtsInState(db, S("可供")); }
 
 std::optional<Refusal> CourtChangeRefusal(Database &db, const QString &oldCourt, const QString &newCourt)
 {
@@ -35,11 +21,10 @@ std::optional<Refusal> CourtChangeRefusal(Database &db, const QString &oldCourt,
 bool ChangeCourt(Database &db, const QString &oldCourt, const QString &newCourt)
 {
     const QString target = newCourt.trimmed();
-    const RowSet bill = db.query(S("select [帐单号] from [顾客开单] where [场地号]=:cdh order by rowid limit 1"),
-                                 {{S("cdh"), oldCourt}});
-    if (bill.isEmpty())
+    const QString billNo = OpenBillNoOfCourt(db, oldCourt);
+    if (billNo.isEmpty())
         return false;
-    const Params p{{S("old"), oldCourt}, {S("new"), target}, {S("zdh"), bill.text(0, S("帐单号"))}};
+    const Params p{{S("old"), oldCourt}, {S("new"), target}, {S("zdh"), billNo}};
     Transaction t(db);
     // the commission rows of the lines now on the old court, before the lines move
     db.exec(S("update [员工提成] set [场地号]=:new where [标记编号] in "

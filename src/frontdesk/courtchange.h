@@ -3,9 +3,8 @@
 // those lines move to a free court. Registration amendment: deposit and note.
 #include "data/database.h"
 #include "frontdesk/billlines.h"
+#include "frontdesk/courtstate.h"
 
-// The stored state of a court; empty when the court has no row.
-QString CourtStateOf(Database &db, const QString &courtNo);
 // Every court in state "可供", by number.
 QStringList FreeCourts(Database &db);
 

@@ -33,3 +33,19 @@ void SetCourtState(Database &db, const QString &courtNo, const QString &state)
 {
     db.exec(S("update [包间信息] set [状态]=:zt where [场地编号]=:cdbh"), {{S("zt"), state}, {S("cdbh"), courtNo}});
 }
+
+QString CourtStateOf(Database &db, const QString &courtNo)
+{
+    const RowSet r = db.query(S("select [状态] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"),
+                              {{S("cdbh"), courtNo}});
+    return r.isEmpty() ? QString() : r.text(0, S("状态"));
+}
+
+QStringList CourtsInState(Database &db, const QString &state)
+{
+    QStringList list;
+    const RowSet r = db.query(S("select [场地编号] from [包间信息] where [状态]=:zt order by [场地编号]"), {{S("zt"), state}});
+    for (int i = 0; i < r.size(); ++i)
+        list << r.text(i, S("场地编号"));
+    return list;
+}

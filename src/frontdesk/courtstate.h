@@ -2,6 +2,8 @@
 // The court-state window's four buttons: what each does by the state shown.
 #include "data/database.h"
 
+#include <QStringList>
+
 enum class StateButton { ToFree, ToOccupied, ToReserved, ToOutOfService };
 
 enum class StateAction {
@@ -18,5 +20,9 @@ inline const QString kNoHostBill = QStringLiteral("没有可寄托的主单，�
 
 StateAction DecideStateAction(StateButton button, const QString &shownState);
 
-// Writes the court's state (only "可供" or "停用" here).
+// Writes the court's state.
 void SetCourtState(Database &db, const QString &courtNo, const QString &state);
+// The stored state of a court; empty when the court has no row.
+QString CourtStateOf(Database &db, const QString &courtNo);
+// The numbers of every court in the state, by number.
+QStringList CourtsInState(Database &db, const QString &state);

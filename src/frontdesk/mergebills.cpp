@@ -1,5 +1,6 @@
 #include "frontdesk/mergebills.h"
 #include "data/errors.h"
+#include "frontdesk/billlines.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -48,16 +49,9 @@ RowSet MergeRightRows(Database &db)
     return db.query(S("select [帐单号],[场地号],[进场时间] from [合并区2] order by rowid"));
 }
 
-QString MainBillNo(Database &db, const QString &mainCourt)
-{
-    const RowSet r = db.query(S("select [帐单号] from [顾客开单] where [场地号]=:cdh order by rowid limit 1"),
-                              {{S("cdh"), mainCourt}});
-    return r.isEmpty() ? QString() : r.text(0, S("帐单号"));
-}
-
 void MergeBills(Database &db, const QString &mainCourt)
 {
-    const QString mainBill = MainBillNo(db, mainCourt);
+    const QString mainBill = OpenBillNoOfCourt(db, mainCourt);
     if (mainBill.isEmpty())
         throw UserError(S("主单场地没有开单，不能合并！"));
     const RowSet right = MergeRightRows(db);

@@ -11,9 +11,6 @@ void MoveBackFromMergeArea(Database &db, const QString &billNo, const QString &c
 RowSet MergeLeftRows(Database &db, const QString &courtFilter);   // filter: court number contains it
 RowSet MergeRightRows(Database &db);
 
-// The main court's bill number; empty when the court has no open bill.
-QString MainBillNo(Database &db, const QString &mainCourt);
-
 // Gives every picked court but the main one the main bill number: its lines,
 // the commission rows of those lines (by line id) and its open-bill row, all
 // in one unit of work. A main court without an open bill is refused.

@@ -1,15 +1,10 @@
 #include "frontdesk/reservations.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "frontdesk/courtstate.h"
 
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
-
-void setCourtState(Database &db, const QString &courtNo, const QString &state)
-{
-    db.exec(s("update [包间信息] set [状态]=:zt where [场地编号]=:cdbh"),
-            {{s("zt"), state}, {s("cdbh"), courtNo}});
-}
 
 Params entryParams(const ReservationEntry &e)
 {
@@ -37,11 +32,6 @@ bool HasLiveReservation(Database &db, const QString &courtNo, const QString &cou
     return db.scalar(sql, p).toLongLong() > 0;
 }
 
-QString StoredCourtState(Database &db, const QString &courtNo)
-{
-    return db.scalar(s("select [状态] from [包间信息] where [场地编号]=:cdbh"), {{s("cdbh"), courtNo}}).toString();
-}
-
 QString CourtTypeOfCourt(Database &db, const QString &courtNo)
 {
     return db.scalar(s("select [名称] from [包间信息] where [场地编号]=:cdbh"), {{s("cdbh"), courtNo}}).toString();
@@ -55,7 +45,7 @@ bool MarkCourtReserved(Database &db, const QString &courtNo)
     const QString state = r.text(0, s("状态"));
     if (state == Reservation::kOccupied || state == Reservation::kReserved)
         return false;
-    setCourtState(db, courtNo, Reservation::kReserved);
+    SetCourtState(db, courtNo, Reservation::kReserved);
     return true;
 }
 
@@ -63,9 +53,9 @@ bool ReleaseReservedCourt(Database &db, const QString &courtNo, const QString &c
 {
     if (HasLiveReservation(db, courtNo, courtTypeName))
         return false;
-    if (StoredCourtState(db, courtNo) != Reservation::kReserved)
+    if (CourtStateOf(db, courtNo) != Reservation::kReserved)
         return false;
-    setCourtState(db, courtNo, Reservation::kFree);
+    SetCourtState(db, courtNo, Reservation::kFree);
     return true;
 }
 

@@ -36,8 +36,6 @@ bool MarkCourtReserved(Database &db, const QString &courtNo);
 // True when the state changed.
 bool ReleaseReservedCourt(Database &db, const QString &courtNo, const QString &courtTypeName = {});
 
-// The stored state of a court, empty when there is no such court.
-QString StoredCourtState(Database &db, const QString &courtNo);
 // The court type of a court (CourtInfo "名称"), empty when there is no such court.
 QString CourtTypeOfCourt(Database &db, const QString &courtNo);
 

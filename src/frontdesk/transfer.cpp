@@ -1,20 +1,14 @@
 #include "frontdesk/transfer.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
 }
 
-QStringList OccupiedCourts(Database &db)
-{
-    QStringList list;
-    const RowSet r = db.query(S("select [场地编号] from [包间信息] where [状态]='占用' order by [场地编号]"));
-    for (int i = 0; i < r.size(); ++i)
-        list << r.text(i, S("场地编号"));
-    return list;
-}
+QStringList OccupiedCourts(Database &db) { return CourtsInState(db, S("占用")); }
 
 std::optional<Refusal> TransferRefusal(const BillLine &line, const QString &targetCourt)
 {

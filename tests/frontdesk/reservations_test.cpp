@@ -3,6 +3,7 @@
 #include "data/session.h"
 #include "fixture.h"
 #include "frontdesk/arrival.h"
+#include "frontdesk/courtstate.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/courtopening.h"
 #include "frontdesk/forms/tgkkdform.h"
@@ -59,7 +60,7 @@ protected:
                   {{u("s"), state}, {u("t"), type}, {u("n"), no}, {u("g"), guest}, {u("a"), arrive}, {u("l"), leave}, {u("h"), hold}});
         return db().lastInsertId();
     }
-    QString state(const QString &no) { return StoredCourtState(db(), no); }
+    QString state(const QString &no) { return CourtStateOf(db(), no); }
     QString resState(qint64 id) { return FindReservation(db(), id).state; }
 
     // the entry window prepared for a new booking, arrival shown as given

@@ -68,10 +68,7 @@ void TgktcForm::BitBtn1Click()
         return;
     }
     if (const auto refusal = ReturnRefusal(DB(), *line, Edit1->text())) {
-        if (refusal->icon == MsgIcon::Error)
-            Msg::error(refusal->text);
-        else
-            Msg::warn(refusal->text);
+        ShowRefusal(*refusal);
         Edit1->setFocus();
         return;
     }

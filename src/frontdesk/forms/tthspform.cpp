@@ -60,10 +60,7 @@ void TthspForm::BitBtn1Click()
     const QString oldCourt = Label3->text();
     const QString newCourt = ComboBox1->currentText().trimmed();
     if (const auto refusal = CourtChangeRefusal(DB(), oldCourt, newCourt)) {
-        if (refusal->icon == MsgIcon::Error)
-            Msg::error(refusal->text);
-        else
-            Msg::warn(refusal->text);
+        ShowRefusal(*refusal);
         ComboBox1->setFocus();
         return;
     }

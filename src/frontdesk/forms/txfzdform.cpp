@@ -76,10 +76,7 @@ void TxfzdForm::BitBtn1Click()
     }
     const QString target = ComboBox1->currentText().trimmed();
     if (const auto refusal = TransferRefusal(*line, target)) {
-        if (refusal->icon == MsgIcon::Error)
-            Msg::error(refusal->text);
-        else
-            Msg::warn(refusal->text);
+        ShowRefusal(*refusal);
         ComboBox1->setFocus();
         return;
     }

@@ -2,6 +2,7 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/arrival.h"
+#include "frontdesk/courtstate.h"
 #include "frontdesk/reservations.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -95,7 +96,7 @@ void TxzydbkForm::BitBtn2Click() { reject(); }
 bool ReceiveReservedGuests(const QStringList &courtNos)
 {
     for (const QString &courtNo : courtNos) {
-        if (StoredCourtState(DB(), courtNo) != Reservation::kReserved)
+        if (CourtStateOf(DB(), courtNo) != Reservation::kReserved)
             continue;
         PickArrivingGuests(CourtTypeOfCourt(DB(), courtNo), courtNo);
     }

@@ -208,10 +208,10 @@ void TzjxfForm::fillTree()
 
 void TzjxfForm::ReloadBillLines()
 {
-    billModel->setRows(DB().query(S("select [编号],[场地号],[项目编码],[消费项目],[项目单价] as [单价],[打折比例],[消费数量] as [数量],"
-                                    "[消费金额] as [金额],[消费时间],[陪练],[记帐人],[计费方式] from [顾客消费] "
-                                    "where [帐单号]=:zdh and [场地号]=:cdh order by rowid"),
-                                  {{S("zdh"), FBillNo}, {S("cdh"), FCourtNo}}));
+    Dataset &lines = DM().ds(S("ADOQ_gkxf"));
+    lines.close();
+    billModel->setRows(lines.param(S("zdh"), FBillNo).param(S("cdh"), FCourtNo).open());
+    lines.close();
     billModel->setTitles({S("编号"), S("场地号"), S("项目编码"), S("消费项目"), S("单价"), S("打折比例"), S("数量"), S("金额"),
                           S("消费时间"), S("陪练"), S("记帐人"), S("计费方式")});
     SetColumnWidths(DBGrid2, {0, 50, 0, 90, 40, 50, 40, 40, 120, 50, 50, 0});
@@ -301,14 +301,19 @@ int TzjxfForm::selectedBillRow() const
     return i.isValid() ? i.row() : 0;
 }
 
+std::optional<BillLine> TzjxfForm::selectedLine() const
+{
+    const int row = selectedBillRow();
+    if (row < 0)
+        return std::nullopt;
+    return ReadBillLine(DB(), billModel->rows().integer(row, S("编号")));
+}
+
 void TzjxfForm::SelectBillLine(int row) { DBGrid2->selectRow(row); }
 
 void TzjxfForm::BitBtn2Click()
 {
-    const int row = selectedBillRow();
-    if (row < 0)
-        return;
-    const auto line = ReadBillLine(DB(), billModel->rows().integer(row, S("编号")));
+    const auto line = selectedLine();
     if (!line)
         return;
     const HandOverCheck check = ReturnHandOverCheck(*line);
@@ -324,17 +329,11 @@ void TzjxfForm::BitBtn2Click()
 
 void TzjxfForm::BitBtn3Click()
 {
-    const int row = selectedBillRow();
-    if (row < 0)
-        return;
-    const auto line = ReadBillLine(DB(), billModel->rows().integer(row, S("编号")));
+    const auto line = selectedLine();
     if (!line)
         return;
     if (const auto refusal = GiftRefusal(DB(), *line)) {
-        if (refusal->icon == MsgIcon::Error)
-            Msg::error(refusal->text);
-        else
-            Msg::warn(refusal->text);
+        ShowRefusal(*refusal);
         return;
     }
     if (!Msg::ask(S("赠送此消费项目吗？")))
@@ -345,10 +344,7 @@ void TzjxfForm::BitBtn3Click()
 
 void TzjxfForm::BitBtn5Click()
 {
-    const int row = selectedBillRow();
-    if (row < 0)
-        return;
-    const auto line = ReadBillLine(DB(), billModel->rows().integer(row, S("编号")));
+    const auto line = selectedLine();
     if (!line)
         return;
     const HandOverCheck check = TransferHandOverCheck(*line);

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/money.h"
 #include "data/rowset.h"
+#include "frontdesk/billlines.h"
 
 #include <QDialog>
 
@@ -58,6 +59,7 @@ private:
     void fillTree();
     void applyFilter();
     int selectedBillRow() const;
+    std::optional<BillLine> selectedLine() const;
     RowSet m_goods;
 };
 
