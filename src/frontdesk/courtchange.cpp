@@ -37,6 +37,15 @@ bool ChangeCourt(Database &db, const QString &oldCourt, const QString &newCourt)
     return true;
 }
 
+std::optional<Refusal> OccupiedCourtRefusal(Database &db, const QString &courtNo, const QString &noCourtText)
+{
+    if (courtNo.isEmpty())
+        return Refusal{noCourtText, MsgIcon::Exclamation};
+    if (CourtStateOf(db, courtNo) != S("占用"))
+        return Refusal{S("不能对处于非占用状态的场地进行此项操作！"), MsgIcon::Exclamation};
+    return std::nullopt;
+}
+
 Registration ReadRegistration(Database &db, const QString &courtNo)
 {
     Registration reg;

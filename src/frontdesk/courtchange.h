@@ -17,6 +17,11 @@ std::optional<Refusal> CourtChangeRefusal(Database &db, const QString &oldCourt,
 // new one "占用". False (nothing done) when the old court has no open bill.
 bool ChangeCourt(Database &db, const QString &oldCourt, const QString &newCourt);
 
+// The openers of the court change, the amendment and the open-bill editor:
+// no court chosen (noCourtText), or a court that is not "占用" (also when it
+// has no row): "不能对处于非占用状态的场地进行此项操作！". Both exclamation.
+std::optional<Refusal> OccupiedCourtRefusal(Database &db, const QString &courtNo, const QString &noCourtText);
+
 struct Registration {
     Money deposit;
     QString remark;

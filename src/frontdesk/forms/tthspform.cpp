@@ -74,12 +74,8 @@ void TthspForm::BitBtn1Click()
 
 void OpenCourtChangeFor(const QString &courtNo)
 {
-    if (courtNo.isEmpty()) {
-        Msg::warn(S("请选择场地后进行调整！"));
-        return;
-    }
-    if (CourtStateOf(DB(), courtNo) != S("占用")) {
-        Msg::warn(S("不能对处于非占用状态的场地进行此项操作！"));
+    if (const auto refusal = OccupiedCourtRefusal(DB(), courtNo, S("请选择场地后进行调整！"))) {
+        ShowRefusal(*refusal);
         return;
     }
     auto *w = Forms::get<TthspForm>();

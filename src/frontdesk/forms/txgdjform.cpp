@@ -94,12 +94,8 @@ void TxgdjForm::BitBtn1Click()
 
 void OpenAmendmentFor(const QString &courtNo)
 {
-    if (courtNo.isEmpty()) {
-        Msg::warn(S("请选择场地后修改登记！"));
-        return;
-    }
-    if (CourtStateOf(DB(), courtNo) != S("占用")) {
-        Msg::warn(S("不能对处于非占用状态的场地进行此项操作！"));
+    if (const auto refusal = OccupiedCourtRefusal(DB(), courtNo, S("请选择场地后修改登记！"))) {
+        ShowRefusal(*refusal);
         return;
     }
     auto *w = Forms::get<TxgdjForm>();

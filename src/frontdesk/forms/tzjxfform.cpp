@@ -389,12 +389,8 @@ void ShowBillEditor(const QString &courtNo)
 
 void OpenBillEditorFor(const QString &courtNo)
 {
-    if (courtNo.isEmpty()) {
-        Msg::warn(S("请选择场地后增加消费！"));
-        return;
-    }
-    if (CourtStateOf(DB(), courtNo) != S("占用")) {
-        Msg::warn(S("不能对处于非占用状态的场地进行此项操作！"));
+    if (const auto refusal = OccupiedCourtRefusal(DB(), courtNo, S("请选择场地后增加消费！"))) {
+        ShowRefusal(*refusal);
         return;
     }
     ShowBillEditor(courtNo);
