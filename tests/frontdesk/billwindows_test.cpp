@@ -166,11 +166,12 @@ TEST_F(BillWindowsTest, CourtStateTogglesOutOfServiceAndRefusesAnOccupiedCourt)
     EXPECT_EQ(prompts.last(), S("没有可寄托的主单，不能改变其状态！"));
     EXPECT_EQ(text(S("select [状态] from [包间信息] where [场地编号]='A01'")), S("占用"));
     QString reserved;
+    const auto handOff = TspztForm::ReserveCourtHandOff;
     TspztForm::ReserveCourtHandOff = [&reserved](const QString &, const QString &c) { reserved = c; };
     OpenCourtStateFor(S("B01"));
     w->SpeedButton3Click();
     EXPECT_EQ(reserved, S("B01"));
-    TspztForm::ReserveCourtHandOff = nullptr;
+    TspztForm::ReserveCourtHandOff = handOff;
 }
 
 TEST_F(BillWindowsTest, CourtStateHandsAFreeCourtToTheOpenCourtWindow)
