@@ -4,7 +4,7 @@
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tgktcform.h"
 #include "frontdesk/forms/tspztform.h"
-#include "frontdesk/forms/txfdjreportform.h"
+#include "reports/forms/tzembpreview.h"
 #include "frontdesk/forms/txzjsform.h"
 #include "frontdesk/forms/tzjxfform.h"
 #include "board/forms/tmainform.h"
@@ -84,9 +84,9 @@ TEST_F(BillWindowsTest, EditorAddsGoodsFromGridAndTreeGivesAwayAndPrints)
     EXPECT_EQ(prompts.last(), S("此消费项目已经赠送！"));
 
     w->BitBtn4Click();
-    auto *slip = Forms::get<TxfdjreportForm>();
-    EXPECT_EQ(slip->lastSlip.rows.size(), 3);
-    EXPECT_EQ(slip->lastSlip.pageHeightMm, 62);
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    EXPECT_DOUBLE_EQ(TZembPreview::openPreviews().last()->model().paper.height(), 62);   // 3 rows
+    TZembPreview::openPreviews().last()->close();
 
     prompts.clear();
     OpenBillEditorFor(S("B09"));

@@ -4,6 +4,8 @@
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/handoverreports.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -254,13 +256,13 @@ QList<SlipLine> ThbdlForm::SlipLines(const QDateTime &printedAt) const
 
 void ThbdlForm::BitBtn2Click()
 {
-    // the handover slip is laid out by the report layer
+    // the slip shows the amounts as they stand in the fields
+    if (!CurrencyEdit1Exit() || !CurrencyEdit2Exit())
+        return;
+    ShowPreview(TjbxxreportForm::layout(SlipLines(Clock::now())));
 }
 
-void ThbdlForm::BitBtn5Click()
-{
-    // the history list is laid out by the report layer
-}
+void ThbdlForm::BitBtn5Click() { ShowPreview(TjbxxhzreportForm::layout(history())); }
 
 void ThbdlForm::BitBtn3Click() { reject(); }
 

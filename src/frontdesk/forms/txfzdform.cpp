@@ -1,8 +1,9 @@
 #include "frontdesk/forms/txfzdform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
-#include "frontdesk/forms/txfzdreportform.h"
 #include "frontdesk/transfer.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/frontdeskslips.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 
@@ -83,7 +84,7 @@ void TxfzdForm::BitBtn1Click()
         return;
     }
     if (Msg::ask(S("您需要打印转单项目清单吗？")))
-        Forms::get<TxfzdreportForm>()->Preview(BuildTransferSlip(*line, target));
+        ShowPreview(TxfzdreportForm::layout(BuildTransferSlip(*line, target)));
     TransferLine(DB(), FLineId, target);
     accept();
 }

@@ -6,11 +6,12 @@
 #include "frontdesk/courtchange.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/tgktcform.h"
-#include "frontdesk/forms/txfdjreportform.h"
 #include "frontdesk/forms/txfzdform.h"
 #include "frontdesk/forms/txzjsform.h"
 #include "frontdesk/returns.h"
 #include "frontdesk/transfer.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/frontdeskslips.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -368,7 +369,7 @@ void TzjxfForm::BitBtn4Click()
         Msg::warn(S("本次消费项目为空！"));
         return;
     }
-    Forms::get<TxfdjreportForm>()->Preview(slip);
+    ShowPreview(TxfdjreportForm::layout(slip));
 }
 
 void TzjxfForm::BitBtn6Click() { close(); }

@@ -1,6 +1,8 @@
 #include "settings/forms/tjsglform.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/partnerlist.h"
 #include "settings/forms/tjspbform.h"
 #include "settings/partners.h"
 #include "settings/shifts.h"
@@ -250,6 +252,7 @@ void TjsglForm::BitBtn2Click()
 void TjsglForm::BitBtn3Click()
 {
     lastPrinted = PartnerBoard::BuildPartnerList(model->rows());
+    ShowPreview(TfwsxxreportForm::layout(lastPrinted));
 }
 
 void TjsglForm::BitBtn4Click()
