@@ -6,7 +6,12 @@
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 
+#include "ui/modal.h"
+
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -299,4 +304,54 @@ TEST_F(MainFormTest, AMissingManualIsReported)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.last(), QStringLiteral("操作手册不存在！"));
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
+}
+
+TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
+{
+    addBoard();
+    AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C");
+    // windows of the member, SMS, checkout, goods and finance subsystems are
+    // not part of this program yet; the reservation windows come with their own work
+    const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐", "代金券管理", "超市销售", "会员管理", "短信群发",
+                              "营业查询", "商品管理", "财务管理", "消费明细", "预订管理", "宾客预订"};
+    struct Expected {
+        QAction *action;
+        const char *window;
+    };
+    const Expected expected[] = {
+        {main->ToolButton1, "TgkkdForm"}, {main->ToolButton4, "TzjxfForm"}, {main->ToolButton12, "TjsglForm"},
+        {main->ToolButton7, "TxtszForm"}, {main->ToolButton11, "ThbdlForm"}, {main->N16, "TgkkdForm"},
+        {main->N17, "TthspForm"}, {main->N18, "TxgdjForm"}, {main->N19, "TspztForm"}, {main->N22, "TbtjsForm"},
+        {main->N11, "TczszForm"}, {main->N12, "TbackupForm"}, {main->N13, "TrestoreForm"}, {main->N14, "TsjysForm"},
+        {main->N15, "TsjqlForm"}, {main->N38, "TuserinfoForm"}, {main->N39, "TchangemmForm"}, {main->N8, "TbqxxForm"},
+        {main->N10, "TxtjsForm"}, {main->N5, "TsrfForm"}, {main->N25, "TgkkdForm"}, {main->N26, "TzjxfForm"},
+        {main->N30, "TxgdjForm"}, {main->N31, "TthspForm"}, {main->N32, "TspztForm"}, {main->N33, "TbtjsForm"},
+    };
+    QList<QAction *> all = main->ToolBar1->actions();
+    for (QAction *top : main->MainMenu1->actions())
+        all << (top->menu() ? top->menu()->actions() : QList<QAction *>{top});
+    all << main->PopupMenu1->actions();
+    int commands = 0;
+    for (QAction *a : all) {
+        if (a->isSeparator() || a == main->N6 || a == main->N7)   // the manual and the exit act directly
+            continue;
+        ++commands;
+        const auto it = std::find_if(std::begin(expected), std::end(expected),
+                                     [a](const Expected &e) { return e.action == a; });
+        if (it == std::end(expected)) {
+            EXPECT_TRUE(unbuilt.contains(a->text())) << a->objectName().toStdString() << " has no expected window";
+            continue;
+        }
+        EXPECT_TRUE(Commands::has(a->text())) << a->objectName().toStdString();
+        // the pop-up "场地开单" needs a free court, the bill commands an occupied one
+        main->CurrentItem = a == main->N25 ? QStringLiteral("A1") : QStringLiteral("A2");
+        QStringList shown;
+        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
+        prompts.clear();
+        a->trigger();
+        SetModalRunner({});
+        EXPECT_EQ(shown, QStringList{QString::fromLatin1(it->window)}) << a->objectName().toStdString();
+        EXPECT_TRUE(prompts.messages.empty()) << a->objectName().toStdString() << ": " << prompts.last().toStdString();
+    }
+    EXPECT_EQ(commands, 12 + 20 + 10);   // toolbar, main menu, pop-up menu
 }
