@@ -2,6 +2,7 @@
 #include "boardfixture.h"
 #include "data/apppaths.h"
 #include "data/session.h"
+#include "frontdesk/forms/ttxckform.h"
 #include "settings/inifile.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
@@ -354,4 +355,62 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
         EXPECT_TRUE(prompts.messages.empty()) << a->objectName().toStdString() << ": " << prompts.last().toStdString();
     }
     EXPECT_EQ(commands, 12 + 20 + 10);   // toolbar, main menu, pop-up menu
+}
+
+TEST_F(MainFormTest, ATickRefillsTheBoardUnfilteredWithNoCourtSelectedAndIsNotReentered)
+{
+    addBoard();
+    Forms::get<TtxckForm>();   // attaches the minute timer to the main window
+    auto *timer = main->findChild<MinuteTimer *>(QStringLiteral("MinuteTimer"));
+    ASSERT_NE(timer, nullptr);
+    db().exec(QStringLiteral("insert into [预订包间] ([预订状态],[场地类型],[场地编号],[保留时间]) values "
+                             "('预订中','普通场','A3','2026-12-21 09:00:00')"));
+    db().exec(QStringLiteral("update [包间信息] set [状态]='可供' where [场地编号]='V1'"));   // changed elsewhere
+    main->N40Click();   // 显示占用
+    clickCourt("A2");
+    ASSERT_EQ(main->CurrentItem, QStringLiteral("A2"));
+
+    timer->Timer1Timer();
+    EXPECT_TRUE(main->CurrentItem.isEmpty());
+    EXPECT_EQ(captions(0), QStringList({"A1", "A2", "A3", "A9"}));
+    EXPECT_EQ(captions(1), QStringList({"V1", "V2"}));
+    EXPECT_EQ(icon("A3"), 0);   // its reservation ran out
+    // the counters agree with the icons shown
+    int perIcon[4] = {0, 0, 0, 0};
+    int shown = 0;
+    for (int t = 0; t < main->TabCount; ++t)
+        for (int i = 0; i < main->CourtViews[t]->count(); ++i, ++shown)
+            if (const int k = main->CourtViews[t]->item(i)->data(Qt::UserRole).toInt(); k >= 0)
+                ++perIcon[k];
+    EXPECT_EQ(main->Label22->text(), QString::number(shown));
+    EXPECT_EQ(main->Label24->text(), QString::number(perIcon[0]));
+    EXPECT_EQ(main->Label23->text(), QString::number(perIcon[1]));
+    EXPECT_EQ(main->Label25->text(), QString::number(perIcon[2]));
+    EXPECT_EQ(main->Label26->text(), QString::number(perIcon[3]));
+    EXPECT_EQ(perIcon[0], 3);
+
+    // a tick that fails shows its error; a tick arriving while that message is
+    // open is dropped, and the next one runs again
+    struct ReenteringPrompter : RecordingPrompter {
+        MinuteTimer *timer = nullptr;
+        void message(const QString &text, MsgIcon icon, const QString &title) override
+        {
+            RecordingPrompter::message(text, icon, title);
+            if (messages.size() == 1)
+                timer->Timer1Timer();
+        }
+    } reentering;
+    reentering.timer = timer;
+    setPrompter(&reentering);
+    db().exec(QStringLiteral("insert into [开房提醒] values ('2026-12-21 09:30:00','09:30:00','场地A2：到时',0)"));
+    db().exec(QStringLiteral("create trigger refuse before update on [开房提醒] begin select raise(abort, 'refused'); end"));
+    const int slideIns = timer->slideIns;
+    timer->Timer1Timer();
+    EXPECT_EQ(reentering.messages.size(), 1u);
+    EXPECT_EQ(timer->slideIns, slideIns);
+    db().exec(QStringLiteral("drop trigger refuse"));
+    timer->Timer1Timer();
+    setPrompter(&prompts);
+    EXPECT_EQ(timer->slideIns, slideIns + 1);
+    Forms::get<TtxckForm>()->hide();
 }
