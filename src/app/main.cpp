@@ -2,13 +2,11 @@
 // window once (the login window first), the input-method name, the message loop.
 #include "app/forms/tloginform.h"
 #include "app/forms/tsplashform.h"
-#include "app/startup.h"
-#include "data/errors.h"
+#include "app/forms/startupsequence.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "ui/application.h"
 #include "ui/formregistry.h"
-#include "ui/inputmethod.h"
 #include "ui/messagebox.h"
 #include "ui/skin.h"
 
@@ -31,18 +29,11 @@ int main(int argc, char *argv[])
     splash->repaint();
     app.processEvents();
 
-    try {
-        OpenProgramDatabase();
-    } catch (const std::exception &e) {
-        Msg::error(QString::fromStdString(e.what()));
+    TLoginForm *login = RunStartUp(splash);
+    if (!login) {
         delete splash;
         return 1;
     }
-
-    Forms::createAll();
-    auto *login = Forms::get<TLoginForm>();
-    login->setSplash(splash);
-    SetInputMethod(ConfiguredInputMethod());
 
     login->show();
     if (qEnvironmentVariableIsSet("VARNEL_STARTUP_PROBE")) {

@@ -1,4 +1,5 @@
 #include "board/minutetick.h"
+#include "frontdesk/reservations.h"
 #include "board/repricing.h"
 #include "data/clock.h"
 
@@ -71,18 +72,8 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
         const QString courtNo = all.text(i, QStringLiteral("场地编号"));
         db.exec(QStringLiteral("delete from [预订包间] where [编号]=:id"),
                 {{QStringLiteral("id"), all.integer(i, QStringLiteral("编号"))}});
-        const qint64 live = db.scalar(QStringLiteral("select count(*) from [预订包间] where [场地类型]=:lx "
-                                                     "and [场地编号]=:bh and [预订状态]='预订中'"),
-                                      {{QStringLiteral("lx"), type}, {QStringLiteral("bh"), courtNo}})
-                                .toLongLong();
-        if (live > 0)
+        if (!ReleaseReservedCourt(db, courtNo, type))
             continue;
-        const QString state = db.scalar(QStringLiteral("select [状态] from [包间信息] where [场地编号]=:bh order by rowid limit 1"),
-                                        {{QStringLiteral("bh"), courtNo}})
-                                  .toString();
-        if (state == QStringLiteral("占用"))
-            continue;
-        db.exec(QStringLiteral("update [包间信息] set [状态]='可供' where [场地编号]=:bh"), {{QStringLiteral("bh"), courtNo}});
         if (!result.freedCourts.contains(courtNo))
             result.freedCourts << courtNo;
     }

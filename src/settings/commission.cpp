@@ -1,6 +1,6 @@
 #include "settings/commission.h"
 #include "data/thalvexdm.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/goods.h"
 #include "settings/numbers.h"
 #include "settings/rowfilter.h"
@@ -45,23 +45,23 @@ RowSet WorkRows()
 void AddWorkRow(const QString &grade, const QString &rotation, const QString &picked, Kind kind)
 {
     if (grade.trimmed().isEmpty())
-        throw FieldError(QStringLiteral("陪练等级不能为空！"), Grade);
+        throw InputRefusal(QStringLiteral("陪练等级不能为空！"), Grade);
     double rot = 0, pick = 0;
     try {
         rot = Numbers::ParseNumber(rotation);
     } catch (const UserError &e) {
-        throw FieldError(e.message(), Rotation);
+        throw InputRefusal(e.message(), Rotation);
     }
     try {
         pick = Numbers::ParseNumber(picked);
     } catch (const UserError &e) {
-        throw FieldError(e.message(), Picked);
+        throw InputRefusal(e.message(), Picked);
     }
     if (kind == Rate) {
         if (rot > 1)
-            throw FieldError(Numbers::kRateAboveOne, Rotation, MsgIcon::Exclamation);
+            throw InputRefusal(Numbers::kRateAboveOne, Rotation, MsgIcon::Exclamation);
         if (pick > 1)
-            throw FieldError(Numbers::kRateAboveOne, Picked, MsgIcon::Exclamation);
+            throw InputRefusal(Numbers::kRateAboveOne, Picked, MsgIcon::Exclamation);
     }
     const Params p{{QStringLiteral("g"), grade}, {QStringLiteral("r"), rot}, {QStringLiteral("p"), pick},
                    {QStringLiteral("k"), int(kind)}};

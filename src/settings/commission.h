@@ -31,7 +31,7 @@ RowSet WorkRows();
 
 enum Field { Grade, Rotation, Picked };
 // One grade's values into the work table: a row of that grade is
-// overwritten, otherwise one is appended. Refusals throw FieldError.
+// overwritten, otherwise one is appended. Refusals throw InputRefusal.
 void AddWorkRow(const QString &grade, const QString &rotation, const QString &picked, Kind kind);
 void DeleteWorkRow(qint64 rowId);
 

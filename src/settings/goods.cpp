@@ -1,6 +1,6 @@
 #include "settings/goods.h"
 #include "data/thalvexdm.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/numbers.h"
 #include "settings/rowfilter.h"
 
@@ -35,11 +35,11 @@ void SaveCategory(bool isNew, qint64 rowId, const QString &name, bool commission
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
-        throw FieldError(QStringLiteral("商品类别名称不能为空！"), CategoryName);
+        throw InputRefusal(QStringLiteral("商品类别名称不能为空！"), CategoryName);
     const QString flag = commissioned ? kNeeded : kNotNeeded;
     if (isNew) {
         if (DB().scalar(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:n"), {{QStringLiteral("n"), n}}).toLongLong() > 0)
-            throw FieldError(QStringLiteral("该商品类别名称已存在！"), CategoryName);
+            throw InputRefusal(QStringLiteral("该商品类别名称已存在！"), CategoryName);
         DB().exec(QStringLiteral("insert into [商品类别] ([商品类别],[是否需要提成]) values (:n,:f)"),
                   {{QStringLiteral("n"), n}, {QStringLiteral("f"), flag}});
     } else {
@@ -104,14 +104,14 @@ void SaveItem(bool isNew, const ItemInput &in)
     const QString name = in.name.trimmed();
     const QString category = in.category.trimmed();
     if (code.isEmpty())
-        throw FieldError(QStringLiteral("项目编码不能为空！"), ItemCode);
+        throw InputRefusal(QStringLiteral("项目编码不能为空！"), ItemCode);
     if (name.isEmpty())
-        throw FieldError(QStringLiteral("项目名称不能为空！"), ItemName);
+        throw InputRefusal(QStringLiteral("项目名称不能为空！"), ItemName);
     if (category.isEmpty())
-        throw FieldError(QStringLiteral("项目类别不能为空！"), ItemCategory);
+        throw InputRefusal(QStringLiteral("项目类别不能为空！"), ItemCategory);
     if (isNew && DB().scalar(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:c"),
                              {{QStringLiteral("c"), code}}).toLongLong() > 0)
-        throw FieldError(QStringLiteral("重复的项目编码！"), ItemCode);
+        throw InputRefusal(QStringLiteral("重复的项目编码！"), ItemCode);
     if (!isNew)
         CheckItemEditable(code);
     double alarm = 0;
@@ -119,13 +119,13 @@ void SaveItem(bool isNew, const ItemInput &in)
     try {
         alarm = Numbers::ParseNumber(in.alarmStock);
     } catch (const UserError &e) {
-        throw FieldError(e.message(), ItemAlarm);
+        throw InputRefusal(e.message(), ItemAlarm);
     }
     if (in.redeemable) {
         try {
             points = Numbers::ParseCount(in.points.trimmed());
         } catch (const UserError &e) {
-            throw FieldError(e.message(), ItemPoints);
+            throw InputRefusal(e.message(), ItemPoints);
         }
     }
     Params p{{QStringLiteral("code"), code},

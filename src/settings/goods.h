@@ -22,7 +22,7 @@ QStringList CategoryNames();         // table order
 QString CategoryFlag(const QString &name);
 
 enum CategoryField { CategoryName };
-// Adds (isNew) or updates the flag of the row rowId. Refusals throw FieldError.
+// Adds (isNew) or updates the flag of the row rowId. Refusals throw InputRefusal.
 void SaveCategory(bool isNew, qint64 rowId, const QString &name, bool commissioned);
 // Refuses a system category with UserError (before the confirmation).
 void CheckCategoryDeletable(const QString &name);
@@ -52,7 +52,7 @@ struct ItemInput {
 enum ItemField { ItemCode, ItemName, ItemCategory, ItemAlarm, ItemPoints };
 // Refuses the reserved item "000" with UserError ("场租费是系统保留名称，不能被修改！").
 void CheckItemEditable(const QString &code);
-// Adds or updates an item. Refusals throw FieldError in the dialog's order.
+// Adds or updates an item. Refusals throw InputRefusal in the dialog's order.
 void SaveItem(bool isNew, const ItemInput &in);
 // Refuses "000"; otherwise checks nothing (the caller confirms first).
 void CheckItemDeletable(const QString &code);

@@ -24,12 +24,6 @@ void insertSet(Database &db, const QString &kind, const Weekdays &days)
             db.exec(QStringLiteral("insert into [节日] ([节日类型],[日期],[节日名称]) values (:lx,:rq,'*')"),
                     {{QStringLiteral("lx"), kind}, {QStringLiteral("rq"), QString::number(d + 1)}});
 }
-
-bool holidayRow(Database &db, const QString &kind, const QString &key)
-{
-    return db.scalar(QStringLiteral("select count(*) from [节日] where [节日类型]=:lx and [日期]=:rq"),
-                     {{QStringLiteral("lx"), kind}, {QStringLiteral("rq"), key}}).toLongLong() > 0;
-}
 }
 
 WeekdaySets LoadWeekdaySets(Database &db)
@@ -62,23 +56,5 @@ void DeleteSpecialDate(Database &db, qint64 rowId)
 {
     db.exec(QStringLiteral("delete from [节日] where [编号]=:id and [节日类型]=:lx"),
             {{QStringLiteral("id"), rowId}, {QStringLiteral("lx"), kSpecial}});
-}
-
-QString BillingTypeForDay(Database &db, const QString &courtTypeName, const QDate &day)
-{
-    const RowSet t = db.query(QStringLiteral("select * from [包间类型] where [场地类型]=:bjlx"), {{QStringLiteral("bjlx"), courtTypeName}});
-    if (t.isEmpty())
-        return {};
-    const QString special = t.text(0, QStringLiteral("计费4"));
-    const QString set2 = t.text(0, QStringLiteral("计费3"));
-    const QString set1 = t.text(0, QStringLiteral("计费2"));
-    const QString weekday = QString::number(day.dayOfWeek());
-    if (!special.isEmpty() && holidayRow(db, kSpecial, fmtDate(day)))
-        return special;
-    if (!set2.isEmpty() && holidayRow(db, kWeekdaySet2, weekday))
-        return set2;
-    if (!set1.isEmpty() && holidayRow(db, kWeekdaySet1, weekday))
-        return set1;
-    return t.text(0, QStringLiteral("计费标准"));
 }
 }

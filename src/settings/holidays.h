@@ -31,8 +31,6 @@ enum Field { NameField = 1, DateField = 2 };
 void AddSpecialDate(Database &db, const QDate &date, const QString &name);
 void DeleteSpecialDate(Database &db, qint64 rowId);
 
-// The billing type a court of the type is priced by on the day: the special
-// slot on a special date, else weekday set 2, else weekday set 1, else the
-// ordinary one; an empty slot is passed over. Empty when none applies.
-QString BillingTypeForDay(Database &db, const QString &courtTypeName, const QDate &day);
+// The day's billing type of a court type is chosen by the opening
+// (ChooseBillingType in frontdesk/opencourt.h).
 }

@@ -1,7 +1,7 @@
 #include "settings/partners.h"
 #include "data/clock.h"
 #include "data/thalvexdm.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/rowfilter.h"
 #include "settings/shifts.h"
 
@@ -45,13 +45,13 @@ void SaveGrade(bool isNew, const QString &no, const QString &name)
 {
     const QString n = no.trimmed(), g = name.trimmed();
     if (n.isEmpty())
-        throw FieldError(QStringLiteral("类型编号不能为空！"), GradeNo);
+        throw InputRefusal(QStringLiteral("类型编号不能为空！"), GradeNo);
     if (g.isEmpty())
-        throw FieldError(QStringLiteral("陪练等级不能为空！"), GradeName);
+        throw InputRefusal(QStringLiteral("陪练等级不能为空！"), GradeName);
     const Params p{{QStringLiteral("n"), n}, {QStringLiteral("g"), g}};
     if (isNew) {
         if (DB().scalar(QStringLiteral("select count(*) from [技师类型] where [类型编号]=:n"), p).toLongLong() > 0)
-            throw FieldError(QStringLiteral("重复的类型编号！"), GradeNo);
+            throw InputRefusal(QStringLiteral("重复的类型编号！"), GradeNo);
         DB().exec(QStringLiteral("insert into [技师类型] ([类型编号],[陪练等级]) values (:n,:g)"), p);
     } else {
         DB().exec(QStringLiteral("update [技师类型] set [陪练等级]=:g where [类型编号]=:n"), p);
@@ -81,7 +81,7 @@ void SavePartner(bool isNew, const PartnerInput &in)
 {
     const QString no = in.no.trimmed();
     if (no.isEmpty())
-        throw FieldError(QStringLiteral("陪练编号不能为空！"), PartnerNo);
+        throw InputRefusal(QStringLiteral("陪练编号不能为空！"), PartnerNo);
     Params p{{QStringLiteral("no"), no},
              {QStringLiteral("name"), in.name.trimmed()},
              {QStringLiteral("sex"), in.sex},
@@ -96,7 +96,7 @@ void SavePartner(bool isNew, const PartnerInput &in)
         return;
     }
     if (DB().scalar(QStringLiteral("select count(*) from [技师] where [编号]=:no"), {{QStringLiteral("no"), no}}).toLongLong() > 0)
-        throw FieldError(QStringLiteral("该陪练编号已存在！"), PartnerNo);
+        throw InputRefusal(QStringLiteral("该陪练编号已存在！"), PartnerNo);
     p.insert(QStringLiteral("free"), kFree);
     p.insert(QStringLiteral("s"), Shifts::kDayStart);
     p.insert(QStringLiteral("e"), Shifts::kDayEnd);

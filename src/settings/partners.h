@@ -27,7 +27,7 @@ void SaveSwitches(const Switches &s);
 RowSet Grades();             // every grade, table order
 QStringList GradeNames();
 enum GradeField { GradeNo, GradeName };
-void SaveGrade(bool isNew, const QString &no, const QString &name);   // refusals: FieldError
+void SaveGrade(bool isNew, const QString &no, const QString &name);   // refusals: InputRefusal
 void RemoveGrade(const QString &no);   // partners and rules keep the name
 
 // ---- partners
@@ -41,7 +41,7 @@ struct PartnerInput {
 };
 enum PartnerField { PartnerNo };
 // Adds a partner (free, no shift, all day) with its schedule row dated today,
-// or updates the master data; refusals throw FieldError.
+// or updates the master data; refusals throw InputRefusal.
 void SavePartner(bool isNew, const PartnerInput &in);
 // Deletes the partner and its schedule rows as one unit of work.
 void RemovePartner(const QString &no);

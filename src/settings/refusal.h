@@ -1,30 +1,30 @@
 #pragma once
 // Refusals of settings rules: the text to show, its icon and which control
-// takes the focus afterwards.
+// takes the focus afterwards. Both are UserErrors, so that one left uncaught
+// is still shown by the error boundary.
 #include "data/errors.h"
 #include "data/prompter.h"
 
 #include <QString>
-#include <exception>
+
+// Shows a refusal's text under its icon, titled "提示信息".
+inline void ShowRefusalText(const QString &text, MsgIcon icon) { prompter().message(text, icon, Msg::kTitle); }
 
 // The focus named by the control's objectName (empty: none).
-class FieldRefusal : public std::exception {
+class FieldRefusal : public UserError {
 public:
-    FieldRefusal(QString text, MsgIcon icon, QString field = {})
-        : m_text(std::move(text)), m_icon(icon), m_field(std::move(field)) {}
-    const char *what() const noexcept override { return "field refusal"; }
-    const QString &text() const { return m_text; }
+    FieldRefusal(const QString &text, MsgIcon icon, QString field = {})
+        : UserError(text), m_icon(icon), m_field(std::move(field)) {}
+    QString text() const { return message(); }
     MsgIcon icon() const { return m_icon; }
     const QString &field() const { return m_field; }
 
 private:
-    QString m_text;
     MsgIcon m_icon;
     QString m_field;
 };
 
-// The focus named by a field number of the rule's own enumeration; a
-// UserError, so that one left uncaught is still shown by the error boundary.
+// The focus named by a field number of the rule's own enumeration.
 class InputRefusal : public UserError {
 public:
     InputRefusal(const QString &text, int field, MsgIcon icon = MsgIcon::Error)
@@ -32,13 +32,7 @@ public:
     int field() const { return m_field; }
     MsgIcon icon() const { return m_icon; }
     // shows the text with its icon through the prompter
-    void show() const
-    {
-        if (m_icon == MsgIcon::Exclamation)
-            Msg::warn(message());
-        else
-            Msg::error(message());
-    }
+    void show() const { ShowRefusalText(message(), m_icon); }
 
 private:
     int m_field;

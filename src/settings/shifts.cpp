@@ -1,6 +1,6 @@
 #include "settings/shifts.h"
 #include "data/thalvexdm.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -37,13 +37,13 @@ void Save(bool isNew, const QString &name, const QString &start, const QString &
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
-        throw FieldError(QStringLiteral("班次名称不能为空！"), Name);
+        throw InputRefusal(QStringLiteral("班次名称不能为空！"), Name);
     if (isNew && DB().scalar(QStringLiteral("select count(*) from [班次] where [班次]=:n"), {{QStringLiteral("n"), n}}).toLongLong() > 0)
-        throw FieldError(QStringLiteral("该班次名称已存在！"), Name);
+        throw InputRefusal(QStringLiteral("该班次名称已存在！"), Name);
     if (!IsTimeOfDay(start))
-        throw FieldError(QStringLiteral("上班时间不是有效的时间！"), Start);
+        throw InputRefusal(QStringLiteral("上班时间不是有效的时间！"), Start);
     if (!IsTimeOfDay(end))
-        throw FieldError(QStringLiteral("下班时间不是有效的时间！"), End);
+        throw InputRefusal(QStringLiteral("下班时间不是有效的时间！"), End);
     const Params p{{QStringLiteral("n"), n}, {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
                    {QStringLiteral("x"), noAutoRotation ? 1 : 0}};
     if (isNew)

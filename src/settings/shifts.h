@@ -19,7 +19,7 @@ std::optional<Times> TimesOf(const QString &shiftName);
 
 enum Field { Name, Start, End };
 // Adds a shift or updates the times and flag of the shift of that name.
-// Refusals throw FieldError; the times must be times of day.
+// Refusals throw InputRefusal; the times must be times of day.
 void Save(bool isNew, const QString &name, const QString &start, const QString &end, bool noAutoRotation);
 // Deletes the shift; partners and schedule rows keep its name.
 void Remove(const QString &name);

@@ -20,6 +20,18 @@ std::vector<Entry> &entries()
     return e;
 }
 
+QStringList &created()
+{
+    static QStringList c;
+    return c;
+}
+
+QWidget *create(Entry &e)
+{
+    created() << QString::fromLatin1(e.name);
+    return e.factory();
+}
+
 Entry *find(std::type_index t)
 {
     for (Entry &e : entries())
@@ -40,7 +52,7 @@ QWidget *Forms::instance(std::type_index type)
     if (!e)
         return nullptr;
     if (!e->widget)
-        e->widget = e->factory();
+        e->widget = create(*e);
     return e->widget;
 }
 
@@ -60,7 +72,7 @@ void Forms::createAll()
         if (!e->widget) {
             // a failure inside a window's creation does not stop the others
             try {
-                e->widget = e->factory();
+                e->widget = create(*e);
             } catch (...) {
                 if (!e->widget)
                     throw;
@@ -85,3 +97,5 @@ QStringList Forms::creationOrder()
         names << QString::fromLatin1(e->name);
     return names;
 }
+
+QStringList Forms::createdWindows() { return created(); }

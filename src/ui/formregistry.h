@@ -17,6 +17,7 @@ bool exists(std::type_index type);
 void createAll();                                   // in start-up order
 void destroyAll();
 QStringList creationOrder();                        // class names, for checks
+QStringList createdWindows();                       // class names, as they were created
 
 template <class T> T *get() { return static_cast<T *>(instance(std::type_index(typeid(T)))); }
 

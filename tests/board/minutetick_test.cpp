@@ -74,14 +74,14 @@ TEST_F(MinuteTickTest, ExpiredReservationsAreDeletedAndTheirCourtsReleased)
                              "('预订中','标准场','A2','2026-12-21 09:00:00'),"   // occupied court stays occupied
                              "('预订中','标准场','A3','2026-12-21 09:00:00'),"
                              "('预订中','标准场','A3','2026-12-21 18:00:00'),"   // still live: A3 stays reserved
-                             "('预订中','标准场','A4','2026-12-21 09:59:59'),"   // out of service becomes free
+                             "('预订中','标准场','A4','2026-12-21 09:59:59'),"   // out of service keeps its state
                              "('预订中','标准场','A5','2026-12-21 10:00:00')")); // holds until now: kept
     const MinuteTickResult r = RunMinuteTick(db(), at("2026-12-21 10:00:00"), false);
-    EXPECT_EQ(r.freedCourts, (QStringList{QStringLiteral("A1"), QStringLiteral("A4")}));
+    EXPECT_EQ(r.freedCourts, (QStringList{QStringLiteral("A1")}));
     EXPECT_EQ(one(QStringLiteral("select group_concat([场地编号]) from (select [场地编号] from [预订包间] order by rowid)")).toString(),
               QStringLiteral("A3,A5"));
     EXPECT_EQ(one(QStringLiteral("select group_concat([状态]) from (select [状态] from [包间信息] order by rowid)")).toString(),
-              QStringLiteral("可供,占用,预订,可供,预订"));
+              QStringLiteral("可供,占用,预订,停用,预订"));
 }
 
 TEST_F(MinuteTickTest, TimeBilledLinesAndTheirCourtTotalsAreRepriced)

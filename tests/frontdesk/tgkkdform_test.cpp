@@ -1,3 +1,4 @@
+#include "frontdesk/forms/txzydbkform.h"
 #include "fixture.h"
 #include "frontdesk/forms/courtopening.h"
 #include "frontdesk/forms/tgkkdform.h"
@@ -93,8 +94,15 @@ TEST_F(OpenCourtWindowTest, PendingListMainCourtAndFind)
 
 TEST_F(OpenCourtWindowTest, ToolbarOpensEmptyAndReservedCourtsOpenPending)
 {
-    int shown = 0;
-    SetModalRunner([&](QDialog *d) { EXPECT_EQ(d, f); ++shown; return 0; });
+    int shown = 0, picks = 0;
+    // a reserved court first offers its reserved guests in the arrival pick
+    SetModalRunner([&](QDialog *d) {
+        if (qobject_cast<TxzydbkForm *>(d))
+            return ++picks, 0;
+        EXPECT_EQ(d, f);
+        ++shown;
+        return 0;
+    });
     OpenCourtWindowEmpty();
     EXPECT_TRUE(pending().isEmpty());
     EXPECT_EQ(f->Panel5->text(), QStringLiteral("预备开单场地"));
@@ -106,6 +114,7 @@ TEST_F(OpenCourtWindowTest, ToolbarOpensEmptyAndReservedCourtsOpenPending)
     EXPECT_TRUE(freeNode(QStringLiteral("VIP场"))->isExpanded());
     CourtDoubleClicked(QStringLiteral("NONE"));
     EXPECT_EQ(shown, 2);
+    EXPECT_EQ(picks, 1);
     // the board's double-click command acts on the board's current court
     QStringList opened;
     SetModalRunner([&](QDialog *d) { opened << QString::fromLatin1(d->metaObject()->className()); return 0; });

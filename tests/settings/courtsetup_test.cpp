@@ -1,3 +1,4 @@
+#include "board/forms/tmainform.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "fixture.h"
@@ -13,7 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -323,4 +326,86 @@ TEST_F(CourtSetupTest, DialogFieldsCarryTheInputMethod)
     EXPECT_EQ(InputMethodOf(Forms::get<TplzjbjForm>()->Edit4), QStringLiteral("极品五笔"));
     EXPECT_EQ(InputMethodOf(Forms::get<TplzjbjForm>()->Edit1), QString());
     SetInputMethod(QString());
+}
+
+// The main window's board follows every change of the page at once: a new
+// type gets a new empty tab at the end, added and deleted courts refill their
+// type's tab, a deleted type rebuilds every tab and the counters.
+TEST_F(CourtSetupTest, BoardTabsAndIconsFollowEveryChangeWithoutARestart)
+{
+    TmainForm *main = Forms::get<TmainForm>();
+    addType(QStringLiteral("标准"));
+    addCourt(QStringLiteral("1"), QStringLiteral("标准"), QStringLiteral("占用"));
+    main->RebuildCourtBoard();
+    auto tabs = [main] {
+        QStringList t;
+        for (int i = 0; i < main->PageControl1->count(); ++i)
+            t << main->PageControl1->tabText(i);
+        return t;
+    };
+    auto courts = [main](int tab) {
+        QStringList c;
+        for (int i = 0; i < main->CourtViews[tab]->count(); ++i)
+            c << main->CourtViews[tab]->item(i)->text()
+                     + QString::number(main->CourtViews[tab]->item(i)->data(Qt::UserRole).toInt());
+        return c;
+    };
+    settings();
+
+    page()->BitBtn1Click();
+    auto *typeDialog = Forms::get<TbjlxForm>();
+    typeDialog->Edit1->setText(QStringLiteral(" 贵宾 "));
+    typeDialog->BitBtn1Click();
+    ASSERT_EQ(tabs(), (QStringList{QStringLiteral("标准"), QStringLiteral("贵宾")}));
+    ASSERT_EQ(main->CourtViews.size(), 2);
+    EXPECT_EQ(main->TabCount, 2);
+    EXPECT_TRUE(courts(1).isEmpty());
+
+    // single courts: the tab is refilled after each one
+    page()->BitBtn4Click();
+    auto *courtDialog = Forms::get<TbjxxForm>();
+    courtDialog->ComboBox1->setCurrentIndex(1);
+    courtDialog->Edit1->setText(QStringLiteral("V2"));
+    courtDialog->BitBtn1Click();
+    EXPECT_EQ(courts(1), QStringList{QStringLiteral("V20")});
+    courtDialog->Edit1->setText(QStringLiteral("V1"));
+    courtDialog->BitBtn1Click();
+    EXPECT_EQ(courts(1), (QStringList{QStringLiteral("V10"), QStringLiteral("V20")}));
+
+    // a numbered run refills the tab once
+    page()->BitBtn5Click();
+    auto *runDialog = Forms::get<TplzjbjForm>();
+    runDialog->Edit1->setText(QStringLiteral("3"));
+    runDialog->Edit2->setText(QStringLiteral("4"));
+    runDialog->Edit3->setText(QStringLiteral("V"));
+    runDialog->ComboBox1->setCurrentIndex(1);
+    runDialog->BitBtn1Click();
+    EXPECT_EQ(courts(1), (QStringList{QStringLiteral("V10"), QStringLiteral("V20"), QStringLiteral("V30"), QStringLiteral("V40")}));
+    EXPECT_EQ(courts(0), QStringList{QStringLiteral("11")});
+
+    // editing a type or a court leaves the board as it is
+    page()->DBGrid1->setCurrentIndex(page()->typesModel->index(1, 1));
+    page()->BitBtn2Click();
+    typeDialog->BitBtn1Click();
+    EXPECT_EQ(tabs(), (QStringList{QStringLiteral("标准"), QStringLiteral("贵宾")}));
+
+    // a court deleted: its tab is refilled (grid by number: 1, V1, V2, V3, V4)
+    prompts.answers = {true};
+    page()->DBGrid2->setCurrentIndex(page()->courtsModel->index(2, 1));
+    page()->BitBtn7Click();
+    EXPECT_EQ(courts(1), (QStringList{QStringLiteral("V10"), QStringLiteral("V30"), QStringLiteral("V40")}));
+    EXPECT_EQ(main->FindCourt(QStringLiteral("V2")), nullptr);
+
+    // the first type deleted with its courts: every tab and the counters rebuilt
+    db().exec(QStringLiteral("update [包间信息] set [状态]='可供' where [场地编号]='1'"));
+    prompts.answers = {true};
+    page()->DBGrid1->setCurrentIndex(page()->typesModel->index(0, 1));
+    page()->BitBtn3Click();
+    ASSERT_EQ(tabs(), QStringList{QStringLiteral("贵宾")});
+    ASSERT_EQ(main->CourtViews.size(), 1);
+    EXPECT_EQ(main->TabCount, 1);
+    EXPECT_EQ(courts(0), (QStringList{QStringLiteral("V10"), QStringLiteral("V30"), QStringLiteral("V40")}));
+    EXPECT_EQ(main->Label22->text(), QStringLiteral("3"));
+    EXPECT_EQ(main->Label24->text(), QStringLiteral("3"));
+    EXPECT_EQ(main->FindCourt(QStringLiteral("1")), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "data/rowsetmodel.h"
 #include "fixture.h"
+#include "frontdesk/opencourt.h"
 #include "settings/forms/holidayspart.h"
 #include "settings/forms/txtszform.h"
 #include "settings/holidays.h"
@@ -106,8 +107,8 @@ TEST_F(HolidaysTest, SpecialDatesAreAddedAndDeletedOneAtATime)
     EXPECT_EQ(rows(kSpecial), QStringList{QStringLiteral("2027-01-01/新年")});
     // the one left still makes the day a special date
     db().exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准','平日','','','节日')"));
-    EXPECT_EQ(BillingTypeForDay(db(), QStringLiteral("标准"), QDate(2027, 1, 1)), QStringLiteral("节日"));
-    EXPECT_EQ(BillingTypeForDay(db(), QStringLiteral("标准"), QDate(2027, 1, 2)), QStringLiteral("平日"));
+    EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2027, 1, 1)), QStringLiteral("节日"));
+    EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2027, 1, 2)), QStringLiteral("平日"));
 }
 
 TEST_F(HolidaysTest, TheDayPicksTheSpecialSlotThenTheNextNonEmptyOne)
@@ -133,11 +134,11 @@ TEST_F(HolidaysTest, TheDayPicksTheSpecialSlotThenTheNextNonEmptyOne)
                    {QStringLiteral("b"), QString::fromUtf8(c.set1)},
                    {QStringLiteral("c"), QString::fromUtf8(c.set2)},
                    {QStringLiteral("d"), QString::fromUtf8(c.special)}});
-        EXPECT_EQ(BillingTypeForDay(db(), QStringLiteral("标准"), QDate(2026, 12, 26)), QString::fromUtf8(c.expected)) << c.expected;
+        EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2026, 12, 26)), QString::fromUtf8(c.expected)) << c.expected;
     }
     // the next Saturday is no special date: weekday set 2 wins over set 1
     db().exec(QStringLiteral("update [包间类型] set [计费2]='周末1',[计费3]='周末2',[计费4]='特价'"));
-    EXPECT_EQ(BillingTypeForDay(db(), QStringLiteral("标准"), QDate(2027, 1, 2)), QStringLiteral("周末2"));
-    EXPECT_EQ(BillingTypeForDay(db(), QStringLiteral("标准"), QDate(2027, 1, 4)), QString());
-    EXPECT_EQ(BillingTypeForDay(db(), QStringLiteral("无此类型"), QDate(2026, 12, 26)), QString());
+    EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2027, 1, 2)), QStringLiteral("周末2"));
+    EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2027, 1, 4)), QString());
+    EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("无此类型"), QDate(2026, 12, 26)), QString());
 }

@@ -2,6 +2,7 @@
 #include "board/forms/tmainform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
+#include "frontdesk/forms/ttxckform.h"
 #include "maintenance/clearing.h"
 #include "maintenance/compaction.h"
 #include "maintenance/forms/tysgcform.h"
@@ -66,6 +67,7 @@ void TsjysForm::BitBtn1Click()
         return;
     }
     Forms::get<TmainForm>()->ClearCourtInfo();
+    Forms::get<TtxckForm>()->Reload();
     Msg::warn(QStringLiteral("恭喜，您已经压缩数据成功！"));
     accept();
 }
@@ -92,8 +94,10 @@ void TsjqlForm::BitBtn1Click()
     }
     // every court is free now: the board and its counters follow the database
     TmainForm *main = Forms::get<TmainForm>();
+    main->CurrentItem.clear();
     main->RebuildCourtBoard();
     main->ClearCourtInfo();
+    Forms::get<TtxckForm>()->Reload();
     Msg::warn(QStringLiteral("数据清理完毕！"));
     accept();
 }

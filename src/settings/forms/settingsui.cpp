@@ -35,11 +35,7 @@ void MakeNumericField(QLineEdit *field, NumericKind kind, const QString &emptyTe
 
 void ShowRefusal(const FieldRefusal &refusal, QWidget *scope)
 {
-    switch (refusal.icon()) {
-    case MsgIcon::Error: Msg::error(refusal.text()); break;
-    case MsgIcon::Information: Msg::info(refusal.text()); break;
-    default: Msg::warn(refusal.text()); break;
-    }
+    ShowRefusalText(refusal.text(), refusal.icon());
     if (!refusal.field().isEmpty() && scope)
         if (QWidget *w = scope->findChild<QWidget *>(refusal.field()))
             w->setFocus(Qt::OtherFocusReason);

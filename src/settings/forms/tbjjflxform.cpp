@@ -1,6 +1,7 @@
 #include "settings/forms/tbjjflxform.h"
 #include "data/thalvexdm.h"
 #include "settings/forms/billingtypespart.h"
+#include "settings/forms/settingsui.h"
 #include "settings/forms/txtszform.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -160,10 +161,7 @@ TbjjflxForm::TbjjflxForm()
     connect(RadioButton1, &QRadioButton::clicked, this, &TbjjflxForm::MethodChange);
     connect(RadioButton2, &QRadioButton::clicked, this, &TbjjflxForm::MethodChange);
     // leaving the slice field empty puts the default back
-    connect(Edit2, &QLineEdit::editingFinished, this, [this] {
-        if (Edit2->text().trimmed().isEmpty())
-            Edit2->setText(QStringLiteral("10"));
-    });
+    MakeNumericField(Edit2, NumericKind::Digits, QStringLiteral("10"));
     InstallEnterMovesFocus(this);
 }
 

@@ -1,5 +1,5 @@
 #include "settings/forms/tfwbcform.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/shifts.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -82,8 +82,8 @@ void TfwbcForm::BitBtn1Click()
 {
     try {
         Shifts::Save(FIsNew == 1, Edit1->text(), MaskEdit1->text(), MaskEdit2->text(), CheckBox1->isChecked());
-    } catch (const FieldError &e) {
-        ShowFieldError(e);
+    } catch (const InputRefusal &e) {
+        e.show();
         QWidget *fields[] = {Edit1, MaskEdit1, MaskEdit2};
         fields[e.field()]->setFocus();
         return;

@@ -1,5 +1,5 @@
 #include "settings/forms/tfwsdjform.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/partners.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -59,8 +59,8 @@ void TfwsdjForm::BitBtn1Click()
 {
     try {
         Partners::SaveGrade(FIsNew == 1, Edit1->text(), Edit2->text());
-    } catch (const FieldError &e) {
-        ShowFieldError(e);
+    } catch (const InputRefusal &e) {
+        e.show();
         (e.field() == Partners::GradeNo ? Edit1 : Edit2)->setFocus();
         return;
     }

@@ -1,6 +1,6 @@
 #include "settings/forms/tjspbform.h"
 #include "data/errors.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/forms/tfwbcform.h"
 #include "settings/partnerboard.h"
 #include "settings/partners.h"
@@ -79,8 +79,8 @@ void TjspbForm::BitBtn1Click()
 {
     try {
         PartnerBoard::AssignShift(FPartnerNo, ComboBox1->currentText(), MaskEdit1->text(), MaskEdit2->text());
-    } catch (const FieldError &e) {
-        ShowFieldError(e);
+    } catch (const InputRefusal &e) {
+        e.show();
         (e.field() == PartnerBoard::AssignStart ? MaskEdit1 : MaskEdit2)->setFocus();
         return;
     }

@@ -1,6 +1,6 @@
 #include "settings/forms/tjsszform.h"
 #include "data/errors.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/partners.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -109,8 +109,8 @@ void TjsszForm::BitBtn1Click()
     in.description = Memo1->toPlainText();
     try {
         Partners::SavePartner(FIsNew == 1, in);
-    } catch (const FieldError &e) {
-        ShowFieldError(e);
+    } catch (const InputRefusal &e) {
+        e.show();
         Edit1->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
 #include "settings/forms/courtspart.h"
+#include "settings/forms/settingsui.h"
 #include "settings/forms/txtszform.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TplzjbjForm);
@@ -35,14 +35,9 @@ TplzjbjForm::TplzjbjForm()
     Edit2 = edit("Edit2");
     Edit3 = edit("Edit3");
     Edit4 = edit("Edit4");
-    for (QLineEdit *e : {Edit1, Edit2}) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
-        // a range field left empty becomes "0"
-        connect(e, &QLineEdit::editingFinished, e, [e] {
-            if (e->text().trimmed().isEmpty())
-                e->setText(QStringLiteral("0"));
-        });
-    }
+    // a range field left empty becomes "0"
+    for (QLineEdit *e : {Edit1, Edit2})
+        MakeNumericField(e, NumericKind::Digits, QStringLiteral("0"));
     RadioButton1 = new QRadioButton(QStringLiteral("置前"));
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton2 = new QRadioButton(QStringLiteral("置后"));

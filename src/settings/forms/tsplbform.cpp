@@ -1,5 +1,5 @@
 #include "settings/forms/tsplbform.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/goods.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -65,8 +65,8 @@ void TsplbForm::BitBtn1Click()
 {
     try {
         Goods::SaveCategory(FIsNew == 1, FRowId, Edit1->text(), RadioButton1->isChecked());
-    } catch (const FieldError &e) {
-        ShowFieldError(e);
+    } catch (const InputRefusal &e) {
+        e.show();
         Edit1->setFocus();
         return;
     }

@@ -1,6 +1,6 @@
 #include "settings/forms/tspszform.h"
 #include "data/errors.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/forms/settingsui.h"
 #include "settings/goods.h"
 #include "settings/numbers.h"
@@ -167,8 +167,8 @@ void TspszForm::BitBtn1Click()
     in.noDiscount = CheckBox3->isChecked();
     try {
         Goods::SaveItem(FIsNew == 1, in);
-    } catch (const FieldError &e) {
-        ShowFieldError(e);
+    } catch (const InputRefusal &e) {
+        e.show();
         QWidget *fields[] = {Edit1, Edit2, ComboBox2, Edit4, Edit5};
         fields[e.field()]->setFocus();
         return;

@@ -1,7 +1,7 @@
 #include "settings/forms/ttcszform.h"
 #include "data/rowsetmodel.h"
 #include "settings/commission.h"
-#include "settings/fielderror.h"
+#include "settings/refusal.h"
 #include "settings/forms/settingsui.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -135,8 +135,8 @@ void TtcszForm::BitBtn3Click()
     try {
         Commission::AddWorkRow(ComboBox1->currentText(), Edit1->text(), Edit2->text(),
                                RadioButton1->isChecked() ? Commission::FixedAmount : Commission::Rate);
-    } catch (const FieldError &e) {
-        ShowFieldError(e);
+    } catch (const InputRefusal &e) {
+        e.show();
         QWidget *fields[] = {ComboBox1, Edit1, Edit2};
         fields[e.field()]->setFocus();
         return;

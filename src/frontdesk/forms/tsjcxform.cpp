@@ -1,0 +1,65 @@
+#include "frontdesk/forms/tsjcxform.h"
+#include "data/errors.h"
+#include "frontdesk/forms/entryfields.h"
+#include "frontdesk/reservations.h"
+#include "ui/enternext.h"
+#include "ui/formregistry.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+VARNEL_REGISTER_FORM(TsjcxForm);
+
+TsjcxForm::TsjcxForm()
+{
+    setObjectName(QStringLiteral("sjcxForm"));
+    setWindowTitle(QStringLiteral("时间查询"));
+    Label1 = new QLabel(QStringLiteral("进场时间："));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    DateEdit1 = MakeDateEdit(QStringLiteral("DateEdit1"));
+    MaskEdit1 = MakeTimeEdit(QStringLiteral("MaskEdit1"));
+    DateEdit2 = MakeDateEdit(QStringLiteral("DateEdit2"));
+    MaskEdit2 = MakeTimeEdit(QStringLiteral("MaskEdit2"));
+    BitBtn1 = new QPushButton(QStringLiteral("确定"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+
+    auto *g = new QGridLayout;
+    g->addWidget(Label1, 0, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("起始：")), 1, 0);
+    g->addWidget(DateEdit1, 1, 1);
+    g->addWidget(MaskEdit1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("终止：")), 2, 0);
+    g->addWidget(DateEdit2, 2, 1);
+    g->addWidget(MaskEdit2, 2, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TsjcxForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    InstallEnterMovesFocus(this);
+}
+
+void TsjcxForm::SetRange(const QDateTime &from, const QDateTime &to)
+{
+    ShowDateTime(DateEdit1, MaskEdit1, from);
+    ShowDateTime(DateEdit2, MaskEdit2, to);
+}
+
+void TsjcxForm::BitBtn1Click()
+{
+    From = ReadDateTime(DateEdit1, MaskEdit1);
+    To = ReadDateTime(DateEdit2, MaskEdit2);
+    accept();
+}
