@@ -2,11 +2,17 @@
 #include "boardfixture.h"
 #include "data/apppaths.h"
 #include "data/session.h"
+#include "frontdesk/forms/ttxckform.h"
 #include "settings/inifile.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 
+#include "ui/modal.h"
+
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -299,4 +305,112 @@ TEST_F(MainFormTest, AMissingManualIsReported)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.last(), QStringLiteral("操作手册不存在！"));
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
+}
+
+TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
+{
+    addBoard();
+    AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C");
+    // windows of the member, SMS, checkout, goods and finance subsystems are
+    // not part of this program yet; the reservation windows come with their own work
+    const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐", "代金券管理", "超市销售", "会员管理", "短信群发",
+                              "营业查询", "商品管理", "财务管理", "消费明细", "预订管理", "宾客预订"};
+    struct Expected {
+        QAction *action;
+        const char *window;
+    };
+    const Expected expected[] = {
+        {main->ToolButton1, "TgkkdForm"}, {main->ToolButton4, "TzjxfForm"}, {main->ToolButton12, "TjsglForm"},
+        {main->ToolButton7, "TxtszForm"}, {main->ToolButton11, "ThbdlForm"}, {main->N16, "TgkkdForm"},
+        {main->N17, "TthspForm"}, {main->N18, "TxgdjForm"}, {main->N19, "TspztForm"}, {main->N22, "TbtjsForm"},
+        {main->N11, "TczszForm"}, {main->N12, "TbackupForm"}, {main->N13, "TrestoreForm"}, {main->N14, "TsjysForm"},
+        {main->N15, "TsjqlForm"}, {main->N38, "TuserinfoForm"}, {main->N39, "TchangemmForm"}, {main->N8, "TbqxxForm"},
+        {main->N10, "TxtjsForm"}, {main->N5, "TsrfForm"}, {main->N25, "TgkkdForm"}, {main->N26, "TzjxfForm"},
+        {main->N30, "TxgdjForm"}, {main->N31, "TthspForm"}, {main->N32, "TspztForm"}, {main->N33, "TbtjsForm"},
+    };
+    QList<QAction *> all = main->ToolBar1->actions();
+    for (QAction *top : main->MainMenu1->actions())
+        all << (top->menu() ? top->menu()->actions() : QList<QAction *>{top});
+    all << main->PopupMenu1->actions();
+    int commands = 0;
+    for (QAction *a : all) {
+        if (a->isSeparator() || a == main->N6 || a == main->N7)   // the manual and the exit act directly
+            continue;
+        ++commands;
+        const auto it = std::find_if(std::begin(expected), std::end(expected),
+                                     [a](const Expected &e) { return e.action == a; });
+        if (it == std::end(expected)) {
+            EXPECT_TRUE(unbuilt.contains(a->text())) << a->objectName().toStdString() << " has no expected window";
+            continue;
+        }
+        EXPECT_TRUE(Commands::has(a->text())) << a->objectName().toStdString();
+        // the pop-up "场地开单" needs a free court, the bill commands an occupied one
+        main->CurrentItem = a == main->N25 ? QStringLiteral("A1") : QStringLiteral("A2");
+        QStringList shown;
+        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
+        prompts.clear();
+        a->trigger();
+        SetModalRunner({});
+        EXPECT_EQ(shown, QStringList{QString::fromLatin1(it->window)}) << a->objectName().toStdString();
+        EXPECT_TRUE(prompts.messages.empty()) << a->objectName().toStdString() << ": " << prompts.last().toStdString();
+    }
+    EXPECT_EQ(commands, 12 + 20 + 10);   // toolbar, main menu, pop-up menu
+}
+
+TEST_F(MainFormTest, ATickRefillsTheBoardUnfilteredWithNoCourtSelectedAndIsNotReentered)
+{
+    addBoard();
+    Forms::get<TtxckForm>();   // attaches the minute timer to the main window
+    auto *timer = main->findChild<MinuteTimer *>(QStringLiteral("MinuteTimer"));
+    ASSERT_NE(timer, nullptr);
+    db().exec(QStringLiteral("insert into [预订包间] ([预订状态],[场地类型],[场地编号],[保留时间]) values "
+                             "('预订中','普通场','A3','2026-12-21 09:00:00')"));
+    db().exec(QStringLiteral("update [包间信息] set [状态]='可供' where [场地编号]='V1'"));   // changed elsewhere
+    main->N40Click();   // 显示占用
+    clickCourt("A2");
+    ASSERT_EQ(main->CurrentItem, QStringLiteral("A2"));
+
+    timer->Timer1Timer();
+    EXPECT_TRUE(main->CurrentItem.isEmpty());
+    EXPECT_EQ(captions(0), QStringList({"A1", "A2", "A3", "A9"}));
+    EXPECT_EQ(captions(1), QStringList({"V1", "V2"}));
+    EXPECT_EQ(icon("A3"), 0);   // its reservation ran out
+    // the counters agree with the icons shown
+    int perIcon[4] = {0, 0, 0, 0};
+    int shown = 0;
+    for (int t = 0; t < main->TabCount; ++t)
+        for (int i = 0; i < main->CourtViews[t]->count(); ++i, ++shown)
+            if (const int k = main->CourtViews[t]->item(i)->data(Qt::UserRole).toInt(); k >= 0)
+                ++perIcon[k];
+    EXPECT_EQ(main->Label22->text(), QString::number(shown));
+    EXPECT_EQ(main->Label24->text(), QString::number(perIcon[0]));
+    EXPECT_EQ(main->Label23->text(), QString::number(perIcon[1]));
+    EXPECT_EQ(main->Label25->text(), QString::number(perIcon[2]));
+    EXPECT_EQ(main->Label26->text(), QString::number(perIcon[3]));
+    EXPECT_EQ(perIcon[0], 3);
+
+    // a tick that fails shows its error; a tick arriving while that message is
+    // open is dropped, and the next one runs again
+    struct ReenteringPrompter : RecordingPrompter {
+        MinuteTimer *timer = nullptr;
+        void message(const QString &text, MsgIcon icon, const QString &title) override
+        {
+            RecordingPrompter::message(text, icon, title);
+            if (messages.size() == 1)
+                timer->Timer1Timer();
+        }
+    } reentering;
+    reentering.timer = timer;
+    setPrompter(&reentering);
+    db().exec(QStringLiteral("insert into [开房提醒] values ('2026-12-21 09:30:00','09:30:00','场地A2：到时',0)"));
+    db().exec(QStringLiteral("create trigger refuse before update on [开房提醒] begin select raise(abort, 'refused'); end"));
+    const int slideIns = timer->slideIns;
+    timer->Timer1Timer();
+    EXPECT_EQ(reentering.messages.size(), 1u);
+    EXPECT_EQ(timer->slideIns, slideIns);
+    db().exec(QStringLiteral("drop trigger refuse"));
+    timer->Timer1Timer();
+    setPrompter(&prompts);
+    EXPECT_EQ(timer->slideIns, slideIns + 1);
+    Forms::get<TtxckForm>()->hide();
 }

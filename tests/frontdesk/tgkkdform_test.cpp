@@ -4,6 +4,7 @@
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/ttxckform.h"
 #include "board/forms/tmainform.h"
+#include "reports/forms/tzembpreview.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -138,4 +140,43 @@ TEST_F(OpenCourtWindowTest, MinuteTimerShowsDueRemindersAndIgnoresReentry)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->DBGrid1->model()->rowCount(), 1);
     window->hide();
+}
+
+TEST_F(OpenCourtWindowTest, OpenedCourtsTurnOccupiedOnTheBoardAndTheSlipFollowsThePrintBox)
+{
+    TmainForm *board = Forms::get<TmainForm>();
+    board->RebuildCourtBoard();
+    auto boardIcon = [board](const QString &courtNo) {
+        int row = 0;
+        QListWidget *view = board->FindCourt(courtNo, &row);
+        return view ? view->item(row)->data(Qt::UserRole).toInt() : -99;
+    };
+    ASSERT_EQ(boardIcon(QStringLiteral("A1")), 0);
+    const int previews = int(TZembPreview::openPreviews().size());
+
+    f->CheckBox2->setChecked(true);
+    f->PrepareOpenCourtWindow(QStringLiteral("A2"), TgkkdForm::Mode::Free);
+    f->Edit1->setText(QStringLiteral("A1"));
+    f->Edit1KeyPress();
+    f->CurrencyEdit1->setText(QStringLiteral("20"));
+    f->BitBtn1Click();
+    EXPECT_EQ(boardIcon(QStringLiteral("A2")), 1);
+    EXPECT_EQ(boardIcon(QStringLiteral("A1")), 1);
+    EXPECT_EQ(boardIcon(QStringLiteral("V1")), 0);
+    const auto open = TZembPreview::openPreviews();
+    ASSERT_EQ(int(open.size()), previews + 1);
+    EXPECT_EQ(open.last()->model().pages[0].texts(),
+              (QStringList{QStringLiteral("开单信息"), QStringLiteral("主单场地：A2"), QStringLiteral("其它场地：A1;"),
+                           QStringLiteral("押金金额：20.00"), QStringLiteral("进店时间：2026-12-21 10:00:00"),
+                           QStringLiteral("宾客确认：")}));
+    open.last()->close();
+
+    // an unticked print box stays unticked for the next opening, which prints nothing
+    f->CheckBox2->setChecked(false);
+    f->PrepareOpenCourtWindow(QStringLiteral("V1"), TgkkdForm::Mode::Free);
+    EXPECT_FALSE(f->CheckBox2->isChecked());
+    f->BitBtn1Click();
+    EXPECT_EQ(boardIcon(QStringLiteral("V1")), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(int(TZembPreview::openPreviews().size()), previews);
 }
