@@ -10,13 +10,16 @@ QString S(const char *s) { return QString::fromUtf8(s); }
 
 QStringList OccupiedCourts(Database &db) { return CourtsInState(db, S("占用")); }
 
-std::optional<Refusal> TransferRefusal(const BillLine &line, const QString &targetCourt)
+std::optional<Refusal> TransferRefusal(Database &db, const BillLine &line, const QString &targetCourt)
 {
     const QString target = targetCourt.trimmed();
     if (target.isEmpty())
         return Refusal{S("目标场地不能为空！"), MsgIcon::Error};
     if (target.compare(line.courtNo, Qt::CaseInsensitive) == 0)
         return Refusal{S("目标场地不能和当前场地相同！"), MsgIcon::Exclamation};
+    // a line moves only onto a running bill; checked before the slip is offered
+    if (OpenBillNoOfCourt(db, target).isEmpty())
+        return Refusal{S("目标场地没有开单，不能转单！"), MsgIcon::Exclamation};
     return std::nullopt;
 }
 
@@ -25,12 +28,10 @@ void TransferLine(Database &db, qint64 lineId, const QString &targetCourt)
     const auto line = ReadBillLine(db, lineId);
     if (!line)
         throw UserError(S("此消费项目已不在帐单上！"));
-    if (const auto refusal = TransferRefusal(*line, targetCourt))
+    if (const auto refusal = TransferRefusal(db, *line, targetCourt))
         throw UserError(refusal->text);
     const QString target = targetCourt.trimmed();
     const QString targetBill = OpenBillNoOfCourt(db, target);
-    if (targetBill.isEmpty())
-        throw UserError(S("目标场地没有开单，不能转单！"));
     const Params p{{S("zdh"), targetBill}, {S("cdh"), target}, {S("id"), lineId}};
     Transaction t(db);
     db.exec(S("update [顾客消费] set [帐单号]=:zdh,[场地号]=:cdh where [编号]=:id"), p);

@@ -9,7 +9,7 @@ QStringList OccupiedCourts(Database &db);
 
 // Refusals before anything is written: no target ("目标场地不能为空！",
 // error icon), the line's own court ("目标场地不能和当前场地相同！").
-std::optional<Refusal> TransferRefusal(const BillLine &line, const QString &targetCourt);
+std::optional<Refusal> TransferRefusal(Database &db, const BillLine &line, const QString &targetCourt);
 
 // Moves the line and its commission row and rewrites both courts' totals, as
 // one unit of work. A target court without an open bill is refused

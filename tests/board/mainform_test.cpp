@@ -312,9 +312,9 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
     addBoard();
     AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C");
     // windows of the member, SMS, checkout, goods and finance subsystems are
-    // not part of this program yet; the reservation windows come with their own work
+    // not part of this program yet
     const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐", "代金券管理", "超市销售", "会员管理", "短信群发",
-                              "营业查询", "商品管理", "财务管理", "消费明细", "预订管理", "宾客预订"};
+                              "营业查询", "商品管理", "财务管理", "消费明细"};
     struct Expected {
         QAction *action;
         const char *window;
@@ -327,6 +327,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
         {main->N15, "TsjqlForm"}, {main->N38, "TuserinfoForm"}, {main->N39, "TchangemmForm"}, {main->N8, "TbqxxForm"},
         {main->N10, "TxtjsForm"}, {main->N5, "TsrfForm"}, {main->N25, "TgkkdForm"}, {main->N26, "TzjxfForm"},
         {main->N30, "TxgdjForm"}, {main->N31, "TthspForm"}, {main->N32, "TspztForm"}, {main->N33, "TbtjsForm"},
+        {main->ToolButton2, "TydglForm"}, {main->N20, "TydglForm"}, {main->N28, "TyddjlrForm"},
     };
     QList<QAction *> all = main->ToolBar1->actions();
     for (QAction *top : main->MainMenu1->actions())
@@ -344,8 +345,8 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
             continue;
         }
         EXPECT_TRUE(Commands::has(a->text())) << a->objectName().toStdString();
-        // the pop-up "场地开单" needs a free court, the bill commands an occupied one
-        main->CurrentItem = a == main->N25 ? QStringLiteral("A1") : QStringLiteral("A2");
+        // the pop-up "场地开单" and "宾客预订" need a free court, the bill commands an occupied one
+        main->CurrentItem = (a == main->N25 || a == main->N28) ? QStringLiteral("A1") : QStringLiteral("A2");
         QStringList shown;
         SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
         prompts.clear();

@@ -113,8 +113,12 @@ TEST_F(MovesTest, TransferMovesLineCommissionAndBothTotals)
     ResumOpenBill(db(), S("KD1"), S("A01"));
     EXPECT_EQ(OccupiedCourts(db()), (QStringList{S("A01"), S("A02")}));
     const auto l = *ReadBillLine(db(), id);
-    EXPECT_EQ(TransferRefusal(l, S(" "))->text, S("目标场地不能为空！"));
-    EXPECT_EQ(TransferRefusal(l, S("A01"))->text, S("目标场地不能和当前场地相同！"));
+    EXPECT_EQ(TransferRefusal(db(), l, S(" "))->text, S("目标场地不能为空！"));
+    EXPECT_EQ(TransferRefusal(db(), l, S("A01"))->text, S("目标场地不能和当前场地相同！"));
+    // a court without an open bill is refused before anything is asked or written
+    EXPECT_EQ(TransferRefusal(db(), l, S("A09"))->text, S("目标场地没有开单，不能转单！"));
+    EXPECT_THROW(TransferLine(db(), id, S("A09")), UserError);
+    EXPECT_EQ(one(S("select [场地号] from [顾客消费] where [编号]=:id"), {{S("id"), id}}).toString(), S("A01"));
     const TransferSlip slip = BuildTransferSlip(l, S("A02"));
     EXPECT_EQ(slip.amount, S("30.00"));
     EXPECT_EQ(slip.quantity, S("2"));

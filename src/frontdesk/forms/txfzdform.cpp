@@ -75,7 +75,7 @@ void TxfzdForm::BitBtn1Click()
         return;
     }
     const QString target = ComboBox1->currentText().trimmed();
-    if (const auto refusal = TransferRefusal(*line, target)) {
+    if (const auto refusal = TransferRefusal(DB(), *line, target)) {
         ShowRefusal(*refusal);
         ComboBox1->setFocus();
         return;
