@@ -2,6 +2,7 @@
 #include "data/apppaths.h"
 #include "data/dbbuilder.h"
 #include "data/session.h"
+#include "reports/forms/tzembpreview.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,9 @@ void DbTest::SetUp()
 
 void DbTest::TearDown()
 {
+    // previews live until closed; a test leaves none behind for the next
+    for (TZembPreview *p : TZembPreview::openPreviews())
+        delete p;
     DM().close();
     setPrompter(nullptr);
     Clock::useSystem();

@@ -41,6 +41,12 @@ TEST_F(BillLinesTest, AddingALineWritesLineSlipAndTotalWithHalfEvenCents)
     EXPECT_EQ(slip.totalAmount.toString(), S("7.62"));
     EXPECT_EQ(slip.pageHeightMm, 62);
     EXPECT_EQ(slip.timeText, S("消费时间：26-12-21 10:00"));
+
+    // a court without an open bill gets no line
+    const qint64 before = count(S("顾客消费"));
+    EXPECT_THROW(AddGoodsLine(db(), QString(), S("Z9"), S("101"), S("矿泉水"), *Money::parse(S("2.50")), 1, S("预设单价")),
+                 UserError);
+    EXPECT_EQ(count(S("顾客消费")), before);
 }
 
 TEST_F(BillLinesTest, QuantityTextIsANumberOrRefused)
