@@ -2,13 +2,14 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/countcards.h"
+#include "settings/forms/goodspick.h"
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tskcsform.h"
 #include "settings/goodsfilter.h"
 #include "settings/numbers.h"
 #include "settings/refusal.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
-#include "ui/grid.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
@@ -32,33 +33,21 @@ TjckszForm::TjckszForm()
 {
     setObjectName(QStringLiteral("jckszForm"));
     setWindowTitle(QStringLiteral("计次卡设置"));
-    auto line = [](const char *name) { auto *e = new QLineEdit; e->setObjectName(QString::fromLatin1(name)); return e; };
-    auto button = [](const QString &text, const char *name) { auto *b = new QPushButton(text); b->setObjectName(QString::fromLatin1(name)); return b; };
-    auto grid = [](const char *name) { auto *g = new QTableView; g->setObjectName(QString::fromLatin1(name)); SetupGrid(g, true); return g; };
-    Edit1 = line("Edit1");
-    Edit2 = line("Edit2");
-    Edit3 = line("Edit3");
-    CurrencyEdit1 = line("CurrencyEdit1");
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
+    Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
+    Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
+    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
     MakeNumericField(CurrencyEdit1, NumericKind::Decimal, QStringLiteral("0.00"));
-    BitBtn3 = button(QStringLiteral("增加"), "BitBtn3");
-    BitBtn1 = button(QStringLiteral("确定"), "BitBtn1");
-    BitBtn2 = button(QStringLiteral("取消"), "BitBtn2");
-    DBGrid1 = grid("DBGrid1");
-    DBGrid2 = grid("DBGrid2");
-    goodsModel = new RowSetModel(this);
-    goodsModel->setMoneyColumns({QStringLiteral("单价")});
-    DBGrid1->setModel(goodsModel);
+    BitBtn3 = NamedButton(QStringLiteral("增加"), QStringLiteral("BitBtn3"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    DBGrid1 = NamedGrid(QStringLiteral("DBGrid1"));
+    DBGrid2 = NamedGrid(QStringLiteral("DBGrid2"));
+    goodsModel = NewGoodsModel(DBGrid1, this);
     workModel = new RowSetModel(this);
     DBGrid2->setModel(workModel);
 
-    auto *left = new QGroupBox(QStringLiteral("消费项目"));
-    auto *lv = new QVBoxLayout(left);
-    auto *search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("编码/名称：")));
-    search->addWidget(Edit1);
-    search->addWidget(BitBtn3);
-    lv->addLayout(search);
-    lv->addWidget(DBGrid1);
+    QGroupBox *left = GoodsPickBox(Edit1, DBGrid1, BitBtn3);
 
     auto *right = new QVBoxLayout;
     auto *form = new QFormLayout;
@@ -66,19 +55,9 @@ TjckszForm::TjckszForm()
     form->addRow(QStringLiteral("卡类名称："), Edit3);
     form->addRow(QStringLiteral("开卡金额："), CurrencyEdit1);
     right->addLayout(form);
-    auto *note = new QLabel(QStringLiteral("注：开卡金额是最低充值金额，或是此金额的倍数！"));
-    note->setStyleSheet(QStringLiteral("color: red"));
-    note->setWordWrap(true);
-    right->addWidget(note);
-    auto *items = new QGroupBox(QStringLiteral("可刷卡的项目"));
-    auto *iv = new QVBoxLayout(items);
-    iv->addWidget(DBGrid2);
-    right->addWidget(items, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    right->addLayout(buttons);
+    right->addWidget(RedNote(QStringLiteral("注：开卡金额是最低充值金额，或是此金额的倍数！")));
+    right->addWidget(PickedItemsBox(QStringLiteral("可刷卡的项目"), DBGrid2), 1);
+    right->addLayout(OkCancelRow(BitBtn1, BitBtn2));
 
     auto *h = new QHBoxLayout(this);
     h->addWidget(left, 1);
@@ -109,8 +88,7 @@ void TjckszForm::reloadWork()
 
 void TjckszForm::PrepareAdd()
 {
-    const QSignalBlocker b(Edit1);
-    Edit1->clear();
+    ClearFilterQuietly(Edit1);
     Edit2->clear();
     Edit2->setEnabled(true);
     Edit3->clear();
@@ -123,8 +101,7 @@ void TjckszForm::PrepareAdd()
 
 void TjckszForm::PrepareEdit(const QString &cardTypeNo)
 {
-    const QSignalBlocker b(Edit1);
-    Edit1->clear();
+    ClearFilterQuietly(Edit1);
     const RowSet type = DB().query(QStringLiteral("select * from [计次卡类型] where [卡编号]=:k"), {{QStringLiteral("k"), cardTypeNo}});
     Edit2->setText(cardTypeNo);
     Edit2->setEnabled(false);
@@ -208,10 +185,7 @@ void TjckszForm::BitBtn1Click()
 void TjckszForm::done(int r)
 {
     // the goods list loses its filter and closes; the work table keeps its lines
-    {
-        const QSignalBlocker b(Edit1);
-        Edit1->clear();
-    }
+    ClearFilterQuietly(Edit1);
     goodsModel->setRows(RowSet());
     workModel->setRows(RowSet());
     QDialog::done(r);

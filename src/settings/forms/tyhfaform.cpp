@@ -2,12 +2,13 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/discountschemes.h"
+#include "settings/forms/goodspick.h"
 #include "settings/forms/settingsui.h"
 #include "settings/goodsfilter.h"
 #include "settings/numbers.h"
 #include "settings/refusal.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
-#include "ui/grid.h"
 #include "ui/inputmethod.h"
 
 #include <QCheckBox>
@@ -24,56 +25,37 @@ VARNEL_REGISTER_FORM(TyhfaForm);
 
 namespace {
 const QString kGoodsColumns = QStringLiteral("[项目编码],[项目名称],[预设单价] as [单价]");
-
-QLabel *redNote(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setStyleSheet(QStringLiteral("color: red"));
-    l->setWordWrap(true);
-    return l;
-}
 }
 
 TyhfaForm::TyhfaForm()
 {
     setObjectName(QStringLiteral("yhfaForm"));
     setWindowTitle(QStringLiteral("按消费金额优惠"));
-    auto line = [](const char *name) { auto *e = new QLineEdit; e->setObjectName(QString::fromLatin1(name)); return e; };
-    auto button = [](const QString &text, const char *name) { auto *b = new QPushButton(text); b->setObjectName(QString::fromLatin1(name)); return b; };
-    auto grid = [](const char *name) { auto *g = new QTableView; g->setObjectName(QString::fromLatin1(name)); SetupGrid(g, true); return g; };
-    Edit1 = line("Edit1");
-    Edit2 = line("Edit2");
-    Edit3 = line("Edit3");
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
+    Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
+    Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
     MakeNumericField(Edit3, NumericKind::Decimal);
-    CurrencyEdit1 = line("CurrencyEdit1");
+    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
     MakeNumericField(CurrencyEdit1, NumericKind::Decimal, QStringLiteral("0.00"));
     CheckBox1 = new QCheckBox(QStringLiteral("此方案仅作用于会员"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = new QCheckBox(QStringLiteral("此方案仅作用于非会员"));
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    BitBtn3 = button(QStringLiteral("添加到优惠项目"), "BitBtn3");
-    BitBtn1 = button(QStringLiteral("确定"), "BitBtn1");
-    BitBtn2 = button(QStringLiteral("取消"), "BitBtn2");
-    DBGrid1 = grid("DBGrid1");
-    DBGrid2 = grid("DBGrid2");
-    goodsModel = new RowSetModel(this);
-    goodsModel->setMoneyColumns({QStringLiteral("单价")});
-    DBGrid1->setModel(goodsModel);
+    BitBtn3 = NamedButton(QStringLiteral("添加到优惠项目"), QStringLiteral("BitBtn3"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    DBGrid1 = NamedGrid(QStringLiteral("DBGrid1"));
+    DBGrid2 = NamedGrid(QStringLiteral("DBGrid2"));
+    goodsModel = NewGoodsModel(DBGrid1, this);
     workModel = new RowSetModel(this);
     DBGrid2->setModel(workModel);
 
-    auto *left = new QGroupBox(QStringLiteral("消费项目"));
-    auto *lv = new QVBoxLayout(left);
-    auto *filter = new QHBoxLayout;
-    filter->addWidget(new QLabel(QStringLiteral("编码/名称：")));
-    filter->addWidget(Edit1);
-    lv->addLayout(filter);
-    lv->addWidget(DBGrid1);
+    QGroupBox *left = GoodsPickBox(Edit1, DBGrid1);
     auto *rate = new QHBoxLayout;
     rate->addWidget(new QLabel(QStringLiteral("打折比例：")));
     rate->addWidget(Edit3);
     rate->addWidget(BitBtn3);
-    lv->addLayout(rate);
+    static_cast<QBoxLayout *>(left->layout())->addLayout(rate);
 
     auto *right = new QVBoxLayout;
     auto *form = new QFormLayout;
@@ -82,16 +64,10 @@ TyhfaForm::TyhfaForm()
     right->addLayout(form);
     right->addWidget(CheckBox1);
     right->addWidget(CheckBox2);
-    right->addWidget(redNote(QStringLiteral("(注1：达到以上消费金额后可对以下项目进行优惠)")));
-    right->addWidget(redNote(QStringLiteral("(注2：不要重复添加消费金额相等的优惠方案)")));
-    auto *items = new QGroupBox(QStringLiteral("优惠方案包含的项目"));
-    (new QVBoxLayout(items))->addWidget(DBGrid2);
-    right->addWidget(items, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    right->addLayout(buttons);
+    right->addWidget(RedNote(QStringLiteral("(注1：达到以上消费金额后可对以下项目进行优惠)")));
+    right->addWidget(RedNote(QStringLiteral("(注2：不要重复添加消费金额相等的优惠方案)")));
+    right->addWidget(PickedItemsBox(QStringLiteral("优惠方案包含的项目"), DBGrid2), 1);
+    right->addLayout(OkCancelRow(BitBtn1, BitBtn2));
     auto *h = new QHBoxLayout(this);
     h->addWidget(left, 1);
     h->addLayout(right, 1);
@@ -119,10 +95,7 @@ void TyhfaForm::reloadWork() { FillGrid(DBGrid2, workModel, SchemeWork(DB()), {9
 
 void TyhfaForm::Prepare()
 {
-    {
-        const QSignalBlocker b(Edit1);
-        Edit1->clear();
-    }
+    ClearFilterQuietly(Edit1);
     Edit2->clear();
     Edit3->clear();
     CurrencyEdit1->setText(QStringLiteral("0.00"));
@@ -163,10 +136,7 @@ void TyhfaForm::BitBtn1Click()
 
 void TyhfaForm::done(int r)
 {
-    {
-        const QSignalBlocker b(Edit1);
-        Edit1->clear();
-    }
+    ClearFilterQuietly(Edit1);
     goodsModel->setRows(RowSet());
     workModel->setRows(RowSet());
     QDialog::done(r);

@@ -1,0 +1,61 @@
+#include "ui/dialogkit.h"
+#include "ui/grid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+QLineEdit *NamedLineEdit(const QString &name)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(name);
+    return e;
+}
+
+QLineEdit *NamedPasswordEdit(const QString &name)
+{
+    QLineEdit *e = NamedLineEdit(name);
+    e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+QPushButton *NamedButton(const QString &caption, const QString &name)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(name);
+    return b;
+}
+
+QTableView *NamedGrid(const QString &name)
+{
+    auto *g = new QTableView;
+    g->setObjectName(name);
+    SetupGrid(g, true);
+    return g;
+}
+
+QHBoxLayout *OkCancelRow(QPushButton *ok, QPushButton *cancel, ButtonRow row)
+{
+    auto *buttons = new QHBoxLayout;
+    if (row == ButtonRow::Right)
+        buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    return buttons;
+}
+
+void LabelledRows(QGridLayout *grid, std::initializer_list<LabelledRow> rows, int firstRow)
+{
+    int r = firstRow;
+    for (const LabelledRow &row : rows) {
+        grid->addWidget(new QLabel(row.label), r, 0);
+        if (row.widget)
+            grid->addWidget(row.widget, r, 1);
+        else
+            grid->addLayout(row.layout, r, 1);
+        ++r;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Building blocks of the small data-entry dialogs: controls created with their
+// objectName, the OK/Cancel row, and a grid of labelled fields.
+#include <QString>
+#include <initializer_list>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+QLineEdit *NamedLineEdit(const QString &name);
+QLineEdit *NamedPasswordEdit(const QString &name);   // the typed text hidden
+QPushButton *NamedButton(const QString &caption, const QString &name);
+QTableView *NamedGrid(const QString &name);          // a striped list grid (SetupGrid)
+
+// The two buttons side by side; pushed to the right unless spread is asked for.
+enum class ButtonRow { Right, Spread };
+QHBoxLayout *OkCancelRow(QPushButton *ok, QPushButton *cancel, ButtonRow row = ButtonRow::Right);
+
+// One row a field, the label in column 0 and the field (a control or a
+// layout of several) in column 1, starting at firstRow.
+struct LabelledRow {
+    LabelledRow(const QString &text, QWidget *w) : label(text), widget(w) {}
+    LabelledRow(const QString &text, QLayout *l) : label(text), layout(l) {}
+    QString label;
+    QWidget *widget = nullptr;
+    QLayout *layout = nullptr;
+};
+void LabelledRows(QGridLayout *grid, std::initializer_list<LabelledRow> rows, int firstRow = 0);
