@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 QLineEdit *NamedLineEdit(const QString &name)
 {
@@ -58,4 +59,11 @@ void LabelledRows(QGridLayout *grid, std::initializer_list<LabelledRow> rows, in
             grid->addLayout(row.layout, r, 1);
         ++r;
     }
+}
+
+void FieldsAboveButtons(QWidget *dialog, QLayout *fields, QLayout *buttons)
+{
+    auto *v = new QVBoxLayout(dialog);
+    v->addLayout(fields);
+    v->addLayout(buttons);
 }

@@ -21,6 +21,9 @@ QTableView *NamedGrid(const QString &name);          // a striped list grid (Set
 enum class ButtonRow { Right, Spread };
 QHBoxLayout *OkCancelRow(QPushButton *ok, QPushButton *cancel, ButtonRow row = ButtonRow::Right);
 
+// The dialog's layout: the fields above the button row.
+void FieldsAboveButtons(QWidget *dialog, QLayout *fields, QLayout *buttons);
+
 // One row a field, the label in column 0 and the field (a control or a
 // layout of several) in column 1, starting at firstRow.
 struct LabelledRow {

@@ -2,16 +2,15 @@
 #include "data/errors.h"
 #include "frontdesk/forms/entryfields.h"
 #include "frontdesk/reservations.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TsjcxForm);
 
@@ -25,10 +24,8 @@ TsjcxForm::TsjcxForm()
     MaskEdit1 = MakeTimeEdit(QStringLiteral("MaskEdit1"));
     DateEdit2 = MakeDateEdit(QStringLiteral("DateEdit2"));
     MaskEdit2 = MakeTimeEdit(QStringLiteral("MaskEdit2"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
 
     auto *g = new QGridLayout;
     g->addWidget(Label1, 0, 0, 1, 4);
@@ -38,13 +35,7 @@ TsjcxForm::TsjcxForm()
     g->addWidget(new QLabel(QStringLiteral("终止：")), 2, 0);
     g->addWidget(DateEdit2, 2, 1);
     g->addWidget(MaskEdit2, 2, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addLayout(buttons);
+    FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TsjcxForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,6 +4,7 @@
 #include "settings/courtsetup.h"
 #include "settings/forms/courtspart.h"
 #include "settings/forms/txtszform.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -11,11 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TbjlxForm);
 static const bool kInputFields = (RegisterInputMethodFields("TbjlxForm", {QStringLiteral("Edit1")}), true);
@@ -25,11 +23,9 @@ TbjlxForm::TbjlxForm()
     setObjectName(QStringLiteral("bjlxForm"));
     setWindowTitle(QStringLiteral("场地类型设置"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     auto *g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("场地名称：")), 0, 0);
-    g->addWidget(Edit1, 0, 1);
+    LabelledRows(g, {{QStringLiteral("场地名称："), Edit1}});
     const QStringList captions{QStringLiteral("指定标准计费方式"), QStringLiteral("普通节日1计费方式"),
                                QStringLiteral("普通节日2计费方式"), QStringLiteral("特殊节日计费方式")};
     for (int i = 0; i < 4; ++i) {
@@ -41,17 +37,9 @@ TbjlxForm::TbjlxForm()
         g->addWidget(lists[size_t(i)], i + 1, 1);
         connect(boxes[size_t(i)], &QCheckBox::clicked, this, [this, i] { CheckBoxClick(i); });
     }
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addLayout(buttons);
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
     connect(BitBtn1, &QPushButton::clicked, this, &TbjlxForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);

@@ -4,17 +4,15 @@
 #include "settings/courtsetup.h"
 #include "settings/forms/courtspart.h"
 #include "settings/forms/txtszform.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TbjxxForm);
 static const bool kInputFields = (RegisterInputMethodFields("TbjxxForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2")}), true);
@@ -24,30 +22,17 @@ TbjxxForm::TbjxxForm()
     setObjectName(QStringLiteral("bjxxForm"));
     setWindowTitle(QStringLiteral("场地信息"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Edit2 = new QLineEdit;
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
     auto *g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("场地编号：")), 0, 0);
-    g->addWidget(Edit1, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("场地名称：")), 1, 0);
-    g->addWidget(ComboBox1, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("所在区域：")), 2, 0);
-    g->addWidget(Edit2, 2, 1);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addLayout(buttons);
+    LabelledRows(g, {{QStringLiteral("场地编号："), Edit1},
+                     {QStringLiteral("场地名称："), ComboBox1},
+                     {QStringLiteral("所在区域："), Edit2}});
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
     connect(BitBtn1, &QPushButton::clicked, this, &TbjxxForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);

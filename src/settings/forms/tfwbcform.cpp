@@ -1,6 +1,7 @@
 #include "settings/forms/tfwbcform.h"
 #include "settings/refusal.h"
 #include "settings/shifts.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -29,16 +30,13 @@ TfwbcForm::TfwbcForm()
 {
     setObjectName(QStringLiteral("fwbcForm"));
     setWindowTitle(QStringLiteral("服务班次"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     MaskEdit1 = NewTimeEdit("MaskEdit1");
     MaskEdit2 = NewTimeEdit("MaskEdit2");
     CheckBox1 = new QCheckBox(QStringLiteral("此班次不参与自动轮班"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("班次名称："), Edit1);
     auto *times = new QHBoxLayout;
@@ -48,11 +46,7 @@ TfwbcForm::TfwbcForm()
     times->addStretch();
     form->addRow(QStringLiteral("服务时间："), times);
     form->addRow(CheckBox1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
+    form->addRow(OkCancelRow(BitBtn1, BitBtn2));
     InstallEnterMovesFocus(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TfwbcForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,12 +1,12 @@
 #include "settings/forms/tfwsdjform.h"
 #include "settings/refusal.h"
 #include "settings/partners.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -18,22 +18,14 @@ TfwsdjForm::TfwsdjForm()
 {
     setObjectName(QStringLiteral("fwsdjForm"));
     setWindowTitle(QStringLiteral("陪练等级设置"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit;
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
+    Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("类型编号："), Edit1);
     form->addRow(QStringLiteral("陪练等级："), Edit2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
+    form->addRow(OkCancelRow(BitBtn1, BitBtn2));
     InstallEnterMovesFocus(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TfwsdjForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

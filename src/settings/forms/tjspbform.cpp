@@ -5,6 +5,7 @@
 #include "settings/partnerboard.h"
 #include "settings/partners.h"
 #include "settings/shifts.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 
@@ -25,10 +26,8 @@ TjspbForm::TjspbForm()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     MaskEdit1 = NewTimeEdit("MaskEdit1");
     MaskEdit2 = NewTimeEdit("MaskEdit2");
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("班次名称："), ComboBox1);
     auto *times = new QHBoxLayout;
@@ -37,11 +36,7 @@ TjspbForm::TjspbForm()
     times->addWidget(MaskEdit2);
     times->addStretch();
     form->addRow(QStringLiteral("服务时间："), times);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
+    form->addRow(OkCancelRow(BitBtn1, BitBtn2));
     InstallEnterMovesFocus(this);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TjspbForm::ComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TjspbForm::BitBtn1Click);

@@ -5,6 +5,7 @@
 #include "settings/forms/courtspart.h"
 #include "settings/forms/settingsui.h"
 #include "settings/forms/txtszform.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TplzjbjForm);
 static const bool kInputFields = (RegisterInputMethodFields("TplzjbjForm", {QStringLiteral("Edit4")}), true);
@@ -26,15 +26,10 @@ TplzjbjForm::TplzjbjForm()
     setObjectName(QStringLiteral("plzjbjForm"));
     setWindowTitle(QStringLiteral("批量增加场地"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    auto edit = [](const char *name) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    Edit1 = edit("Edit1");
-    Edit2 = edit("Edit2");
-    Edit3 = edit("Edit3");
-    Edit4 = edit("Edit4");
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
+    Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
+    Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
+    Edit4 = NamedLineEdit(QStringLiteral("Edit4"));
     // a range field left empty becomes "0"
     for (QLineEdit *e : {Edit1, Edit2})
         MakeNumericField(e, NumericKind::Digits, QStringLiteral("0"));
@@ -50,29 +45,17 @@ TplzjbjForm::TplzjbjForm()
     range->addWidget(Edit1);
     range->addWidget(new QLabel(QStringLiteral("至")));
     range->addWidget(Edit2);
-    g->addWidget(new QLabel(QStringLiteral("编号范围：")), 0, 0);
-    g->addLayout(range, 0, 1);
     auto *marker = new QHBoxLayout;
     marker->addWidget(Edit3);
     marker->addWidget(RadioButton1);
     marker->addWidget(RadioButton2);
-    g->addWidget(new QLabel(QStringLiteral("标记字符：")), 1, 0);
-    g->addLayout(marker, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("场地名称：")), 2, 0);
-    g->addWidget(ComboBox1, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("所在区域：")), 3, 0);
-    g->addWidget(Edit4, 3, 1);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(g);
-    v->addLayout(buttons);
+    LabelledRows(g, {{QStringLiteral("编号范围："), range},
+                     {QStringLiteral("标记字符："), marker},
+                     {QStringLiteral("场地名称："), ComboBox1},
+                     {QStringLiteral("所在区域："), Edit4}});
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
     connect(BitBtn1, &QPushButton::clicked, this, &TplzjbjForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);

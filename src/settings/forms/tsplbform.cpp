@@ -1,6 +1,7 @@
 #include "settings/forms/tsplbform.h"
 #include "settings/refusal.h"
 #include "settings/goods.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -18,27 +19,20 @@ TsplbForm::TsplbForm()
 {
     setObjectName(QStringLiteral("splbForm"));
     setWindowTitle(QStringLiteral("商品类别设置"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     RadioButton1 = new QRadioButton(QStringLiteral("需要提成"));
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton2 = new QRadioButton(QStringLiteral("不需要提成"));
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("商品类别："), Edit1);
     auto *radios = new QHBoxLayout;
     radios->addWidget(RadioButton1);
     radios->addWidget(RadioButton2);
     form->addRow(radios);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
+    form->addRow(OkCancelRow(BitBtn1, BitBtn2));
     InstallEnterMovesFocus(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TsplbForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
