@@ -1,4 +1,5 @@
 #include "app/forms/tloginform.h"
+#include "app/forms/loginrefusal.h"
 #include "app/forms/tsplashform.h"
 #include "app/login.h"
 #include "board/forms/tmainform.h"
@@ -6,6 +7,7 @@
 #include "data/session.h"
 #include "data/thalvexdm.h"
 #include "members/forms/tmrtxform.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
@@ -15,7 +17,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,20 +36,13 @@ TLoginForm::TLoginForm() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHi
     ComboBox1->setEditable(false);
     grid->addWidget(ComboBox1, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("用户密码")), 1, 0);
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setEchoMode(QLineEdit::Password);
+    Edit1 = NamedPasswordEdit(QStringLiteral("Edit1"));
     SetDesignInputMethod(Edit1, QStringLiteral("极品五笔"));   // keeps its own name, not the configured one
     grid->addWidget(Edit1, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("用户登录"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = NamedButton(QStringLiteral("用户登录"), QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    BitBtn2 = NamedButton(QStringLiteral("关闭系统"), QStringLiteral("BitBtn2"));
+    grid->addLayout(OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread), 2, 0, 1, 2);
     Panel1 = new QLabel(QStringLiteral("首次使用请以“超级用户”登录，并尽快修改其初始密码！"));
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setWordWrap(true);
@@ -87,21 +81,9 @@ void TLoginForm::ComboBox1Click(int index)
 
 void TLoginForm::BitBtn1Click()
 {
-    switch (CheckLogin(DB(), Session::operatorName(), Edit1->text())) {
-    case LoginResult::UnknownOperator:
-        Msg::error(QStringLiteral("查无此人！"));
-        ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setFocus();
-        return;
-    case LoginResult::WrongPassword:
-        Msg::error(QStringLiteral("您输入的密码不对，不能登录！"));
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
-    case LoginResult::Ok:
-        break;
-    }
-    afterLogin();
+    if (LoginAccepted(CheckLogin(DB(), Session::operatorName(), Edit1->text()), ComboBox1, Edit1,
+                      QStringLiteral("您输入的密码不对，不能登录！")))
+        afterLogin();
 }
 
 void TLoginForm::afterLogin()

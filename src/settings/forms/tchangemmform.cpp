@@ -4,12 +4,12 @@
 #include "data/thalvexdm.h"
 #include "settings/operators.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,26 +26,15 @@ TchangemmForm::TchangemmForm()
     setObjectName(QStringLiteral("changemmForm"));
     setWindowTitle(QStringLiteral("更改密码"));
     auto *form = new QFormLayout(this);
-    auto edit = [](const char *name) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(name));
-        e->setEchoMode(QLineEdit::Password);
-        return e;
-    };
-    Edit1 = edit("Edit1");
-    Edit2 = edit("Edit2");
-    Edit3 = edit("Edit3");
+    Edit1 = NamedPasswordEdit(QStringLiteral("Edit1"));
+    Edit2 = NamedPasswordEdit(QStringLiteral("Edit2"));
+    Edit3 = NamedPasswordEdit(QStringLiteral("Edit3"));
     form->addRow(QStringLiteral("原密码："), Edit1);
     form->addRow(QStringLiteral("新密码："), Edit2);
     form->addRow(QStringLiteral("确认密码："), Edit3);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    form->addRow(OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread));
     InstallEnterMovesFocus(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,12 +3,12 @@
 #include "data/thalvexdm.h"
 #include "settings/forms/tczszform.h"
 #include "settings/operators.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,25 +25,15 @@ TgzrysingleForm::TgzrysingleForm()
     setObjectName(QStringLiteral("gzrysingleForm"));
     setWindowTitle(QStringLiteral("操作人员"));
     auto *form = new QFormLayout(this);
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit;
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setEchoMode(QLineEdit::Password);
-    Edit3 = new QLineEdit;
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setEchoMode(QLineEdit::Password);
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
+    Edit2 = NamedPasswordEdit(QStringLiteral("Edit2"));
+    Edit3 = NamedPasswordEdit(QStringLiteral("Edit3"));
     form->addRow(QStringLiteral("操作人员："), Edit1);
     form->addRow(QStringLiteral("操作密码："), Edit2);
     form->addRow(QStringLiteral("确认密码："), Edit3);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    form->addRow(buttons);
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    form->addRow(OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread));
     InstallEnterMovesFocus(this);
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
