@@ -50,3 +50,10 @@ void ClearFilterQuietly(QLineEdit *filter)
     const QSignalBlocker b(filter);
     filter->clear();
 }
+
+void EmptyGoodsPick(QLineEdit *filter, RowSetModel *goods, RowSetModel *picked)
+{
+    ClearFilterQuietly(filter);
+    goods->setRows(RowSet());
+    picked->setRows(RowSet());
+}

@@ -22,3 +22,5 @@ QGroupBox *PickedItemsBox(const QString &title, QTableView *picked);
 QLabel *RedNote(const QString &text);
 // Empties the filter without reloading the goods.
 void ClearFilterQuietly(QLineEdit *filter);
+// On closing: the filter emptied, both grids shown empty.
+void EmptyGoodsPick(QLineEdit *filter, RowSetModel *goods, RowSetModel *picked);

@@ -185,8 +185,6 @@ void TjckszForm::BitBtn1Click()
 void TjckszForm::done(int r)
 {
     // the goods list loses its filter and closes; the work table keeps its lines
-    ClearFilterQuietly(Edit1);
-    goodsModel->setRows(RowSet());
-    workModel->setRows(RowSet());
+    EmptyGoodsPick(Edit1, goodsModel, workModel);
     QDialog::done(r);
 }

@@ -136,8 +136,6 @@ void TyhfaForm::BitBtn1Click()
 
 void TyhfaForm::done(int r)
 {
-    ClearFilterQuietly(Edit1);
-    goodsModel->setRows(RowSet());
-    workModel->setRows(RowSet());
+    EmptyGoodsPick(Edit1, goodsModel, workModel);
     QDialog::done(r);
 }
