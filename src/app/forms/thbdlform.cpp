@@ -7,6 +7,7 @@
 #include "reports/forms/tzembpreview.h"
 #include "reports/handoverreports.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -88,10 +89,8 @@ ThbdlForm::ThbdlForm()
     LabelDeposits = valueLabel("LabelDeposits");
     LabelHandover = valueLabel("LabelHandover");
     LabelOutgoing = valueLabel("LabelOutgoing");
-    CurrencyEdit1 = new QLineEdit;
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit2 = new QLineEdit;
-    CurrencyEdit2->setObjectName(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = NamedLineEdit(QStringLiteral("CurrencyEdit2"));
     for (QLineEdit *e : {CurrencyEdit1, CurrencyEdit2}) {
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,2})?")), e));
         e->setAlignment(Qt::AlignRight);
@@ -147,10 +146,7 @@ ThbdlForm::ThbdlForm()
     pv->addWidget(DBGrid1, 1);
     BitBtn6 = button("BitBtn6", QStringLiteral("确定交班"));
     BitBtn7 = button("BitBtn7", QStringLiteral("取消交班"));
-    auto *b2 = new QHBoxLayout;
-    b2->addStretch();
-    b2->addWidget(BitBtn6);
-    b2->addWidget(BitBtn7);
+    auto *b2 = OkCancelRow(BitBtn6, BitBtn7);
     pv->addLayout(b2);
     PageControl1->addTab(past, QStringLiteral("历史交班信息"));
 

@@ -14,6 +14,7 @@
 #include "settings/inifile.h"
 #include "settings/rights.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/skin.h"
@@ -333,8 +334,7 @@ void TmainForm::buildBoardArea()
     lv->addLayout(counters);
     lv->addSpacing(8);
     lv->addWidget(new QLabel(QStringLiteral("快速查找：")));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit1->setToolTip(QStringLiteral("回车键确认输入完毕"));
     connect(Edit1, &QLineEdit::returnPressed, this, &TmainForm::Edit1KeyPress);
     lv->addWidget(Edit1);

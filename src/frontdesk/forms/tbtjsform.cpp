@@ -4,6 +4,7 @@
 #include "data/thalvexdm.h"
 #include "frontdesk/mergebills.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -75,10 +76,7 @@ TbtjsForm::TbtjsForm()
     mid->addStretch();
     g->addLayout(mid, 3, 1);
     g->addWidget(DBGrid2, 3, 2);
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(BitBtn1);
-    b->addWidget(BitBtn2);
+    auto *b = OkCancelRow(BitBtn1, BitBtn2);
     g->addLayout(b, 4, 2);
     setFixedSize(702, 416);
     connect(Edit1, &QLineEdit::textChanged, this, &TbtjsForm::Edit1Change);

@@ -2,6 +2,7 @@
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/returns.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 
@@ -35,9 +36,7 @@ TgktcForm::TgktcForm()
     g->addWidget(new QLabel(S("退单数量：")), 0, 0);
     g->addWidget(Edit1, 0, 1);
     g->addWidget(Label3, 1, 0, 1, 2);
-    auto *b = new QHBoxLayout;
-    b->addWidget(BitBtn1);
-    b->addWidget(BitBtn2);
+    auto *b = OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread);
     g->addLayout(b, 2, 0, 1, 2);
     setFixedSize(280, 130);
     InstallEnterMovesFocus(this);

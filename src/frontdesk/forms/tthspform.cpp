@@ -5,6 +5,7 @@
 #include "frontdesk/courtchange.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -38,9 +39,7 @@ TthspForm::TthspForm()
     g->addWidget(Label3, 0, 1);
     g->addWidget(new QLabel(S("调整为：")), 1, 0);
     g->addWidget(ComboBox1, 1, 1);
-    auto *b = new QHBoxLayout;
-    b->addWidget(BitBtn1);
-    b->addWidget(BitBtn2);
+    auto *b = OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread);
     g->addLayout(b, 2, 0, 1, 2);
     setFixedSize(260, 130);
     connect(BitBtn1, &QPushButton::clicked, this, &TthspForm::BitBtn1Click);

@@ -4,6 +4,7 @@
 #include "frontdesk/transfer.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/frontdeskslips.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 
@@ -45,9 +46,7 @@ TxfzdForm::TxfzdForm()
     g->addWidget(new QLabel(S("目标场地：")), 3, 0);
     g->addWidget(ComboBox1, 3, 1);
     g->addWidget(new QLabel(S("注：点击确定后此消费项目将从当前\n场地转到目标场地的帐单。")), 4, 0, 1, 2);
-    auto *b = new QHBoxLayout;
-    b->addWidget(BitBtn1);
-    b->addWidget(BitBtn2);
+    auto *b = OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread);
     g->addLayout(b, 5, 0, 1, 2);
     setFixedSize(300, 220);
     InstallEnterMovesFocus(this);

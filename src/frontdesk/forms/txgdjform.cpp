@@ -5,6 +5,7 @@
 #include "frontdesk/courtchange.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -62,9 +63,7 @@ TxgdjForm::TxgdjForm()
     g->addWidget(CurrencyEdit2, 2, 1);
     g->addWidget(new QLabel(S("备注信息：")), 3, 0);
     g->addWidget(Edit1, 3, 1);
-    auto *b = new QHBoxLayout;
-    b->addWidget(BitBtn1);
-    b->addWidget(BitBtn2);
+    auto *b = OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread);
     g->addLayout(b, 4, 0, 1, 2);
     setFixedSize(300, 190);
     InstallEnterMovesFocus(this);

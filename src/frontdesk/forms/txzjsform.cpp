@@ -5,6 +5,7 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/partnerline.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/inputmethod.h"
@@ -85,10 +86,7 @@ TxzjsForm::TxzjsForm()
     BitBtn1->setObjectName(S("BitBtn1"));
     BitBtn2 = new QPushButton(S("取消"));
     BitBtn2->setObjectName(S("BitBtn2"));
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(BitBtn1);
-    b->addWidget(BitBtn2);
+    auto *b = OkCancelRow(BitBtn1, BitBtn2);
     auto *v = new QVBoxLayout(this);
     v->addLayout(g);
     v->addWidget(new QLabel(S("陪练列表")));

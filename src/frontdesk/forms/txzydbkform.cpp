@@ -4,6 +4,7 @@
 #include "frontdesk/arrival.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/reservations.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -33,14 +34,9 @@ TxzydbkForm::TxzydbkForm()
     DBGrid1Model->setBoolColumns({s("选中要开单的宾客")});
     DBGrid1->setModel(DBGrid1Model);
     SetupGrid(DBGrid1, false);
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     auto *v = new QVBoxLayout(this);
     v->addWidget(header);
     v->addWidget(DBGrid1, 1);

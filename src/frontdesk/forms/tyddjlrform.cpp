@@ -12,6 +12,7 @@
 #include "frontdesk/reservations.h"
 #include "settings/rights.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -110,10 +111,8 @@ TyddjlrForm::TyddjlrForm()
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral(">>"));
     SpeedButton1->setToolTip(QStringLiteral("添加到预订列表"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     DBGrid1 = grid("DBGrid1", &DBGrid1Model, this);
     DBGrid2 = grid("DBGrid2", &DBGrid2Model, this);
     GroupBox1 = new QGroupBox(QStringLiteral("已预订的宾客"));
@@ -157,10 +156,7 @@ TyddjlrForm::TyddjlrForm()
     auto *top = new QHBoxLayout;
     top->addWidget(header);
     top->addLayout(right, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     auto *v = new QVBoxLayout(this);
     v->addLayout(top);
     v->addLayout(buttons);

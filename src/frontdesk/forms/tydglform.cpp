@@ -9,6 +9,7 @@
 #include "frontdesk/forms/tyddjlrform.h"
 #include "frontdesk/reservations.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/inputmethod.h"
@@ -68,8 +69,7 @@ TydglForm::TydglForm()
 {
     setObjectName(QStringLiteral("ydglForm"));
     setWindowTitle(QStringLiteral("预订管理"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     BitBtn1 = button("BitBtn1", "添加预订");
     BitBtn2 = button("BitBtn2", "修改");
     BitBtn3 = button("BitBtn3", "删除");

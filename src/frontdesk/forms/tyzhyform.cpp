@@ -4,6 +4,7 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/membercheck.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 
@@ -44,8 +45,7 @@ TyzhyForm::TyzhyForm()
     auto *v = new QVBoxLayout(this);
     auto *find = new QHBoxLayout;
     find->addWidget(new QLabel(QStringLiteral("请输入会员编号：")));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     find->addWidget(Edit1, 1);
     SpeedButton1 = new QToolButton;
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

@@ -4,6 +4,7 @@
 #include "frontdesk/forms/ttxckform.h"
 #include "maintenance/backup.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -78,8 +79,7 @@ TbackupForm::TbackupForm()
 {
     setObjectName(QStringLiteral("backupForm"));
     setWindowTitle(QStringLiteral("数据备份"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     BitBtn1 = button("BitBtn1", QStringLiteral("备份"));
     BitBtn2 = button("BitBtn2", QStringLiteral("选择路径"));
     BitBtn3 = button("BitBtn3", QStringLiteral("取消"));
@@ -127,10 +127,7 @@ TselctdirectoryForm::TselctdirectoryForm()
     gv->addWidget(ShellTreeView1);
     BitBtn1 = button("BitBtn1", QStringLiteral("确定"));
     BitBtn2 = button("BitBtn2", QStringLiteral("取消"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     auto *v = new QVBoxLayout(this);
     v->addWidget(group, 1);
     v->addLayout(buttons);
@@ -157,8 +154,7 @@ TrestoreForm::TrestoreForm()
 {
     setObjectName(QStringLiteral("restoreForm"));
     setWindowTitle(QStringLiteral("数据恢复"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     BitBtn1 = button("BitBtn1", QStringLiteral("恢复"));
     BitBtn2 = button("BitBtn2", QStringLiteral("选择文件"));
     BitBtn3 = button("BitBtn3", QStringLiteral("取消"));

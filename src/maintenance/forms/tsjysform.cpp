@@ -7,6 +7,7 @@
 #include "maintenance/compaction.h"
 #include "maintenance/forms/tysgcform.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -49,8 +50,7 @@ TsjysForm::TsjysForm()
     Memo1 = note(QStringLiteral("随着输入数据的增多，数据库文件自然会相应加大。本系统具有数据压缩功能，以便于更快地搜索数据。"
                                 "用户在使用本功能前必须关闭主窗口以外的其它所有窗口。"),
                  QColor(255, 255, 225));
-    BitBtn1 = new QPushButton(QStringLiteral("开始压缩"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = NamedButton(QStringLiteral("开始压缩"), QStringLiteral("BitBtn1"));
     layOut(this, Memo1, BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
 }
@@ -79,8 +79,7 @@ TsjqlForm::TsjqlForm()
     Memo1 = note(QStringLiteral("系统数据只能清理一次，请慎重使用本功能。本功能清除商品进退货情况、费用收入情况、开单记录、消费记录、"
                                 "结帐记录等信息，系统各项基本档案各项数据不在清理范围，继续保留。如需清除请用户自行删除。"),
                  QColor(255, 255, 255));
-    BitBtn1 = new QPushButton(QStringLiteral("开始清理"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = NamedButton(QStringLiteral("开始清理"), QStringLiteral("BitBtn1"));
     BitBtn1->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
     layOut(this, Memo1, BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &TsjqlForm::BitBtn1Click);

@@ -1,6 +1,7 @@
 #include "members/forms/thymmform.h"
 #include "data/prompter.h"
 #include "members/memberpassword.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
@@ -23,16 +24,13 @@ ThymmForm::ThymmForm()
     Label3->setObjectName(QStringLiteral("Label3"));
     grid->addWidget(Label3, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("会员密码：")), 1, 0);
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit1->setEchoMode(QLineEdit::Password);
     grid->addWidget(Edit1, 1, 1);
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn1->setAutoDefault(false);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     BitBtn2->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);

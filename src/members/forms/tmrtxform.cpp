@@ -1,6 +1,7 @@
 #include "members/forms/tmrtxform.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/skin.h"
@@ -40,10 +41,8 @@ TmrtxForm::TmrtxForm()
     auto *bottom = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("软件启动显示本窗口"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    BitBtn2 = new QPushButton(QStringLiteral("短信"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(QStringLiteral("关闭"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("短信"), QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("关闭"), QStringLiteral("BitBtn1"));
     bottom->addWidget(CheckBox1);
     bottom->addStretch();
     bottom->addWidget(BitBtn2);

@@ -3,6 +3,7 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/holidays.h"
+#include "ui/dialogkit.h"
 #include "ui/grid.h"
 
 #include <QCheckBox>
@@ -41,8 +42,7 @@ HolidaysPart::HolidaysPart()
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     SpeedButton1 = new QPushButton;
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolTip(QStringLiteral("添加节假日"));
@@ -56,8 +56,7 @@ HolidaysPart::HolidaysPart()
     SetupGrid(DBGrid12, false);
     model = new RowSetModel(this);
     DBGrid12->setModel(model);
-    BitBtn36 = new QPushButton(QStringLiteral("保存"));
-    BitBtn36->setObjectName(QStringLiteral("BitBtn36"));
+    BitBtn36 = NamedButton(QStringLiteral("保存"), QStringLiteral("BitBtn36"));
 
     auto *special = new QGridLayout;
     special->addWidget(new QLabel(QStringLiteral("3、特殊节日：")), 0, 0);

@@ -3,6 +3,7 @@
 #include "settings/forms/billingtypespart.h"
 #include "settings/forms/settingsui.h"
 #include "settings/forms/txtszform.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -48,13 +49,11 @@ TbjjflxForm::TbjjflxForm()
     setWindowTitle(QStringLiteral("包间计费类型"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    Edit3 = new QLineEdit;
-    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
     Edit1 = edit(1);
     CheckBox1 = new QCheckBox(QStringLiteral("费用封顶"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CurrencyEdit1 = new QLineEdit;
-    CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), CurrencyEdit1));
     CheckBox2 = new QCheckBox(QStringLiteral("费用取整"));
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
@@ -138,14 +137,9 @@ TbjjflxForm::TbjjflxForm()
     mg->addWidget(red(QStringLiteral("小时收取。")), 7, 0);
     mg->addWidget(red(QStringLiteral("2.第二种计费方式，如超过1小时按两个小时收，超过2小时按三小时收。")), 8, 0);
 
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
 
     auto *v = new QVBoxLayout(this);
     v->addLayout(top);

@@ -6,6 +6,7 @@
 #include "settings/forms/tgzrysingleform.h"
 #include "settings/rights.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -51,16 +52,12 @@ TczszForm::TczszForm()
         p.setColor(QPalette::Text, kBlue);
         g->setPalette(p);
     }
-    BitBtn1 = new QPushButton(QStringLiteral("增加"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("删除"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("增加"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("删除"), QStringLiteral("BitBtn2"));
 
     auto *left = new QVBoxLayout;
     left->addWidget(DBGrid1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread);
     left->addLayout(buttons);
     auto *leftBox = new QGroupBox(QStringLiteral("操作人员"));
     leftBox->setLayout(left);

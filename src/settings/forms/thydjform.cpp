@@ -4,6 +4,7 @@
 #include "settings/memberlevels.h"
 #include "settings/numbers.h"
 #include "settings/refusal.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -58,10 +59,7 @@ ThydjForm::ThydjForm()
     limit->addStretch();
     auto *note = new QLabel(QStringLiteral("注：0.8即为八折，1为不打折"));
     note->setStyleSheet(QStringLiteral("color: red"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     auto *v = new QVBoxLayout(this);
     v->addLayout(form);
     v->addLayout(limit);

@@ -7,6 +7,7 @@
 #include "settings/partners.h"
 #include "settings/shifts.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/inputmethod.h"
@@ -107,8 +108,7 @@ TjsglForm::TjsglForm()
     auto *page1 = new QWidget;
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     BitBtn1 = button(QStringLiteral("查询"), "BitBtn1");
     BitBtn2 = button(QStringLiteral("刷新"), "BitBtn2");
     BitBtn3 = button(QStringLiteral("打印"), "BitBtn3");

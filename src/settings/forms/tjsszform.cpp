@@ -2,6 +2,7 @@
 #include "data/errors.h"
 #include "settings/refusal.h"
 #include "settings/partners.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -41,10 +42,8 @@ TjsszForm::TjsszForm()
     Edit4 = edit("Edit4");
     Memo1 = new QPlainTextEdit;
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     auto *group = new QGroupBox(QStringLiteral("基本情况"));
     auto *form = new QFormLayout(group);
     form->addRow(QStringLiteral("编号："), Edit1);
@@ -56,10 +55,7 @@ TjsszForm::TjsszForm()
     form->addRow(QStringLiteral("描述："), Memo1);
     auto *v = new QVBoxLayout(this);
     v->addWidget(group);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     v->addLayout(buttons);
     InstallEnterMovesFocus(this);   // the memo keeps Enter for new lines
     connect(BitBtn1, &QPushButton::clicked, this, &TjsszForm::BitBtn1Click);

@@ -3,6 +3,7 @@
 #include "settings/countcards.h"
 #include "settings/forms/settingsui.h"
 #include "settings/refusal.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 
@@ -21,21 +22,15 @@ TskcsForm::TskcsForm()
     setWindowTitle(QStringLiteral("可刷卡次数"));
     Label2 = new QLabel;
     Label2->setObjectName(QStringLiteral("Label2"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     MakeNumericField(Edit1, NumericKind::Digits, QStringLiteral("0"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("项目名称："), Label2);
     form->addRow(QStringLiteral("刷卡次数："), Edit1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     auto *v = new QVBoxLayout(this);
     v->addLayout(form);
     v->addLayout(buttons);

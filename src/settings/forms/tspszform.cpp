@@ -4,6 +4,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/goods.h"
 #include "settings/numbers.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -60,10 +61,8 @@ TspszForm::TspszForm()
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox3 = new QCheckBox(QStringLiteral("本商品不允许打折"));
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
 
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("编码："), Edit1);
@@ -78,10 +77,7 @@ TspszForm::TspszForm()
     form->addRow(QStringLiteral("兑换积分："), Edit5);
     form->addRow(CheckBox2);
     form->addRow(CheckBox3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     form->addRow(buttons);
     InstallEnterMovesFocus(this);
     connect(CheckBox1, &QCheckBox::toggled, this, &TspszForm::CheckBox1Click);

@@ -1,6 +1,7 @@
 #include "settings/forms/tsrfform.h"
 #include "settings/inifile.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
@@ -30,10 +31,7 @@ TsrfForm::TsrfForm()
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     auto *note = new QLabel(QStringLiteral("注：软件重启后输入法设置生效！"), this);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(prompt);
     lay->addWidget(ComboBox1);

@@ -3,6 +3,7 @@
 #include "settings/commission.h"
 #include "settings/refusal.h"
 #include "settings/forms/settingsui.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -36,16 +37,12 @@ TtcszForm::TtcszForm()
     Label6 = label("Label6");
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     MakeNumericField(Edit1, NumericKind::Decimal, QStringLiteral("0"));
-    Edit2 = new QLineEdit;
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
     MakeNumericField(Edit2, NumericKind::Decimal, QStringLiteral("0"));
-    BitBtn3 = new QPushButton(QStringLiteral("添加"));
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn4 = new QPushButton(QStringLiteral("删除"));
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn3 = NamedButton(QStringLiteral("添加"), QStringLiteral("BitBtn3"));
+    BitBtn4 = NamedButton(QStringLiteral("删除"), QStringLiteral("BitBtn4"));
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     SetupGrid(DBGrid1, false);
@@ -59,10 +56,8 @@ TtcszForm::TtcszForm()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     auto *note = new QLabel(QStringLiteral("（0.1即按项目单价提成10%）"));
     note->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
-    BitBtn1 = new QPushButton(QStringLiteral("确定"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
 
     auto *group = new QGroupBox(QStringLiteral("陪练提成设置"));
     auto *g = new QHBoxLayout(group);
@@ -86,10 +81,7 @@ TtcszForm::TtcszForm()
     v->addLayout(kinds);
     v->addWidget(CheckBox1);
     v->addWidget(note);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     v->addLayout(buttons);
     InstallEnterMovesFocus(this);
     connect(BitBtn3, &QPushButton::clicked, this, &TtcszForm::BitBtn3Click);

@@ -5,6 +5,7 @@
 #include "data/thalvexdm.h"
 #include "settings/companyinfo.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -50,10 +51,7 @@ TuserinfoForm::TuserinfoForm()
     BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(group);
     lay->addLayout(buttons);
