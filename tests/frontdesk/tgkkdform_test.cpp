@@ -1,3 +1,4 @@
+#include <QTreeWidgetItemIterator>
 #include "frontdesk/forms/txzydbkform.h"
 #include "fixture.h"
 #include "frontdesk/forms/courtopening.h"
@@ -63,6 +64,13 @@ TEST_F(OpenCourtWindowTest, PendingListMainCourtAndFind)
     EXPECT_EQ(f->TreeView1->currentItem()->text(0), QStringLiteral("VIP场"));   // the node after the removed one
     EXPECT_EQ(f->MaskEdit1->text(), QStringLiteral("11:00:00"));
     EXPECT_EQ(freeNode(QStringLiteral("A3")), nullptr);   // occupied courts are not offered
+    // every node carries the picture, with its own look while selected
+    for (QTreeWidget *tree : {f->TreeView1, f->TreeView2})
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QIcon icon = (*it)->icon(0);
+            ASSERT_FALSE(icon.isNull()) << (*it)->text(0).toStdString();
+            EXPECT_NE(icon.pixmap(16, QIcon::Normal).toImage(), icon.pixmap(16, QIcon::Selected).toImage());
+        }
 
     f->TreeView1->setCurrentItem(freeNode(QStringLiteral("V1")));
     f->SpeedButton1Click();

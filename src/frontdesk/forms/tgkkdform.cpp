@@ -22,6 +22,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QPainter>
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TgkkdForm);
@@ -46,10 +47,37 @@ QTreeWidgetItem *topNode(QTreeWidget *tree, const QString &text)
     return nullptr;
 }
 
-QTreeWidgetItem *addChild(QTreeWidgetItem *parent, const QString &text)
+// the nodes' picture: image 0, and image 1 while selected
+QIcon nodeIcon()
 {
-    return new QTreeWidgetItem(parent, QStringList{text});
+    static const QIcon icon = [] {
+        auto draw = [](const QColor &fill) {
+            QPixmap pm(16, 16);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(60, 60, 60), 1));
+            p.setBrush(fill);
+            p.drawEllipse(QRectF(1.5, 1.5, 10, 10));
+            p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+            return pm;
+        };
+        QIcon i;
+        i.addPixmap(draw(QColor(80, 160, 230)), QIcon::Normal);
+        i.addPixmap(draw(QColor(255, 150, 50)), QIcon::Selected);
+        return i;
+    }();
+    return icon;
 }
+
+template <class Parent> QTreeWidgetItem *newNode(Parent *parent, const QString &text)
+{
+    auto *n = new QTreeWidgetItem(parent, QStringList{text});
+    n->setIcon(0, nodeIcon());
+    return n;
+}
+
+QTreeWidgetItem *addChild(QTreeWidgetItem *parent, const QString &text) { return newNode(parent, text); }
 
 void deleteNode(QTreeWidgetItem *n)
 {
@@ -203,7 +231,7 @@ void TgkkdForm::PrepareOpenCourtWindow(const QString &courtNo, Mode mode)
     const RowSet types = DM().ds(QStringLiteral("ADODS_listbjlx")).open();
     for (int i = 0; i < types.size(); ++i) {
         const QString type = types.text(i, QStringLiteral("场地类型"));
-        auto *node = new QTreeWidgetItem(TreeView1, QStringList{type});
+        auto *node = newNode(TreeView1, type);
         const RowSet courts = DB().query(QStringLiteral("select [场地编号] from [包间信息] where [名称]=:lx "
                                                         "and [状态]='可供' order by [场地编号]"),
                                          {{QStringLiteral("lx"), type}});
@@ -234,7 +262,7 @@ void TgkkdForm::PrepareOpenCourtWindow(const QString &courtNo, Mode mode)
         Edit2->clear();
         FPendingCount = 0;
     } else {
-        auto *type = new QTreeWidgetItem(TreeView2, QStringList{courtType});
+        auto *type = newNode(TreeView2, courtType);
         addChild(type, courtNo);
         type->setExpanded(true);
         FPendingCount = 1;
@@ -276,7 +304,7 @@ void TgkkdForm::moveToPending(QTreeWidgetItem *courtNode)
     deleteNode(courtNode);
     QTreeWidgetItem *typeNode = topNode(TreeView2, type);
     if (!typeNode)
-        typeNode = new QTreeWidgetItem(TreeView2, QStringList{type});
+        typeNode = newNode(TreeView2, type);
     addChild(typeNode, courtNo);
     typeNode->setExpanded(true);
     ++FPendingCount;
@@ -310,7 +338,7 @@ void TgkkdForm::SpeedButton2Click()
         Edit2->setText(TreeView2->topLevelItem(0)->child(0)->text(0));
     QTreeWidgetItem *freeType = topNode(TreeView1, type);
     if (!freeType)
-        freeType = new QTreeWidgetItem(TreeView1, QStringList{type});
+        freeType = newNode(TreeView1, type);
     addChild(freeType, courtNo);
     --FPendingCount;
     showPendingCount();
