@@ -22,10 +22,15 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     opt.backgroundBrush = Qt::NoBrush;
     opt.palette.setColor(QPalette::Text, selected ? m_colours.selectedText : QColor(Qt::black));
     QStyledItemDelegate::paint(painter, opt, index);
+    DrawCellLines(painter, opt.rect, m_colours.line);
+}
+
+void DrawCellLines(QPainter *painter, const QRect &cell, const QColor &colour)
+{
     painter->save();
-    painter->setPen(m_colours.line);
-    painter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
-    painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+    painter->setPen(colour);
+    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter->drawLine(cell.topRight(), cell.bottomRight());
     painter->restore();
 }
 

@@ -26,6 +26,9 @@ private:
     GridColours m_colours;
 };
 
+// The orange line on a cell's bottom and right edge.
+void DrawCellLines(QPainter *painter, const QRect &cell, const QColor &colour = QColor(255, 150, 50));
+
 // Sets up a grid: delegate, centred titles, whole-row reading, no editing.
 void SetupGrid(QTableView *grid, bool striped, const QColor &selectedText = QColor(255, 50, 50));
 // Fixed widths of the first columns after each reload.

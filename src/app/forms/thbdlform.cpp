@@ -45,12 +45,6 @@ QLabel *valueLabel(const char *name)
     return l;
 }
 
-QPushButton *button(const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 // an amount as typed: empty is 0; nullopt when it is not an amount
 std::optional<Money> typedAmount(const QLineEdit *e)
@@ -108,9 +102,9 @@ ThbdlForm::ThbdlForm()
     form->addRow(QStringLiteral("交接金额："), LabelHandover);
     form->addRow(QStringLiteral("交班员工："), LabelOutgoing);
     cv->addWidget(group);
-    BitBtn1 = button("BitBtn1", QStringLiteral("确定交班"));
-    BitBtn2 = button("BitBtn2", QStringLiteral("打印交班记录"));
-    BitBtn3 = button("BitBtn3", QStringLiteral("取消交班"));
+    BitBtn1 = NamedButton(QStringLiteral("确定交班"), "BitBtn1");
+    BitBtn2 = NamedButton(QStringLiteral("打印交班记录"), "BitBtn2");
+    BitBtn3 = NamedButton(QStringLiteral("取消交班"), "BitBtn3");
     auto *b1 = new QHBoxLayout;
     b1->addWidget(BitBtn1);
     b1->addWidget(BitBtn2);
@@ -128,8 +122,8 @@ ThbdlForm::ThbdlForm()
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    BitBtn4 = button("BitBtn4", QStringLiteral("查询"));
-    BitBtn5 = button("BitBtn5", QStringLiteral("打印"));
+    BitBtn4 = NamedButton(QStringLiteral("查询"), "BitBtn4");
+    BitBtn5 = NamedButton(QStringLiteral("打印"), "BitBtn5");
     filter->addWidget(new QLabel(QStringLiteral("交班人：")));
     filter->addWidget(ComboBox1);
     filter->addWidget(new QLabel(QStringLiteral("交班日期：")));
@@ -144,8 +138,8 @@ ThbdlForm::ThbdlForm()
     historyModel->setMoneyColumns(kMoneyColumns);
     DBGrid1->setModel(historyModel);
     pv->addWidget(DBGrid1, 1);
-    BitBtn6 = button("BitBtn6", QStringLiteral("确定交班"));
-    BitBtn7 = button("BitBtn7", QStringLiteral("取消交班"));
+    BitBtn6 = NamedButton(QStringLiteral("确定交班"), "BitBtn6");
+    BitBtn7 = NamedButton(QStringLiteral("取消交班"), "BitBtn7");
     auto *b2 = OkCancelRow(BitBtn6, BitBtn7);
     pv->addLayout(b2);
     PageControl1->addTab(past, QStringLiteral("历史交班信息"));

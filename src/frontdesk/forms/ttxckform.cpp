@@ -38,9 +38,7 @@ public:
             painter->fillRect(opt.rect, kCellFill);
             painter->setPen(Qt::red);
             painter->drawText(opt.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, opt.text);
-            painter->setPen(kLine);
-            painter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
-            painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+            DrawCellLines(painter, opt.rect, kLine);
         }
         painter->restore();
     }

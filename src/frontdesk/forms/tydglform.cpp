@@ -50,19 +50,11 @@ public:
         painter->save();
         painter->setPen(text);
         painter->drawText(opt.rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, opt.text);
-        painter->setPen(QColor(255, 150, 50));
-        painter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
-        painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
         painter->restore();
+        DrawCellLines(painter, opt.rect);
     }
 };
 
-QPushButton *button(const char *name, const char *caption)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 }
 
 TydglForm::TydglForm()
@@ -70,15 +62,15 @@ TydglForm::TydglForm()
     setObjectName(QStringLiteral("ydglForm"));
     setWindowTitle(QStringLiteral("预订管理"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
-    BitBtn1 = button("BitBtn1", "添加预订");
-    BitBtn2 = button("BitBtn2", "修改");
-    BitBtn3 = button("BitBtn3", "删除");
-    BitBtn4 = button("BitBtn4", "查询");
-    BitBtn5 = button("BitBtn5", "过滤");
-    BitBtn6 = button("BitBtn6", "刷新");
-    BitBtn7 = button("BitBtn7", "打印");
-    BitBtn8 = button("BitBtn8", "取消/还原");
-    BitBtn9 = button("BitBtn9", "退出");
+    BitBtn1 = NamedButton("添加预订", "BitBtn1");
+    BitBtn2 = NamedButton("修改", "BitBtn2");
+    BitBtn3 = NamedButton("删除", "BitBtn3");
+    BitBtn4 = NamedButton("查询", "BitBtn4");
+    BitBtn5 = NamedButton("过滤", "BitBtn5");
+    BitBtn6 = NamedButton("刷新", "BitBtn6");
+    BitBtn7 = NamedButton("打印", "BitBtn7");
+    BitBtn8 = NamedButton("取消/还原", "BitBtn8");
+    BitBtn9 = NamedButton("退出", "BitBtn9");
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1Model = new RowSetModel(this);

@@ -1,4 +1,5 @@
 #include "frontdesk/forms/tzjxfform.h"
+#include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
@@ -58,20 +59,10 @@ public:
         opt.backgroundBrush = Qt::NoBrush;
         opt.palette.setColor(QPalette::Text, Qt::red);
         QStyledItemDelegate::paint(painter, opt, index);
-        painter->save();
-        painter->setPen(colours().line);
-        painter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
-        painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
-        painter->restore();
+        DrawCellLines(painter, opt.rect, colours().line);
     }
 };
 
-QPushButton *button(const char *caption, const char *name)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption));
-    b->setObjectName(QString::fromUtf8(name));
-    return b;
-}
 }
 
 TzjxfForm::TzjxfForm()
@@ -94,7 +85,7 @@ TzjxfForm::TzjxfForm()
     Edit2->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9.]*")), Edit2));
     Label3 = new QLabel;
     Label3->setObjectName(S("Label3"));
-    BitBtn7 = button("加单", "BitBtn7");
+    BitBtn7 = NamedButton("加单", "BitBtn7");
     row2->addWidget(new QLabel(S("消费数量：")));
     row2->addWidget(Edit2);
     row2->addWidget(new QLabel(S("消费场地：")));
@@ -134,12 +125,12 @@ TzjxfForm::TzjxfForm()
     DBGrid2->setModel(billModel);
     rv->addWidget(DBGrid2, 1);
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = button("加单", "BitBtn1");
-    BitBtn2 = button("退单", "BitBtn2");
-    BitBtn3 = button("赠单", "BitBtn3");
-    BitBtn5 = button("转单", "BitBtn5");
-    BitBtn4 = button("打印", "BitBtn4");
-    BitBtn6 = button("退出", "BitBtn6");
+    BitBtn1 = NamedButton("加单", "BitBtn1");
+    BitBtn2 = NamedButton("退单", "BitBtn2");
+    BitBtn3 = NamedButton("赠单", "BitBtn3");
+    BitBtn5 = NamedButton("转单", "BitBtn5");
+    BitBtn4 = NamedButton("打印", "BitBtn4");
+    BitBtn6 = NamedButton("退出", "BitBtn6");
     for (QPushButton *b : {BitBtn1, BitBtn2, BitBtn3, BitBtn5, BitBtn4, BitBtn6})
         buttons->addWidget(b);
     rv->addLayout(buttons);

@@ -38,12 +38,6 @@ VARNEL_COMMAND(restore, "数据恢复", [] {
 });
 
 namespace {
-QPushButton *button(const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 QLabel *heading(const QString &text)
 {
@@ -80,9 +74,9 @@ TbackupForm::TbackupForm()
     setObjectName(QStringLiteral("backupForm"));
     setWindowTitle(QStringLiteral("数据备份"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
-    BitBtn1 = button("BitBtn1", QStringLiteral("备份"));
-    BitBtn2 = button("BitBtn2", QStringLiteral("选择路径"));
-    BitBtn3 = button("BitBtn3", QStringLiteral("取消"));
+    BitBtn1 = NamedButton(QStringLiteral("备份"), "BitBtn1");
+    BitBtn2 = NamedButton(QStringLiteral("选择路径"), "BitBtn2");
+    BitBtn3 = NamedButton(QStringLiteral("取消"), "BitBtn3");
     layOut(this, QStringLiteral("数据备份"), QStringLiteral("备份路径"), Edit1, BitBtn1, BitBtn2, BitBtn3);
     connect(BitBtn1, &QPushButton::clicked, this, &TbackupForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TbackupForm::BitBtn2Click);
@@ -125,8 +119,8 @@ TselctdirectoryForm::TselctdirectoryForm()
     auto *group = new QGroupBox(QStringLiteral("选择路径"));
     auto *gv = new QVBoxLayout(group);
     gv->addWidget(ShellTreeView1);
-    BitBtn1 = button("BitBtn1", QStringLiteral("确定"));
-    BitBtn2 = button("BitBtn2", QStringLiteral("取消"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), "BitBtn1");
+    BitBtn2 = NamedButton(QStringLiteral("取消"), "BitBtn2");
     auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     auto *v = new QVBoxLayout(this);
     v->addWidget(group, 1);
@@ -155,9 +149,9 @@ TrestoreForm::TrestoreForm()
     setObjectName(QStringLiteral("restoreForm"));
     setWindowTitle(QStringLiteral("数据恢复"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
-    BitBtn1 = button("BitBtn1", QStringLiteral("恢复"));
-    BitBtn2 = button("BitBtn2", QStringLiteral("选择文件"));
-    BitBtn3 = button("BitBtn3", QStringLiteral("取消"));
+    BitBtn1 = NamedButton(QStringLiteral("恢复"), "BitBtn1");
+    BitBtn2 = NamedButton(QStringLiteral("选择文件"), "BitBtn2");
+    BitBtn3 = NamedButton(QStringLiteral("取消"), "BitBtn3");
     layOut(this, QStringLiteral("数据恢复"), QStringLiteral("恢复文件"), Edit1, BitBtn1, BitBtn2, BitBtn3);
     connect(BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TrestoreForm::BitBtn2Click);

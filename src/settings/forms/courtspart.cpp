@@ -1,4 +1,5 @@
 #include "settings/forms/courtspart.h"
+#include "ui/dialogkit.h"
 #include "board/forms/tmainform.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
@@ -23,12 +24,6 @@ VARNEL_SETTINGS_PART(CourtsPart, SettingsTabs::Courts, SettingsTabs::LoadCourts)
 namespace {
 const QString kAllCourts = QStringLiteral("所有场地");
 
-QPushButton *button(const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 std::optional<int> selectedRow(const QTableView *grid, const RowSetModel *model)
 {
@@ -54,13 +49,13 @@ CourtsPart::CourtsPart()
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(140);
-    BitBtn1 = button("BitBtn1", QStringLiteral("添加类型"));
-    BitBtn2 = button("BitBtn2", QStringLiteral("修改类型"));
-    BitBtn3 = button("BitBtn3", QStringLiteral("删除类型"));
-    BitBtn4 = button("BitBtn4", QStringLiteral("单个添加"));
-    BitBtn5 = button("BitBtn5", QStringLiteral("批量添加"));
-    BitBtn6 = button("BitBtn6", QStringLiteral("修改场地"));
-    BitBtn7 = button("BitBtn7", QStringLiteral("删除场地"));
+    BitBtn1 = NamedButton(QStringLiteral("添加类型"), "BitBtn1");
+    BitBtn2 = NamedButton(QStringLiteral("修改类型"), "BitBtn2");
+    BitBtn3 = NamedButton(QStringLiteral("删除类型"), "BitBtn3");
+    BitBtn4 = NamedButton(QStringLiteral("单个添加"), "BitBtn4");
+    BitBtn5 = NamedButton(QStringLiteral("批量添加"), "BitBtn5");
+    BitBtn6 = NamedButton(QStringLiteral("修改场地"), "BitBtn6");
+    BitBtn7 = NamedButton(QStringLiteral("删除场地"), "BitBtn7");
 
     auto *typeButtons = new QVBoxLayout;
     typeButtons->addWidget(BitBtn1);

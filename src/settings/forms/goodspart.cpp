@@ -1,4 +1,5 @@
 #include "settings/forms/goodspart.h"
+#include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "settings/forms/tsplbform.h"
@@ -21,12 +22,6 @@
 VARNEL_SETTINGS_PART(GoodsSettingsPart, SettingsTabs::Goods, SettingsTabs::LoadGoods);
 
 namespace {
-QPushButton *button(const QString &caption, const char *name)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 }
 
 GoodsSettingsPart::GoodsSettingsPart()
@@ -36,9 +31,9 @@ GoodsSettingsPart::GoodsSettingsPart()
     SetupGrid(DBGrid3, true);
     categoryModel = new RowSetModel(this);
     DBGrid3->setModel(categoryModel);
-    AddCategoryButton = button(QStringLiteral("添加类别"), "AddCategoryButton");
-    EditCategoryButton = button(QStringLiteral("修改类别"), "EditCategoryButton");
-    DeleteCategoryButton = button(QStringLiteral("删除类别"), "DeleteCategoryButton");
+    AddCategoryButton = NamedButton(QStringLiteral("添加类别"), "AddCategoryButton");
+    EditCategoryButton = NamedButton(QStringLiteral("修改类别"), "EditCategoryButton");
+    DeleteCategoryButton = NamedButton(QStringLiteral("删除类别"), "DeleteCategoryButton");
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     DBGrid4 = new QTableView;
@@ -48,10 +43,10 @@ GoodsSettingsPart::GoodsSettingsPart()
     itemModel->setMoneyColumns({QStringLiteral("单位成本"), QStringLiteral("预设单价")});
     itemModel->setBoolColumns({QStringLiteral("进货标记"), QStringLiteral("允许兑换"), QStringLiteral("不打折")});
     DBGrid4->setModel(itemModel);
-    AddItemButton = button(QStringLiteral("添加商品"), "AddItemButton");
-    EditItemButton = button(QStringLiteral("修改商品"), "EditItemButton");
-    DeleteItemButton = button(QStringLiteral("删除商品"), "DeleteItemButton");
-    CommissionButton = button(QStringLiteral("提成设置"), "CommissionButton");
+    AddItemButton = NamedButton(QStringLiteral("添加商品"), "AddItemButton");
+    EditItemButton = NamedButton(QStringLiteral("修改商品"), "EditItemButton");
+    DeleteItemButton = NamedButton(QStringLiteral("删除商品"), "DeleteItemButton");
+    CommissionButton = NamedButton(QStringLiteral("提成设置"), "CommissionButton");
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,5 @@
 #include "settings/forms/partnerspart.h"
+#include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "settings/forms/tfwbcform.h"
@@ -23,12 +24,6 @@
 VARNEL_SETTINGS_PART(PartnerSettingsPart, SettingsTabs::Partners, SettingsTabs::LoadPartners);
 
 namespace {
-QPushButton *button(const QString &caption, const char *name)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 QTableView *grid(const char *name, RowSetModel *model)
 {
     auto *g = new QTableView;
@@ -58,7 +53,7 @@ PartnerSettingsPart::PartnerSettingsPart()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = new QCheckBox(QStringLiteral("陪练自动排班"));
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    SaveSwitchesButton = button(QStringLiteral("保存"), "SaveSwitchesButton");
+    SaveSwitchesButton = NamedButton(QStringLiteral("保存"), "SaveSwitchesButton");
     shiftModel = new RowSetModel(this);
     shiftModel->setBoolColumns({QStringLiteral("不自动轮班")});
     gradeModel = new RowSetModel(this);
@@ -66,17 +61,17 @@ PartnerSettingsPart::PartnerSettingsPart()
     DBGrid5 = grid("DBGrid5", shiftModel);
     DBGrid6 = grid("DBGrid6", gradeModel);
     DBGrid7 = grid("DBGrid7", partnerModel);
-    AddShiftButton = button(QStringLiteral("增加班次"), "AddShiftButton");
-    EditShiftButton = button(QStringLiteral("修改班次"), "EditShiftButton");
-    DeleteShiftButton = button(QStringLiteral("删除班次"), "DeleteShiftButton");
-    AddGradeButton = button(QStringLiteral("添加"), "AddGradeButton");
-    EditGradeButton = button(QStringLiteral("修改"), "EditGradeButton");
-    DeleteGradeButton = button(QStringLiteral("删除"), "DeleteGradeButton");
+    AddShiftButton = NamedButton(QStringLiteral("增加班次"), "AddShiftButton");
+    EditShiftButton = NamedButton(QStringLiteral("修改班次"), "EditShiftButton");
+    DeleteShiftButton = NamedButton(QStringLiteral("删除班次"), "DeleteShiftButton");
+    AddGradeButton = NamedButton(QStringLiteral("添加"), "AddGradeButton");
+    EditGradeButton = NamedButton(QStringLiteral("修改"), "EditGradeButton");
+    DeleteGradeButton = NamedButton(QStringLiteral("删除"), "DeleteGradeButton");
     ComboBox4 = new QComboBox;
     ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
-    AddPartnerButton = button(QStringLiteral("添加陪练"), "AddPartnerButton");
-    EditPartnerButton = button(QStringLiteral("修改陪练"), "EditPartnerButton");
-    DeletePartnerButton = button(QStringLiteral("删除陪练"), "DeletePartnerButton");
+    AddPartnerButton = NamedButton(QStringLiteral("添加陪练"), "AddPartnerButton");
+    EditPartnerButton = NamedButton(QStringLiteral("修改陪练"), "EditPartnerButton");
+    DeletePartnerButton = NamedButton(QStringLiteral("删除陪练"), "DeletePartnerButton");
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);

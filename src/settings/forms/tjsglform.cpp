@@ -56,11 +56,7 @@ public:
             text = QColor(Qt::red);
         opt.palette.setColor(QPalette::Text, text);
         QStyledItemDelegate::paint(painter, opt, index);
-        painter->save();
-        painter->setPen(colours().line);
-        painter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
-        painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
-        painter->restore();
+        DrawCellLines(painter, opt.rect, colours().line);
     }
 
 private:
@@ -86,12 +82,6 @@ QIcon stateImage(const QColor &colour)
     return QIcon(pm);
 }
 
-QPushButton *button(const QString &caption, const char *name)
-{
-    auto *b = new QPushButton(caption);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 }
 
 TjsglForm::TjsglForm()
@@ -109,20 +99,20 @@ TjsglForm::TjsglForm()
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
-    BitBtn1 = button(QStringLiteral("查询"), "BitBtn1");
-    BitBtn2 = button(QStringLiteral("刷新"), "BitBtn2");
-    BitBtn3 = button(QStringLiteral("打印"), "BitBtn3");
+    BitBtn1 = NamedButton(QStringLiteral("查询"), "BitBtn1");
+    BitBtn2 = NamedButton(QStringLiteral("刷新"), "BitBtn2");
+    BitBtn3 = NamedButton(QStringLiteral("打印"), "BitBtn3");
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     model = new RowSetModel(this);
     DBGrid1->setModel(model);
     SetupGrid(DBGrid1, false, QColor(50, 50, 255));
     DBGrid1->setItemDelegate(new PartnerGridDelegate(model, DBGrid1));
-    BitBtn4 = button(QStringLiteral("排班"), "BitBtn4");
-    BitBtn5 = button(QStringLiteral("停工"), "BitBtn5");
-    BitBtn6 = button(QStringLiteral("开工"), "BitBtn6");
-    BitBtn7 = button(QStringLiteral("空闲"), "BitBtn7");
-    BitBtn8 = button(QStringLiteral("繁忙"), "BitBtn8");
+    BitBtn4 = NamedButton(QStringLiteral("排班"), "BitBtn4");
+    BitBtn5 = NamedButton(QStringLiteral("停工"), "BitBtn5");
+    BitBtn6 = NamedButton(QStringLiteral("开工"), "BitBtn6");
+    BitBtn7 = NamedButton(QStringLiteral("空闲"), "BitBtn7");
+    BitBtn8 = NamedButton(QStringLiteral("繁忙"), "BitBtn8");
     auto *p1 = new QVBoxLayout(page1);
     auto *search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("服务班次：")));
@@ -146,11 +136,11 @@ TjsglForm::TjsglForm()
     PageControl1->addTab(page1, QStringLiteral("陪练管理"));
     // page 2
     auto *page2 = new QWidget;
-    BitBtn9 = button(QStringLiteral("过滤状态"), "BitBtn9");
-    BitBtn10 = button(QStringLiteral("刷新"), "BitBtn10");
-    BitBtn11 = button(QStringLiteral("闲状态"), "BitBtn11");
-    BitBtn12 = button(QStringLiteral("忙状态"), "BitBtn12");
-    BitBtn13 = button(QStringLiteral("停工状态"), "BitBtn13");
+    BitBtn9 = NamedButton(QStringLiteral("过滤状态"), "BitBtn9");
+    BitBtn10 = NamedButton(QStringLiteral("刷新"), "BitBtn10");
+    BitBtn11 = NamedButton(QStringLiteral("闲状态"), "BitBtn11");
+    BitBtn12 = NamedButton(QStringLiteral("忙状态"), "BitBtn12");
+    BitBtn13 = NamedButton(QStringLiteral("停工状态"), "BitBtn13");
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction *all = PopupMenu1->addAction(QStringLiteral("所有服务生"));
