@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,7 +48,13 @@ TxtszForm::TxtszForm()
         auto *l = new QVBoxLayout(page);
         l->setContentsMargins(4, 4, 4, 4);
         tabs.push_back(l);
-        PageControl1->addTab(page, c);
+        // a page taller than the fixed window (the checkout page with its
+        // scheme panel open) scrolls instead of squeezing its controls
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        PageControl1->addTab(scroll, c);
     }
     std::vector<PartDef> sorted = defs();
     std::stable_sort(sorted.begin(), sorted.end(), [](const PartDef &a, const PartDef &b) { return a.loadOrder < b.loadOrder; });
