@@ -18,6 +18,10 @@ void ApplySkin(QApplication &app)
         "QPushButton:default { border: 1px solid #335ea8; }"
         "QLineEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QPlainTextEdit, QTextEdit"
         "  { background: white; border: 1px solid #7f9db9; padding: 1px; }"
+        // a bordered spin box loses the style's arrows: give its buttons their own
+        "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { width: 14px; border-left: 1px solid #7f9db9; background: #eef2f8; }"
+        "QAbstractSpinBox::up-arrow { image: url(:/resources/spinup.png); }"
+        "QAbstractSpinBox::down-arrow { image: url(:/resources/spindown.png); }"
         "QTabWidget::pane { border: 1px solid #7f9db9; }"
         "QTabBar::tab { background: #d6e0ee; padding: 4px 12px; border: 1px solid #7f9db9; }"
         "QTabBar::tab:selected { background: white; }"
