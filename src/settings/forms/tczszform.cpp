@@ -65,8 +65,9 @@ TczszForm::TczszForm()
     auto *right = new QVBoxLayout(rightBox);
     right->addWidget(DBGrid2);
     auto *h = new QHBoxLayout(this);
-    h->addWidget(leftBox);
-    h->addWidget(rightBox, 1);
+    // the rights grid's three columns need the wider side
+    h->addWidget(leftBox, 1);
+    h->addWidget(rightBox, 3);
     resize(640, 480);
 
     connect(DBGrid1, &QTableView::clicked, this, &TczszForm::DBGrid1CellClick);
