@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -17,16 +19,37 @@
 
 VARNEL_REGISTER_FORM(TmrtxForm);
 
+namespace {
+QPixmap cakePicture()
+{
+    QPixmap pm(56, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 70, 30), 1.5));
+    p.setBrush(QColor(250, 220, 170));
+    p.drawRoundedRect(QRectF(6, 36, 44, 24), 4, 4);            // lower layer
+    p.setBrush(QColor(240, 120, 150));
+    p.drawRoundedRect(QRectF(12, 22, 32, 16), 3, 3);           // upper layer
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRect(QRectF(26, 8, 4, 14));                          // candle
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 170, 0));
+    p.drawEllipse(QRectF(25, 1, 6, 8));                        // flame
+    return pm;
+}
+}
+
 TmrtxForm::TmrtxForm()
 {
     setObjectName(QStringLiteral("mrtxForm"));
     setWindowTitle(QStringLiteral("会员生日提醒"));
     auto *top = new QHBoxLayout;
-    Image1 = new QLabel(QStringLiteral("🎂"));
+    Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
-    QFont f = Image1->font();
-    f.setPointSize(36);
-    Image1->setFont(f);
+    // the program's fonts have no emoji: the cake is drawn
+    Image1->setPixmap(cakePicture());
+    Image1->setAlignment(Qt::AlignCenter);
     auto *panel = new QWidget;
     KeepOwnColour(panel, QColor(255, 236, 200));
     auto *pl = new QVBoxLayout(panel);
@@ -43,6 +66,7 @@ TmrtxForm::TmrtxForm()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     BitBtn2 = NamedButton(QStringLiteral("短信"), QStringLiteral("BitBtn2"));
     BitBtn1 = NamedButton(QStringLiteral("关闭"), QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);   // Enter closes; it does not send messages
     bottom->addWidget(CheckBox1);
     bottom->addStretch();
     bottom->addWidget(BitBtn2);
