@@ -1,5 +1,6 @@
 #include "ui/grid.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -45,6 +46,15 @@ void SetupGrid(QTableView *grid, bool striped, const QColor &selectedText)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The column widths are fixed in pixels for a 9-point face: the grid keeps
+    // that size, shows each value on one line and cuts a text wider than its
+    // column at the edge rather than losing its last characters to "…".
+    QFont f = grid->font();
+    f.setPointSize(9);
+    grid->setFont(f);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     grid->verticalHeader()->setDefaultSectionSize(22);
 }
 

@@ -79,6 +79,10 @@ TbtjsForm::TbtjsForm()
     auto *b = OkCancelRow(BitBtn1, BitBtn2);
     g->addLayout(b, 4, 2);
     setFixedSize(702, 416);
+    // Tab follows the work: search, pick, move, then the merged side and OK
+    const QList<QWidget *> order{Edit1, DBGrid1, SpeedButton1, SpeedButton2, DBGrid2, Edit2, BitBtn1, BitBtn2};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     connect(Edit1, &QLineEdit::textChanged, this, &TbtjsForm::Edit1Change);
     connect(SpeedButton1, &QToolButton::clicked, this, &TbtjsForm::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TbtjsForm::SpeedButton2Click);

@@ -160,7 +160,7 @@ TyddjlrForm::TyddjlrForm()
     auto *v = new QVBoxLayout(this);
     v->addLayout(top);
     v->addLayout(buttons);
-    resize(760, 460);
+    resize(860, 460);
 
     connect(Edit1, &QLineEdit::editingFinished, this, &TyddjlrForm::Edit1Exit);
     connect(ComboBox1, &QComboBox::activated, this, &TyddjlrForm::ComboBox1Change);
