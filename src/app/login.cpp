@@ -1,4 +1,5 @@
 #include "app/login.h"
+#include "settings/companyinfo.h"
 #include "settings/password.h"
 
 QStringList OperatorNames(Database &db)
@@ -23,7 +24,7 @@ LoginResult CheckLogin(Database &db, const QString &operatorName, const QString 
 
 QString CompanyName(Database &db)
 {
-    return db.scalar(QStringLiteral("select [用户名称] from [用户信息]")).toString();
+    return ReadCompanyInfo(db).name;
 }
 
 QString MainWindowTitle(const QString &companyName)

@@ -50,13 +50,6 @@ void CourtCounts::add(const QString &state)
         ++outOfService;
 }
 
-QString CourtState(Database &db, const QString &courtNo)
-{
-    const RowSet rs = db.query(QStringLiteral("select [状态] from [包间信息] where [场地编号]=:cdbh"),
-                               {{QStringLiteral("cdbh"), courtNo}});
-    return rs.isEmpty() ? QString() : rs.text(0, QStringLiteral("状态"));
-}
-
 CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime &now)
 {
     static const QString kNoCourtFee = QStringLiteral("不计场租费");

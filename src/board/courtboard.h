@@ -46,6 +46,3 @@ struct CourtPanel {
 };
 inline const QString kNoBillNo = QStringLiteral("XXXYYYZZZ");
 CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime &now);
-
-// The state stored for a court; empty when there is no such court.
-QString CourtState(Database &db, const QString &courtNo);

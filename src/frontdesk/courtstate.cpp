@@ -41,6 +41,12 @@ QString CourtStateOf(Database &db, const QString &courtNo)
     return r.isEmpty() ? QString() : r.text(0, S("状态"));
 }
 
+QString CourtTypeOfCourt(Database &db, const QString &courtNo)
+{
+    return db.scalar(S("select [名称] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"), {{S("cdbh"), courtNo}})
+        .toString();
+}
+
 QStringList CourtsInState(Database &db, const QString &state)
 {
     QStringList list;

@@ -24,5 +24,7 @@ StateAction DecideStateAction(StateButton button, const QString &shownState);
 void SetCourtState(Database &db, const QString &courtNo, const QString &state);
 // The stored state of a court; empty when the court has no row.
 QString CourtStateOf(Database &db, const QString &courtNo);
+// The court type of a court; empty when the court has no row.
+QString CourtTypeOfCourt(Database &db, const QString &courtNo);
 // The numbers of every court in the state, by number.
 QStringList CourtsInState(Database &db, const QString &state);

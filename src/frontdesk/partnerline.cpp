@@ -1,4 +1,5 @@
 #include "frontdesk/partnerline.h"
+#include "frontdesk/courtstate.h"
 #include "data/clock.h"
 #include "data/errors.h"
 #include "frontdesk/billlines.h"
@@ -38,8 +39,7 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
     result.lineId = InsertBillLine(db, {rq.billNo, rq.courtNo, rq.itemCode, rq.itemName, rq.unitPrice, rq.quantity,
                                         partnerName, rq.billingMode}, now);
     if (rq.remind && minutes != 0) {
-        const QString courtType = db.scalar(S("select [名称] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"),
-                                            {{S("cdbh"), rq.courtNo}}).toString();
+        const QString courtType = CourtTypeOfCourt(db, rq.courtNo);
         const QDateTime due = now.addSecs(qint64(minutes) * 60);
         db.exec(S("insert into [技师提醒] ([详细时间],[提醒时间],[提醒内容],[提醒陪练],[场地名称],[场地编号],[消费编号],[提醒标志]) "
                   "values (:xxsj,:txsj,:txnr,:txpl,:cdmc,:cdbh,:xfbh,0)"),

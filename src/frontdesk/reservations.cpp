@@ -32,17 +32,11 @@ bool HasLiveReservation(Database &db, const QString &courtNo, const QString &cou
     return db.scalar(sql, p).toLongLong() > 0;
 }
 
-QString CourtTypeOfCourt(Database &db, const QString &courtNo)
-{
-    return db.scalar(s("select [名称] from [包间信息] where [场地编号]=:cdbh"), {{s("cdbh"), courtNo}}).toString();
-}
-
 bool MarkCourtReserved(Database &db, const QString &courtNo)
 {
-    const RowSet r = db.query(s("select [状态] from [包间信息] where [场地编号]=:cdbh"), {{s("cdbh"), courtNo}});
-    if (r.isEmpty())
+    const QString state = CourtStateOf(db, courtNo);
+    if (state.isEmpty())
         return false;
-    const QString state = r.text(0, s("状态"));
     if (state == Reservation::kOccupied || state == Reservation::kReserved)
         return false;
     SetCourtState(db, courtNo, Reservation::kReserved);

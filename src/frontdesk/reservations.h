@@ -4,6 +4,7 @@
 //
 // The court rules write CourtInfo.State only; the caller puts the board icon
 // right afterwards (TmainForm::SetCourtIcon) when a rule reports a change.
+#include "frontdesk/courtstate.h"
 #include "data/database.h"
 
 #include <QDateTime>
@@ -35,9 +36,6 @@ bool MarkCourtReserved(Database &db, const QString &courtNo);
 // given) becomes "可供". An occupied or out-of-service court keeps its state.
 // True when the state changed.
 bool ReleaseReservedCourt(Database &db, const QString &courtNo, const QString &courtTypeName = {});
-
-// The court type of a court (CourtInfo "名称"), empty when there is no such court.
-QString CourtTypeOfCourt(Database &db, const QString &courtNo);
 
 // ---- the entry -----------------------------------------------------------------
 

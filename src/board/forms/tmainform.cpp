@@ -2,6 +2,7 @@
 #include "app/forms/tloginform.h"
 #include "app/login.h"
 #include "board/courtboard.h"
+#include "frontdesk/courtstate.h"
 #include "board/repricing.h"
 #include "board/shiftrotation.h"
 #include "data/apppaths.h"
@@ -485,7 +486,7 @@ void TmainForm::N25Click()
             Msg::warn(QStringLiteral("请选择场地后开单！"));
             return;
         }
-        const QString state = CourtState(DB(), CurrentItem);
+        const QString state = CourtStateOf(DB(), CurrentItem);
         if (state == CourtStates::Free || state == CourtStates::Reserved)
             Commands::run(kCourtDoubleClickCommand);
         else if (state.isEmpty() || state == CourtStates::Occupied || state == CourtStates::OutOfService)
@@ -500,7 +501,7 @@ void TmainForm::NewListViewDblClick(QListWidget *view)
         if (selected.isEmpty())
             return;
         CurrentItem = selected.first()->text();
-        const QString state = CourtState(DB(), CurrentItem);
+        const QString state = CourtStateOf(DB(), CurrentItem);
         if (state == CourtStates::Free || state == CourtStates::Reserved)
             CheckRight(QStringLiteral("场地开单"));
         else if (state == CourtStates::OutOfService)
