@@ -1,4 +1,4 @@
-// Program entry: title, splash, the data module and its connection, every
+// Program entry: title, Qt's Chinese texts, splash, the data module and its connection, every
 // window once (the login window first), the input-method name, the message loop.
 #include "app/forms/tloginform.h"
 #include "app/forms/tsplashform.h"
@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     app.setApplicationDisplayName(QString());
     app.setApplicationName(QStringLiteral("Varnel乒乓球馆管理系统"));
     app.setQuitOnLastWindowClosed(false);
+    InstallQtChineseTranslations(app);   // Qt's own dialogs (the restore window's file dialog) in Chinese
     MessageBoxPrompter boxes;
     setPrompter(&boxes);
     ApplySkin(app);

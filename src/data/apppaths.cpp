@@ -21,6 +21,7 @@ QString AppPaths::programDir()
 void AppPaths::setProgramDir(const QString &dir) { g_programDir = dir; }
 QString AppPaths::databaseFile() { return programDir() + QStringLiteral("data/sport.kvd"); }
 QString AppPaths::compactFile() { return programDir() + QStringLiteral("data/sport1.kvd"); }
+QString AppPaths::restoreFile() { return databaseFile() + QStringLiteral(".restore"); }
 QString AppPaths::keyFile() { return programDir() + QStringLiteral("data/sport.key"); }
 
 QString AppPaths::iniFile()

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 QDateTime FileCreationTimeUtc(const QString &path)
 {
@@ -11,43 +10,13 @@ QDateTime FileCreationTimeUtc(const QString &path)
     return t.isValid() ? t.toUTC() : QDateTime();
 }
 
-bool ReplaceFile(const QString &src, const QString &dest, QString *reason)
+QString AutoBackupFile(const QString &folder, const QDate &today)
 {
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(src).toStdString(), QFile::encodeName(dest).toStdString(), ec);
-    if (ec) {
-        if (reason)
-            *reason = QString::fromLocal8Bit(ec.message().c_str());
-        return false;
-    }
-    return true;
+    return QDir(folder).filePath(QStringLiteral("zvk") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".kvk"));
 }
 
-bool CopyFileReplacing(const QString &src, const QString &dest, QString *reason)
-{
-    const QString temp = dest + QStringLiteral(".tmp");
-    QFile::remove(temp);
-    QFile source(src);
-    if (QFileInfo(src).isDir()) {
-        if (reason)
-            *reason = QStringLiteral("%1 是文件夹，不是文件").arg(QDir::toNativeSeparators(src));
-        return false;
-    }
-    if (!source.copy(temp)) {
-        if (reason)
-            *reason = source.errorString();
-        QFile::remove(temp);
-        return false;
-    }
-    if (!ReplaceFile(temp, dest, reason)) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
-}
-
-AutoBackupResult RunAutoBackup(const QString &databaseFile, const QString &folder, const QDate &today,
-                               const CreationTimeFn &creationTime)
+AutoBackupResult RunAutoBackup(const QString &databaseFile, const QByteArray &key, const QString &folder,
+                               const QDate &today, const CreationTimeFn &creationTime)
 {
     AutoBackupResult r;
     QDir dir(folder);
@@ -60,15 +29,16 @@ AutoBackupResult RunAutoBackup(const QString &databaseFile, const QString &folde
         dir = QDir(folder);
     }
     r.folderReady = true;
-    const QString target = dir.filePath(QStringLiteral("zvk") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".kvk"));
-    r.copied = CopyFileReplacing(databaseFile, target);
+    r.target = AutoBackupFile(folder, today);
+    r.copy = WriteBackupCopy(databaseFile, key, r.target);
+    r.copied = r.copy.outcome == BackupCopy::Written;
     if (!r.copied)
-        return r;   // a failed copy must not be followed by a purge
+        return r;   // neither a failed copy nor a damaged database is followed by a purge
 
     const QDate limit = today.addDays(-30);
     const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.kvk")}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &f : files) {
-        if (f.absoluteFilePath() == QFileInfo(target).absoluteFilePath())
+        if (f.absoluteFilePath() == QFileInfo(r.target).absoluteFilePath())
             continue;
         const QDateTime created = creationTime(f.absoluteFilePath());
         if (!created.isValid())

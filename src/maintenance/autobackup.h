@@ -1,6 +1,8 @@
 #pragma once
 // The automatic backup at exit: "zvk" + yymmdd + ".kvk" in the backup folder,
 // then the purge of "*.kvk" files created 31 or more days before today.
+#include "maintenance/backupcopy.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -15,17 +17,17 @@ struct AutoBackupResult {
     bool folderReady = false;
     bool copied = false;
     int purged = 0;
+    QString target;      // the day's backup file
+    BackupCopy copy;     // what became of the copy; DatabaseDamaged is told to the operator
+    bool damaged() const { return copy.outcome == BackupCopy::DatabaseDamaged; }
 };
 
-// Copies databaseFile to the day's backup, replacing the same day's file, and
-// purges old backups only after that copy succeeded. The caller has closed the
-// database connection. Never throws.
-AutoBackupResult RunAutoBackup(const QString &databaseFile, const QString &folder, const QDate &today,
-                               const CreationTimeFn &creationTime = FileCreationTimeUtc);
+// The day's backup file of the folder.
+QString AutoBackupFile(const QString &folder, const QDate &today);
 
-// Writes src over dest through a temporary file in dest's folder and a rename,
-// so dest is either the old file or the complete copy. On failure the
-// system's reason goes into *reason.
-bool CopyFileReplacing(const QString &src, const QString &dest, QString *reason = nullptr);
-// Renames src over an existing dest in one step (dest is never missing).
-bool ReplaceFile(const QString &src, const QString &dest, QString *reason = nullptr);
+// Copies the closed databaseFile (checked with its key) to the day's backup,
+// replacing the same day's file, and purges old backups only after that copy
+// succeeded. A damaged database replaces no backup and purges nothing. Never
+// throws.
+AutoBackupResult RunAutoBackup(const QString &databaseFile, const QByteArray &key, const QString &folder,
+                               const QDate &today, const CreationTimeFn &creationTime = FileCreationTimeUtc);

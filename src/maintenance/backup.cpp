@@ -1,78 +1,79 @@
 #include "maintenance/backup.h"
 #include "data/apppaths.h"
 #include "data/errors.h"
+#include "data/integrity.h"
 #include "data/thalvexdm.h"
-#include "maintenance/autobackup.h"
+#include "maintenance/backupcopy.h"
+#include "maintenance/durablefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
+#include <QFileInfo>
 
 namespace {
-QSet<QString> tableNames(Database &db)
-{
-    const RowSet rs = db.query(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%'"));
-    QSet<QString> names;
-    for (int i = 0; i < rs.size(); ++i)
-        names.insert(rs.text(i, QStringLiteral("name")));
-    return names;
-}
+MaintenanceResult failed(const QString &reason) { return {false, reason}; }
 }
 
 QString DefaultBackupFolder() { return AppPaths::programDir() + QStringLiteral("backup"); }
 
-MaintenanceResult BackupDatabase(const QString &folder)
+MaintenanceResult BackupDatabase(ThalvexDMForm &dm, const QString &folderText)
 {
-    MaintenanceResult r;
-    const QString target = QDir(folder.trimmed()).filePath(QStringLiteral("sport.kvk"));
-    if (folder.trimmed().isEmpty() || !QDir(folder.trimmed()).exists()) {
-        r.reason = QStringLiteral("备份路径不存在：") + QDir::toNativeSeparators(folder.trimmed());
-        return r;
+    const QString folder = folderText.trimmed();
+    if (folder.isEmpty())
+        return failed(QStringLiteral("备份路径不能为空！"));
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return failed(QStringLiteral("备份失败：无法创建备份文件夹 %1。").arg(QDir::toNativeSeparators(folder)));
+    const QString target = QDir(folder).filePath(QStringLiteral("sport.kvk"));
+
+    dm.close();
+    const BackupCopy copy = WriteBackupCopy(dm.databasePath(), dm.key(), target);
+    dm.reopen();
+    switch (copy.outcome) {
+    case BackupCopy::Written: return {true, {}};
+    case BackupCopy::DatabaseDamaged: return failed(DamagedDatabaseMessage(copy, target));
+    case BackupCopy::Failed: break;
     }
-    DM().close();
-    QString why;
-    r.ok = CopyFileReplacing(AppPaths::databaseFile(), target, &why);
-    DM().reopen();
-    if (!r.ok)
-        r.reason = QStringLiteral("备份失败：") + why;
-    return r;
+    return failed(QStringLiteral("备份失败：") + copy.reason);
 }
 
-MaintenanceResult RestoreDatabase(const QString &file)
+MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file)
 {
-    MaintenanceResult r;
     const QString source = file.trimmed();
-    const QString database = AppPaths::databaseFile();
-    const QString candidate = database + QStringLiteral(".restore");
+    const QString database = dm.databasePath();
+    const QString candidate = AppPaths::restoreFile();
+    QFile::remove(candidate);   // left by a restore that was killed
+    if (QFileInfo(source).isDir())
+        return failed(QStringLiteral("恢复失败：%1 是文件夹，请选择一个备份文件。").arg(QDir::toNativeSeparators(source)));
+
     QString why;
-    if (!CopyFileReplacing(source, candidate, &why)) {
-        r.reason = QStringLiteral("恢复失败：") + why;
-        return r;
-    }
+    if (!WriteSyncedCopy(source, candidate, &why))
+        return failed(QStringLiteral("恢复失败：") + why);
+    auto refuse = [&](const QString &text) {
+        QFile::remove(candidate);
+        return failed(text);
+    };
+
+    const FileCheck check = CheckDatabaseFile(candidate, dm.key());
+    if (check.outcome == FileCheck::Unreadable)
+        return refuse(kRestoreForeign + QStringLiteral("\r详细信息：") + check.detail);
+    if (check.outcome == FileCheck::Damaged)
+        return refuse(kRestoreDamaged + QStringLiteral("\r详细信息：") + check.detail);
     try {
-        Database check;
-        check.open(candidate, DM().key());
-        const QSet<QString> have = tableNames(check);
-        const QSet<QString> need = tableNames(DB());
-        check.close();
-        if (!have.contains(need)) {
-            QFile::remove(candidate);
-            r.reason = QStringLiteral("恢复失败：所选文件不是本系统的数据文件。");
-            return r;
-        }
+        Database restored;
+        restored.open(candidate, dm.key());
+        const QStringList missing = MissingTables(restored, TableNames(dm.mainADOC));
+        restored.close();
+        if (!missing.isEmpty())
+            return refuse(kRestoreForeign + QStringLiteral("\r详细信息：缺少数据表 ") + missing.mid(0, 5).join(QStringLiteral("、")));
     } catch (const DbError &e) {
-        QFile::remove(candidate);
-        r.reason = QStringLiteral("恢复失败：所选文件不是本系统的数据文件，或其密码不同（%1）。").arg(e.message());
-        return r;
+        return refuse(kRestoreForeign + QStringLiteral("\r详细信息：") + e.message());
     }
-    DM().close();
-    r.ok = ReplaceFile(candidate, database, &why);
-    DM().reopen();
-    if (!r.ok) {
-        QFile::remove(candidate);
-        r.reason = QStringLiteral("恢复失败：") + why;
-        return r;
-    }
-    DB().exec(QStringLiteral("delete from [即时提醒]"));
-    return r;
+
+    dm.close();
+    const bool replaced = ReplaceDurably(candidate, database, &why);
+    dm.reopen();
+    if (!replaced)
+        return refuse(QStringLiteral("恢复失败，当前数据没有改变：") + why);
+    dm.mainADOC.exec(QStringLiteral("delete from [即时提醒]"));
+    return {true, {}};
 }

@@ -1,18 +1,23 @@
 #include "maintenance/compaction.h"
 #include "data/apppaths.h"
 #include "data/errors.h"
+#include "data/integrity.h"
 #include "data/thalvexdm.h"
-#include "maintenance/autobackup.h"
+#include "maintenance/durablefile.h"
+#include "maintenance/leftovers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 QMap<QString, qint64> TableRowCounts(Database &db)
 {
     QMap<QString, qint64> counts;
-    const RowSet rs = db.query(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%'"));
-    for (int i = 0; i < rs.size(); ++i) {
-        const QString t = rs.text(i, QStringLiteral("name"));
+    for (const QString &t : TableNames(db)) {
         QString quoted = t;
         quoted.replace(QLatin1Char(']'), QStringLiteral("]]"));
         counts.insert(t, db.scalar(QStringLiteral("select count(*) from [%1]").arg(quoted)).toLongLong());
@@ -20,58 +25,65 @@ QMap<QString, qint64> TableRowCounts(Database &db)
     return counts;
 }
 
-MaintenanceResult CompactDataFile()
+MaintenanceResult CompactDataFile(ThalvexDMForm &dm)
 {
     MaintenanceResult r;
-    const QString database = AppPaths::databaseFile();
+    Database &db = dm.mainADOC;
+    const QString database = dm.databasePath();
     const QString output = AppPaths::compactFile();
     auto fail = [&](const QString &why) {
         QFile::remove(output);
-        if (!DB().isOpen())
-            DM().reopen();
+        QFile::remove(output + QStringLiteral("-journal"));
+        if (!db.isOpen())
+            dm.reopen();
         r.ok = false;
-        r.reason = why;
+        r.reason = QStringLiteral("压缩失败：") + why;
         return r;
     };
-    if (QFileInfo::exists(output) && !QFile::remove(output))
-        return fail(QStringLiteral("无法删除 ") + output);
+    const QStringList stuck = RemoveMaintenanceLeftovers();
+    if (!stuck.isEmpty())
+        return fail(QStringLiteral("无法删除上次留下的文件 ") + QDir::toNativeSeparators(stuck.join(QStringLiteral("、"))));
 
     {
-        // the connection opens existing files only: the output starts empty
-        QFile empty(output);
-        if (!empty.open(QIODevice::WriteOnly))
-            return fail(empty.errorString());
+        // the connection opens existing files only: the output starts empty,
+        // readable by the owner only, and keeps that mode when it replaces the database
+        const int fd = ::open(QFile::encodeName(output).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return fail(QStringLiteral("无法创建 %1：%2").arg(QDir::toNativeSeparators(output), SystemReason(errno)));
+        ::close(fd);
     }
 
-    QMap<QString, qint64> before;
     try {
-        before = TableRowCounts(DB());
-        DB().exec(QStringLiteral("attach database :f as [compacted] key :k"),
-                  {{QStringLiteral("f"), output}, {QStringLiteral("k"), QString::fromUtf8(DM().key())}});
+        const QMap<QString, qint64> before = TableRowCounts(db);
+        db.exec(QStringLiteral("attach database :f as [compacted] key :k"),
+                {{QStringLiteral("f"), output}, {QStringLiteral("k"), QString::fromUtf8(dm.key())}});
         try {
-            DB().scalar(QStringLiteral("select sqlcipher_export('compacted')"));
+            db.scalar(QStringLiteral("select sqlcipher_export('compacted')"));
         } catch (...) {
-            DB().exec(QStringLiteral("detach database [compacted]"));
+            db.exec(QStringLiteral("detach database [compacted]"));
             throw;
         }
-        DB().exec(QStringLiteral("detach database [compacted]"));
+        db.exec(QStringLiteral("detach database [compacted]"));
 
-        Database check;
-        check.open(output, DM().key());
-        const bool same = TableRowCounts(check) == before;
-        check.close();
+        const FileCheck check = CheckDatabaseFile(output, dm.key());
+        if (!check.good())
+            return fail(QStringLiteral("压缩后的文件没有通过完整性检查（%1）").arg(check.detail));
+        Database compacted;
+        compacted.open(output, dm.key());
+        const bool same = TableRowCounts(compacted) == before;
+        compacted.close();
         if (!same)
             return fail(QStringLiteral("压缩后的数据与原数据不符"));
     } catch (const DbError &e) {
-        return fail(e.message());
+        return fail(QStringLiteral("数据库操作出错（%1）").arg(e.message()));
     }
 
-    DM().close();
+    dm.close();
     QString why;
-    if (!ReplaceFile(output, database, &why))
+    if (!ReplaceDurably(output, database, &why))
         return fail(why);
-    DM().reopen();
-    DB().exec(QStringLiteral("delete from [即时提醒]"));
+    dm.reopen();
+    db.exec(QStringLiteral("delete from [即时提醒]"));
     r.ok = true;
     return r;
 }

@@ -5,6 +5,8 @@
 
 namespace Ini {
 QString read(const QString &key, const QString &defaultValue = {});
-void write(const QString &key, const QString &value);   // throws UserError when it cannot be written
+// Throws UserError with what happened when the value could not be saved;
+// an unreadable old file that was rewritten with the value is no failure.
+void write(const QString &key, const QString &value);
 QString autoBackupFolder();
 }

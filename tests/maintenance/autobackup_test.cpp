@@ -1,3 +1,4 @@
+#include "data/database.h"
 #include "maintenance/autobackup.h"
 
 #include <QDir>
@@ -13,6 +14,17 @@ void writeFile(const QString &path, const QByteArray &data)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
 }
+const QByteArray kKey = QByteArrayLiteral("autobackupkey");
+// a small keyed database holding one text, so that copies can be told apart
+void writeDatabase(const QString &path, const QString &text)
+{
+    QFile::remove(path);
+    writeFile(path, {});
+    Database db;
+    db.open(path, kKey);
+    db.exec(QStringLiteral("create table t (x)"));
+    db.exec(QStringLiteral("insert into t values (:x)"), {{QStringLiteral("x"), text}});
+}
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -24,7 +36,7 @@ TEST(AutoBackup, PurgesFrom31DaysOnAndKeepsTheRest)
 {
     QTemporaryDir tmp;
     const QString db = tmp.filePath(QStringLiteral("sport.kvd"));
-    writeFile(db, "database bytes");
+    writeDatabase(db, QStringLiteral("database bytes"));
     const QString folder = tmp.filePath(QStringLiteral("vrbak"));
     ASSERT_TRUE(QDir().mkdir(folder));
     const QDate today(2026, 12, 21);
@@ -45,7 +57,7 @@ TEST(AutoBackup, PurgesFrom31DaysOnAndKeepsTheRest)
     created.insert(folder + QStringLiteral("/x.kvk"), QDateTime(today.addDays(-100), QTime(0, 0), Qt::UTC));
 
     auto times = [&](const QString &p) { return created.value(p); };
-    const AutoBackupResult r = RunAutoBackup(db, folder, today, times);
+    const AutoBackupResult r = RunAutoBackup(db, kKey, folder, today, times);
     EXPECT_TRUE(r.copied);
     EXPECT_EQ(r.purged, 2);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/zvk261121.kvk")));
@@ -54,7 +66,7 @@ TEST(AutoBackup, PurgesFrom31DaysOnAndKeepsTheRest)
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/notes.txt")));
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/unknown.kvk")));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/x.kvk")).isDir());
-    EXPECT_EQ(readFile(folder + QStringLiteral("/zvk261221.kvk")), QByteArray("database bytes"));
+    EXPECT_EQ(readFile(folder + QStringLiteral("/zvk261221.kvk")), readFile(db));
 }
 
 TEST(AutoBackup, SecondExitOfTheDayOverwritesThatDaysFile)
@@ -63,11 +75,12 @@ TEST(AutoBackup, SecondExitOfTheDayOverwritesThatDaysFile)
     const QString db = tmp.filePath(QStringLiteral("sport.kvd"));
     const QString folder = tmp.filePath(QStringLiteral("vrbak"));   // created when missing
     const QDate today(2026, 12, 21);
-    writeFile(db, "first");
-    EXPECT_TRUE(RunAutoBackup(db, folder, today).copied);
-    writeFile(db, "second, longer");
-    EXPECT_TRUE(RunAutoBackup(db, folder, today).copied);
-    EXPECT_EQ(readFile(folder + QStringLiteral("/zvk261221.kvk")), QByteArray("second, longer"));
+    writeDatabase(db, QStringLiteral("first"));
+    EXPECT_TRUE(RunAutoBackup(db, kKey, folder, today).copied);
+    writeDatabase(db, QStringLiteral("second, longer"));
+    const QByteArray second = readFile(db);
+    EXPECT_TRUE(RunAutoBackup(db, kKey, folder, today).copied);
+    EXPECT_EQ(readFile(folder + QStringLiteral("/zvk261221.kvk")), second);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
@@ -75,16 +88,16 @@ TEST(AutoBackup, NoFolderNoCopyNoPurgeAndAFailedCopyPurgesNothing)
 {
     QTemporaryDir tmp;
     const QString db = tmp.filePath(QStringLiteral("sport.kvd"));
-    writeFile(db, "x");
+    writeDatabase(db, QStringLiteral("x"));
     // only the last level is created: a missing parent means no backup at all
-    const AutoBackupResult none = RunAutoBackup(db, tmp.filePath(QStringLiteral("no/such/vrbak")), QDate(2026, 12, 21));
+    const AutoBackupResult none = RunAutoBackup(db, kKey, tmp.filePath(QStringLiteral("no/such/vrbak")), QDate(2026, 12, 21));
     EXPECT_FALSE(none.folderReady);
     EXPECT_FALSE(none.copied);
 
     const QString folder = tmp.filePath(QStringLiteral("vrbak"));
     QDir().mkdir(folder);
     writeFile(folder + QStringLiteral("/zvk250101.kvk"), "old");
-    const AutoBackupResult failed = RunAutoBackup(tmp.filePath(QStringLiteral("missing.kvd")), folder, QDate(2026, 12, 21),
+    const AutoBackupResult failed = RunAutoBackup(tmp.filePath(QStringLiteral("missing.kvd")), kKey, folder, QDate(2026, 12, 21),
                                                   [](const QString &) { return QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC); });
     EXPECT_FALSE(failed.copied);
     EXPECT_EQ(failed.purged, 0);

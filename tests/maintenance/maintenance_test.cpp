@@ -43,9 +43,9 @@ TEST_F(MaintenanceTest, TwoBackupsToOneFolderLeaveOneCopyEqualToTheDatabase)
 {
     const QString folder = DefaultBackupFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(BackupDatabase(folder).ok);
+    ASSERT_TRUE(BackupDatabase(DM(), folder).ok);
     db().exec(QStringLiteral("insert into [会员信息] ([会员编号]) values ('M9')"));
-    const MaintenanceResult r = BackupDatabase(folder);
+    const MaintenanceResult r = BackupDatabase(DM(), folder);
     ASSERT_TRUE(r.ok) << r.reason.toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("sport.kvk")});
     DM().close();
@@ -54,11 +54,20 @@ TEST_F(MaintenanceTest, TwoBackupsToOneFolderLeaveOneCopyEqualToTheDatabase)
     EXPECT_EQ(count(QStringLiteral("会员信息")), 1);   // connection open again
 }
 
-TEST_F(MaintenanceTest, BackupToAMissingFolderFails)
+TEST_F(MaintenanceTest, BackupCreatesAMissingFolderAndReportsOneThatCannotBeMade)
 {
-    const MaintenanceResult r = BackupDatabase(dir() + QStringLiteral("/nowhere"));
+    const QString nested = dir() + QStringLiteral("/nowhere/deeper");
+    const MaintenanceResult made = BackupDatabase(DM(), nested);
+    ASSERT_TRUE(made.ok) << made.reason.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(nested + QStringLiteral("/sport.kvk")));
+
+    // below a plain file no folder can be made
+    QFile plain(dir() + QStringLiteral("/plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const MaintenanceResult r = BackupDatabase(DM(), plain.fileName() + QStringLiteral("/backup"));
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.reason.isEmpty());
+    EXPECT_TRUE(r.reason.startsWith(QStringLiteral("备份失败：无法创建备份文件夹"))) << r.reason.toStdString();
     EXPECT_TRUE(DB().isOpen());
 }
 
@@ -67,10 +76,10 @@ TEST_F(MaintenanceTest, RestoreOfAGoodBackupReplacesTheDatabaseAndEmptiesReminde
     seedMasterData();
     const QString folder = DefaultBackupFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(BackupDatabase(folder).ok);
+    ASSERT_TRUE(BackupDatabase(DM(), folder).ok);
     db().exec(QStringLiteral("delete from [包间信息]"));
     db().exec(QStringLiteral("insert into [即时提醒] values (1,'t','x')"));
-    const MaintenanceResult r = RestoreDatabase(QStringLiteral("  ") + QDir(folder).filePath(QStringLiteral("sport.kvk")));
+    const MaintenanceResult r = RestoreDatabase(DM(), QStringLiteral("  ") + QDir(folder).filePath(QStringLiteral("sport.kvk")));
     ASSERT_TRUE(r.ok) << r.reason.toStdString();
     EXPECT_EQ(count(QStringLiteral("包间信息")), 3);
     EXPECT_EQ(count(QStringLiteral("即时提醒")), 0);
@@ -102,7 +111,7 @@ TEST_F(MaintenanceTest, RestoreOfAForeignFileLeavesTheRunningDatabaseIntact)
         DM().close();
         const QByteArray before = bytes(AppPaths::databaseFile());
         DM().reopen();
-        const MaintenanceResult r = RestoreDatabase(file);
+        const MaintenanceResult r = RestoreDatabase(DM(), file);
         EXPECT_FALSE(r.ok) << file.toStdString();
         EXPECT_FALSE(r.reason.isEmpty());
         EXPECT_EQ(count(QStringLiteral("包间信息")), 3);
@@ -157,7 +166,7 @@ TEST_F(MaintenanceTest, CompactionKeepsKeyAndRowsAndDoesNotGrow)
     const qint64 sizeBefore = QFileInfo(AppPaths::databaseFile()).size();
     DM().reopen();
 
-    const MaintenanceResult r = CompactDataFile();
+    const MaintenanceResult r = CompactDataFile(DM());
     ASSERT_TRUE(r.ok) << r.reason.toStdString();
     EXPECT_EQ(count(QStringLiteral("即时提醒")), 0);
     QMap<QString, qint64> want = before;
@@ -180,7 +189,7 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseByteForByte)
     DM().close();
     const QByteArray before = bytes(AppPaths::databaseFile());
     DM().reopen();
-    const MaintenanceResult r = CompactDataFile();
+    const MaintenanceResult r = CompactDataFile(DM());
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(DB().isOpen());
     EXPECT_EQ(count(QStringLiteral("操作人员")), 1);
@@ -194,5 +203,5 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseByteForByte)
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.write("old");
     left.close();
-    EXPECT_TRUE(CompactDataFile().ok);
+    EXPECT_TRUE(CompactDataFile(DM()).ok);
 }

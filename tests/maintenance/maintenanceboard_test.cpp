@@ -138,7 +138,7 @@ TEST_F(MaintenanceBoardTest, RestoreOfAGoodBackupRebuildsTheBoardAndEmptiesTheRe
 {
     seedMasterData();
     ASSERT_TRUE(QDir().mkpath(DefaultBackupFolder()));
-    ASSERT_TRUE(BackupDatabase(DefaultBackupFolder()).ok);
+    ASSERT_TRUE(BackupDatabase(DM(), DefaultBackupFolder()).ok);
     // after the backup: courts change, one court and a reminder arrive
     db().exec(QStringLiteral("update [包间信息] set [状态]='可供'"));
     AddCourt(db(), "X9", "贵宾场", "占用");

@@ -10,6 +10,7 @@
 #include "ui/modal.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 class MaintenanceWindowsTest : public DbTest {
@@ -35,7 +36,12 @@ TEST_F(MaintenanceWindowsTest, BackupThenRestoreFromTheWindows)
     EXPECT_EQ(QDir::fromNativeSeparators(b->Edit1->text()), DefaultBackupFolder());
     b->BitBtn1Click();
     EXPECT_EQ(prompts.last(), QStringLiteral("恭喜，您已经备份数据成功！"));
+    // a missing folder is created; one below a plain file cannot be
     b->Edit1->setText(dir() + QStringLiteral("/missing"));
+    b->BitBtn1Click();
+    EXPECT_EQ(prompts.last(), QStringLiteral("恭喜，您已经备份数据成功！"));
+    EXPECT_TRUE(QFileInfo::exists(dir() + QStringLiteral("/missing/sport.kvk")));
+    b->Edit1->setText(dir() + QStringLiteral("/missing/sport.kvk/below"));
     b->BitBtn1Click();
     EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Error);
 

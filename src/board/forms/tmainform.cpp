@@ -786,5 +786,7 @@ void TmainForm::closeEvent(QCloseEvent *e)
 void AutoBackup()
 {
     DM().close();
-    RunAutoBackup(AppPaths::databaseFile(), Ini::autoBackupFolder(), Clock::today());
+    const AutoBackupResult r = RunAutoBackup(AppPaths::databaseFile(), DM().key(), Ini::autoBackupFolder(), Clock::today());
+    if (r.damaged())
+        Msg::error(DamagedDatabaseMessage(r.copy, r.target));
 }

@@ -1,6 +1,7 @@
 #include "maintenance/forms/tbackupform.h"
 #include "board/forms/tmainform.h"
 #include "data/prompter.h"
+#include "data/thalvexdm.h"
 #include "frontdesk/forms/ttxckform.h"
 #include "maintenance/backup.h"
 #include "ui/commands.h"
@@ -85,7 +86,7 @@ TbackupForm::TbackupForm()
 
 void TbackupForm::BitBtn1Click()
 {
-    const MaintenanceResult r = BackupDatabase(QDir::fromNativeSeparators(Edit1->text()));
+    const MaintenanceResult r = BackupDatabase(DM(), QDir::fromNativeSeparators(Edit1->text()));
     if (!r.ok) {
         Msg::error(r.reason);
         return;
@@ -166,7 +167,7 @@ void TrestoreForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    const MaintenanceResult r = RestoreDatabase(QDir::fromNativeSeparators(file));
+    const MaintenanceResult r = RestoreDatabase(DM(), QDir::fromNativeSeparators(file));
     if (!r.ok) {
         Msg::error(r.reason);
         return;

@@ -60,7 +60,7 @@ void TsjysForm::BitBtn1Click()
     MaintenanceResult r;
     {
         PleaseWait wait(QStringLiteral("压缩数据"), QStringLiteral("正在压缩，请稍候......"));
-        r = CompactDataFile();
+        r = CompactDataFile(DM());
     }
     if (!r.ok) {
         Msg::warn(kCompactionFailed);
