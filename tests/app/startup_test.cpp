@@ -2,6 +2,7 @@
 // the input-method name.
 #include "app/forms/startupsequence.h"
 #include "app/forms/tloginform.h"
+#include "app/startup.h"
 #include "data/apppaths.h"
 #include "fixture.h"
 #include "settings/forms/thydjform.h"
@@ -9,7 +10,12 @@
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QLineEdit>
 
 class StartUpTest : public DbTest {
@@ -31,15 +37,25 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedEndsBeforeAnyWindow)
     struct Case {
         const char *what;
         std::function<void()> spoil;
+        QString told;   // how the message begins: Chinese, the technical detail after it at most
+    };
+    auto overwrite = [](const QString &path, const QByteArray &data) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(data);
     };
     const std::vector<Case> cases{
-        {"missing database file", [] { QFile::remove(AppPaths::databaseFile()); }},
-        {"wrong key", [] {
-             QFile key(AppPaths::keyFile());
-             key.open(QIODevice::WriteOnly | QIODevice::Truncate);
-             key.write("wrongkey0000\n");
-         }},
-        {"missing key file", [] { QFile::remove(AppPaths::keyFile()); }},
+        {"missing database file", [] { QFile::remove(AppPaths::databaseFile()); }, QStringLiteral("数据库文件不存在")},
+        {"wrong key", [&] { overwrite(AppPaths::keyFile(), "wrongkey0000\n"); }, QStringLiteral("无法打开数据库文件")},
+        {"missing key file", [] { QFile::remove(AppPaths::keyFile()); }, QStringLiteral("缺少数据库密码文件")},
+        {"empty database file", [&] { overwrite(AppPaths::databaseFile(), {}); }, QStringLiteral("数据库文件是空的")},
+        {"not a database", [&] { overwrite(AppPaths::databaseFile(), QByteArray(4096, 'x')); }, QStringLiteral("无法打开数据库文件")},
+        {"a database of this key without the system's tables", [&] {
+             overwrite(AppPaths::databaseFile(), {});
+             Database other;
+             other.open(AppPaths::databaseFile(), kKey);
+             other.exec(QStringLiteral("create table [包间信息] (x)"));
+         }, QStringLiteral("数据库文件 %1 缺少本系统的数据表").arg(QDir::toNativeSeparators(AppPaths::databaseFile()))},
     };
     auto bytes = [](const QString &path) {
         QFile f(path);
@@ -62,7 +78,7 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedEndsBeforeAnyWindow)
         EXPECT_EQ(RunStartUp(nullptr), nullptr);
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
-        EXPECT_FALSE(prompts.messages[0].text.isEmpty());
+        EXPECT_TRUE(prompts.messages[0].text.startsWith(c.told)) << prompts.messages[0].text.toStdString();
         EXPECT_EQ(Forms::createdWindows().size(), createdBefore);
         EXPECT_FALSE(DB().isOpen());
     }
@@ -96,4 +112,44 @@ TEST_F(StartUpTest, EveryWindowOnceInStartUpOrderAndTheInputMethodOfTheIniFile)
     auto *field = Forms::get<ThydjForm>()->findChild<QWidget *>(QStringLiteral("Edit1"));
     ASSERT_TRUE(field);
     EXPECT_EQ(InputMethodOf(field), QStringLiteral("极品五笔"));
+}
+
+TEST_F(StartUpTest, AFolderThatTakesNoWritesIsReportedInPlainWords)
+{
+    // a disk with less room than the start-up asks for counts as full
+    const QString full = DataFolderProblem(AppPaths::databaseFile(), std::numeric_limits<qint64>::max());
+    EXPECT_TRUE(full.contains(QStringLiteral("磁盘已满"))) << full.toStdString();
+    EXPECT_TRUE(DataFolderProblem(AppPaths::databaseFile(), kMinFreeBytes).isEmpty());
+}
+
+TEST_F(StartUpTest, AReadOnlyDataFolderIsRefusedInPlainWords)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "file modes do not stop root";
+    const QString data = QFileInfo(AppPaths::databaseFile()).absolutePath();
+    ASSERT_TRUE(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(RunStartUp(nullptr), nullptr);
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.last().contains(QStringLiteral("是只读的"))) << prompts.last().toStdString();
+}
+
+TEST_F(StartUpTest, LeftoversOfAKilledCompactionOrRestoreGoAndTheKeyBecomesTheOwnersAlone)
+{
+    const QStringList leftovers{AppPaths::compactFile(), AppPaths::compactFile() + QStringLiteral("-journal"),
+                                AppPaths::restoreFile()};
+    for (const QString &f : leftovers) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1 << 20, 'x'));
+    }
+    ASSERT_TRUE(QFile::setPermissions(AppPaths::keyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                               QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_NE(RunStartUp(nullptr), nullptr);
+    for (const QString &f : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(AppPaths::keyFile()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(prompts.messages.empty());
 }

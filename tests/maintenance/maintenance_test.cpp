@@ -10,12 +10,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 QByteArray bytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+unsigned mode(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
 }
 
 QString dump(Database &db, const QStringList &skip = {}) { return DumpDatabase(db, skip); }
@@ -204,4 +211,31 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseByteForByte)
     left.write("old");
     left.close();
     EXPECT_TRUE(CompactDataFile(DM()).ok);
+}
+
+TEST_F(MaintenanceTest, FilesThatTakeTheDatabasesPlaceAreTheOwnersAloneAndLeftoversGo)
+{
+    // a database file of a looser mode, and what a killed compaction and restore left
+    ASSERT_TRUE(QFile::setPermissions(AppPaths::databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    for (const QString &f : {AppPaths::compactFile() + QStringLiteral("-journal"), AppPaths::restoreFile()}) {
+        QFile left(f);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(QByteArray(4096, 'x'));
+    }
+    const MaintenanceResult compacted = CompactDataFile(DM());
+    ASSERT_TRUE(compacted.ok) << compacted.reason.toStdString();
+    EXPECT_EQ(mode(AppPaths::databaseFile()), 0600u);
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::compactFile() + QStringLiteral("-journal")));
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::restoreFile()));
+
+    const QString folder = DefaultBackupFolder();
+    ASSERT_TRUE(BackupDatabase(DM(), folder).ok);
+    const QString backup = QDir(folder).filePath(QStringLiteral("sport.kvk"));
+    EXPECT_EQ(mode(backup), 0600u);
+    ASSERT_TRUE(QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(AppPaths::databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                     QFileDevice::ReadOther));
+    ASSERT_TRUE(RestoreDatabase(DM(), backup).ok);
+    EXPECT_EQ(mode(AppPaths::databaseFile()), 0600u);
 }
