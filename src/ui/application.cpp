@@ -58,13 +58,13 @@ void ReportException(std::exception_ptr e)
     }
 }
 
-bool InstallQtChineseTranslations(QCoreApplication &app)
+QTranslator *InstallQtChineseTranslations(QCoreApplication &app)
 {
     auto *qt = new QTranslator(&app);
     if (!qt->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qt;
-        return false;
+        return nullptr;
     }
     app.installTranslator(qt);
-    return true;
+    return qt;
 }

@@ -20,8 +20,10 @@ void ReportException(std::exception_ptr e);
 QString DatabaseFailureText(const QString &sqliteMessage);
 
 // Loads Qt's own Chinese texts (qtbase_zh_CN.qm of Qt's translations folder)
-// so that its standard dialogs speak Chinese. False when the file is missing.
-bool InstallQtChineseTranslations(QCoreApplication &app);
+// so that its standard dialogs speak Chinese. The installed translator (owned
+// by app), or nullptr when the file is missing.
+class QTranslator;
+QTranslator *InstallQtChineseTranslations(QCoreApplication &app);
 
 template <class F> void RunGuarded(F &&f)
 {

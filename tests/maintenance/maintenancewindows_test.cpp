@@ -7,11 +7,19 @@
 #include "maintenance/forms/tysgcform.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
+#include "ui/application.h"
 #include "ui/modal.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTranslator>
 
 class MaintenanceWindowsTest : public DbTest {
 protected:
@@ -85,4 +93,58 @@ TEST_F(MaintenanceWindowsTest, ClearingAndCompactionReportAndHideThePleaseWaitWi
     EXPECT_EQ(prompts.last(), QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。"));
     EXPECT_FALSE(Forms::get<TysgcForm>()->isVisible());
     EXPECT_EQ(count(QStringLiteral("结帐单")), 1);
+}
+
+TEST_F(MaintenanceWindowsTest, TheRestoreFileDialogSpeaksChineseAndFillsTheField)
+{
+    QTranslator *chinese = InstallQtChineseTranslations(*qApp);
+    ASSERT_TRUE(chinese) << "qtbase_zh_CN.qm missing (Debian package qt6-translations-l10n)";
+    ASSERT_TRUE(QDir().mkpath(DefaultBackupFolder()));
+    ASSERT_TRUE(BackupDatabase(DM(), DefaultBackupFolder()).ok);
+    const QString backup = QDir(DefaultBackupFolder()).filePath(QStringLiteral("sport.kvk"));
+    TrestoreForm *r = Forms::get<TrestoreForm>();
+    r->Edit1->setText(DefaultBackupFolder());
+
+    QStringList texts;
+    bool accept = true;
+    SetModalRunner([&](QDialog *d) {
+        auto *files = qobject_cast<QFileDialog *>(d);
+        if (!files)
+            return int(QDialog::Rejected);
+        files->show();
+        QApplication::processEvents();
+        for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (auto *l = files->findChild<QLabel *>(QLatin1String(name)))
+                texts << l->text();
+        if (auto *box = files->findChild<QDialogButtonBox *>())
+            for (QAbstractButton *b : box->buttons())
+                texts << b->text();
+        const QString shots = qEnvironmentVariable("VARNEL_SCREENSHOTS");
+        if (!shots.isEmpty())
+            files->grab().save(shots + QStringLiteral("/restore-file-dialog.png"));
+        if (accept) {
+            // as a user types the name into the dialog's name field
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (name)
+                name->setText(QFileInfo(backup).fileName());
+        }
+        files->hide();
+        return int(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    r->BitBtn2Click();
+    EXPECT_EQ(QDir::fromNativeSeparators(r->Edit1->text()), backup);
+    ASSERT_EQ(texts.size(), 5) << texts.join(QLatin1Char('|')).toStdString();
+    for (const QString &t : texts) {
+        EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("Look in|File name|Files of type|Open|Cancel"))))
+            << t.toStdString();
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\p{Han}")))) << t.toStdString();
+    }
+
+    // cancelled: the field keeps what it had
+    accept = false;
+    r->Edit1->setText(QStringLiteral("keep"));
+    r->BitBtn2Click();
+    EXPECT_EQ(r->Edit1->text(), QStringLiteral("keep"));
+    qApp->removeTranslator(chinese);
+    delete chinese;
 }
