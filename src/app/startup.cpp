@@ -55,7 +55,9 @@ void OpenProgramDatabase()
     const QFileInfo fi(file);
     if (!fi.exists())
         throw DbError(QStringLiteral("数据库文件不存在：") + native(file));
-    if (!fi.isFile() || fi.size() == 0)
+    if (!fi.isFile())
+        throw DbError(QStringLiteral("数据库文件 %1 是文件夹，不是文件。").arg(native(file)));
+    if (fi.size() == 0)
         throw DbError(QStringLiteral("数据库文件是空的，不是本系统的数据文件：%1\r请用完好的备份文件替换它后再启动。").arg(native(file)));
     const QByteArray key = readDatabaseKey(AppPaths::keyFile());
     if (key.isEmpty())

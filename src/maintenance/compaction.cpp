@@ -37,7 +37,7 @@ MaintenanceResult CompactDataFile(ThalvexDMForm &dm)
         if (!db.isOpen())
             dm.reopen();
         r.ok = false;
-        r.reason = QStringLiteral("压缩失败：") + why;
+        r.reason = why;
         return r;
     };
     const QStringList stuck = RemoveMaintenanceLeftovers();

@@ -90,7 +90,10 @@ TEST_F(MaintenanceWindowsTest, ClearingAndCompactionReportAndHideThePleaseWaitWi
     EXPECT_EQ(prompts.last(), QStringLiteral("恭喜，您已经压缩数据成功！"));
     ASSERT_TRUE(QDir().mkpath(AppPaths::compactFile() + QStringLiteral("/blocker")));
     Forms::get<TsjysForm>()->BitBtn1Click();
-    EXPECT_EQ(prompts.last(), QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。"));
+    // the fixed text first, then what went wrong
+    EXPECT_TRUE(prompts.last().startsWith(QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。\r详细信息：")))
+        << prompts.last().toStdString();
+    EXPECT_TRUE(prompts.last().contains(QDir::toNativeSeparators(AppPaths::compactFile()))) << prompts.last().toStdString();
     EXPECT_FALSE(Forms::get<TysgcForm>()->isVisible());
     EXPECT_EQ(count(QStringLiteral("结帐单")), 1);
 }

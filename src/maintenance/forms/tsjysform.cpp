@@ -63,7 +63,7 @@ void TsjysForm::BitBtn1Click()
         r = CompactDataFile(DM());
     }
     if (!r.ok) {
-        Msg::warn(kCompactionFailed);
+        Msg::warn(kCompactionFailed + QStringLiteral("\r详细信息：") + r.reason);
         return;
     }
     Forms::get<TmainForm>()->ClearCourtInfo();
