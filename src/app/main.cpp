@@ -1,5 +1,6 @@
-// Program entry: title, Qt's Chinese texts, splash, the data module and its connection, every
-// window once (the login window first), the input-method name, the message loop.
+// Program entry: title, Qt's Chinese texts, splash, the data module and its
+// connection, every window once (the login window first), the input-method
+// name, the message loop.
 #include "app/forms/tloginform.h"
 #include "app/forms/tsplashform.h"
 #include "app/forms/startupsequence.h"
