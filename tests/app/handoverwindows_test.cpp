@@ -9,7 +9,7 @@
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "ui/datefield.h"
 #include <QLabel>
 #include <QLineEdit>
 

@@ -15,7 +15,7 @@
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "ui/datefield.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

@@ -23,7 +23,7 @@
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "ui/datefield.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

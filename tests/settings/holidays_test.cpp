@@ -7,7 +7,7 @@
 #include "ui/formregistry.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include "ui/datefield.h"
 #include <QLineEdit>
 #include <QTableView>
 
