@@ -73,6 +73,8 @@ void DateField::showCalendar()
         m_popup->setFrameShape(QFrame::Box);
         m_calendar = new QCalendarWidget;
         m_calendar->setGridVisible(true);
+        m_calendar->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+        m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         auto *v = new QVBoxLayout(m_popup);
         v->setContentsMargins(1, 1, 1, 1);
         v->addWidget(m_calendar);

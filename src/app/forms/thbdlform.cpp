@@ -121,6 +121,7 @@ ThbdlForm::ThbdlForm()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     BitBtn4 = NamedButton(QStringLiteral("查询"), "BitBtn4");
     BitBtn5 = NamedButton(QStringLiteral("打印"), "BitBtn5");
     filter->addWidget(new QLabel(QStringLiteral("交班人：")));
