@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
@@ -45,6 +46,21 @@ DateField::DateField(QWidget *parent) : QWidget(parent)
             Q_EMIT editingFinished();
     });
     connect(m_button, &QToolButton::clicked, this, &DateField::showCalendar);
+    m_edit->installEventFilter(this);
+}
+
+bool DateField::eventFilter(QObject *watched, QEvent *event)
+{
+    // F4 or Alt+Down opens the calendar, as in a drop-down list
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier)
+            || (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier)) {
+            showCalendar();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DateField::setDate(const QDate &date)

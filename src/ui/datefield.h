@@ -34,6 +34,9 @@ Q_SIGNALS:
     // Enter, leaving the field after a change, or a day picked in the calendar
     void editingFinished();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void pick(const QDate &day);
 

@@ -15,6 +15,7 @@
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -253,10 +254,48 @@ TEST_F(DateFieldTest, TheCalendarPicksADayAndEndsTheEdit)
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(field.calendar()->isVisible());
 
+    // from the keyboard: F4 opens it, Escape closes it and keeps the date;
+    // Enter on a day takes it
+    field.lineEdit()->setFocus();
+    QTest::keyClick(field.lineEdit(), Qt::Key_F4);
+    ASSERT_TRUE(field.calendar()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(field.calendar()->isVisible());
+    EXPECT_EQ(field.text(), u("2027-01-01"));
+    EXPECT_EQ(finished, 1);
+    QTest::keyClick(field.lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(field.calendar()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(field.calendar()->isVisible());
+    EXPECT_EQ(field.text(), u("2027-01-02"));
+    EXPECT_EQ(finished, 2);
+
     // emptied: no date, no text, and the calendar opens on today
     field.setDate(QDate());
     EXPECT_TRUE(field.text().isEmpty());
     EXPECT_FALSE(field.date().isValid());
     field.showCalendar();
     EXPECT_EQ(field.calendar()->selectedDate(), Clock::today());
+}
+
+TEST_F(TypedFieldTest, LeavingTheArrivalDateOrPickingItMovesHoldAndLeave)
+{
+    TyddjlrForm *f = reservationEntry();
+    showActive(f);
+    typeInto(f->DateEdit1->lineEdit(), u("2027-01-01"));
+    EXPECT_EQ(f->DateEdit2->text() + u(" ") + f->MaskEdit2->text(), u("2027-01-01 12:00:00"));
+    EXPECT_EQ(f->DateEdit3->text() + u(" ") + f->MaskEdit3->text(), u("2027-01-01 13:00:00"));
+
+    f->DateEdit1->showCalendar();
+    Q_EMIT f->DateEdit1->calendar()->clicked(QDate(2027, 1, 31));
+    EXPECT_EQ(f->DateEdit2->text(), u("2027-01-31"));
+    EXPECT_EQ(f->DateEdit3->text(), u("2027-01-31"));
+
+    // an impossible arrival leaves them as they are
+    typeInto(f->DateEdit1->lineEdit(), u("2027-02-31"));
+    EXPECT_EQ(f->DateEdit1->text(), u("2027-02-31"));
+    EXPECT_EQ(f->DateEdit2->text(), u("2027-01-31"));
+    f->close();
 }
