@@ -63,6 +63,19 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void DateField::keyPressEvent(QKeyEvent *event)
+{
+    // keys sent to the field itself are the edit's; one the edit leaves goes
+    // on to the window (Escape closes a dialog)
+    if (m_forwarding) {
+        event->ignore();
+        return;
+    }
+    m_forwarding = true;
+    QCoreApplication::sendEvent(m_edit, event);
+    m_forwarding = false;
+}
+
 void DateField::setDate(const QDate &date)
 {
     if (date.isValid())

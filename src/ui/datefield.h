@@ -36,6 +36,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void pick(const QDate &day);
@@ -44,6 +45,7 @@ private:
     QToolButton *m_button;
     QFrame *m_popup = nullptr;
     QCalendarWidget *m_calendar = nullptr;
+    bool m_forwarding = false;
 };
 
 // A time edit masked "hh:nn:ss" with the given objectName, of fixed width

@@ -293,9 +293,17 @@ TEST_F(TypedFieldTest, LeavingTheArrivalDateOrPickingItMovesHoldAndLeave)
     EXPECT_EQ(f->DateEdit2->text(), u("2027-01-31"));
     EXPECT_EQ(f->DateEdit3->text(), u("2027-01-31"));
 
+    // Enter sent to the field moves on to the time, as in every field of the
+    // window; Escape closes the window
+    f->DateEdit1->setFocus();
+    QTest::keyClick(f->DateEdit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->MaskEdit1);
+    EXPECT_TRUE(f->isVisible());
+
     // an impossible arrival leaves them as they are
     typeInto(f->DateEdit1->lineEdit(), u("2027-02-31"));
     EXPECT_EQ(f->DateEdit1->text(), u("2027-02-31"));
     EXPECT_EQ(f->DateEdit2->text(), u("2027-01-31"));
-    f->close();
+    QTest::keyClick(f->DateEdit1, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
 }
