@@ -18,12 +18,12 @@
 #include "frontdesk/reservations.h"
 #include "settings/rights.h"
 #include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include "ui/datefield.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
