@@ -1,5 +1,7 @@
 #include "data/clock.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 
 namespace {
@@ -42,3 +44,22 @@ QDateTime parseDateTime(const QString &text)
     }
     return t;
 }
+
+QDate parseTypedDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (!form.match(text).hasMatch())
+        return {};
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
+QTime parseTypedTime(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{2}:[0-9]{2}:[0-9]{2}$"));
+    if (!form.match(text).hasMatch())
+        return {};
+    return QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+}
+
+QString notADateMessage(const QString &text) { return QStringLiteral("'%1' 不是有效的日期！").arg(text); }
+QString notATimeMessage(const QString &text) { return QStringLiteral("'%1' 不是有效的时间！").arg(text); }

@@ -16,3 +16,13 @@ QString fmtDateTime(const QDateTime &t);
 QString fmtDate(const QDate &d);
 QString fmtTime(const QTime &t);
 QDateTime parseDateTime(const QString &text);   // invalid when not in the stored form
+
+// Typed texts, taken exactly as typed. A date is "yyyy-MM-dd" with a
+// four-digit year and two-digit month and day naming a real day; a time is
+// "HH:mm:ss", two digits each, a time of day. Anything else (a half-typed
+// field, "2026-02-30", "25:61:00") is an invalid value, never another day.
+QDate parseTypedDate(const QString &text);
+QTime parseTypedTime(const QString &text);
+// the conversion messages, "'2026-02-30' 不是有效的日期！"
+QString notADateMessage(const QString &text);
+QString notATimeMessage(const QString &text);

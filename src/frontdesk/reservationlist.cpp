@@ -56,12 +56,10 @@ RowSet FilterReservations(const RowSet &all, const ReservationFilter &filter)
     return out;
 }
 
-ReservationReport BuildReservationReport(const RowSet &shownRows, const ReservationFilter &filter)
+ReservationReport BuildReservationReport(const RowSet &shownRows)
 {
     ReservationReport r;
     r.rows = shownRows;
     r.countLabel = s("记录数：") + QString::number(shownRows.size());
-    if (filter.kind == ReservationFilter::Arrival)
-        r.rangeLine = s("预抵时间：") + fmtDateTime(filter.from) + s(" 至 ") + fmtDateTime(filter.to);
     return r;
 }

@@ -25,11 +25,10 @@ struct ReservationFilter {
 // The rows of `all` the filter lets through, in their order.
 RowSet FilterReservations(const RowSet &all, const ReservationFilter &filter);
 
-// What the printed list "宾客预订信息表" shows: the filtered rows, the count
-// label and, for an arrival filter, the range line.
+// What the printed list "宾客预订信息表" shows: the filtered rows and the
+// count label.
 struct ReservationReport {
     RowSet rows;
     QString countLabel;        // "记录数：" + rows
-    QString rangeLine;         // "预抵时间：" + from + " 至 " + to; empty without an arrival filter
 };
-ReservationReport BuildReservationReport(const RowSet &shownRows, const ReservationFilter &filter);
+ReservationReport BuildReservationReport(const RowSet &shownRows);

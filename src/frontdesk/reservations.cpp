@@ -55,11 +55,11 @@ bool ReleaseReservedCourt(Database &db, const QString &courtNo, const QString &c
 
 QDateTime JoinEntryDateTime(const QString &date, const QString &time)
 {
-    const QString text = date.trimmed() + QLatin1Char(' ') + time.trimmed();
-    const QDateTime t = QDateTime::fromString(text, s("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid())
-        throw UserError(s("'%1' 不是有效的日期时间！").arg(text));
-    return t;
+    const QDate d = parseTypedDate(date.trimmed());
+    const QTime t = parseTypedTime(time.trimmed());
+    if (!d.isValid() || !t.isValid())
+        throw UserError(s("'%1' 不是有效的日期时间！").arg(date.trimmed() + QLatin1Char(' ') + time.trimmed()));
+    return QDateTime(d, t);
 }
 
 bool FindMemberContact(Database &db, const QString &memberNo, QString *name, QString *phone)

@@ -1,16 +1,15 @@
 #include "settings/shifts.h"
+#include "data/clock.h"
 #include "data/thalvexdm.h"
 #include "settings/refusal.h"
 
-#include <QRegularExpression>
 #include <QTime>
 
 namespace Shifts {
 
 bool IsTimeOfDay(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
-    return form.match(text).hasMatch() && QTime::fromString(text, QStringLiteral("HH:mm:ss")).isValid();
+    return parseTypedTime(text).isValid();
 }
 
 RowSet All() { return DB().query(QStringLiteral("select * from [班次] order by rowid")); }

@@ -2,11 +2,12 @@
 #include "data/errors.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
+#include "ui/comboboxes.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>
 
-VarnelApplication::VarnelApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+VarnelApplication::VarnelApplication(int &argc, char **argv) : QApplication(argc, argv) { InstallComboBoxSizing(this); }
 
 bool VarnelApplication::notify(QObject *receiver, QEvent *event)
 {

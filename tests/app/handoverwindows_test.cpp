@@ -5,11 +5,11 @@
 #include "fixture.h"
 #include "settings/password.h"
 #include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 

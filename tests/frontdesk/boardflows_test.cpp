@@ -11,11 +11,11 @@
 #include "frontdesk/forms/tydglform.h"
 #include "frontdesk/openbill.h"
 #include "frontdesk/reservations.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

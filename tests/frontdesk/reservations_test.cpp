@@ -18,12 +18,12 @@
 #include "frontdesk/reservations.h"
 #include "settings/rights.h"
 #include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,20 +372,28 @@ TEST_F(ReservationTest, ListSearchFiltersRefreshAndPrint)
     l->N3Click();
     EXPECT_EQ(guests(), u("张三,O'Neil,王五"));
 
-    // the printed list: the shown rows, the count and the range
+    // the printed list: the shown rows and the count, and nothing else (no
+    // line for the range it is filtered by)
     l->BitBtn7Click();
     const ReservationReport &rep = Forms::get<TydbjreportForm>()->Report;
     EXPECT_EQ(rep.rows.size(), 3);
     EXPECT_EQ(rep.countLabel, u("记录数：3"));
-    EXPECT_EQ(rep.rangeLine, u("预抵时间：2026-12-21 23:59:59 至 2026-12-23 00:00:00"));
     EXPECT_EQ(rep.rows.text(0, u("预订状态")), u("已取消"));
     ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
     const Report::PageModel &page = TZembPreview::openPreviews().first()->model();
     EXPECT_EQ(page.pageCount(), 1);
     EXPECT_EQ(page.paper, QSizeF(210, 297));
     EXPECT_EQ(page.margins, QMarginsF(12, 10, 12, 10));
-    for (const char *text : {"宾客预订信息表", "宾客姓名", "预订规格", "预订时间", "张三", "A'2", "O'Neil", "王五", "记录数：3",
-                             "预抵时间：2026-12-21 23:59:59 至 2026-12-23 00:00:00", "2026-12-23 00:00:00"})
+    QStringList printed{u("宾客预订信息表"), u("宾客姓名"), u("联系电话"), u("预订规格"), u("预订场地"),
+                        u("预抵时间"), u("保留时间"), u("预订时间"), u("记录数：3")};
+    for (int i = 0; i < rep.rows.size(); ++i)
+        for (const char *column : {"宾客姓名", "联系电话", "场地类型", "场地编号", "预抵时间", "保留时间", "预订时间"})
+            printed << rep.rows.text(i, u(column));
+    QStringList texts = page.texts();
+    texts.sort();
+    printed.sort();
+    EXPECT_EQ(texts, printed);
+    for (const char *text : {"张三", "A'2", "O'Neil", "王五", "2026-12-23 00:00:00"})
         EXPECT_NE(page.find(u(text)), nullptr) << text;
     EXPECT_EQ(page.find(u("李四")), nullptr);
     for (TZembPreview *p : TZembPreview::openPreviews())
@@ -399,7 +407,6 @@ TEST_F(ReservationTest, ListSearchFiltersRefreshAndPrint)
     for (TZembPreview *p : TZembPreview::openPreviews())
         p->close();
     EXPECT_EQ(Forms::get<TydbjreportForm>()->Report.countLabel, u("记录数：4"));
-    EXPECT_TRUE(Forms::get<TydbjreportForm>()->Report.rangeLine.isEmpty());
 
     // "退出" closes the list: the row commands then do nothing
     l->BitBtn9Click();

@@ -4,10 +4,10 @@
 #include "settings/forms/holidayspart.h"
 #include "settings/forms/txtszform.h"
 #include "settings/holidays.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
 

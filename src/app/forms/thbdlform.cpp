@@ -1,19 +1,20 @@
 #include "app/forms/thbdlform.h"
 #include "app/forms/treloginform.h"
 #include "app/login.h"
+#include "data/clock.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/handoverreports.h"
 #include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,10 +119,9 @@ ThbdlForm::ThbdlForm()
     auto *filter = new QHBoxLayout;
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    DateEdit1 = new QDateEdit;
+    DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->setCalendarPopup(true);
-    DateEdit1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DateEdit1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     BitBtn4 = NamedButton(QStringLiteral("查询"), "BitBtn4");
     BitBtn5 = NamedButton(QStringLiteral("打印"), "BitBtn5");
     filter->addWidget(new QLabel(QStringLiteral("交班人：")));
@@ -258,7 +258,13 @@ void ThbdlForm::BitBtn3Click() { reject(); }
 
 void ThbdlForm::BitBtn4Click()
 {
-    showHistory(HandoverHistory(DB(), DateEdit1->date(), ComboBox1->currentText()));
+    const QDate day = DateEdit1->date();
+    if (!day.isValid()) {
+        Msg::warn(notADateMessage(DateEdit1->text()));
+        DateEdit1->setFocus();
+        return;
+    }
+    showHistory(HandoverHistory(DB(), day, ComboBox1->currentText()));
 }
 
 void ThbdlForm::done(int r)

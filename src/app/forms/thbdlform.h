@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,7 +45,7 @@ public:
     QPushButton *BitBtn2;       // 打印交班记录
     QPushButton *BitBtn3;       // 取消交班
     QComboBox *ComboBox1;       // 交班人
-    QDateEdit *DateEdit1;       // 交班日期
+    DateField *DateEdit1;       // 交班日期
     QPushButton *BitBtn4;       // 查询
     QPushButton *BitBtn5;       // 打印
     QTableView *DBGrid1;        // history

@@ -1,14 +1,15 @@
 #pragma once
-// The date and time fields of the reservation windows: a date edit with a
-// drop-down calendar shown "yyyy-MM-dd" and a masked time edit "HH:mm:ss".
+// The date and time fields of the reservation windows: a date field with a
+// drop-down calendar shown "yyyy-MM-dd" and a masked time edit "HH:mm:ss"
+// (ui/datefield.h).
 #include <QDateTime>
 #include <QString>
 
-class QDateEdit;
+class DateField;
 class QLineEdit;
 
-QDateEdit *MakeDateEdit(const QString &objectName);
+DateField *MakeDateEdit(const QString &objectName);
 QLineEdit *MakeTimeEdit(const QString &objectName);
-void ShowDateTime(QDateEdit *date, QLineEdit *time, const QDateTime &t);
-// the two texts joined; one that does not convert throws UserError
-QDateTime ReadDateTime(const QDateEdit *date, const QLineEdit *time);
+void ShowDateTime(DateField *date, QLineEdit *time, const QDateTime &t);
+// the two texts joined, as typed; one that does not convert throws UserError
+QDateTime ReadDateTime(const DateField *date, const QLineEdit *time);

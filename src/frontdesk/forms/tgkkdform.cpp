@@ -7,6 +7,7 @@
 #include "frontdesk/forms/tyzhyform.h"
 #include "frontdesk/membercheck.h"
 #include "members/forms/thymmform.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
@@ -155,9 +156,7 @@ TgkkdForm::TgkkdForm()
     CurrencyEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), CurrencyEdit1));
     g->addWidget(CurrencyEdit1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("预离时间：")), 2, 0);
-    MaskEdit1 = new QLineEdit;
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    MaskEdit1->setInputMask(QStringLiteral("99:99:99;_"));
+    MaskEdit1 = MakeTimeField(QStringLiteral("MaskEdit1"));
     g->addWidget(MaskEdit1, 2, 1);
     auto *remind = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("提前"));

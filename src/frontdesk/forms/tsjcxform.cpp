@@ -2,11 +2,11 @@
 #include "data/errors.h"
 #include "frontdesk/forms/entryfields.h"
 #include "frontdesk/reservations.h"
+#include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>

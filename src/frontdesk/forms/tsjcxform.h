@@ -2,7 +2,7 @@
 #include <QDateTime>
 #include <QDialog>
 
-class QDateEdit;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,9 +18,9 @@ public:
     void SetRange(const QDateTime &from, const QDateTime &to);
 
     QLabel *Label1;          // "进场时间："
-    QDateEdit *DateEdit1;    // 起始
+    DateField *DateEdit1;    // 起始
     QLineEdit *MaskEdit1;
-    QDateEdit *DateEdit2;    // 终止
+    DateField *DateEdit2;    // 终止
     QLineEdit *MaskEdit2;
     QPushButton *BitBtn1;    // 确定
     QPushButton *BitBtn2;    // 取消

@@ -31,10 +31,8 @@ Report::Layout TydbjreportForm::ReportLayout(const ReservationReport &report)
     Layout l;
     l.name = QStringLiteral("宾客预订信息表");
     l.page = PageSetup::custom(210, 297, QMarginsF(12, 10, 12, 10));
-    l.title.height = report.rangeLine.isEmpty() ? 14 : 20;
+    l.title.height = 14;
     l.title << Label(0, 2, QStringLiteral("宾客预订信息表"), Font::pt(16, true)).centred();
-    if (!report.rangeLine.isEmpty())
-        l.title << Label(0, 13, report.rangeLine);
     double x = 0;
     l.columnHeader.height = 7;
     l.detail.height = 6;

@@ -13,8 +13,8 @@ class TydbjreportForm : public QWidget {
 public:
     TydbjreportForm();
 
-    // A4 portrait: the title, the range line (when the list is filtered by
-    // arrival), seven boxed columns and one box with the count label.
+    // A4 portrait: the title, seven boxed columns and one box with the count
+    // label; nothing else.
     static Report::Layout ReportLayout(const ReservationReport &report);
     // Takes the rows and labels and opens a new print preview.
     void Preview(const ReservationReport &report);

@@ -12,6 +12,7 @@
 #include "frontdesk/reservations.h"
 #include "settings/rights.h"
 #include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -20,7 +21,6 @@
 #include "ui/modal.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -165,7 +165,7 @@ TyddjlrForm::TyddjlrForm()
     connect(Edit1, &QLineEdit::editingFinished, this, &TyddjlrForm::Edit1Exit);
     connect(ComboBox1, &QComboBox::activated, this, &TyddjlrForm::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &TyddjlrForm::ComboBox2Change);
-    connect(DateEdit1, &QDateEdit::editingFinished, this, &TyddjlrForm::ArrivalExit);
+    connect(DateEdit1, &DateField::editingFinished, this, &TyddjlrForm::ArrivalExit);
     connect(MaskEdit1, &QLineEdit::editingFinished, this, &TyddjlrForm::ArrivalExit);
     connect(SpeedButton1, &QToolButton::clicked, this, &TyddjlrForm::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TyddjlrForm::BitBtn1Click);

@@ -2,7 +2,7 @@
 #include <QDialog>
 
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -34,11 +34,11 @@ public:
     QLineEdit *Edit4;          // 公司名称
     QComboBox *ComboBox1;      // 场地类型
     QComboBox *ComboBox2;      // 场地编号
-    QDateEdit *DateEdit1;      // 预抵时间
+    DateField *DateEdit1;      // 预抵时间
     QLineEdit *MaskEdit1;
-    QDateEdit *DateEdit2;      // 保留时间
+    DateField *DateEdit2;      // 保留时间
     QLineEdit *MaskEdit2;
-    QDateEdit *DateEdit3;      // 预离时间
+    DateField *DateEdit3;      // 预离时间
     QLineEdit *MaskEdit3;
     QLineEdit *Edit5;          // 预订单号
     QPlainTextEdit *Memo1;     // 备注

@@ -222,7 +222,7 @@ void TydglForm::BitBtn6Click() { ApplyFilter(ReservationFilter::none()); }
 
 void TydglForm::BitBtn7Click()
 {
-    Forms::get<TydbjreportForm>()->Preview(BuildReservationReport(ShownRows(), FFilter));
+    Forms::get<TydbjreportForm>()->Preview(BuildReservationReport(ShownRows()));
 }
 
 void TydglForm::BitBtn8Click() { PopupMenu2->popup(QCursor::pos()); }

@@ -3,11 +3,11 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/holidays.h"
+#include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/grid.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,10 +38,8 @@ HolidaysPart::HolidaysPart()
         days->addWidget(set1[size_t(d)], 0, d + 1);
         days->addWidget(set2[size_t(d)], 1, d + 1);
     }
-    DateEdit1 = new QDateEdit;
+    DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->setCalendarPopup(true);
-    DateEdit1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     SpeedButton1 = new QPushButton;
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

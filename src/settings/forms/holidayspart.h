@@ -6,7 +6,7 @@
 #include <array>
 
 class QCheckBox;
-class QDateEdit;
+class DateField;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -23,7 +23,7 @@ public:
     // Monday to Sunday: CheckBox16, 17, 19, 20, 21, 22, 23 and CheckBox24 to 30
     std::array<QCheckBox *, 7> set1{};
     std::array<QCheckBox *, 7> set2{};
-    QDateEdit *DateEdit1;
+    DateField *DateEdit1;
     QLineEdit *Edit1;              // 节日名称：
     QPushButton *SpeedButton1;     // 添加节假日
     QPushButton *SpeedButton2;     // 删除节假日

@@ -1,6 +1,7 @@
 #include "settings/forms/tfwbcform.h"
 #include "settings/refusal.h"
 #include "settings/shifts.h"
+#include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -16,15 +17,7 @@
 VARNEL_REGISTER_FORM(TfwbcForm);
 static const bool kImFields = (RegisterInputMethodFields("TfwbcForm", {QStringLiteral("Edit1")}), true);
 
-QLineEdit *NewTimeEdit(const char *objectName)
-{
-    auto *e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(objectName));
-    e->setInputMask(QStringLiteral("99:99:99;_"));
-    e->setMaxLength(8);
-    e->setFixedWidth(80);
-    return e;
-}
+QLineEdit *NewTimeEdit(const char *objectName) { return MakeTimeField(QString::fromLatin1(objectName)); }
 
 TfwbcForm::TfwbcForm()
 {
