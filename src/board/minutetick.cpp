@@ -2,6 +2,7 @@
 #include "frontdesk/reservations.h"
 #include "board/repricing.h"
 #include "data/clock.h"
+#include "data/storedtime.h"
 
 namespace {
 class ReminderList {
@@ -64,7 +65,7 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
 {
     const RowSet all = db.query(QStringLiteral("select [编号],[场地类型],[场地编号],[保留时间] from [预订包间] order by rowid"));
     for (int i = 0; i < all.size(); ++i) {
-        const QDateTime holdUntil = parseDateTime(all.text(i, QStringLiteral("保留时间")));
+        const QDateTime holdUntil = parseStoredDateTime(all.text(i, QStringLiteral("保留时间")));
         // a hold time that cannot be read is left for the reservation list to mend
         if (!holdUntil.isValid() || !(now > holdUntil))
             continue;

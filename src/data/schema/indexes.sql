@@ -12,9 +12,10 @@ CREATE INDEX IF NOT EXISTS [ix_OpenBill_EnterTime] ON [顾客开单] ([进场时
 CREATE INDEX IF NOT EXISTS [ix_OpenBillItem_Court] ON [顾客消费] ([场地号], [帐单号]);
 CREATE INDEX IF NOT EXISTS [ix_OpenBillItem_BillNo] ON [顾客消费] ([帐单号]);
 
--- CourtReminder, PartnerReminder: the reminders not yet raised by due time
-CREATE INDEX IF NOT EXISTS [ix_CourtReminder_Due] ON [开房提醒] ([提醒标志], [详细时间]);
-CREATE INDEX IF NOT EXISTS [ix_PartnerReminder_Due] ON [技师提醒] ([提醒标志], [详细时间]);
+-- CourtReminder, PartnerReminder: the reminders not yet raised, by due time;
+-- raised ones (the years of history) leave the index
+CREATE INDEX IF NOT EXISTS [ix_CourtReminder_Pending] ON [开房提醒] ([提醒标志], [详细时间]) WHERE [提醒标志]=0;
+CREATE INDEX IF NOT EXISTS [ix_PartnerReminder_Pending] ON [技师提醒] ([提醒标志], [详细时间]) WHERE [提醒标志]=0;
 
 -- CourtReservation: the live reservations of a court
 CREATE INDEX IF NOT EXISTS [ix_CourtReservation_Court] ON [预订包间] ([场地编号], [预订状态]);
