@@ -29,6 +29,9 @@ private:
     MinuteTickResult &m_result;
 };
 
+// The flag is compared with the literal 0, not a parameter: that is what lets
+// the index of the pending reminders serve, so the years of raised ones are
+// never read.
 RowSet dueReminders(Database &db, const QString &table, const QString &columns, const QDateTime &now)
 {
     return db.query(QStringLiteral("select rowid as [rid],[提醒时间],[提醒内容]%1 from [%2] "
