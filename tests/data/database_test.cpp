@@ -166,6 +166,15 @@ TEST_F(DatabaseTest, ARepeatedStatementIsPreparedOnceAndBoundAfresh)
     EXPECT_EQ(count(QStringLiteral("包间类型")), 4);
 }
 
+TEST_F(DatabaseTest, TextsComposedAtRunTimeDoNotPileUpStatements)
+{
+    // filters and id lists make a new text each time: the kept statements stay few
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(one(QStringLiteral("select %1 + :n").arg(i), {{QStringLiteral("n"), 1}}).toInt(), i + 1);
+    EXPECT_LT(db().cachedStatementCount(), 500);
+    EXPECT_EQ(one(QStringLiteral("select 7 + :n"), {{QStringLiteral("n"), 1}}).toInt(), 8);
+}
+
 TEST_F(DatabaseTest, KeptStatementsFollowSchemaChangesAndAnotherFile)
 {
     const QString all = QStringLiteral("select * from [合并区1]");
