@@ -2,6 +2,7 @@
 #include "frontdesk/reservations.h"
 #include "board/repricing.h"
 #include "data/clock.h"
+#include "data/storedtime.h"
 
 namespace {
 class ReminderList {
@@ -28,6 +29,9 @@ private:
     MinuteTickResult &m_result;
 };
 
+// The flag is compared with the literal 0, not a parameter: that is what lets
+// the index of the pending reminders serve, so the years of raised ones are
+// never read.
 RowSet dueReminders(Database &db, const QString &table, const QString &columns, const QDateTime &now)
 {
     return db.query(QStringLiteral("select rowid as [rid],[提醒时间],[提醒内容]%1 from [%2] "
@@ -64,7 +68,7 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
 {
     const RowSet all = db.query(QStringLiteral("select [编号],[场地类型],[场地编号],[保留时间] from [预订包间] order by rowid"));
     for (int i = 0; i < all.size(); ++i) {
-        const QDateTime holdUntil = parseDateTime(all.text(i, QStringLiteral("保留时间")));
+        const QDateTime holdUntil = parseStoredDateTime(all.text(i, QStringLiteral("保留时间")));
         // a hold time that cannot be read is left for the reservation list to mend
         if (!holdUntil.isValid() || !(now > holdUntil))
             continue;

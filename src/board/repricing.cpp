@@ -1,6 +1,6 @@
 #include "board/repricing.h"
 #include "board/timefee.h"
-#include "data/clock.h"
+#include "data/storedtime.h"
 #include "frontdesk/openbill.h"
 
 #include <QHash>
@@ -39,7 +39,7 @@ RepriceResult RepriceOpenBills(Database &db, const QDateTime &now)
         auto it = types.find(key);
         if (it == types.end())
             it = types.insert(key, {ReadBillingRules(db, mode), ReadBillingPeriods(db, mode)});
-        const QDateTime start = parseDateTime(lines.text(i, QStringLiteral("消费时间")));
+        const QDateTime start = parseStoredDateTime(lines.text(i, QStringLiteral("消费时间")));
         if (it->periods.isEmpty() || !start.isValid()) {
             ++result.skipped;
             continue;

@@ -11,12 +11,14 @@
 
 namespace {
 
-struct Stmt {
-    sqlite3_stmt *s = nullptr;
-    ~Stmt() { if (s) sqlite3_finalize(s); }
-};
-
 QString sqliteMessage(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+// text goes in with its byte length, so a NUL inside it is stored and read back
+int bindText(sqlite3_stmt *st, int idx, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(st, idx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
 
 void bindValue(sqlite3 *db, sqlite3_stmt *st, int idx, const QVariant &v)
 {
@@ -39,13 +41,13 @@ void bindValue(sqlite3 *db, sqlite3_stmt *st, int idx, const QVariant &v)
             rc = sqlite3_bind_double(st, idx, v.toDouble());
             break;
         case QMetaType::QDateTime:
-            rc = sqlite3_bind_text(st, idx, fmtDateTime(v.toDateTime()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            rc = bindText(st, idx, fmtDateTime(v.toDateTime()));
             break;
         case QMetaType::QDate:
-            rc = sqlite3_bind_text(st, idx, fmtDate(v.toDate()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            rc = bindText(st, idx, fmtDate(v.toDate()));
             break;
         case QMetaType::QTime:
-            rc = sqlite3_bind_text(st, idx, fmtTime(v.toTime()).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            rc = bindText(st, idx, fmtTime(v.toTime()));
             break;
         case QMetaType::QByteArray: {
             const QByteArray b = v.toByteArray();
@@ -53,7 +55,7 @@ void bindValue(sqlite3 *db, sqlite3_stmt *st, int idx, const QVariant &v)
             break;
         }
         default:
-            rc = sqlite3_bind_text(st, idx, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            rc = bindText(st, idx, v.toString());
         }
     }
     if (rc != SQLITE_OK)
@@ -100,7 +102,67 @@ std::atomic<int> g_savepointCounter{0};
 
 } // namespace
 
+// One run of a statement: the cached one for its text when it is free,
+// otherwise one prepared for this run alone. Reset with its bindings cleared
+// when the run ends, however it ends.
+class Database::Statement {
+public:
+    Statement(Database &db, const QString &sql)
+    {
+        if (!db.m_db)
+            throw DbError(QStringLiteral("数据库连接没有打开"));
+        auto it = db.m_statements.find(sql);
+        if (it != db.m_statements.end() && !it->second.busy) {
+            m_entry = &it->second;
+            m_entry->busy = true;
+            m_stmt = m_entry->stmt;
+            return;
+        }
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db.m_db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+            db.fail(sql);
+        }
+        if (!m_stmt)   // only blanks or a comment: nothing to run
+            throw DbError(QStringLiteral("SQL 语句为空"));
+        if (it != db.m_statements.end())
+            return;   // the cached one is busy: this run keeps its own
+        if (db.m_statements.size() >= kMaxCachedStatements)
+            db.finalizeStatements(true);
+        m_entry = &db.m_statements.emplace(sql, CachedStatement{m_stmt, true}).first->second;
+    }
+    ~Statement()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        if (m_entry)
+            m_entry->busy = false;
+        else
+            sqlite3_finalize(m_stmt);
+    }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    sqlite3_stmt *get() const { return m_stmt; }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    CachedStatement *m_entry = nullptr;
+};
+
 Database::~Database() { close(); }
+
+void Database::finalizeStatements(bool idleOnly)
+{
+    for (auto it = m_statements.begin(); it != m_statements.end();) {
+        if (idleOnly && it->second.busy) {
+            ++it;
+            continue;
+        }
+        sqlite3_finalize(it->second.stmt);
+        it = m_statements.erase(it);
+    }
+}
 
 void Database::fail(const QString &what) const
 {
@@ -142,47 +204,41 @@ void Database::close()
 {
     if (!m_db)
         return;
+    // every statement goes with its connection: the next file may hold other tables
+    finalizeStatements(false);
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
 RowSet Database::query(const QString &sql, const Params &params)
 {
-    if (!m_db)
-        throw DbError(QStringLiteral("数据库连接没有打开"));
-    Stmt st;
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st.s, nullptr) != SQLITE_OK)
-        fail(sql);
-    bindAll(m_db, st.s, params);
+    Statement st(*this, sql);
+    bindAll(m_db, st.get(), params);
     RowSet rs;
-    const int n = sqlite3_column_count(st.s);
+    int rc = sqlite3_step(st.get());
+    // the column list is read after the first step: a statement prepared again
+    // for a changed schema has its new columns by then
+    const int n = sqlite3_column_count(st.get());
     for (int c = 0; c < n; ++c)
-        rs.columns << QString::fromUtf8(sqlite3_column_name(st.s, c));
-    for (;;) {
-        const int rc = sqlite3_step(st.s);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            fail(sql);
+        rs.columns << QString::fromUtf8(sqlite3_column_name(st.get(), c));
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st.get())) {
         QVector<QVariant> row;
         row.reserve(n);
         for (int c = 0; c < n; ++c)
-            row << columnValue(st.s, c);
+            row << columnValue(st.get(), c);
         rs.rows << row;
     }
+    if (rc != SQLITE_DONE)
+        fail(sql);
     return rs;
 }
 
 int Database::exec(const QString &sql, const Params &params)
 {
-    if (!m_db)
-        throw DbError(QStringLiteral("数据库连接没有打开"));
-    Stmt st;
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st.s, nullptr) != SQLITE_OK)
-        fail(sql);
-    bindAll(m_db, st.s, params);
+    Statement st(*this, sql);
+    bindAll(m_db, st.get(), params);
     int rc;
-    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {}
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE)
         fail(sql);
     return sqlite3_changes(m_db);
@@ -224,7 +280,7 @@ Transaction::Transaction(Database &db) : m_db(db)
         m_savepoint = QStringLiteral("sp%1").arg(++g_savepointCounter);
         db.execScript(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
-        db.execScript(QStringLiteral("BEGIN IMMEDIATE"));
+        db.exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
 }
 
@@ -244,7 +300,7 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     if (m_savepoint.isEmpty())
-        m_db.execScript(QStringLiteral("COMMIT"));
+        m_db.exec(QStringLiteral("COMMIT"));
     else
         m_db.execScript(QStringLiteral("RELEASE ") + m_savepoint);
     m_done = true;

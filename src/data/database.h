@@ -1,13 +1,17 @@
 #pragma once
 // One SQLCipher connection. Statements take named parameters (":name"),
 // bound from a QVariantMap; values from the user are never spliced into SQL.
+// Each statement is prepared once per SQL text and kept until the connection
+// closes: later runs of the same text reset it and bind afresh.
 #include "data/rowset.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVariantMap>
+#include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 using Params = QVariantMap;
 
 class Database {
@@ -34,11 +38,25 @@ public:
     void rollbackIfActive();
 
     sqlite3 *handle() const { return m_db; }
+    int cachedStatementCount() const { return int(m_statements.size()); }
 
 private:
+    class Statement;
+    struct CachedStatement {
+        sqlite3_stmt *stmt = nullptr;
+        bool busy = false;   // in use now: a nested run of the same text prepares its own
+    };
+    struct TextHash {
+        size_t operator()(const QString &s) const noexcept { return qHash(s); }
+    };
+    static constexpr size_t kMaxCachedStatements = 400;
+
     [[noreturn]] void fail(const QString &what) const;
+    void finalizeStatements(bool idleOnly);
     sqlite3 *m_db = nullptr;
     QString m_path;
+    // node-based, so an entry stays where it is while others come and go
+    std::unordered_map<QString, CachedStatement, TextHash> m_statements;
 };
 
 // One unit of work: BEGIN IMMEDIATE ... COMMIT, rolled back when it goes out

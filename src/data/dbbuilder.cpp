@@ -18,7 +18,23 @@ QString readResource(const QString &name)
 }
 }
 
-QString SchemaScript() { return readResource(QStringLiteral("part1.sql")) + readResource(QStringLiteral("part2.sql")); }
+QString SchemaScript()
+{
+    return readResource(QStringLiteral("part1.sql")) + readResource(QStringLiteral("part2.sql")) + IndexScript();
+}
+
+QString IndexScript() { return readResource(QStringLiteral("indexes.sql")); }
+
+void EnsureIndexes(Database &db)
+{
+    // all or none: a file that lacks a table gets no index and is left as it was;
+    // one that cannot be written (a read-only folder) works without them, only slower
+    try {
+        db.execScript(QStringLiteral("BEGIN;\n") + IndexScript() + QStringLiteral("\nCOMMIT;"));
+    } catch (const DbError &) {
+        db.rollbackIfActive();
+    }
+}
 
 QString ShippedRowsScript()
 {

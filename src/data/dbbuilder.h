@@ -5,6 +5,13 @@
 #include <QByteArray>
 #include <QString>
 
-QString SchemaScript();       // every CREATE TABLE
+class Database;
+
+QString SchemaScript();       // every CREATE TABLE and the indexes
+QString IndexScript();        // the indexes alone, each "IF NOT EXISTS"
 QString ShippedRowsScript();  // the rows that ship (without the super user)
 void CreateDatabase(const QString &path, const QByteArray &key, const QString &superUserPassword);
+
+// Gives a database written before an index was added the indexes it lacks.
+// Run at every opening of the program's database; changes nothing when all exist.
+void EnsureIndexes(Database &db);

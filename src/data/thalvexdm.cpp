@@ -1,4 +1,5 @@
 #include "data/thalvexdm.h"
+#include "data/dbbuilder.h"
 #include "data/errors.h"
 
 #include <QMap>
@@ -41,6 +42,7 @@ ThalvexDMForm &ThalvexDMForm::instance()
 void ThalvexDMForm::connect(const QString &path, const QByteArray &key)
 {
     mainADOC.open(path, key);
+    EnsureIndexes(mainADOC);
     m_path = path;
     m_key = key;
 }
@@ -49,6 +51,7 @@ void ThalvexDMForm::reopen()
 {
     mainADOC.close();
     mainADOC.open(m_path, m_key);
+    EnsureIndexes(mainADOC);
 }
 
 Dataset &ThalvexDMForm::ds(const QString &name)

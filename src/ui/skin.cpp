@@ -2,15 +2,14 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QWidget>
 
-void ApplySkin(QApplication &app)
+namespace {
+const QString &skinSheet()
 {
-    QFont f(QStringLiteral("WenQuanYi Micro Hei"), 10);
-    f.setStyleHint(QFont::SansSerif);
-    app.setFont(f);
-    app.setStyleSheet(QStringLiteral(
+    static const QString sheet = QStringLiteral(
         "QMainWindow, QDialog { background: #e8eef7; }"
         "QPushButton { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #fdfdfd, stop:1 #d6e0ee);"
         "  border: 1px solid #7f9db9; border-radius: 3px; padding: 3px 10px; }"
@@ -26,13 +25,64 @@ void ApplySkin(QApplication &app)
         "QTabBar::tab { background: #d6e0ee; padding: 4px 12px; border: 1px solid #7f9db9; }"
         "QTabBar::tab:selected { background: white; }"
         "QStatusBar { background: #d6e0ee; }"
-        "QToolBar { background: #d6e0ee; border: none; }"
-        ));
+        "QToolBar { background: #d6e0ee; border: none; }");
+    return sheet;
+}
+
+// Every window of the program exists from start-up, but most are shown much
+// later or never: styling them all up front was half of the start-up. Each
+// window gets the skin as its own style sheet when it is first polished,
+// which Qt does when it is about to be shown (or grabbed), before its layout
+// takes its sizes; what the window holds, its pop-ups included, inherits it.
+// Qt also asks every new widget to polish itself at the next turn of the
+// event loop; in a hidden window not yet skinned that request is dropped, so
+// the polish waits for the first show (a widget asked for its size hint
+// before then polishes itself all the same).
+class SkinOnFirstPolish : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if ((e->type() != QEvent::Polish && e->type() != QEvent::PolishRequest) || !o->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        QWidget *window = w->window();
+        if (window->property(kSkinned).toBool())
+            return false;
+        // the request of a widget of a hidden window not yet skinned: dropped
+        if (e->type() == QEvent::PolishRequest)
+            return !window->isVisible();
+        if (w != window)
+            return false;
+        w->setProperty(kSkinned, true);
+        if (w->styleSheet().isEmpty())
+            w->setStyleSheet(skinSheet());
+        return false;
+    }
+
+private:
+    static constexpr const char *kSkinned = "varnelSkinned";
+};
+}
+
+QObject *InstallSkinOnFirstShow(QApplication &app)
+{
+    auto *filter = new SkinOnFirstPolish(&app);
+    app.installEventFilter(filter);
+    return filter;
+}
+
+void ApplySkin(QApplication &app)
+{
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"), 10);
+    f.setStyleHint(QFont::SansSerif);
+    app.setFont(f);
+    InstallSkinOnFirstShow(app);
 }
 
 void KeepOwnColour(QWidget *w, const QColor &colour)
 {
-    // a widget's own style sheet wins over the application's
+    // a widget's own style sheet wins over the one of its window
     w->setProperty("tag", 99);
     w->setAutoFillBackground(true);
     w->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));

@@ -1,10 +1,16 @@
 #pragma once
-// The program's look: one style sheet for every window. A control whose
-// property "tag" is 99 keeps its own colours.
+// The program's look: one style sheet for every window, given to each window
+// when it is first shown. A control whose property "tag" is 99 keeps its own
+// colours.
 class QApplication;
+class QObject;
 class QWidget;
 class QColor;
 
+// The program's font and the skin for every window on its first show.
 void ApplySkin(QApplication &app);
+// The skin part alone; the returned filter belongs to the application (a
+// test deletes it to take the skin away again).
+QObject *InstallSkinOnFirstShow(QApplication &app);
 void KeepOwnColour(QWidget *w, const QColor &colour);   // tag 99
 inline constexpr int kMoneyGreen[3] = {192, 220, 192};

@@ -42,12 +42,11 @@ TxtszForm::TxtszForm()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     const QStringList captions = {QStringLiteral("场地设置"), QStringLiteral("商品项目设置"), QStringLiteral("陪练设置"),
                                   QStringLiteral("会员设置"), QStringLiteral("计费设置")};
-    std::vector<QVBoxLayout *> tabs;
     for (const QString &c : captions) {
         auto *page = new QWidget;
         auto *l = new QVBoxLayout(page);
         l->setContentsMargins(4, 4, 4, 4);
-        tabs.push_back(l);
+        m_tabs.push_back(l);
         // a page taller than the fixed window (the checkout page with its
         // scheme panel open) scrolls instead of squeezing its controls
         auto *scroll = new QScrollArea;
@@ -56,6 +55,24 @@ TxtszForm::TxtszForm()
         scroll->setWidget(page);
         PageControl1->addTab(scroll, c);
     }
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(PageControl1);
+    setFixedSize(672, 506);
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+}
+
+void TxtszForm::ensureParts() const
+{
+    if (!m_built)
+        const_cast<TxtszForm *>(this)->buildParts();
+}
+
+void TxtszForm::buildParts()
+{
+    m_built = true;
+    std::vector<QVBoxLayout *> &tabs = m_tabs;
     std::vector<PartDef> sorted = defs();
     std::stable_sort(sorted.begin(), sorted.end(), [](const PartDef &a, const PartDef &b) { return a.loadOrder < b.loadOrder; });
     for (const PartDef &d : sorted) {
@@ -77,22 +94,25 @@ TxtszForm::TxtszForm()
         }
         m_parts.push_back(p);
     }
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(PageControl1);
-    setFixedSize(672, 506);
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - rect().center());
+}
+
+void TxtszForm::setVisible(bool visible)
+{
+    if (visible)
+        ensureParts();
+    QDialog::setVisible(visible);
 }
 
 QTabWidget *TxtszForm::subPages(int tab) const
 {
+    ensureParts();
     const auto it = m_subPages.find(tab);
     return it == m_subPages.end() ? nullptr : it->second;
 }
 
 void TxtszForm::loadAll(int startTab)
 {
+    ensureParts();
     for (SettingsPart *p : m_parts)
         p->load();
     // every sub-page control starts on its first sub-page

@@ -6,9 +6,12 @@
 #include <vector>
 
 class QTabWidget;
+class QVBoxLayout;
 
 // The system settings window "系统设置": tabbed pages of master data and
 // settings; every page writes through its own buttons and dialogs at once.
+// The window exists from start-up; its pages are built when first needed
+// (shown, loaded or asked for).
 class TxtszForm : public QDialog {
     Q_OBJECT
 public:
@@ -21,6 +24,7 @@ public:
     // The part of the given class, or nullptr.
     template <class T> T *part() const
     {
+        ensureParts();
         for (SettingsPart *p : m_parts)
             if (auto *t = qobject_cast<T *>(p))
                 return t;
@@ -33,10 +37,16 @@ public:
     // The same without showing (tests, and the openers before ShowModal).
     void loadAll(int startTab);
 
+    void setVisible(bool visible) override;
+
 protected:
     void done(int r) override;
 
 private:
+    void ensureParts() const;
+    void buildParts();
+    std::vector<QVBoxLayout *> m_tabs;           // the layout of each tab's page
+    bool m_built = false;
     std::vector<SettingsPart *> m_parts;         // in load order
     std::map<int, QTabWidget *> m_subPages;      // by tab
 };

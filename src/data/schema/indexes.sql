@@ -1,0 +1,47 @@
+-- Indexes for the lookups by value that the court board, the minute tick, the
+-- bookings and the shift handover run. The table layouts rely on none of them;
+-- every statement is "IF NOT EXISTS", so the same script runs when a database
+-- written before them is opened. Text keys keep their columns' NOCASE collation.
+
+-- OpenBill: a court's open bill, a bill's courts, the bill numbers of a day
+CREATE INDEX IF NOT EXISTS [ix_OpenBill_Court] ON [顾客开单] ([场地号], [帐单号]);
+CREATE INDEX IF NOT EXISTS [ix_OpenBill_BillNo] ON [顾客开单] ([帐单号]);
+CREATE INDEX IF NOT EXISTS [ix_OpenBill_EnterTime] ON [顾客开单] ([进场时间], [帐单号]);
+
+-- OpenBillItem: the lines of a bill and court, of a court, of a bill
+CREATE INDEX IF NOT EXISTS [ix_OpenBillItem_Court] ON [顾客消费] ([场地号], [帐单号]);
+CREATE INDEX IF NOT EXISTS [ix_OpenBillItem_BillNo] ON [顾客消费] ([帐单号]);
+
+-- CourtReminder, PartnerReminder: the reminders not yet raised, by due time;
+-- raised ones (the years of history) leave the index
+CREATE INDEX IF NOT EXISTS [ix_CourtReminder_Pending] ON [开房提醒] ([提醒标志], [详细时间]) WHERE [提醒标志]=0;
+CREATE INDEX IF NOT EXISTS [ix_PartnerReminder_Pending] ON [技师提醒] ([提醒标志], [详细时间]) WHERE [提醒标志]=0;
+
+-- CourtReservation: the live reservations of a court
+CREATE INDEX IF NOT EXISTS [ix_CourtReservation_Court] ON [预订包间] ([场地编号], [预订状态]);
+
+-- CourtInfo, CourtType, Holiday: the court by number, the courts of a tab, a type by name, a holiday by day
+CREATE INDEX IF NOT EXISTS [ix_CourtInfo_CourtNo] ON [包间信息] ([场地编号]);
+CREATE INDEX IF NOT EXISTS [ix_CourtInfo_Type] ON [包间信息] ([名称], [场地编号]);
+CREATE INDEX IF NOT EXISTS [ix_CourtType_Name] ON [包间类型] ([场地类型]);
+CREATE INDEX IF NOT EXISTS [ix_Holiday_Day] ON [节日] ([节日类型], [日期]);
+
+-- PartnerCommission: the commission row of a bill line
+CREATE INDEX IF NOT EXISTS [ix_PartnerCommission_LineId] ON [员工提成] ([标记编号]);
+
+-- Member: a member by number
+CREATE INDEX IF NOT EXISTS [ix_Member_MemberNo] ON [会员信息] ([会员编号]);
+
+-- CheckoutBill: a member's bills of a day, the bills paid since a time, a bill by number
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_Member] ON [结帐单] ([会员编号], [收款时间]);
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_PayTime] ON [结帐单] ([收款时间]);
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_BillNo] ON [结帐单] ([帐单号]);
+
+-- CheckoutBillItem: the lines of a settled bill
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_BillNo] ON [结帐清单] ([帐单号]);
+
+-- CheckoutBillNumber: the numbers issued on a day
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBillNumber_Day] ON [结帐单号] ([开单日期]);
+
+-- ShiftHandover: the handovers by time, the latest first
+CREATE INDEX IF NOT EXISTS [ix_ShiftHandover_Time] ON [交班信息] ([交班时间]);
