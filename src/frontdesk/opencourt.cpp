@@ -1,4 +1,5 @@
 #include "frontdesk/opencourt.h"
+#include "data/notifier.h"
 #include "data/clock.h"
 #include "data/errors.h"
 #include "data/session.h"
@@ -100,6 +101,8 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
             r.otherCourts += c.courtNo + QLatin1Char(';');
     }
     tx.commit();
+    Notify().courtStates(r.courts, QStringLiteral("占用"));
+    Q_EMIT Notify().billChanged(r.billNo, {});
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "maintenance/backup.h"
+#include "data/notifier.h"
 #include "data/apppaths.h"
 #include "data/errors.h"
 #include "data/thalvexdm.h"
@@ -74,5 +75,6 @@ MaintenanceResult RestoreDatabase(const QString &file)
         return r;
     }
     DB().exec(QStringLiteral("delete from [即时提醒]"));
+    Q_EMIT Notify().databaseReopened(true);
     return r;
 }

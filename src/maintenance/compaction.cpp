@@ -1,4 +1,5 @@
 #include "maintenance/compaction.h"
+#include "data/notifier.h"
 #include "data/apppaths.h"
 #include "data/errors.h"
 #include "data/thalvexdm.h"
@@ -73,5 +74,6 @@ MaintenanceResult CompactDataFile()
     DM().reopen();
     DB().exec(QStringLiteral("delete from [即时提醒]"));
     r.ok = true;
+    Q_EMIT Notify().databaseReopened(false);
     return r;
 }

@@ -1,5 +1,5 @@
 #include "board/forms/tmainform.h"
-#include "app/forms/tloginform.h"
+#include "board/forms/minutetimer.h"
 #include "app/login.h"
 #include "board/courtboard.h"
 #include "frontdesk/courtstate.h"
@@ -7,6 +7,7 @@
 #include "board/shiftrotation.h"
 #include "data/apppaths.h"
 #include "data/clock.h"
+#include "data/notifier.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
@@ -14,6 +15,7 @@
 #include "maintenance/autobackup.h"
 #include "settings/inifile.h"
 #include "settings/rights.h"
+#include "ui/boardselection.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
@@ -131,6 +133,79 @@ TmainForm::TmainForm()
     statusBar()->addWidget(StatusPanel1);
     statusBar()->addWidget(StatusPanel2, 1);
     resize(1024, 700);
+
+    // the session as it stands when the window is built; its changes are announced
+    if (!Session::companyName().isEmpty())
+        SetCompanyName(Session::companyName());
+    if (!Session::operatorName().isEmpty())
+        StatusPanel1->setText(QStringLiteral(" 操作人员：") + Session::operatorName());
+
+    new MinuteTimer(this);
+    InstallBoardCourtSource([this] { return CurrentItem; });
+    subscribe();
+}
+
+// The board follows what the rules announce: the other windows never call
+// into it.
+void TmainForm::subscribe()
+{
+    Notifier &n = Notify();
+    connect(&n, &Notifier::courtStatesChanged, this, &TmainForm::CourtStatesChanged);
+    connect(&n, &Notifier::courtsChanged, this, &TmainForm::CourtsChanged);
+    connect(&n, &Notifier::databaseReopened, this, [this](bool contentReplaced) {
+        if (contentReplaced) {
+            // the board, the panel and the reminder window show the restored database
+            CurrentItem.clear();
+            ClearCourtInfo();
+            RebuildCourtBoard();
+        } else {
+            ClearCourtInfo();
+        }
+    });
+    connect(&n, &Notifier::businessDataCleared, this, [this] {
+        // every court is free now: the board and its counters follow the database
+        CurrentItem.clear();
+        RebuildCourtBoard();
+        ClearCourtInfo();
+    });
+    connect(&n, &Notifier::operatorChanged, this,
+            [this](const QString &name) { StatusPanel1->setText(QStringLiteral(" 操作人员：") + name); });
+    connect(&n, &Notifier::companyChanged, this, &TmainForm::SetCompanyName);
+}
+
+void TmainForm::CourtStatesChanged(const QList<CourtStateChange> &changes)
+{
+    for (const CourtStateChange &c : changes) {
+        SetCourtIcon(c.courtNo, c.to);
+        // a court taken out of service or put back moves between two counters;
+        // every other change is recounted by the next tick
+        const bool toOff = c.from == CourtStates::Free && c.to == CourtStates::OutOfService;
+        const bool toFree = c.from == CourtStates::OutOfService && c.to == CourtStates::Free;
+        if (toOff || toFree) {
+            const int d = toFree ? 1 : -1;
+            Label24->setText(QString::number(Label24->text().toInt() + d));
+            Label26->setText(QString::number(Label26->text().toInt() - d));
+        }
+    }
+}
+
+void TmainForm::CourtsChanged(CourtsChange change, const QString &courtTypeName)
+{
+    switch (change) {
+    case CourtsChange::TypeAdded:
+        AddCourtTab(courtTypeName);
+        break;
+    case CourtsChange::TypeDeleted:
+        RebuildCourtBoard();
+        break;
+    case CourtsChange::CourtsAdded:
+    case CourtsChange::CourtDeleted:
+        RefillCourtTab(courtTypeName);
+        break;
+    case CourtsChange::TypeEdited:
+    case CourtsChange::CourtEdited:
+        break;   // nothing the board shows
+    }
 }
 
 void TmainForm::buildCommands()
@@ -767,8 +842,6 @@ bool TmainForm::confirmAndLeave()
         return false;
     m_leaving = true;
     AutoBackup();
-    if (auto *login = Forms::get<TLoginForm>())
-        login->close();
     QCoreApplication::quit();
     return true;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "board/forms/minutetimer.h"
+#include "data/notifier.h"
+
 #include <QIcon>
 #include <QMainWindow>
 
@@ -81,7 +84,8 @@ public:
     QTableView *DBGrid1;
     RowSetModel *DBGrid1Model;
 
-    // Board operations other windows run after they change courts
+    // Board operations, run when the rules announce a change (and by the
+    // main window itself)
     void RebuildCourtBoard();
     void AddCourtTab(const QString &courtTypeName);
     void RefillCourtTab(const QString &courtTypeName, const QString &onlyState = {});
@@ -99,6 +103,9 @@ public:
     void ShowCourtInfo(const QString &courtNo);
     // the court's icon, or null when it is not on the board
     QListWidget *FindCourt(const QString &courtNo, int *row = nullptr) const;
+    // the announced changes mapped to the board operations
+    void CourtStatesChanged(const QList<CourtStateChange> &changes);
+    void CourtsChanged(CourtsChange change, const QString &courtTypeName);
 
     // SMS gateway state held for the run
     QString SmsState = QStringLiteral("未登录");
@@ -159,6 +166,7 @@ protected:
 
 private:
     bool confirmAndLeave();
+    void subscribe();
     void buildCommands();
     void buildBoardArea();
     QListWidget *newCourtView();

@@ -1,5 +1,4 @@
 #include "frontdesk/forms/tgkkdform.h"
-#include "board/forms/tmainform.h"
 #include "data/clock.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
@@ -454,9 +453,6 @@ void TgkkdForm::BitBtn1Click()
     request.remindMinutes = Edit3->text();
     request.remark = Edit4->text();
     LastOpening = OpenCourts(DB(), request);
-    TmainForm *board = Forms::get<TmainForm>();
-    for (const QString &court : LastOpening.courts)
-        board->SetCourtIcon(court, QStringLiteral("占用"));
     if (CheckBox2->isChecked())
         ShowOpeningSlip(LastOpening);
     accept();

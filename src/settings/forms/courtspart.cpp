@@ -1,6 +1,5 @@
 #include "settings/forms/courtspart.h"
 #include "ui/dialogkit.h"
-#include "board/forms/tmainform.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
@@ -192,7 +191,6 @@ void CourtsPart::BitBtn3Click()
     }
     ReopenCourtTypes();
     ReopenCourts();
-    Forms::get<TmainForm>()->RebuildCourtBoard();
 }
 
 void CourtsPart::BitBtn4Click()
@@ -244,5 +242,4 @@ void CourtsPart::BitBtn7Click()
         return;
     }
     ReopenCourts();
-    Forms::get<TmainForm>()->RefillCourtTab(type);
 }

@@ -1,5 +1,4 @@
 #include "settings/forms/tbjlxform.h"
-#include "board/forms/tmainform.h"
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
 #include "settings/forms/courtspart.h"
@@ -114,7 +113,5 @@ void TbjlxForm::BitBtn1Click()
     }
     if (auto *page = Forms::get<TxtszForm>()->part<CourtsPart>())
         page->ReopenCourtTypes();
-    if (FIsNew == 1)
-        Forms::get<TmainForm>()->AddCourtTab(name);
     accept();
 }

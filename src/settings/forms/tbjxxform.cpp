@@ -1,5 +1,4 @@
 #include "settings/forms/tbjxxform.h"
-#include "board/forms/tmainform.h"
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
 #include "settings/forms/courtspart.h"
@@ -95,7 +94,6 @@ void TbjxxForm::BitBtn1Click()
     }
     if (page)
         page->ReopenCourts();
-    Forms::get<TmainForm>()->RefillCourtTab(type);
     Msg::warn(QStringLiteral("已成功录入场地信息！"));
     // ready for the next court: type and area stay
     Edit1->clear();

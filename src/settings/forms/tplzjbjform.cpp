@@ -1,5 +1,4 @@
 #include "settings/forms/tplzjbjform.h"
-#include "board/forms/tmainform.h"
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
 #include "settings/forms/courtspart.h"
@@ -91,6 +90,5 @@ void TplzjbjForm::BitBtn1Click()
     }
     if (auto *page = Forms::get<TxtszForm>()->part<CourtsPart>())
         page->ReopenCourts();
-    Forms::get<TmainForm>()->RefillCourtTab(type);
     accept();
 }
