@@ -1,9 +1,8 @@
 #include "board/minutetick.h"
-#include "data/notifier.h"
-#include "data/notifier.h"
-#include "frontdesk/reservations.h"
 #include "board/repricing.h"
 #include "data/clock.h"
+#include "data/notifier.h"
+#include "frontdesk/reservations.h"
 
 namespace {
 class ReminderList {

@@ -1,6 +1,6 @@
 #include "frontdesk/mergebills.h"
-#include "data/notifier.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "frontdesk/billlines.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "frontdesk/opencourt.h"
-#include "data/notifier.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "data/session.h"
 #include "frontdesk/billnumber.h"
 #include "frontdesk/membercheck.h"

@@ -1,7 +1,7 @@
 #include "frontdesk/reservations.h"
-#include "data/notifier.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "frontdesk/courtstate.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "frontdesk/returns.h"
-#include "data/notifier.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "data/session.h"
 #include "frontdesk/openbill.h"
 

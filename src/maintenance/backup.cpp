@@ -1,7 +1,7 @@
 #include "maintenance/backup.h"
-#include "data/notifier.h"
 #include "data/apppaths.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "data/thalvexdm.h"
 #include "maintenance/autobackup.h"
 

@@ -1,6 +1,6 @@
 #include "maintenance/clearing.h"
-#include "data/notifier.h"
 #include "data/database.h"
+#include "data/notifier.h"
 
 const QStringList &ClearedTables()
 {

@@ -1,7 +1,7 @@
 #include "settings/companyinfo.h"
+#include "data/errors.h"
 #include "data/notifier.h"
 #include "data/session.h"
-#include "data/errors.h"
 
 CompanyInfo ReadCompanyInfo(Database &db)
 {

@@ -5,8 +5,8 @@
 #include "frontdesk/forms/openingslip.h"
 #include "frontdesk/forms/tyzhyform.h"
 #include "frontdesk/membercheck.h"
-#include "members/forms/thymmform.h"
 #include "ui/formregistry.h"
+#include "ui/handoffs.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
@@ -394,7 +394,7 @@ bool TgkkdForm::checkMember()
         Edit5->setFocus();
         return false;
     case MemberCheckOutcome::NeedsPassword:
-        if (!AskMemberPassword(r.memberNo, r.storedPassword)) {
+        if (!HandOffs::askMemberPassword || !HandOffs::askMemberPassword(r.memberNo, r.storedPassword)) {
             Edit5->setText(kWalkInGuest);
             Label8->setText(QStringLiteral("0.00"));
             return false;
