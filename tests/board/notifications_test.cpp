@@ -211,6 +211,7 @@ TEST_F(NotificationsTest, AnOpenReservationListFollowsBookingsMadeElsewhereAndAC
     makeCourts();
     const QDateTime now = Clock::now();
     auto *list = Forms::get<TydglForm>();
+    list->reject();   // as a closed list is
     auto book = [now](const char *courtNo, int holdHours) {
         ClearPickedCourts(DB());
         AddPickedCourt(DB(), u("标准"), u(courtNo));

@@ -29,7 +29,7 @@ class TmainForm : public QMainWindow {
     Q_OBJECT
 public:
     TmainForm();
-    // creation: SMS start state, the board, the instant reminders emptied,
+    // creation: SMS start state (sms/smsgateway.h), the board, the instant reminders emptied,
     // the partners' shifts rotated, the open bills re-priced
     void FormCreate();
 
@@ -106,11 +106,6 @@ public:
     // the announced changes mapped to the board operations
     void CourtStatesChanged(const QList<CourtStateChange> &changes);
     void CourtsChanged(CourtsChange change, const QString &courtTypeName);
-
-    // SMS gateway state held for the run
-    QString SmsState = QStringLiteral("未登录");
-    QString SmsAccount, SmsPassword, SmsBalance = QStringLiteral("0"), SmsUrl, SmsSign;
-    bool SmsOnConsume = false, SmsOnRecharge = false;
 
 public Q_SLOTS:
     void N7Click();
