@@ -443,6 +443,15 @@ TEST_F(MainFormTest, EachPlaceListsItsCommandsInOrderWithTheirSeparators)
     };
     for (const auto &p : places)
         EXPECT_EQ(captions(p.place), QString::fromUtf8(p.expected)) << p.place->objectName().toStdString();
+    // pictures on the toolbar only
+    for (QAction *a : main->ToolBar1->actions())
+        EXPECT_TRUE(a->isSeparator() || !a->icon().isNull()) << a->text().toStdString();
+    for (QMenu *m : {main->MainMenuGuests, main->MainMenuCashier, main->MainMenuSystem, main->MainMenuAbout, main->PopupMenu1,
+                     main->PopupMenu2})
+        for (QAction *a : m->actions())
+            EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
+    for (QAction *a : {main->N5, main->N6, main->N7})
+        EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
     // every field names the action of its place
     EXPECT_EQ(main->ToolButton11->objectName(), QStringLiteral("ToolButton11"));
     EXPECT_EQ(main->N44->objectName(), QStringLiteral("N44"));

@@ -48,6 +48,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 VARNEL_REGISTER_FORM(TmainForm);
 
@@ -179,7 +180,7 @@ struct CommandRow {
     const char *name;      // objectName of the action
     const char *caption;   // its text, and the key of its registered handler
     const char *place;     // kToolBar, a main-menu title, kTopLevel, kCourtPopup or kFilterPopup
-    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;   // toolbar pictures
+    std::optional<QStyle::StandardPixmap> icon = std::nullopt;   // toolbar pictures
     const char *right = nullptr;     // the function whose right is checked first
     const char *refusal = nullptr;   // replaces the standard refusal text
     void (TmainForm::*own)() = nullptr;      // a handler of the main window instead of a registered one
@@ -298,8 +299,8 @@ void TmainForm::buildCommands()
         }
         auto *a = new QAction(u8(row.caption), place);
         a->setObjectName(u8(row.name));
-        if (row.icon != QStyle::SP_CustomBase)
-            a->setIcon(style()->standardIcon(row.icon));
+        if (row.icon)
+            a->setIcon(style()->standardIcon(*row.icon));
         place->addAction(a);
         if (row.member)
             this->*row.member = a;
@@ -422,8 +423,14 @@ void TmainForm::buildBoardArea()
     SetupGrid(DBGrid1, true);
     bv->addWidget(DBGrid1, 1);
     splitter->addWidget(billPanel);
+    // the board three quarters, the bill lines one: fixed weights, not the
+    // contents' hints (an empty board would otherwise get a strip of pixels)
+    splitter->setChildrenCollapsible(false);
+    PageControl1->setMinimumHeight(120);
+    billPanel->setMinimumHeight(100);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({3000, 1000});
     outer->addWidget(splitter, 1);
     setCentralWidget(central);
 }
