@@ -86,6 +86,8 @@ namespace {
 bool g_remindersShown = false;
 }
 
+void ClearInstantReminders(Database &db) { db.exec(QStringLiteral("delete from [即时提醒]")); }
+
 void SetInstantRemindersShown(bool shown) { g_remindersShown = shown; }
 bool InstantRemindersShown() { return g_remindersShown; }
 

@@ -18,6 +18,9 @@ struct MinuteTickResult {
     bool reservationsExpired = false;
 };
 
+// Empties the instant-reminder list (at start, before any reminder is raised).
+void ClearInstantReminders(Database &db);
+
 // Whether the reminder window shows the instant reminders (set by that
 // window): while it does, a raised reminder is added to them; otherwise the
 // list starts afresh with it.

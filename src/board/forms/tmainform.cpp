@@ -1,6 +1,7 @@
 #include "board/forms/tmainform.h"
 #include "app/login.h"
 #include "board/courtboard.h"
+#include "board/minutetick.h"
 #include "board/forms/minutetimer.h"
 #include "board/repricing.h"
 #include "board/shiftrotation.h"
@@ -444,10 +445,7 @@ void TmainForm::FormCreate()
     RebuildCourtBoard();
     ClearCourtInfo();
 
-    DB().exec(QStringLiteral("delete from [即时提醒]"));
-    Dataset &reminders = DM().ds(QStringLiteral("ADODS_jstx"));
-    reminders.close();
-    reminders.open();
+    ClearInstantReminders(DB());
 
     const QDateTime now = Clock::now();
     if (ShiftRotationSwitchedOn(DB()))
@@ -677,11 +675,7 @@ void TmainForm::SetCourtIcon(const QString &courtNo, const QString &state)
 
 void TmainForm::reopenBillGrid(const QString &billNo, const QString &courtNo)
 {
-    Dataset &lines = DM().ds(QStringLiteral("ADOQ_xfxm"));
-    lines.close();
-    lines.param(QStringLiteral("zdh"), billNo).param(QStringLiteral("cdh"), courtNo);
-    DBGrid1Model->setRows(lines.open());
-    lines.close();
+    DBGrid1Model->setRows(BoardBillLines(DB(), billNo, courtNo));
     SetColumnWidths(DBGrid1, {100, 80, 80, 80, 80, 130, 80, 80, 120});
 }
 
