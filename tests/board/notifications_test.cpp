@@ -1,5 +1,6 @@
 // Change notifications: what each booking announces, that it announces it
 // after its commit, and that the windows follow the announcements alone.
+#include "app/handover.h"
 #include "board/forms/tmainform.h"
 #include "board/minutetick.h"
 #include "data/notifier.h"
@@ -48,6 +49,7 @@ public:
         connect(&n, &Notifier::reservationsChanged, this, [this] { add(u("reservations")); });
         connect(&n, &Notifier::remindersRaised, this, [this](int k) { add(u("reminders %1").arg(k)); });
         connect(&n, &Notifier::businessDataCleared, this, [this] { add(u("cleared")); });
+        connect(&n, &Notifier::takingsChanged, this, [this] { add(u("takings")); });
         connect(&n, &Notifier::companyChanged, this, [this](const QString &name) { add(u("company ") + name); });
     }
     QStringList take()
@@ -145,6 +147,9 @@ TEST_F(NotificationsTest, EachBookingAnnouncesWhatItChangedAfterItsCommit)
         {"court deleted",
          [] { CourtSetup::DeleteCourt(DB(), DB().scalar(u("select [编号] from [包间信息] where [场地编号]='B1'")).toLongLong()); },
          {u("courts CourtDeleted 标准")}},
+        {"handover booked",
+         [now] { BookHandover(DB(), ComputeHandoverFigures(DB(), now), u("小李"), Money(), Money(), now); },
+         {u("takings")}},
         {"company", [] { SaveCompanyInfo(DB(), {u(" 星光 "), {}, {}, {}, {}}); }, {u("company 星光")}},
         {"business data cleared", [] { ClearBusinessData(DB()); }, {u("cleared")}},
         {"court type deleted", [] { CourtSetup::DeleteCourtType(DB(), typeId()); }, {u("courts TypeDeleted 标准")}},
