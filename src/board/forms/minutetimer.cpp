@@ -1,5 +1,4 @@
 #include "board/forms/minutetimer.h"
-#include "board/forms/tmainform.h"
 #include "board/minutetick.h"
 #include "data/clock.h"
 #include "data/thalvexdm.h"
@@ -7,7 +6,8 @@
 
 #include <QTimer>
 
-MinuteTimer::MinuteTimer(TmainForm *mainWindow) : QObject(mainWindow), m_main(mainWindow)
+MinuteTimer::MinuteTimer(QObject *mainWindow, std::function<void()> afterTick)
+    : QObject(mainWindow), m_afterTick(std::move(afterTick))
 {
     setObjectName(QStringLiteral("MinuteTimer"));
     Timer1 = new QTimer(this);
@@ -25,10 +25,8 @@ void MinuteTimer::Timer1Timer()
     RunGuarded([this] {
         const MinuteTickResult r = RunMinuteTick(DB(), Clock::now(), InstantRemindersShown());
         slideIns += int(r.reminders.size());
-        // the tabs stay; their courts and the counters are read again
-        m_main->CurrentItem.clear();
-        m_main->RefillAllTabs();
-        m_main->UpdateCounters();
+        if (m_afterTick)
+            m_afterTick();
     });
     m_running = false;
 }

@@ -98,7 +98,12 @@ TmainForm::TmainForm()
     if (!Session::operatorName().isEmpty())
         StatusPanel1->setText(QStringLiteral(" 操作人员：") + Session::operatorName());
 
-    new MinuteTimer(this);
+    new MinuteTimer(this, [this] {
+        // the tabs stay; their courts and the counters are read again
+        CurrentItem.clear();
+        RefillAllTabs();
+        UpdateCounters();
+    });
     InstallBoardCourtSource([this] { return CurrentItem; });
     subscribe();
 }
