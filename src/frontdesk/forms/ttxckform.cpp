@@ -78,13 +78,13 @@ TtxckForm::TtxckForm()
 void TtxckForm::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    SetInstantRemindersShown(true);
+    SetInstantRemindersShown(isVisible());
 }
 
 void TtxckForm::hideEvent(QHideEvent *e)
 {
     QWidget::hideEvent(e);
-    SetInstantRemindersShown(false);
+    SetInstantRemindersShown(isVisible());   // still visible when only minimised
 }
 
 void TtxckForm::Reload()
