@@ -56,7 +56,7 @@ Q_SIGNALS:
     // ---- members, goods, takings ----
     void membersChanged(const QString &memberNo);   // empty: more than one member
     void stockChanged(const QString &goodsNo);      // empty: more than one item
-    void takingsChanged();                           // checkout bills, payments, handovers
+    void takingsChanged();                          // checkout bills, payments, handovers
 
 private:
     Notifier() = default;

@@ -9,10 +9,10 @@
 struct SmsGatewayState {
     QString loginState;   // "未登录" until the gateway accepts the account
     QString account;
-    QString password;     // held for the run only, never stored
-    QString balance;      // messages left, as the gateway reports it ("0" at start)
-    QString url;          // the gateway address (INI "url")
-    QString signature;    // put in front of every message (INI "sign")
+    QString password;          // held for the run only, never stored
+    QString balance;           // messages left, as the gateway reports it ("0" at start)
+    QString url;               // the gateway address (INI "url")
+    QString signature;         // put in front of every message (INI "sign")
     bool onConsume = false;    // a message to the member after a checkout (SMS settings row)
     bool onRecharge = false;   // a message to the member after a recharge (SMS settings row)
 };

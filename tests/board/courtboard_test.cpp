@@ -21,8 +21,9 @@ TEST_F(CourtBoardTest, TheBillGridShowsTheLinesOfOneBillAndCourtInTheOrderWritte
     AddGoodsLine(db(), bill, u("A1"), u("003"), u("球拍"), Money::fromYuan(50), 1, u("预设单价"));
 
     const RowSet a1 = BoardBillLines(db(), bill, u("A1"));
-    EXPECT_EQ(a1.columns, (QStringList{u("消费项目"), u("项目单价"), u("打折比例"), u("消费数量"), u("消费金额"), u("消费时间"),
-                                       u("陪练"), u("记帐人"), u("计费方式")}));
+    EXPECT_EQ(a1.columns,
+              (QStringList{u("消费项目"), u("项目单价"), u("打折比例"), u("消费数量"), u("消费金额"), u("消费时间"),
+                           u("陪练"), u("记帐人"), u("计费方式")}));
     ASSERT_EQ(a1.size(), 2);
     EXPECT_EQ(a1.text(0, u("消费项目")), u("可乐"));
     EXPECT_EQ(a1.money(0, u("消费金额")), Money::fromYuan(6));

@@ -41,11 +41,12 @@ public:
             add(u("states ") + c.join(u(", ")));
         });
         connect(&n, &Notifier::courtsChanged, this, [this](CourtsChange change, const QString &type) {
-            static const char *const names[] = {"TypeAdded", "TypeEdited", "TypeDeleted", "CourtsAdded", "CourtEdited",
-                                                "CourtDeleted"};
+            static const char *const names[] = {"TypeAdded",   "TypeEdited",  "TypeDeleted",
+                                                "CourtsAdded", "CourtEdited", "CourtDeleted"};
             add(u("courts ") + u(names[int(change)]) + u(" ") + type);
         });
-        connect(&n, &Notifier::billChanged, this, [this](const QString &, const QString &court) { add(u("bill ") + court); });
+        connect(&n, &Notifier::billChanged, this,
+                [this](const QString &, const QString &court) { add(u("bill ") + court); });
         connect(&n, &Notifier::reservationsChanged, this, [this] { add(u("reservations")); });
         connect(&n, &Notifier::remindersRaised, this, [this](int k) { add(u("reminders %1").arg(k)); });
         connect(&n, &Notifier::businessDataCleared, this, [this] { add(u("cleared")); });
@@ -89,10 +90,7 @@ OpeningRequest opening(const QString &courtNo)
     return r;
 }
 
-qint64 typeId()
-{
-    return DB().scalar(u("select [编号] from [包间类型] where [场地类型]='标准'")).toLongLong();
-}
+qint64 typeId() { return DB().scalar(u("select [编号] from [包间类型] where [场地类型]='标准'")).toLongLong(); }
 
 qint64 reservationOf(const QString &courtNo)
 {
@@ -118,16 +116,21 @@ TEST_F(NotificationsTest, EachBookingAnnouncesWhatItChangedAfterItsCommit)
         QStringList expected;
     };
     const Step steps[] = {
-        {"court type added", [] { CourtSetup::SaveCourtType(DB(), true, 0, u("标准"), {}); }, {u("courts TypeAdded 标准")}},
-        {"court type edited", [] { CourtSetup::SaveCourtType(DB(), false, typeId(), u("标准"), {}); },
+        {"court type added",
+         [] { CourtSetup::SaveCourtType(DB(), true, 0, u("标准"), {}); },
+         {u("courts TypeAdded 标准")}},
+        {"court type edited",
+         [] { CourtSetup::SaveCourtType(DB(), false, typeId(), u("标准"), {}); },
          {u("courts TypeEdited 标准")}},
-        {"batch of courts", [] { CourtSetup::AddCourtRun(DB(), u("1"), u("3"), u("A"), true, u("标准"), {}); },
+        {"batch of courts",
+         [] { CourtSetup::AddCourtRun(DB(), u("1"), u("3"), u("A"), true, u("标准"), {}); },
          {u("courts CourtsAdded 标准")}},
         {"one court", [] { CourtSetup::AddCourt(DB(), u("B1"), u("标准"), {}); }, {u("courts CourtsAdded 标准")}},
         {"out of service", [] { SwitchCourtService(DB(), u("A3"), false); }, {u("states A3 可供>停用")}},
         {"back in service", [] { SwitchCourtService(DB(), u("A3"), true); }, {u("states A3 停用>可供")}},
         {"court opened", [] { OpenCourts(DB(), opening(u("A1"))); }, {u("states A1 >占用"), u("bill ")}},
-        {"court changed", [] { ChangeCourt(DB(), u("A1"), u("A2")); },
+        {"court changed",
+         [] { ChangeCourt(DB(), u("A1"), u("A2")); },
          {u("states A1 占用>可供, A2 可供>占用"), u("bill A2")}},
         {"booking",
          [now] {
@@ -136,21 +139,34 @@ TEST_F(NotificationsTest, EachBookingAnnouncesWhatItChangedAfterItsCommit)
              SaveNewBooking(DB(), guest(now.addSecs(3600)));
          },
          {u("states A1 >预订"), u("reservations")}},
-        {"booking changed", [now] { SaveBookingChange(DB(), reservationOf(u("A1")), guest(now.addSecs(3600))); },
+        {"booking changed",
+         [now] { SaveBookingChange(DB(), reservationOf(u("A1")), guest(now.addSecs(3600))); },
          {u("reservations")}},
-        {"cancelled", [] { CancelReservation(DB(), reservationOf(u("A1"))); }, {u("states A1 >可供"), u("reservations")}},
-        {"restored", [] { RestoreReservation(DB(), reservationOf(u("A1"))); }, {u("states A1 >预订"), u("reservations")}},
+        {"cancelled",
+         [] { CancelReservation(DB(), reservationOf(u("A1"))); },
+         {u("states A1 >可供"), u("reservations")}},
+        {"restored",
+         [] { RestoreReservation(DB(), reservationOf(u("A1"))); },
+         {u("states A1 >预订"), u("reservations")}},
         // two hours on: A1's hold has run out and A2's reminder (10:20) is due
-        {"minute tick", [now] { RunMinuteTick(DB(), now.addSecs(7200), false); },
+        {"minute tick",
+         [now] { RunMinuteTick(DB(), now.addSecs(7200), false); },
          {u("states A1 >可供"), u("reservations"), u("reminders 1")}},
         {"a tick with nothing due", [now] { RunMinuteTick(DB(), now.addSecs(7260), true); }, {}},
         {"court deleted",
-         [] { CourtSetup::DeleteCourt(DB(), DB().scalar(u("select [编号] from [包间信息] where [场地编号]='B1'")).toLongLong()); },
+         [] {
+             CourtSetup::DeleteCourt(
+                 DB(), DB().scalar(u("select [编号] from [包间信息] where [场地编号]='B1'")).toLongLong());
+         },
          {u("courts CourtDeleted 标准")}},
         {"handover booked",
          [now] { BookHandover(DB(), ComputeHandoverFigures(DB(), now), u("小李"), Money(), Money(), now); },
          {u("takings")}},
-        {"company", [] { SaveCompanyInfo(DB(), {u(" 星光 "), {}, {}, {}, {}}); }, {u("company 星光")}},
+        {"company",
+         [] {
+             SaveCompanyInfo(DB(), {u(" 星光 "), {}, {}, {}, {}});
+         },
+         {u("company 星光")}},
         {"business data cleared", [] { ClearBusinessData(DB()); }, {u("cleared")}},
         {"court type deleted", [] { CourtSetup::DeleteCourtType(DB(), typeId()); }, {u("courts TypeDeleted 标准")}},
     };
@@ -193,7 +209,7 @@ TEST_F(NotificationsTest, TheBoardFollowsTheRulesWithoutAnyWindowCallingIt)
     SwitchCourtService(DB(), u("A3"), false);   // moves between two counters at once
     EXPECT_EQ(icon("A3"), 3);
     EXPECT_EQ(counters(), u("3/0/2/0/1"));
-    OpenCourts(DB(), opening(u("A1")));         // the icon at once, the counters at the next tick
+    OpenCourts(DB(), opening(u("A1")));   // the icon at once, the counters at the next tick
     EXPECT_EQ(icon("A1"), 1);
     EXPECT_EQ(counters(), u("3/0/2/0/1"));
     main->findChild<MinuteTimer *>(u("MinuteTimer"))->Timer1Timer();

@@ -26,8 +26,14 @@ TEST_F(SmsGatewayTest, StartStateComesFromTheIniFileAndTheSettingsRowAndForgetsT
             Ini::write(QStringLiteral("url"), QString::fromUtf8(c.url));
         db().exec(QString::fromUtf8(c.rowSql));
         // what a previous run had logged in with is gone
-        SmsGateway() = {QStringLiteral("已登录"), QStringLiteral("acc"), QStringLiteral("pw"), QStringLiteral("99"),
-                        {}, {}, true, true};
+        SmsGateway() = {QStringLiteral("已登录"),
+                        QStringLiteral("acc"),
+                        QStringLiteral("pw"),
+                        QStringLiteral("99"),
+                        {},
+                        {},
+                        true,
+                        true};
         LoadSmsGatewayState(db());
         const SmsGatewayState &s = SmsGateway();
         EXPECT_EQ(s.signature, QString::fromUtf8(c.expectedSign)) << c.rowSql;

@@ -69,10 +69,12 @@ bool isStartUp(const QString &path)
 QStringList faultsOf(const QString &path, const QList<Include> &includes, const QSet<QString> &widgets)
 {
     const QString sub = windowSubsystem(path);
-    const bool window = !sub.isEmpty() || path.startsWith(QStringLiteral("ui/")) || path == QStringLiteral("app/main.cpp");
+    const bool window =
+        !sub.isEmpty() || path.startsWith(QStringLiteral("ui/")) || path == QStringLiteral("app/main.cpp");
     QStringList faults;
     for (const Include &inc : includes) {
-        const QString where = path + QLatin1Char(':') + QString::number(inc.line) + QStringLiteral(" includes ") + inc.header;
+        const QString where =
+            path + QLatin1Char(':') + QString::number(inc.line) + QStringLiteral(" includes ") + inc.header;
         const QString incSub = windowSubsystem(inc.header);
         if (!window) {
             if ((inc.angled && widgets.contains(inc.header)) || !incSub.isEmpty())
@@ -96,7 +98,8 @@ TEST(SourceRules, RulesIncludeNoWidgetsAndWindowsOnlyTheirOwnSubsystem)
 
     QStringList faults;
     int files = 0;
-    QDirIterator it(kSource, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(kSource, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         ++files;
@@ -122,7 +125,7 @@ TEST(SourceRules, TheCheckerTellsFaultsFromAllowedIncludes)
         {"data/database.h", "QMessageBox", true, true},
         {"reports/report.cpp", "QPrinter", true, true},
         {"settings/rights.cpp", "settings/forms/txtszform.h", false, true},   // a rule reaching a window
-        {"frontdesk/opencourt.cpp", "QPainter", true, false},                  // Gui, not widgets
+        {"frontdesk/opencourt.cpp", "QPainter", true, false},                 // Gui, not widgets
         {"frontdesk/opencourt.cpp", "QDateTime", true, false},
         {"frontdesk/forms/tgkkdform.cpp", "QDialog", true, false},
         {"frontdesk/forms/tgkkdform.cpp", "frontdesk/forms/tspztform.h", false, false},
@@ -139,7 +142,8 @@ TEST(SourceRules, TheCheckerTellsFaultsFromAllowedIncludes)
         {"board/forms/minutetimer.cpp", "board/forms/tmainform.h", false, false},
     };
     for (const auto &c : cases) {
-        const QStringList f = faultsOf(QString::fromUtf8(c.path), {{QString::fromUtf8(c.header), c.angled, 1}}, widgets);
+        const QStringList f =
+            faultsOf(QString::fromUtf8(c.path), {{QString::fromUtf8(c.header), c.angled, 1}}, widgets);
         EXPECT_EQ(!f.isEmpty(), c.fault) << c.path << " -> " << c.header;
     }
 }
