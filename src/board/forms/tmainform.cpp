@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -104,7 +105,7 @@ TmainForm::TmainForm()
         RefillAllTabs();
         UpdateCounters();
     });
-    InstallBoardCourtSource([this] { return CurrentItem; });
+    InstallBoardCourtSource([w = QPointer<TmainForm>(this)] { return w ? w->CurrentItem : QString(); });
     subscribe();
 }
 
