@@ -1,5 +1,6 @@
 #include "app/handover.h"
 #include "data/clock.h"
+#include "data/notifier.h"
 #include "data/session.h"
 
 HandoverFigures ComputeHandoverFigures(Database &db, const QDateTime &now)
@@ -60,6 +61,7 @@ void BookHandover(Database &db, const HandoverFigures &f, const QString &incomin
              {QStringLiteral("sjyyk"), m(handedIn)},
              {QStringLiteral("xfyyk"), m(passedOn)},
              {QStringLiteral("qdje"), m(f.signedOff)}});
+    Q_EMIT Notify().takingsChanged();
 }
 
 RowSet HandoverHistory(Database &db, const QDate &day, const QString &outgoingOperator)

@@ -1,5 +1,6 @@
 #include "board/courtboard.h"
 #include "data/clock.h"
+#include "data/thalvexdm.h"
 
 int CourtStateIcon(const QString &state)
 {
@@ -84,4 +85,10 @@ CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime 
     p.deposit = QStringLiteral("￥") + fmtMoney(bill.money(0, QStringLiteral("押金金额")));
     p.amount = QStringLiteral("￥") + fmtMoney(bill.money(0, QStringLiteral("消费金额")));
     return p;
+}
+
+RowSet BoardBillLines(Database &db, const QString &billNo, const QString &courtNo)
+{
+    return db.query(DM().ds(QStringLiteral("ADOQ_xfxm")).sql(),
+                    {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }

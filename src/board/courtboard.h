@@ -45,4 +45,8 @@ struct CourtPanel {
     bool hasOpenBill = false;
 };
 inline const QString kNoBillNo = QStringLiteral("XXXYYYZZZ");
+
+// The lines of one court's open bill as the bill grid shows them (the
+// data-access module's ADOQ_xfxm); placeholder keys give none.
+RowSet BoardBillLines(Database &db, const QString &billNo, const QString &courtNo);
 CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime &now);

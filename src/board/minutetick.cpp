@@ -1,8 +1,9 @@
 #include "board/minutetick.h"
-#include "frontdesk/reservations.h"
 #include "board/repricing.h"
 #include "data/clock.h"
+#include "data/notifier.h"
 #include "data/storedtime.h"
+#include "frontdesk/reservations.h"
 
 namespace {
 class ReminderList {
@@ -76,6 +77,7 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
         const QString courtNo = all.text(i, QStringLiteral("场地编号"));
         db.exec(QStringLiteral("delete from [预订包间] where [编号]=:id"),
                 {{QStringLiteral("id"), all.integer(i, QStringLiteral("编号"))}});
+        result.reservationsExpired = true;
         if (!ReleaseReservedCourt(db, courtNo, type))
             continue;
         if (!result.freedCourts.contains(courtNo))
@@ -83,6 +85,15 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
     }
 }
 }
+
+namespace {
+bool g_remindersShown = false;
+}
+
+void ClearInstantReminders(Database &db) { db.exec(QStringLiteral("delete from [即时提醒]")); }
+
+void SetInstantRemindersShown(bool shown) { g_remindersShown = shown; }
+bool InstantRemindersShown() { return g_remindersShown; }
 
 MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminderWindowShowing)
 {
@@ -94,5 +105,10 @@ MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminder
     raisePartnerReminders(db, now, list);
     expireReservations(db, now, result);
     tx.commit();
+    Notify().courtStates(result.freedCourts, QStringLiteral("可供"));
+    if (result.reservationsExpired)
+        Q_EMIT Notify().reservationsChanged();
+    if (!result.reminders.isEmpty())
+        Q_EMIT Notify().remindersRaised(int(result.reminders.size()));
     return result;
 }

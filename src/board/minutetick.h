@@ -15,9 +15,20 @@ struct RaisedReminder {
 struct MinuteTickResult {
     QVector<RaisedReminder> reminders;   // in the order raised; the window slides in once for each
     QStringList freedCourts;             // set "可供" by an expired reservation: their icons go back to 0
+    bool reservationsExpired = false;
 };
+
+// Empties the instant-reminder list (at start, before any reminder is raised).
+void ClearInstantReminders(Database &db);
+
+// Whether the reminder window shows the instant reminders (set by that
+// window): while it does, a raised reminder is added to them; otherwise the
+// list starts afresh with it.
+void SetInstantRemindersShown(bool shown);
+bool InstantRemindersShown();
 
 // One tick at `now`. reminderWindowShowing tells whether the reminder window
 // is showing: a hidden window starts the instant-reminder list afresh with
-// the first reminder raised. One unit of work.
+// the first reminder raised. One unit of work; the freed courts, the expired
+// reservations and the raised reminders are announced after it commits.
 MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminderWindowShowing);

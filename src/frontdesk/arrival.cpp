@@ -1,4 +1,5 @@
 #include "frontdesk/arrival.h"
+#include "data/notifier.h"
 #include "frontdesk/reservations.h"
 
 namespace {
@@ -35,5 +36,7 @@ int DeleteArrivedReservations(Database &db)
     const int n = db.exec(s("delete from [预订包间] where [编号] in "
                             "(select [编号] from [选择预订宾客] where [选中要开单的宾客]<>0)"));
     t.commit();
+    if (n > 0)
+        Q_EMIT Notify().reservationsChanged();
     return n;
 }

@@ -1,6 +1,7 @@
 #include "frontdesk/billlines.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "data/session.h"
 #include "frontdesk/openbill.h"
 
@@ -106,6 +107,7 @@ qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo,
     InsertSlipRow(db, billNo, courtNo, itemName, unitPrice, quantity, LineAmount(unitPrice, quantity), kNone, now);
     ResumOpenBill(db, billNo, courtNo);
     t.commit();
+    Q_EMIT Notify().billChanged(billNo, courtNo);
     return id;
 }
 
@@ -143,6 +145,7 @@ void GiveLineAway(Database &db, const BillLine &line)
     ResumOpenBill(db, line.billNo, line.courtNo);
     db.exec(S("update [员工提成] set [消费金额]=0 where [标记编号]=:id"), {{S("id"), line.id}});
     t.commit();
+    Q_EMIT Notify().billChanged(line.billNo, line.courtNo);
 }
 
 HandOverCheck ReturnHandOverCheck(const BillLine &line)

@@ -1,4 +1,5 @@
 #include "frontdesk/courtstate.h"
+#include "data/notifier.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -32,6 +33,14 @@ StateAction DecideStateAction(StateButton button, const QString &shown)
 void SetCourtState(Database &db, const QString &courtNo, const QString &state)
 {
     db.exec(S("update [包间信息] set [状态]=:zt where [场地编号]=:cdbh"), {{S("zt"), state}, {S("cdbh"), courtNo}});
+}
+
+void SwitchCourtService(Database &db, const QString &courtNo, bool inService)
+{
+    const QString from = CourtStateOf(db, courtNo);
+    const QString to = inService ? S("可供") : S("停用");
+    SetCourtState(db, courtNo, to);
+    Q_EMIT Notify().courtStatesChanged({{courtNo, from, to}});
 }
 
 QString CourtStateOf(Database &db, const QString &courtNo)

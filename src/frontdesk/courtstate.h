@@ -20,8 +20,11 @@ inline const QString kNoHostBill = QStringLiteral("没有可寄托的主单，�
 
 StateAction DecideStateAction(StateButton button, const QString &shownState);
 
-// Writes the court's state.
+// Writes the court's state (a step of a larger booking: nothing is announced).
 void SetCourtState(Database &db, const QString &courtNo, const QString &state);
+// Takes a court out of service ("停用") or puts it back ("可供") and announces
+// the change with the state it left.
+void SwitchCourtService(Database &db, const QString &courtNo, bool inService);
 // The stored state of a court; empty when the court has no row.
 QString CourtStateOf(Database &db, const QString &courtNo);
 // The court type of a court; empty when the court has no row.

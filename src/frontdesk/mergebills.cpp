@@ -1,5 +1,6 @@
 #include "frontdesk/mergebills.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "frontdesk/billlines.h"
 
 namespace {
@@ -67,4 +68,5 @@ void MergeBills(Database &db, const QString &mainCourt)
         db.exec(S("update [顾客开单] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"), p);
     }
     t.commit();
+    Q_EMIT Notify().billChanged(mainBill, {});
 }

@@ -1,6 +1,7 @@
 #include "frontdesk/opencourt.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "data/session.h"
 #include "frontdesk/billnumber.h"
 #include "frontdesk/membercheck.h"
@@ -100,6 +101,8 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
             r.otherCourts += c.courtNo + QLatin1Char(';');
     }
     tx.commit();
+    Notify().courtStates(r.courts, QStringLiteral("占用"));
+    Q_EMIT Notify().billChanged(r.billNo, {});
     return r;
 }
 

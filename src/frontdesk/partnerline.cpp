@@ -1,4 +1,5 @@
 #include "frontdesk/partnerline.h"
+#include "data/notifier.h"
 #include "frontdesk/courtstate.h"
 #include "data/clock.h"
 #include "data/errors.h"
@@ -74,5 +75,6 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
                   LineAmount(rq.unitPrice, rq.quantity), BillText::kNone, now);
     ResumOpenBill(db, rq.billNo, rq.courtNo);
     t.commit();
+    Q_EMIT Notify().billChanged(rq.billNo, rq.courtNo);
     return result;
 }

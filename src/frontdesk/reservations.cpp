@@ -1,10 +1,19 @@
 #include "frontdesk/reservations.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "frontdesk/courtstate.h"
 
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// after a commit: the list changed, and the court's state when it was written
+void reservationChanged(const QString &courtNo, const QString &state)
+{
+    if (!courtNo.isEmpty())
+        Notify().courtStates({courtNo}, state);
+    Q_EMIT Notify().reservationsChanged();
+}
 
 Params entryParams(const ReservationEntry &e)
 {
@@ -141,6 +150,8 @@ QStringList SaveNewBooking(Database &db, const ReservationEntry &entry)
             reserved << courtNo;
     }
     t.commit();
+    Notify().courtStates(reserved, Reservation::kReserved);
+    Q_EMIT Notify().reservationsChanged();
     return reserved;
 }
 
@@ -151,6 +162,7 @@ void SaveBookingChange(Database &db, qint64 reservationId, const ReservationEntr
     db.exec(s("update [预订包间] set [会员编号]=:hybh,[宾客姓名]=:bkxm,[联系电话]=:lxdh,[公司名称]=:gsmc,[预订单号]=:yddh,"
               "[预抵时间]=:ydsj,[预离时间]=:ylsj,[保留时间]=:blsj,[预订时间]=:sj,[备注]=:bz where [编号]=:bh"),
             p);
+    Q_EMIT Notify().reservationsChanged();
 }
 
 ReservationKey FindReservation(Database &db, qint64 id)
@@ -170,6 +182,7 @@ QString CancelReservation(Database &db, qint64 id)
     db.exec(s("update [预订包间] set [预订状态]=:ydzt where [编号]=:bh"), {{s("ydzt"), Reservation::kCancelled}, {s("bh"), id}});
     const bool released = ReleaseReservedCourt(db, k.courtNo, k.courtTypeName);
     t.commit();
+    reservationChanged(released ? k.courtNo : QString(), Reservation::kFree);
     return released ? k.courtNo : QString();
 }
 
@@ -182,6 +195,7 @@ QString RestoreReservation(Database &db, qint64 id)
     db.exec(s("update [预订包间] set [预订状态]=:ydzt where [编号]=:bh"), {{s("ydzt"), Reservation::kLive}, {s("bh"), id}});
     const bool reserved = MarkCourtReserved(db, k.courtNo);
     t.commit();
+    reservationChanged(reserved ? k.courtNo : QString(), Reservation::kReserved);
     return reserved ? k.courtNo : QString();
 }
 
@@ -194,6 +208,7 @@ QString DeleteReservation(Database &db, qint64 id)
     db.exec(s("delete from [预订包间] where [编号]=:bh"), {{s("bh"), id}});
     const bool released = ReleaseReservedCourt(db, k.courtNo, k.courtTypeName);
     t.commit();
+    reservationChanged(released ? k.courtNo : QString(), Reservation::kFree);
     return released ? k.courtNo : QString();
 }
 

@@ -1,6 +1,7 @@
 #include "frontdesk/returns.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "data/session.h"
 #include "frontdesk/openbill.h"
 
@@ -70,5 +71,6 @@ qint64 ReturnLine(Database &db, qint64 lineId, const QString &quantityText)
     ResumOpenBill(db, line->billNo, line->courtNo);
     db.exec(S("update [员工提成] set [数量]=:sl where [标记编号]=:id"), {{S("sl"), tidy(remaining - q)}, {S("id"), lineId}});
     tr.commit();
+    Q_EMIT Notify().billChanged(line->billNo, line->courtNo);
     return id;
 }

@@ -1,6 +1,7 @@
 #include "frontdesk/transfer.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
 
@@ -39,6 +40,8 @@ void TransferLine(Database &db, qint64 lineId, const QString &targetCourt)
     ResumOpenBill(db, line->billNo, line->courtNo);
     ResumOpenBill(db, targetBill, target);
     t.commit();
+    Q_EMIT Notify().billChanged(line->billNo, line->courtNo);
+    Q_EMIT Notify().billChanged(targetBill, target);
 }
 
 TransferSlip BuildTransferSlip(const BillLine &line, const QString &targetCourt)

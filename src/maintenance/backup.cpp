@@ -2,6 +2,7 @@
 #include "data/apppaths.h"
 #include "data/errors.h"
 #include "data/integrity.h"
+#include "data/notifier.h"
 #include "data/thalvexdm.h"
 #include "maintenance/backupcopy.h"
 #include "maintenance/durablefile.h"
@@ -75,5 +76,6 @@ MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file)
     if (!replaced)
         return refuse(QStringLiteral("恢复失败，当前数据没有改变：") + why);
     dm.mainADOC.exec(QStringLiteral("delete from [即时提醒]"));
+    Q_EMIT Notify().databaseReopened(true);
     return {true, {}};
 }

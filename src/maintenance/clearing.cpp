@@ -1,5 +1,6 @@
 #include "maintenance/clearing.h"
 #include "data/database.h"
+#include "data/notifier.h"
 
 const QStringList &ClearedTables()
 {
@@ -21,4 +22,5 @@ void ClearBusinessData(Database &db)
     db.exec(QStringLiteral("update [技师] set [当前状态]='闲', [当前服务对象]=''"));
     db.exec(QStringLiteral("delete from [即时提醒]"));
     t.commit();
+    Q_EMIT Notify().businessDataCleared();
 }

@@ -2,6 +2,7 @@
 #include "data/apppaths.h"
 #include "data/errors.h"
 #include "data/integrity.h"
+#include "data/notifier.h"
 #include "data/thalvexdm.h"
 #include "maintenance/durablefile.h"
 #include "maintenance/leftovers.h"
@@ -85,5 +86,6 @@ MaintenanceResult CompactDataFile(ThalvexDMForm &dm)
     dm.reopen();
     db.exec(QStringLiteral("delete from [即时提醒]"));
     r.ok = true;
+    Q_EMIT Notify().databaseReopened(false);
     return r;
 }

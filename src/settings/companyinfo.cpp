@@ -1,5 +1,7 @@
 #include "settings/companyinfo.h"
 #include "data/errors.h"
+#include "data/notifier.h"
+#include "data/session.h"
 
 CompanyInfo ReadCompanyInfo(Database &db)
 {
@@ -24,5 +26,7 @@ CompanyInfo SaveCompanyInfo(Database &db, const CompanyInfo &info)
     db.exec(QStringLiteral("update [用户信息] set [用户名称]=:mc,[联系电话]=:dh,[电子邮箱]=:yx,[公司网址]=:wz,[联系地址]=:dz"),
             {{QStringLiteral("mc"), c.name}, {QStringLiteral("dh"), c.phone}, {QStringLiteral("yx"), c.email},
              {QStringLiteral("wz"), c.website}, {QStringLiteral("dz"), c.address}});
+    Session::setCompanyName(c.name);   // the name held for the run follows
+    Q_EMIT Notify().companyChanged(c.name);
     return c;
 }

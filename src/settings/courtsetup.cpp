@@ -1,4 +1,5 @@
 #include "settings/courtsetup.h"
+#include "data/notifier.h"
 
 namespace CourtSetup {
 namespace {
@@ -56,11 +57,14 @@ QString SaveCourtType(Database &db, bool isNew, qint64 rowId, const QString &nam
         if (db.scalar(QStringLiteral("select count(*) from [包间类型]")).toLongLong() >= kMaxCourtTypes)
             throw InputRefusal(QStringLiteral("场地类型最多只能设置%1个！").arg(kMaxCourtTypes), TypeNameField);
         db.exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values (:lx,:j1,:j2,:j3,:j4)"), p);
+        Q_EMIT Notify().courtsChanged(CourtsChange::TypeAdded, n);
     } else {
         // the name is the key of a stored type and stays as it is
         p.insert(QStringLiteral("id"), rowId);
         db.exec(QStringLiteral("update [包间类型] set [计费标准]=:j1,[计费2]=:j2,[计费3]=:j3,[计费4]=:j4 where [编号]=:id"), p);
-        return db.scalar(QStringLiteral("select [场地类型] from [包间类型] where [编号]=:id"), p).toString();
+        const QString stored = db.scalar(QStringLiteral("select [场地类型] from [包间类型] where [编号]=:id"), p).toString();
+        Q_EMIT Notify().courtsChanged(CourtsChange::TypeEdited, stored);
+        return stored;
     }
     return n;
 }
@@ -81,6 +85,7 @@ void DeleteCourtType(Database &db, qint64 rowId)
     db.exec(QStringLiteral("delete from [包间信息] where [名称]=:mc"), {{QStringLiteral("mc"), name}});
     db.exec(QStringLiteral("delete from [包间类型] where [编号]=:id"), p);
     t.commit();
+    Q_EMIT Notify().courtsChanged(CourtsChange::TypeDeleted, name);
 }
 
 bool CourtInUse(Database &db, qint64 rowId)
@@ -103,12 +108,14 @@ void AddCourt(Database &db, const QString &courtNo, const QString &typeName, con
              {QStringLiteral("mc"), typeName},
              {QStringLiteral("zt"), kFree},
              {QStringLiteral("qy"), area.trimmed()}});
+    Q_EMIT Notify().courtsChanged(CourtsChange::CourtsAdded, typeName);
 }
 
 void UpdateCourtArea(Database &db, qint64 rowId, const QString &area)
 {
     db.exec(QStringLiteral("update [包间信息] set [所在区域]=:qy where [编号]=:id"),
             {{QStringLiteral("qy"), area.trimmed()}, {QStringLiteral("id"), rowId}});
+    Q_EMIT Notify().courtsChanged(CourtsChange::CourtEdited, {});
 }
 
 QString DeleteCourt(Database &db, qint64 rowId)
@@ -118,6 +125,7 @@ QString DeleteCourt(Database &db, qint64 rowId)
     const Params p{{QStringLiteral("id"), rowId}};
     const QString type = db.scalar(QStringLiteral("select [名称] from [包间信息] where [编号]=:id"), p).toString();
     db.exec(QStringLiteral("delete from [包间信息] where [编号]=:id"), p);
+    Q_EMIT Notify().courtsChanged(CourtsChange::CourtDeleted, type);
     return type;
 }
 
@@ -156,6 +164,7 @@ QStringList AddCourtRun(Database &db, const QString &fromText, const QString &to
                  {QStringLiteral("zt"), kFree},
                  {QStringLiteral("qy"), area.trimmed()}});
     tr.commit();
+    Q_EMIT Notify().courtsChanged(CourtsChange::CourtsAdded, typeName);
     return numbers;
 }
 

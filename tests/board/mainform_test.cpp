@@ -4,6 +4,7 @@
 #include "data/session.h"
 #include "frontdesk/forms/ttxckform.h"
 #include "settings/inifile.h"
+#include "sms/smsgateway.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 
@@ -211,15 +212,18 @@ TEST_F(MainFormTest, CreationPreparesSmsStateEmptiesRemindersRotatesAndReprices)
     addBoard();
     AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:00:00", "C");
     AddBillLine(db(), "KD202612210001", "A2", "场租费", "0", "2026-12-21 09:00:00", "C");
-    main->SmsState = QStringLiteral("已登录");
+    SmsGateway().loginState = QStringLiteral("已登录");
+    SmsGateway().password = QStringLiteral("secret");
 
     main->FormCreate();
-    EXPECT_EQ(main->SmsSign, QStringLiteral("本馆"));
-    EXPECT_TRUE(main->SmsUrl.endsWith(QStringLiteral("smsgbk.aspx")));
-    EXPECT_EQ(main->SmsState, QStringLiteral("未登录"));
-    EXPECT_EQ(main->SmsBalance, QStringLiteral("0"));
-    EXPECT_TRUE(main->SmsOnConsume);
-    EXPECT_FALSE(main->SmsOnRecharge);
+    const SmsGatewayState &sms = SmsGateway();
+    EXPECT_EQ(sms.signature, QStringLiteral("本馆"));
+    EXPECT_TRUE(sms.url.endsWith(QStringLiteral("smsgbk.aspx")));
+    EXPECT_EQ(sms.loginState, QStringLiteral("未登录"));
+    EXPECT_TRUE(sms.password.isEmpty());
+    EXPECT_EQ(sms.balance, QStringLiteral("0"));
+    EXPECT_TRUE(sms.onConsume);
+    EXPECT_FALSE(sms.onRecharge);
     EXPECT_EQ(count(QStringLiteral("即时提醒")), 0);
     EXPECT_EQ(one(QStringLiteral("select [服务班次] from [技师排班]")).toString(), QStringLiteral("晚班"));
     EXPECT_EQ(one(QStringLiteral("select [消费金额] from [顾客开单]")).toLongLong(), 500000);
@@ -414,4 +418,43 @@ TEST_F(MainFormTest, ATickRefillsTheBoardUnfilteredWithNoCourtSelectedAndIsNotRe
     setPrompter(&prompts);
     EXPECT_EQ(timer->slideIns, slideIns + 1);
     Forms::get<TtxckForm>()->hide();
+}
+
+TEST_F(MainFormTest, EachPlaceListsItsCommandsInOrderWithTheirSeparators)
+{
+    auto captions = [](QWidget *place) {
+        QStringList c;
+        for (QAction *a : place->actions())
+            c << (a->isSeparator() ? QStringLiteral("|") : a->menu() ? QStringLiteral("[") + a->text() + QStringLiteral("]") : a->text());
+        return c.join(QLatin1Char(' '));
+    };
+    const struct {
+        QWidget *place;
+        const char *expected;
+    } places[] = {
+        {main->ToolBar1, "场地开单 增加消费 宾客结帐 预订管理 会员管理 短信群发 营业查询 | 商品管理 陪练管理 财务管理 系统设置 交班管理"},
+        {main->MainMenu1, "[来宾管理] [收银结算] [系统维护] [帮助] 设置输入法 操作手册 退出系统"},
+        {main->MainMenuGuests, "场地开单 超市销售 更换场地 修改登记 场地状态 预订管理"},
+        {main->MainMenuCashier, "宾客结帐 合并帐单 已挂帐单结帐 代金券管理"},
+        {main->MainMenuSystem, "操作权限 数据备份 数据恢复 数据压缩 数据清理 | 您的公司名称、地址、电话设置 更改当前用户操作密码"},
+        {main->MainMenuAbout, "版权信息 系统介绍"},
+        {main->PopupMenu1, "场地开单 增加消费 宾客结帐 | 宾客预订 修改登记 更换场地 场地状态 | 消费明细 合并帐单 分拆结帐"},
+        {main->PopupMenu2, "显示可供 显示占用 显示停用 显示预订 | 显示全部"},
+    };
+    for (const auto &p : places)
+        EXPECT_EQ(captions(p.place), QString::fromUtf8(p.expected)) << p.place->objectName().toStdString();
+    // pictures on the toolbar only
+    for (QAction *a : main->ToolBar1->actions())
+        EXPECT_TRUE(a->isSeparator() || !a->icon().isNull()) << a->text().toStdString();
+    for (QMenu *m : {main->MainMenuGuests, main->MainMenuCashier, main->MainMenuSystem, main->MainMenuAbout, main->PopupMenu1,
+                     main->PopupMenu2})
+        for (QAction *a : m->actions())
+            EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
+    for (QAction *a : {main->N5, main->N6, main->N7})
+        EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
+    // every field names the action of its place
+    EXPECT_EQ(main->ToolButton11->objectName(), QStringLiteral("ToolButton11"));
+    EXPECT_EQ(main->N44->objectName(), QStringLiteral("N44"));
+    EXPECT_EQ(main->N16->parent(), main->MainMenuGuests);
+    EXPECT_EQ(main->N25->parent(), main->PopupMenu1);
 }

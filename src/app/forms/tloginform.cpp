@@ -2,11 +2,10 @@
 #include "app/forms/loginrefusal.h"
 #include "app/forms/tsplashform.h"
 #include "app/login.h"
-#include "board/forms/tmainform.h"
+#include "data/notifier.h"
 #include "data/prompter.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
-#include "members/forms/tmrtxform.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -94,14 +93,9 @@ void TLoginForm::afterLogin()
         m_splash = nullptr;
     }
     hide();
-    TmainForm *main = Forms::get<TmainForm>();
-    main->ShowAfterLogin(CompanyName(DB()), Session::operatorName());
-    const int listed = BuildBirthdayList(DB(), Clock::today());
-    if (listed > 0) {
-        TmrtxForm *birthdays = Forms::get<TmrtxForm>();
-        birthdays->PrepareShow();
-        ShowModal(birthdays);
-    }
+    if (MainWindowHandOff)
+        MainWindowHandOff(CompanyName(DB()), Session::operatorName());
+    Q_EMIT Notify().loggedIn(Session::operatorName());
 }
 
 void TLoginForm::BitBtn2Click() { close(); }

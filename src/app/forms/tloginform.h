@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include "app/forms/tsplashform.h"
 
 class QComboBox;
@@ -23,6 +24,11 @@ public:
     QPushButton *BitBtn1;   // 用户登录
     QPushButton *BitBtn2;   // 关闭系统
     QLabel *Panel1;         // notice on the super user's initial password
+
+    // Shows the main window once an operator has logged in; set by the
+    // start-up, which knows the main window. After it, the login is announced
+    // (Notifier::loggedIn) for the windows that follow a login.
+    static inline std::function<void(const QString &companyName, const QString &operatorName)> MainWindowHandOff;
 
 public Q_SLOTS:
     void ComboBox1Click(int index);

@@ -2,7 +2,7 @@
 #include "app/forms/loginrefusal.h"
 #include "app/forms/thbdlform.h"
 #include "app/login.h"
-#include "board/forms/tmainform.h"
+#include "data/notifier.h"
 #include "data/prompter.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
@@ -53,7 +53,7 @@ void TreloginForm::BitBtn1Click()
     ThbdlForm *handover = Forms::get<ThbdlForm>();
     BookHandover(DB(), handover->figures(), name, handover->handedIn(), handover->passedOn(), Clock::now());
     Session::setOperatorName(name);
-    Forms::get<TmainForm>()->StatusPanel1->setText(QStringLiteral(" 操作人员：") + name);
+    Q_EMIT Notify().operatorChanged(name);
     accept();
     handover->accept();
 }

@@ -1,19 +1,23 @@
 #include "board/forms/tmainform.h"
-#include "app/forms/tloginform.h"
 #include "app/login.h"
 #include "board/courtboard.h"
-#include "frontdesk/courtstate.h"
+#include "board/minutetick.h"
+#include "board/forms/minutetimer.h"
 #include "board/repricing.h"
 #include "board/shiftrotation.h"
 #include "data/apppaths.h"
 #include "data/clock.h"
+#include "data/notifier.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
+#include "frontdesk/courtstate.h"
 #include "maintenance/autobackup.h"
 #include "settings/inifile.h"
 #include "settings/rights.h"
+#include "sms/smsgateway.h"
+#include "ui/boardselection.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
@@ -26,6 +30,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFormLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -44,57 +50,12 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 VARNEL_REGISTER_FORM(TmainForm);
 
 namespace {
-const QString kDefaultSmsSign = QStringLiteral("Varnel软件");
-const QString kDefaultSmsUrl = QStringLiteral("http://sms.varnel.example/smsgbk.aspx");
 const char *const kCourtTypeProperty = "courtType";
-
-// A command of the main window: the handler that runs it, the key its window
-// registered, and the rights check it asks first.
-struct CommandSpec {
-    const char *handler;
-    const char *key;
-    const char *right;
-    const char *refusal;
-};
-
-const CommandSpec kCommands[] = {
-    {"ToolButton1", "场地开单", "场地开单", nullptr},
-    {"ToolButton4", "增加消费", nullptr, nullptr},
-    {"ToolButton3", "宾客结帐", "宾客结帐", nullptr},
-    {"ToolButton2", "预订管理", "预订管理", nullptr},
-    {"ToolButton5", "会员管理", nullptr, nullptr},
-    {"ToolButton8", "短信群发", nullptr, nullptr},
-    {"ToolButton6", "营业查询", nullptr, nullptr},
-    {"ToolButton9", "商品管理", nullptr, nullptr},
-    {"ToolButton12", "陪练管理", "陪练管理", nullptr},
-    {"ToolButton10", "财务管理", "财务管理", nullptr},
-    {"ToolButton7", "系统设置", "系统设置", nullptr},
-    {"ToolButton11", "交班管理", nullptr, nullptr},
-    {"N35", "超市销售", "超市销售", nullptr},
-    {"N17", "更换场地", "更换场地", nullptr},
-    {"N18", "修改登记", "修改登记", nullptr},
-    {"N19", "场地状态", "场地状态", nullptr},
-    {"N22", "合并帐单", "合并帐单", nullptr},
-    {"N23", "已挂帐单结帐", "已挂帐单结帐", nullptr},
-    {"N24", "代金券管理", "代金券管理", nullptr},
-    {"N11", "操作权限", "操作权限", "对不起，您无权进行操作权限设置！"},
-    {"N12", "数据备份", "数据备份", nullptr},
-    {"N13", "数据恢复", "数据恢复", nullptr},
-    {"N14", "数据压缩", "数据压缩", nullptr},
-    {"N15", "数据清理", "数据清理", nullptr},
-    {"N38", "您的公司名称、地址、电话设置", nullptr, nullptr},
-    {"N39", "更改当前用户操作密码", nullptr, nullptr},
-    {"N8", "版权信息", nullptr, nullptr},
-    {"N10", "系统介绍", nullptr, nullptr},
-    {"N5", "设置输入法", nullptr, nullptr},
-    {"N28", "宾客预订", "预订管理", "对不起，您无权进行预订管理！"},
-    {"N29", "消费明细", nullptr, nullptr},
-    {"N34", "分拆结帐", "宾客结帐", nullptr},
-};
 
 QString u8(const char *s) { return s ? QString::fromUtf8(s) : QString(); }
 
@@ -131,6 +92,182 @@ TmainForm::TmainForm()
     statusBar()->addWidget(StatusPanel1);
     statusBar()->addWidget(StatusPanel2, 1);
     resize(1024, 700);
+
+    // the session as it stands when the window is built; its changes are announced
+    if (!Session::companyName().isEmpty())
+        SetCompanyName(Session::companyName());
+    if (!Session::operatorName().isEmpty())
+        StatusPanel1->setText(QStringLiteral(" 操作人员：") + Session::operatorName());
+
+    new MinuteTimer(this, [this] {
+        // the tabs stay; their courts and the counters are read again
+        CurrentItem.clear();
+        RefillAllTabs();
+        UpdateCounters();
+    });
+    InstallBoardCourtSource([w = QPointer<TmainForm>(this)] { return w ? w->CurrentItem : QString(); });
+    subscribe();
+}
+
+// The board follows what the rules announce: the other windows never call
+// into it.
+void TmainForm::subscribe()
+{
+    Notifier &n = Notify();
+    connect(&n, &Notifier::courtStatesChanged, this, &TmainForm::CourtStatesChanged);
+    connect(&n, &Notifier::courtsChanged, this, &TmainForm::CourtsChanged);
+    connect(&n, &Notifier::databaseReopened, this, [this](bool contentReplaced) {
+        if (contentReplaced) {
+            // the board, the panel and the reminder window show the restored database
+            CurrentItem.clear();
+            ClearCourtInfo();
+            RebuildCourtBoard();
+        } else {
+            ClearCourtInfo();
+        }
+    });
+    connect(&n, &Notifier::businessDataCleared, this, [this] {
+        // every court is free now: the board and its counters follow the database
+        CurrentItem.clear();
+        RebuildCourtBoard();
+        ClearCourtInfo();
+    });
+    connect(&n, &Notifier::operatorChanged, this,
+            [this](const QString &name) { StatusPanel1->setText(QStringLiteral(" 操作人员：") + name); });
+    connect(&n, &Notifier::companyChanged, this, &TmainForm::SetCompanyName);
+}
+
+void TmainForm::CourtStatesChanged(const QList<CourtStateChange> &changes)
+{
+    for (const CourtStateChange &c : changes) {
+        SetCourtIcon(c.courtNo, c.to);
+        // a court taken out of service or put back moves between two counters;
+        // every other change is recounted by the next tick
+        const bool toOff = c.from == CourtStates::Free && c.to == CourtStates::OutOfService;
+        const bool toFree = c.from == CourtStates::OutOfService && c.to == CourtStates::Free;
+        if (toOff || toFree) {
+            const int d = toFree ? 1 : -1;
+            Label24->setText(QString::number(Label24->text().toInt() + d));
+            Label26->setText(QString::number(Label26->text().toInt() - d));
+        }
+    }
+}
+
+void TmainForm::CourtsChanged(CourtsChange change, const QString &courtTypeName)
+{
+    switch (change) {
+    case CourtsChange::TypeAdded:
+        AddCourtTab(courtTypeName);
+        break;
+    case CourtsChange::TypeDeleted:
+        RebuildCourtBoard();
+        break;
+    case CourtsChange::CourtsAdded:
+    case CourtsChange::CourtDeleted:
+        RefillCourtTab(courtTypeName);
+        break;
+    case CourtsChange::TypeEdited:
+    case CourtsChange::CourtEdited:
+        break;   // nothing the board shows
+    }
+}
+
+// The commands of the main window, one row each, in the order they appear in
+// their place. A row builds its action and connects it: a command of another
+// window runs the handler registered under its key (ui/commands.h) after the
+// rights check of `right`; a command of the main window itself runs its own
+// member. A row without a name is a separator. A new window adds its rows.
+namespace {
+constexpr const char *kToolBar = "ToolBar1";
+constexpr const char *kTopLevel = "MainMenu1";
+constexpr const char *kCourtPopup = "PopupMenu1";
+constexpr const char *kFilterPopup = "PopupMenu2";
+
+struct CommandRow {
+    const char *name;      // objectName of the action
+    const char *caption;   // its text, and the key of its registered handler
+    const char *place;     // kToolBar, a main-menu title, kTopLevel, kCourtPopup or kFilterPopup
+    std::optional<QStyle::StandardPixmap> icon = std::nullopt;   // toolbar pictures
+    const char *right = nullptr;     // the function whose right is checked first
+    const char *refusal = nullptr;   // replaces the standard refusal text
+    void (TmainForm::*own)() = nullptr;      // a handler of the main window instead of a registered one
+    QAction *TmainForm::*member = nullptr;   // the field that names the action
+    const char *key = nullptr;                // the registered handler when it is not the caption
+};
+
+const char *const kGuests = "来宾管理";
+const char *const kCashier = "收银结算";
+const char *const kSystem = "系统维护";
+const char *const kAbout = "帮助";
+
+using M = TmainForm;
+const CommandRow kCommandRows[] = {
+    {"ToolButton1", "场地开单", kToolBar, QStyle::SP_FileDialogNewFolder, "场地开单", nullptr, nullptr, &M::ToolButton1},
+    {"ToolButton4", "增加消费", kToolBar, QStyle::SP_FileDialogContentsView, nullptr, nullptr, nullptr, &M::ToolButton4},
+    {"ToolButton3", "宾客结帐", kToolBar, QStyle::SP_DialogApplyButton, "宾客结帐", nullptr, nullptr, &M::ToolButton3},
+    {"ToolButton2", "预订管理", kToolBar, QStyle::SP_FileDialogDetailedView, "预订管理", nullptr, nullptr, &M::ToolButton2},
+    {"ToolButton5", "会员管理", kToolBar, QStyle::SP_DirHomeIcon, nullptr, nullptr, nullptr, &M::ToolButton5},
+    {"ToolButton8", "短信群发", kToolBar, QStyle::SP_MessageBoxInformation, nullptr, nullptr, nullptr, &M::ToolButton8},
+    {"ToolButton6", "营业查询", kToolBar, QStyle::SP_FileDialogInfoView, nullptr, nullptr, nullptr, &M::ToolButton6},
+    {nullptr, nullptr, kToolBar},
+    {"ToolButton9", "商品管理", kToolBar, QStyle::SP_DriveHDIcon, nullptr, nullptr, nullptr, &M::ToolButton9},
+    {"ToolButton12", "陪练管理", kToolBar, QStyle::SP_DirOpenIcon, "陪练管理", nullptr, nullptr, &M::ToolButton12},
+    {"ToolButton10", "财务管理", kToolBar, QStyle::SP_FileIcon, "财务管理", nullptr, nullptr, &M::ToolButton10},
+    {"ToolButton7", "系统设置", kToolBar, QStyle::SP_ComputerIcon, "系统设置", nullptr, nullptr, &M::ToolButton7},
+    {"ToolButton11", "交班管理", kToolBar, QStyle::SP_BrowserReload, nullptr, nullptr, nullptr, &M::ToolButton11},
+
+    {"N16", "场地开单", kGuests, {}, "场地开单", nullptr, nullptr, &M::N16},
+    {"N35", "超市销售", kGuests, {}, "超市销售", nullptr, nullptr, &M::N35},
+    {"N17", "更换场地", kGuests, {}, "更换场地", nullptr, nullptr, &M::N17},
+    {"N18", "修改登记", kGuests, {}, "修改登记", nullptr, nullptr, &M::N18},
+    {"N19", "场地状态", kGuests, {}, "场地状态", nullptr, nullptr, &M::N19},
+    {"N20", "预订管理", kGuests, {}, "预订管理", nullptr, nullptr, &M::N20},
+    {"N21", "宾客结帐", kCashier, {}, "宾客结帐", nullptr, nullptr, &M::N21},
+    {"N22", "合并帐单", kCashier, {}, "合并帐单", nullptr, nullptr, &M::N22},
+    {"N23", "已挂帐单结帐", kCashier, {}, "已挂帐单结帐", nullptr, nullptr, &M::N23},
+    {"N24", "代金券管理", kCashier, {}, "代金券管理", nullptr, nullptr, &M::N24},
+    {"N11", "操作权限", kSystem, {}, "操作权限", "对不起，您无权进行操作权限设置！", nullptr, &M::N11},
+    {"N12", "数据备份", kSystem, {}, "数据备份", nullptr, nullptr, &M::N12},
+    {"N13", "数据恢复", kSystem, {}, "数据恢复", nullptr, nullptr, &M::N13},
+    {"N14", "数据压缩", kSystem, {}, "数据压缩", nullptr, nullptr, &M::N14},
+    {"N15", "数据清理", kSystem, {}, "数据清理", nullptr, nullptr, &M::N15},
+    {nullptr, nullptr, kSystem},
+    {"N38", "您的公司名称、地址、电话设置", kSystem, {}, nullptr, nullptr, nullptr, &M::N38},
+    {"N39", "更改当前用户操作密码", kSystem, {}, nullptr, nullptr, nullptr, &M::N39},
+    {"N8", "版权信息", kAbout, {}, nullptr, nullptr, nullptr, &M::N8},
+    {"N10", "系统介绍", kAbout, {}, nullptr, nullptr, nullptr, &M::N10},
+    {"N5", "设置输入法", kTopLevel, {}, nullptr, nullptr, nullptr, &M::N5},
+    {"N6", "操作手册", kTopLevel, {}, nullptr, nullptr, &M::N6Click, &M::N6},
+    {"N7", "退出系统", kTopLevel, {}, nullptr, nullptr, &M::N7Click, &M::N7},
+
+    {"N25", "场地开单", kCourtPopup, {}, nullptr, nullptr, &M::N25Click, &M::N25},
+    {"N26", "增加消费", kCourtPopup, {}, nullptr, nullptr, nullptr, &M::N26},
+    {"N27", "宾客结帐", kCourtPopup, {}, "宾客结帐", nullptr, nullptr, &M::N27},
+    {nullptr, nullptr, kCourtPopup},
+    {"N28", "宾客预订", kCourtPopup, {}, "预订管理", "对不起，您无权进行预订管理！", nullptr, &M::N28},
+    {"N30", "修改登记", kCourtPopup, {}, "修改登记", nullptr, nullptr, &M::N30},
+    {"N31", "更换场地", kCourtPopup, {}, "更换场地", nullptr, nullptr, &M::N31},
+    {"N32", "场地状态", kCourtPopup, {}, "场地状态", nullptr, nullptr, &M::N32},
+    {nullptr, nullptr, kCourtPopup},
+    {"N29", "消费明细", kCourtPopup, {}, nullptr, nullptr, nullptr, &M::N29},
+    {"N33", "合并帐单", kCourtPopup, {}, "合并帐单", nullptr, nullptr, &M::N33},
+    {"N34", "分拆结帐", kCourtPopup, {}, "宾客结帐", nullptr, nullptr, &M::N34},
+
+    {"N37", "显示可供", kFilterPopup, {}, nullptr, nullptr, &M::N37Click, &M::N37},
+    {"N40", "显示占用", kFilterPopup, {}, nullptr, nullptr, &M::N40Click, &M::N40},
+    {"N42", "显示停用", kFilterPopup, {}, nullptr, nullptr, &M::N42Click, &M::N42},
+    {"N41", "显示预订", kFilterPopup, {}, nullptr, nullptr, &M::N41Click, &M::N41},
+    {nullptr, nullptr, kFilterPopup},
+    {"N44", "显示全部", kFilterPopup, {}, nullptr, nullptr, &M::N44Click, &M::N44},
+};
+
+const CommandRow *rowNamed(const char *name)
+{
+    for (const CommandRow &r : kCommandRows)
+        if (r.name && qstrcmp(r.name, name) == 0)
+            return &r;
+    return nullptr;
+}
 }
 
 void TmainForm::buildCommands()
@@ -140,141 +277,45 @@ void TmainForm::buildCommands()
     ToolBar1->setMovable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar1->setIconSize(QSize(32, 32));
-    auto tool = [this](const char *name, const char *caption, QStyle::StandardPixmap picture) {
-        QAction *a = ToolBar1->addAction(style()->standardIcon(picture), u8(caption));
-        a->setObjectName(u8(name));
-        return a;
-    };
-    ToolButton1 = tool("ToolButton1", "场地开单", QStyle::SP_FileDialogNewFolder);
-    ToolButton4 = tool("ToolButton4", "增加消费", QStyle::SP_FileDialogContentsView);
-    ToolButton3 = tool("ToolButton3", "宾客结帐", QStyle::SP_DialogApplyButton);
-    ToolButton2 = tool("ToolButton2", "预订管理", QStyle::SP_FileDialogDetailedView);
-    ToolButton5 = tool("ToolButton5", "会员管理", QStyle::SP_DirHomeIcon);
-    ToolButton8 = tool("ToolButton8", "短信群发", QStyle::SP_MessageBoxInformation);
-    ToolButton6 = tool("ToolButton6", "营业查询", QStyle::SP_FileDialogInfoView);
-    ToolBar1->addSeparator();
-    ToolButton9 = tool("ToolButton9", "商品管理", QStyle::SP_DriveHDIcon);
-    ToolButton12 = tool("ToolButton12", "陪练管理", QStyle::SP_DirOpenIcon);
-    ToolButton10 = tool("ToolButton10", "财务管理", QStyle::SP_FileIcon);
-    ToolButton7 = tool("ToolButton7", "系统设置", QStyle::SP_ComputerIcon);
-    ToolButton11 = tool("ToolButton11", "交班管理", QStyle::SP_BrowserReload);
-
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    auto item = [](QMenu *menu, const char *name, const char *caption) {
-        QAction *a = menu->addAction(u8(caption));
-        a->setObjectName(u8(name));
-        return a;
-    };
-    MainMenuGuests = MainMenu1->addMenu(QStringLiteral("来宾管理"));
-    N16 = item(MainMenuGuests, "N16", "场地开单");
-    N35 = item(MainMenuGuests, "N35", "超市销售");
-    N17 = item(MainMenuGuests, "N17", "更换场地");
-    N18 = item(MainMenuGuests, "N18", "修改登记");
-    N19 = item(MainMenuGuests, "N19", "场地状态");
-    N20 = item(MainMenuGuests, "N20", "预订管理");
-    MainMenuCashier = MainMenu1->addMenu(QStringLiteral("收银结算"));
-    N21 = item(MainMenuCashier, "N21", "宾客结帐");
-    N22 = item(MainMenuCashier, "N22", "合并帐单");
-    N23 = item(MainMenuCashier, "N23", "已挂帐单结帐");
-    N24 = item(MainMenuCashier, "N24", "代金券管理");
-    MainMenuSystem = MainMenu1->addMenu(QStringLiteral("系统维护"));
-    N11 = item(MainMenuSystem, "N11", "操作权限");
-    N12 = item(MainMenuSystem, "N12", "数据备份");
-    N13 = item(MainMenuSystem, "N13", "数据恢复");
-    N14 = item(MainMenuSystem, "N14", "数据压缩");
-    N15 = item(MainMenuSystem, "N15", "数据清理");
-    MainMenuSystem->addSeparator();
-    N38 = item(MainMenuSystem, "N38", "您的公司名称、地址、电话设置");
-    N39 = item(MainMenuSystem, "N39", "更改当前用户操作密码");
-    MainMenuAbout = MainMenu1->addMenu(QStringLiteral("帮助"));
-    N8 = item(MainMenuAbout, "N8", "版权信息");
-    N10 = item(MainMenuAbout, "N10", "系统介绍");
-    auto top = [this](const char *name, const char *caption) {
-        QAction *a = MainMenu1->addAction(u8(caption));
-        a->setObjectName(u8(name));
-        return a;
-    };
-    N5 = top("N5", "设置输入法");
-    N6 = top("N6", "操作手册");
-    N7 = top("N7", "退出系统");
-
+    // the main menu's entries in their order; the three commands acting directly follow them
+    MainMenuGuests = MainMenu1->addMenu(u8(kGuests));
+    MainMenuCashier = MainMenu1->addMenu(u8(kCashier));
+    MainMenuSystem = MainMenu1->addMenu(u8(kSystem));
+    MainMenuAbout = MainMenu1->addMenu(u8(kAbout));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N25 = item(PopupMenu1, "N25", "场地开单");
-    N26 = item(PopupMenu1, "N26", "增加消费");
-    N27 = item(PopupMenu1, "N27", "宾客结帐");
-    PopupMenu1->addSeparator();
-    N28 = item(PopupMenu1, "N28", "宾客预订");
-    N30 = item(PopupMenu1, "N30", "修改登记");
-    N31 = item(PopupMenu1, "N31", "更换场地");
-    N32 = item(PopupMenu1, "N32", "场地状态");
-    PopupMenu1->addSeparator();
-    N29 = item(PopupMenu1, "N29", "消费明细");
-    N33 = item(PopupMenu1, "N33", "合并帐单");
-    N34 = item(PopupMenu1, "N34", "分拆结帐");
-
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    N37 = item(PopupMenu2, "N37", "显示可供");
-    N40 = item(PopupMenu2, "N40", "显示占用");
-    N42 = item(PopupMenu2, "N42", "显示停用");
-    N41 = item(PopupMenu2, "N41", "显示预订");
-    PopupMenu2->addSeparator();
-    N44 = item(PopupMenu2, "N44", "显示全部");
-
-    auto on = [this](QAction *a, void (TmainForm::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    const QHash<QString, QWidget *> places{
+        {u8(kToolBar), ToolBar1},       {u8(kTopLevel), MainMenu1},     {u8(kGuests), MainMenuGuests},
+        {u8(kCashier), MainMenuCashier}, {u8(kSystem), MainMenuSystem}, {u8(kAbout), MainMenuAbout},
+        {u8(kCourtPopup), PopupMenu1},  {u8(kFilterPopup), PopupMenu2},
     };
-    on(ToolButton1, &TmainForm::ToolButton1Click);
-    on(N16, &TmainForm::ToolButton1Click);
-    on(ToolButton4, &TmainForm::ToolButton4Click);
-    on(N26, &TmainForm::ToolButton4Click);
-    on(ToolButton3, &TmainForm::ToolButton3Click);
-    on(N21, &TmainForm::ToolButton3Click);
-    on(N27, &TmainForm::ToolButton3Click);
-    on(ToolButton2, &TmainForm::ToolButton2Click);
-    on(N20, &TmainForm::ToolButton2Click);
-    on(ToolButton5, &TmainForm::ToolButton5Click);
-    on(ToolButton8, &TmainForm::ToolButton8Click);
-    on(ToolButton6, &TmainForm::ToolButton6Click);
-    on(ToolButton9, &TmainForm::ToolButton9Click);
-    on(ToolButton12, &TmainForm::ToolButton12Click);
-    on(ToolButton10, &TmainForm::ToolButton10Click);
-    on(ToolButton7, &TmainForm::ToolButton7Click);
-    on(ToolButton11, &TmainForm::ToolButton11Click);
-    on(N35, &TmainForm::N35Click);
-    on(N17, &TmainForm::N17Click);
-    on(N31, &TmainForm::N17Click);
-    on(N18, &TmainForm::N18Click);
-    on(N30, &TmainForm::N18Click);
-    on(N19, &TmainForm::N19Click);
-    on(N32, &TmainForm::N19Click);
-    on(N22, &TmainForm::N22Click);
-    on(N33, &TmainForm::N22Click);
-    on(N23, &TmainForm::N23Click);
-    on(N24, &TmainForm::N24Click);
-    on(N11, &TmainForm::N11Click);
-    on(N12, &TmainForm::N12Click);
-    on(N13, &TmainForm::N13Click);
-    on(N14, &TmainForm::N14Click);
-    on(N15, &TmainForm::N15Click);
-    on(N38, &TmainForm::N38Click);
-    on(N39, &TmainForm::N39Click);
-    on(N8, &TmainForm::N8Click);
-    on(N10, &TmainForm::N10Click);
-    on(N5, &TmainForm::N5Click);
-    on(N6, &TmainForm::N6Click);
-    on(N7, &TmainForm::N7Click);
-    on(N25, &TmainForm::N25Click);
-    on(N28, &TmainForm::N28Click);
-    on(N29, &TmainForm::N29Click);
-    on(N34, &TmainForm::N34Click);
-    on(N37, &TmainForm::N37Click);
-    on(N40, &TmainForm::N40Click);
-    on(N42, &TmainForm::N42Click);
-    on(N41, &TmainForm::N41Click);
-    on(N44, &TmainForm::N44Click);
+
+    for (const CommandRow &row : kCommandRows) {
+        QWidget *place = places.value(u8(row.place));
+        Q_ASSERT(place);
+        if (!row.name) {
+            if (auto *menu = qobject_cast<QMenu *>(place))
+                menu->addSeparator();
+            else if (auto *bar = qobject_cast<QToolBar *>(place))
+                bar->addSeparator();
+            continue;
+        }
+        auto *a = new QAction(u8(row.caption), place);
+        a->setObjectName(u8(row.name));
+        if (row.icon)
+            a->setIcon(style()->standardIcon(*row.icon));
+        place->addAction(a);
+        if (row.member)
+            this->*row.member = a;
+        if (row.own)
+            connect(a, &QAction::triggered, this, [this, own = row.own] { (this->*own)(); });
+        else
+            connect(a, &QAction::triggered, this, [this, name = row.name] { runNamed(name); });
+    }
 }
 
 void TmainForm::buildBoardArea()
@@ -389,34 +430,28 @@ void TmainForm::buildBoardArea()
     SetupGrid(DBGrid1, true);
     bv->addWidget(DBGrid1, 1);
     splitter->addWidget(billPanel);
+    // the board three quarters, the bill lines one: fixed weights, not the
+    // contents' hints (an empty board would otherwise get a strip of pixels)
+    splitter->setChildrenCollapsible(false);
+    PageControl1->setMinimumHeight(120);
+    billPanel->setMinimumHeight(100);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({3000, 1000});
     outer->addWidget(splitter, 1);
     setCentralWidget(central);
 }
 
 void TmainForm::FormCreate()
 {
-    // SMS gateway: signature and address from the INI file, switches from their row
-    SmsSign = Ini::read(QStringLiteral("sign"), kDefaultSmsSign);
-    SmsUrl = Ini::read(QStringLiteral("url"), kDefaultSmsUrl);
-    SmsState = QStringLiteral("未登录");
-    SmsAccount.clear();
-    SmsPassword.clear();
-    SmsBalance = QStringLiteral("0");
-    const RowSet sms = DB().query(QStringLiteral("select [消费短信],[充值短信] from [短信设置]"));
-    SmsOnConsume = !sms.isEmpty() && sms.boolean(0, QStringLiteral("消费短信"));
-    SmsOnRecharge = !sms.isEmpty() && sms.boolean(0, QStringLiteral("充值短信"));
+    LoadSmsGatewayState(DB());
 
     CurrentItem.clear();
     Edit1->clear();
     RebuildCourtBoard();
     ClearCourtInfo();
 
-    DB().exec(QStringLiteral("delete from [即时提醒]"));
-    Dataset &reminders = DM().ds(QStringLiteral("ADODS_jstx"));
-    reminders.close();
-    reminders.open();
+    ClearInstantReminders(DB());
 
     const QDateTime now = Clock::now();
     if (ShiftRotationSwitchedOn(DB()))
@@ -437,11 +472,8 @@ void TmainForm::RunCommand(const QString &key, const QString &right, const QStri
 
 void TmainForm::runNamed(const char *objectName)
 {
-    for (const CommandSpec &c : kCommands)
-        if (qstrcmp(c.handler, objectName) == 0) {
-            RunCommand(u8(c.key), u8(c.right), u8(c.refusal));
-            return;
-        }
+    if (const CommandRow *r = rowNamed(objectName))
+        RunCommand(u8(r->key ? r->key : r->caption), u8(r->right), u8(r->refusal));
 }
 
 void TmainForm::ToolButton1Click() { runNamed("ToolButton1"); }
@@ -649,11 +681,7 @@ void TmainForm::SetCourtIcon(const QString &courtNo, const QString &state)
 
 void TmainForm::reopenBillGrid(const QString &billNo, const QString &courtNo)
 {
-    Dataset &lines = DM().ds(QStringLiteral("ADOQ_xfxm"));
-    lines.close();
-    lines.param(QStringLiteral("zdh"), billNo).param(QStringLiteral("cdh"), courtNo);
-    DBGrid1Model->setRows(lines.open());
-    lines.close();
+    DBGrid1Model->setRows(BoardBillLines(DB(), billNo, courtNo));
     SetColumnWidths(DBGrid1, {100, 80, 80, 80, 80, 130, 80, 80, 120});
 }
 
@@ -767,8 +795,6 @@ bool TmainForm::confirmAndLeave()
         return false;
     m_leaving = true;
     AutoBackup();
-    if (auto *login = Forms::get<TLoginForm>())
-        login->close();
     QCoreApplication::quit();
     return true;
 }

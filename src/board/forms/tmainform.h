@@ -1,4 +1,7 @@
 #pragma once
+#include "board/forms/minutetimer.h"   // the window's Timer1
+#include "data/notifier.h"
+
 #include <QIcon>
 #include <QMainWindow>
 
@@ -18,7 +21,7 @@ class RowSetModel;
 // pop-up item "场地开单" on a free or reserved court, after the rights check
 // of the court's state ("场地开单" for a free or reserved court, "场地状态"
 // for one out of service; none for an occupied court). The handler reads the
-// court from TmainForm::CurrentItem.
+// court from SelectedBoardCourt() (ui/boardselection.h), the board's CurrentItem.
 inline const QString kCourtDoubleClickCommand = QStringLiteral("场地双击");
 
 // The main window: the hub of the front desk with the court board.
@@ -26,8 +29,8 @@ class TmainForm : public QMainWindow {
     Q_OBJECT
 public:
     TmainForm();
-    // creation: SMS start state, the board, the instant reminders emptied,
-    // the partners' shifts rotated, the open bills re-priced
+    // creation: SMS start state (sms/smsgateway.h), the board, the instant
+    // reminders emptied, the partners' shifts rotated, the open bills re-priced
     void FormCreate();
 
     // Login hands over: title, status bar, shown maximised.
@@ -39,6 +42,8 @@ public:
     QLabel *StatusPanel2;   // " 本软件使用单位：" + company
 
     // ---- commands: toolbar, main menu, court pop-up menu ----
+    // Built from the table of command rows in tmainform.cpp; the fields name
+    // the actions of the rows that have one.
     QToolBar *ToolBar1;
     QAction *ToolButton1, *ToolButton4, *ToolButton3, *ToolButton2, *ToolButton5, *ToolButton8, *ToolButton6,
         *ToolButton9, *ToolButton12, *ToolButton10, *ToolButton7, *ToolButton11;
@@ -81,7 +86,8 @@ public:
     QTableView *DBGrid1;
     RowSetModel *DBGrid1Model;
 
-    // Board operations other windows run after they change courts
+    // Board operations, run when the rules announce a change (and by the
+    // main window itself)
     void RebuildCourtBoard();
     void AddCourtTab(const QString &courtTypeName);
     void RefillCourtTab(const QString &courtTypeName, const QString &onlyState = {});
@@ -99,11 +105,9 @@ public:
     void ShowCourtInfo(const QString &courtNo);
     // the court's icon, or null when it is not on the board
     QListWidget *FindCourt(const QString &courtNo, int *row = nullptr) const;
-
-    // SMS gateway state held for the run
-    QString SmsState = QStringLiteral("未登录");
-    QString SmsAccount, SmsPassword, SmsBalance = QStringLiteral("0"), SmsUrl, SmsSign;
-    bool SmsOnConsume = false, SmsOnRecharge = false;
+    // the announced changes mapped to the board operations
+    void CourtStatesChanged(const QList<CourtStateChange> &changes);
+    void CourtsChanged(CourtsChange change, const QString &courtTypeName);
 
 public Q_SLOTS:
     void N7Click();
@@ -159,6 +163,7 @@ protected:
 
 private:
     bool confirmAndLeave();
+    void subscribe();
     void buildCommands();
     void buildBoardArea();
     QListWidget *newCourtView();

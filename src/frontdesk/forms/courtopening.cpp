@@ -1,7 +1,7 @@
 #include "frontdesk/forms/courtopening.h"
 #include "data/thalvexdm.h"
+#include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/reservedarrivals.h"
-#include "board/forms/tmainform.h"
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tspztform.h"
 #include "frontdesk/forms/tzjxfform.h"
@@ -10,7 +10,10 @@
 #include "ui/modal.h"
 
 VARNEL_COMMAND(openCourt, "场地开单", [] { OpenCourtWindowEmpty(); });
-VARNEL_COMMAND(courtDoubleClick, "场地双击", [] { CourtDoubleClicked(Forms::get<TmainForm>()->CurrentItem); });
+VARNEL_COMMAND(courtDoubleClick, "场地双击", [] { CourtDoubleClicked(SelectedBoardCourt()); });
+
+// the court-state window's "变为占用" runs the same opening as a double click
+[[maybe_unused]] static const bool courtStateHandOff = (InstallCourtOpeningHandOffs(), true);
 
 void OpenCourtWindowEmpty()
 {
@@ -52,7 +55,6 @@ void OpenFreeOrReservedCourt(const QString &courtType, const QString &courtNo, b
 
 void InstallCourtOpeningHandOffs()
 {
-    // the court-state window's "变为占用" runs the same opening as a double click
     TspztForm::OpenCourtHandOff = [](const QString &courtType, const QString &courtNo, bool reserved) {
         OpenFreeOrReservedCourt(courtType, courtNo, reserved);
     };

@@ -14,6 +14,6 @@ void OpenCourtWindowEmpty();
 // A free court, or a reserved one after its arrivals, in the open-court window.
 void OpenFreeOrReservedCourt(const QString &courtType, const QString &courtNo, bool reserved);
 
-// Hands the court-state window's "变为占用" to the opening (run once, when the
-// open-court window is built).
+// Hands the court-state window's "变为占用" to the opening (installed when the
+// program starts).
 void InstallCourtOpeningHandOffs();

@@ -1,14 +1,13 @@
 #include "frontdesk/forms/tgkkdform.h"
-#include "board/forms/tmainform.h"
 #include "data/clock.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/forms/openingslip.h"
 #include "frontdesk/forms/tyzhyform.h"
 #include "frontdesk/membercheck.h"
-#include "members/forms/thymmform.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
+#include "ui/handoffs.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
@@ -394,7 +393,7 @@ bool TgkkdForm::checkMember()
         Edit5->setFocus();
         return false;
     case MemberCheckOutcome::NeedsPassword:
-        if (!AskMemberPassword(r.memberNo, r.storedPassword)) {
+        if (!HandOffs::askMemberPassword || !HandOffs::askMemberPassword(r.memberNo, r.storedPassword)) {
             Edit5->setText(kWalkInGuest);
             Label8->setText(QStringLiteral("0.00"));
             return false;
@@ -453,9 +452,6 @@ void TgkkdForm::BitBtn1Click()
     request.remindMinutes = Edit3->text();
     request.remark = Edit4->text();
     LastOpening = OpenCourts(DB(), request);
-    TmainForm *board = Forms::get<TmainForm>();
-    for (const QString &court : LastOpening.courts)
-        board->SetCourtIcon(court, QStringLiteral("占用"));
     if (CheckBox2->isChecked())
         ShowOpeningSlip(LastOpening);
     accept();

@@ -1,6 +1,4 @@
 #include "frontdesk/forms/tspztform.h"
-#include "frontdesk/forms/courtopening.h"
-#include "board/forms/tmainform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/forms/boardcourt.h"
@@ -29,20 +27,10 @@ QToolButton *flat(const char *caption, const char *name)
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return b;
 }
-
-// the board's counters "当前可供：" and "当前停用：" are adjusted, not recounted
-void adjustCounters(int freeDelta)
-{
-    auto *board = Forms::get<TmainForm>();
-    board->Label24->setText(QString::number(board->Label24->text().toInt() + freeDelta));
-    board->Label26->setText(QString::number(board->Label26->text().toInt() - freeDelta));
-}
 }
 
 TspztForm::TspztForm()
 {
-    if (!OpenCourtHandOff)
-        InstallCourtOpeningHandOffs();
     setObjectName(S("spztForm"));
     setWindowTitle(S("场地状态"));
     SpeedButton1 = flat("变为可供", "SpeedButton1");
@@ -92,14 +80,10 @@ void TspztForm::act(StateButton button)
         Msg::warn(kNoHostBill);
         return;
     case StateAction::SetFree:
-        SetCourtState(DB(), court, S("可供"));
-        adjustCounters(+1);
-        Forms::get<TmainForm>()->SetCourtIcon(court, S("可供"));
+        SwitchCourtService(DB(), court, true);
         break;
     case StateAction::SetOutOfService:
-        SetCourtState(DB(), court, S("停用"));
-        adjustCounters(-1);
-        Forms::get<TmainForm>()->SetCourtIcon(court, S("停用"));
+        SwitchCourtService(DB(), court, false);
         break;
     case StateAction::OpenCourt:
     case StateAction::OpenReserved:

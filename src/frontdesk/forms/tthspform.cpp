@@ -1,5 +1,4 @@
 #include "frontdesk/forms/tthspform.h"
-#include "board/forms/tmainform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/courtchange.h"
@@ -65,9 +64,6 @@ void TthspForm::BitBtn1Click()
     }
     if (!ChangeCourt(DB(), oldCourt, newCourt))
         return;
-    auto *board = Forms::get<TmainForm>();
-    board->SetCourtIcon(oldCourt, S("可供"));
-    board->SetCourtIcon(newCourt, S("占用"));
     accept();
 }
 

@@ -1,10 +1,8 @@
 #include "frontdesk/forms/ttxckform.h"
-#include "board/forms/tmainform.h"
 #include "board/minutetick.h"
-#include "data/clock.h"
+#include "data/notifier.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
-#include "ui/application.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 
@@ -12,7 +10,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTimer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TtxckForm);
@@ -44,7 +42,6 @@ public:
     }
 };
 
-MinuteTimer *g_timer = nullptr;
 }
 
 TtxckForm::TtxckForm()
@@ -66,12 +63,28 @@ TtxckForm::TtxckForm()
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(DBGrid1);
     setFixedSize(382, 146);
+
+    // what the minute tick raised slides in; a reopened or cleared database
+    // shows its (emptied) list
+    connect(&Notify(), &Notifier::remindersRaised, this, [this](int count) {
+        Reload();
+        for (int i = 0; i < count; ++i)
+            ShowReminder();
+    });
+    connect(&Notify(), &Notifier::databaseReopened, this, &TtxckForm::Reload);
+    connect(&Notify(), &Notifier::businessDataCleared, this, &TtxckForm::Reload);
 }
 
-void TtxckForm::FormCreate()
+void TtxckForm::showEvent(QShowEvent *e)
 {
-    if (!g_timer)
-        g_timer = new MinuteTimer(Forms::get<TmainForm>());
+    QWidget::showEvent(e);
+    SetInstantRemindersShown(isVisible());
+}
+
+void TtxckForm::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    SetInstantRemindersShown(isVisible());   // still visible when only minimised
 }
 
 void TtxckForm::Reload()
@@ -84,47 +97,13 @@ void TtxckForm::Reload()
 void ShowReminder()
 {
     auto *w = Forms::get<TtxckForm>();
-    QWidget *main = Forms::get<TmainForm>();
     w->DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     SetColumnWidths(w->DBGrid1, {30, 65, 240});
-    const int left = main->width() - w->width() - 5;
-    for (int top = main->height(); top >= main->height() - w->height() - 10; top -= 5) {
+    // the main window is maximised: its width and height are the screen's
+    const QRect screen = w->screen()->availableGeometry();
+    const int left = screen.width() - w->width() - 5;
+    for (int top = screen.height(); top >= screen.height() - w->height() - 10; top -= 5) {
         w->move(left, top);
         w->show();
     }
-}
-
-MinuteTimer::MinuteTimer(QObject *mainWindow) : QObject(mainWindow)
-{
-    setObjectName(QStringLiteral("MinuteTimer"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(60000);
-    connect(Timer1, &QTimer::timeout, this, &MinuteTimer::Timer1Timer);
-    Timer1->start();
-}
-
-void MinuteTimer::Timer1Timer()
-{
-    if (m_running || !DB().isOpen())
-        return;
-    m_running = true;
-    RunGuarded([this] {
-        auto *window = Forms::get<TtxckForm>();
-        const MinuteTickResult r = RunMinuteTick(DB(), Clock::now(), window->isVisible());
-        TmainForm *board = Forms::get<TmainForm>();
-        for (const QString &court : r.freedCourts)
-            board->SetCourtIcon(court, QStringLiteral("可供"));
-        if (!r.reminders.isEmpty())
-            window->Reload();
-        for (int i = 0; i < r.reminders.size(); ++i) {
-            ShowReminder();
-            ++slideIns;
-        }
-        // the tabs stay; their courts and the counters are read again
-        board->CurrentItem.clear();
-        board->RefillAllTabs();
-        board->UpdateCounters();
-    });
-    m_running = false;
 }

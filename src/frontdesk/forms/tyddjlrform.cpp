@@ -1,5 +1,4 @@
 #include "frontdesk/forms/tyddjlrform.h"
-#include "board/forms/tmainform.h"
 #include "data/clock.h"
 #include "data/prompter.h"
 #include "data/errors.h"
@@ -8,7 +7,6 @@
 #include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/entryfields.h"
 #include "frontdesk/forms/tspztform.h"
-#include "frontdesk/forms/tydglform.h"
 #include "frontdesk/reservations.h"
 #include "settings/rights.h"
 #include "ui/commands.h"
@@ -65,14 +63,6 @@ ReservationEntry readEntry(const TyddjlrForm *f)
     return e;
 }
 
-void setCourtIcons(const QStringList &courts, const QString &state)
-{
-    if (courts.isEmpty())
-        return;
-    TmainForm *board = Forms::get<TmainForm>();
-    for (const QString &c : courts)
-        board->SetCourtIcon(c, state);
-}
 }
 
 VARNEL_COMMAND(reserveCourt, "宾客预订", [] { OpenReservationEntryFor(SelectedBoardCourt()); });
@@ -356,11 +346,10 @@ void TyddjlrForm::BitBtn1Click()
             return;
         }
         const ReservationEntry entry = NormalisedEntry(readEntry(this));
-        setCourtIcons(SaveNewBooking(DB(), entry), Reservation::kReserved);
+        SaveNewBooking(DB(), entry);
     } else {
         SaveBookingChange(DB(), FBookingId, NormalisedEntry(readEntry(this)));
     }
-    Forms::get<TydglForm>()->ReloadList();
     closeGrids();
     accept();
 }

@@ -1,6 +1,6 @@
 #include "frontdesk/forms/tydglform.h"
-#include "board/forms/tmainform.h"
 #include "data/clock.h"
+#include "data/notifier.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
@@ -125,6 +125,11 @@ TydglForm::TydglForm()
     connect(N5, &QAction::triggered, this, &TydglForm::N5Click);
     connect(this, &QDialog::rejected, this, &TydglForm::closeList);
     RegisterInputMethodFields("TydglForm", {QStringLiteral("Edit1")});
+    // an open list follows every booking, change, cancellation and expiry
+    connect(&Notify(), &Notifier::reservationsChanged, this, [this] {
+        if (FListOpen)
+            ReloadList();
+    });
 }
 
 const RowSet &TydglForm::ShownRows() const { return DBGrid1Model->rows(); }
@@ -208,10 +213,7 @@ void TydglForm::BitBtn3Click()
         return;
     if (!Msg::ask(QStringLiteral("删除后将不能恢复，真的要删除？")))
         return;
-    const QString freed = DeleteReservation(DB(), currentId());
-    if (!freed.isEmpty())
-        Forms::get<TmainForm>()->SetCourtIcon(freed, Reservation::kFree);
-    ReloadList();
+    DeleteReservation(DB(), currentId());
 }
 
 void TydglForm::BitBtn4Click() { ApplyFilter(ReservationFilter::search(Edit1->text())); }
@@ -254,10 +256,7 @@ void TydglForm::N4Click()
     }
     if (!Msg::ask(QStringLiteral("确认[取消]该预订吗？")))
         return;
-    const QString freed = CancelReservation(DB(), currentId());
-    if (!freed.isEmpty())
-        Forms::get<TmainForm>()->SetCourtIcon(freed, Reservation::kFree);
-    ReloadList();
+    CancelReservation(DB(), currentId());
 }
 
 void TydglForm::N5Click()
@@ -270,8 +269,5 @@ void TydglForm::N5Click()
     }
     if (!Msg::ask(QStringLiteral("确认[还原]该预订吗？")))
         return;
-    const QString reserved = RestoreReservation(DB(), currentId());
-    if (!reserved.isEmpty())
-        Forms::get<TmainForm>()->SetCourtIcon(reserved, Reservation::kReserved);
-    ReloadList();
+    RestoreReservation(DB(), currentId());
 }

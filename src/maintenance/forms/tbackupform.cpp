@@ -1,8 +1,6 @@
 #include "maintenance/forms/tbackupform.h"
-#include "board/forms/tmainform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
-#include "frontdesk/forms/ttxckform.h"
 #include "maintenance/backup.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -172,12 +170,6 @@ void TrestoreForm::BitBtn1Click()
         Msg::error(r.reason);
         return;
     }
-    // the board, the panel and the reminder window show the restored database
-    TmainForm *main = Forms::get<TmainForm>();
-    main->CurrentItem.clear();
-    main->ClearCourtInfo();
-    main->RebuildCourtBoard();
-    Forms::get<TtxckForm>()->Reload();
     Msg::warn(QStringLiteral("恭喜，您已经恢复数据成功！"));
     accept();
 }

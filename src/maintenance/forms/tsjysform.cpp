@@ -1,8 +1,6 @@
 #include "maintenance/forms/tsjysform.h"
-#include "board/forms/tmainform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
-#include "frontdesk/forms/ttxckform.h"
 #include "maintenance/clearing.h"
 #include "maintenance/compaction.h"
 #include "maintenance/forms/tysgcform.h"
@@ -66,8 +64,6 @@ void TsjysForm::BitBtn1Click()
         Msg::warn(kCompactionFailed + QStringLiteral("\r详细信息：") + r.reason);
         return;
     }
-    Forms::get<TmainForm>()->ClearCourtInfo();
-    Forms::get<TtxckForm>()->Reload();
     Msg::warn(QStringLiteral("恭喜，您已经压缩数据成功！"));
     accept();
 }
@@ -91,12 +87,6 @@ void TsjqlForm::BitBtn1Click()
         PleaseWait wait(QStringLiteral("清理数据"), QStringLiteral("正在清理，请稍候......"));
         ClearBusinessData(DB());
     }
-    // every court is free now: the board and its counters follow the database
-    TmainForm *main = Forms::get<TmainForm>();
-    main->CurrentItem.clear();
-    main->RebuildCourtBoard();
-    main->ClearCourtInfo();
-    Forms::get<TtxckForm>()->Reload();
     Msg::warn(QStringLiteral("数据清理完毕！"));
     accept();
 }

@@ -4,6 +4,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handoffs.h"
 #include "ui/modal.h"
 
 #include <QGridLayout>
@@ -13,6 +14,9 @@
 #include <QPushButton>
 
 VARNEL_REGISTER_FORM(ThymmForm);
+
+// the front desk (and later checkout) asks a member's password through here
+[[maybe_unused]] static const bool passwordOffered = (HandOffs::askMemberPassword = AskMemberPassword, true);
 
 ThymmForm::ThymmForm()
 {

@@ -1,9 +1,13 @@
 #include "members/forms/tmrtxform.h"
+#include "data/clock.h"
+#include "data/notifier.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "members/birthdays.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/modal.h"
 #include "ui/skin.h"
 
 #include <QCheckBox>
@@ -18,6 +22,18 @@
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TmrtxForm);
+
+// once an operator has logged in, the members whose birthdays come up are shown
+[[maybe_unused]] static const bool birthdaysAfterLogin = [] {
+    QObject::connect(&Notify(), &Notifier::loggedIn, [] {
+        if (BuildBirthdayList(DB(), Clock::today()) > 0) {
+            TmrtxForm *birthdays = Forms::get<TmrtxForm>();
+            birthdays->PrepareShow();
+            ShowModal(birthdays);
+        }
+    });
+    return true;
+}();
 
 namespace {
 QPixmap cakePicture()

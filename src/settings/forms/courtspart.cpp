@@ -1,6 +1,6 @@
 #include "settings/forms/courtspart.h"
 #include "ui/dialogkit.h"
-#include "board/forms/tmainform.h"
+#include "data/notifier.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
@@ -36,6 +36,13 @@ std::optional<int> selectedRow(const QTableView *grid, const RowSetModel *model)
 
 CourtsPart::CourtsPart()
 {
+    // the grids follow every change of the court types and courts, made here or in the editor dialogs
+    connect(&Notify(), &Notifier::courtsChanged, this, [this](CourtsChange change) {
+        if (change == CourtsChange::TypeAdded || change == CourtsChange::TypeEdited || change == CourtsChange::TypeDeleted)
+            ReopenCourtTypes();
+        if (change != CourtsChange::TypeAdded && change != CourtsChange::TypeEdited)
+            ReopenCourts();
+    });
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     SetupGrid(DBGrid1, true);
@@ -190,9 +197,6 @@ void CourtsPart::BitBtn3Click()
         r.show();
         return;
     }
-    ReopenCourtTypes();
-    ReopenCourts();
-    Forms::get<TmainForm>()->RebuildCourtBoard();
 }
 
 void CourtsPart::BitBtn4Click()
@@ -236,13 +240,10 @@ void CourtsPart::BitBtn7Click()
     }
     if (!Msg::ask(QStringLiteral("确定删除该场地信息吗？"), QStringLiteral("删除")))
         return;
-    QString type;
     try {
-        type = CourtSetup::DeleteCourt(DB(), id);
+        CourtSetup::DeleteCourt(DB(), id);
     } catch (const InputRefusal &r) {
         r.show();
         return;
     }
-    ReopenCourts();
-    Forms::get<TmainForm>()->RefillCourtTab(type);
 }

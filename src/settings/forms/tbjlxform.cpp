@@ -1,9 +1,6 @@
 #include "settings/forms/tbjlxform.h"
-#include "board/forms/tmainform.h"
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
-#include "settings/forms/courtspart.h"
-#include "settings/forms/txtszform.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -112,9 +109,5 @@ void TbjlxForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    if (auto *page = Forms::get<TxtszForm>()->part<CourtsPart>())
-        page->ReopenCourtTypes();
-    if (FIsNew == 1)
-        Forms::get<TmainForm>()->AddCourtTab(name);
     accept();
 }

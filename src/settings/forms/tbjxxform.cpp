@@ -1,9 +1,6 @@
 #include "settings/forms/tbjxxform.h"
-#include "board/forms/tmainform.h"
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
-#include "settings/forms/courtspart.h"
-#include "settings/forms/txtszform.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -74,11 +71,8 @@ void TbjxxForm::PrepareEdit(qint64 rowId)
 
 void TbjxxForm::BitBtn1Click()
 {
-    auto *page = Forms::get<TxtszForm>()->part<CourtsPart>();
     if (FIsNew != 1) {
         CourtSetup::UpdateCourtArea(DB(), FRowId, Edit2->text());
-        if (page)
-            page->ReopenCourts();
         accept();
         return;
     }
@@ -93,9 +87,6 @@ void TbjxxForm::BitBtn1Click()
             Edit1->setFocus();
         return;
     }
-    if (page)
-        page->ReopenCourts();
-    Forms::get<TmainForm>()->RefillCourtTab(type);
     Msg::warn(QStringLiteral("已成功录入场地信息！"));
     // ready for the next court: type and area stay
     Edit1->clear();

@@ -1,10 +1,7 @@
 #include "settings/forms/tplzjbjform.h"
-#include "board/forms/tmainform.h"
 #include "data/thalvexdm.h"
 #include "settings/courtsetup.h"
-#include "settings/forms/courtspart.h"
 #include "settings/forms/settingsui.h"
-#include "settings/forms/txtszform.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -89,8 +86,5 @@ void TplzjbjForm::BitBtn1Click()
             Edit1->setFocus();
         return;
     }
-    if (auto *page = Forms::get<TxtszForm>()->part<CourtsPart>())
-        page->ReopenCourts();
-    Forms::get<TmainForm>()->RefillCourtTab(type);
     accept();
 }

@@ -1,5 +1,4 @@
 #include "settings/forms/tuserinfoform.h"
-#include "board/forms/tmainform.h"
 #include "data/prompter.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
@@ -83,9 +82,7 @@ void TuserinfoForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    const CompanyInfo saved = SaveCompanyInfo(DB(), {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()});
-    // the title and the status bar follow at once; SetCompanyName also keeps
-    // the name held for the run
-    Forms::get<TmainForm>()->SetCompanyName(saved.name);
+    // the title and the status bar follow the saved name at once
+    SaveCompanyInfo(DB(), {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()});
     accept();
 }
