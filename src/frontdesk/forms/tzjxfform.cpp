@@ -270,7 +270,7 @@ void TzjxfForm::AddLineClick()
     }
     if (Edit2->text().isEmpty())
         Edit2->setText(S("0"));
-    const double qty = ParseQuantity(Edit2->text());
+    const Quantity qty = ParseQuantity(Edit2->text());
     const GoodsItemInfo info = ReadGoodsItemInfo(DB(), FItemCode);
     if (info.needsPartner) {
         auto *w = Forms::get<TxzjsForm>();
