@@ -1,4 +1,5 @@
 #include "frontdesk/courtchange.h"
+#include "frontdesk/openbill.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -33,6 +34,7 @@ bool ChangeCourt(Database &db, const QString &oldCourt, const QString &newCourt)
     db.exec(S("update [顾客消费] set [场地号]=:new where [场地号]=:old"), p);
     db.exec(S("update [包间信息] set [状态]='可供' where [场地编号]=:old"), p);
     db.exec(S("update [包间信息] set [状态]='占用' where [场地编号]=:new"), p);
+    ResumOpenBill(db, billNo, target);
     t.commit();
     return true;
 }
