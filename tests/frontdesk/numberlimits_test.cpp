@@ -78,6 +78,10 @@ TEST_F(NumberLimitsTest, EditorRefusesQuantitiesAndAmountsBeyondTheLimits)
             w->AddLineClick();
             EXPECT_EQ(one(S("select [消费金额] from [顾客消费] order by [编号] desc limit 1")).toLongLong(),
                       Money::parse(S(c.amount))->raw()) << c.quantity;
+            // the grid shows every digit of the quantity (not "1e+09")
+            const int row = w->billModel->rowCount() - 1;
+            const int col = w->billModel->rows().column(S("数量"));
+            EXPECT_EQ(w->billModel->index(row, col).data().toString(), S(c.quantity));
         }
     }
 }
