@@ -33,10 +33,10 @@ public:
     static constexpr qint64 Scale = 10000;   // units per yuan
     static constexpr qint64 Cent = 100;      // units per cent
 
-    constexpr Money() = default;
     // A typed amount has at most this many digits before the point.
     static constexpr int MaxTypedWholeDigits = 10;
 
+    constexpr Money() = default;
     static constexpr Money fromRaw(qint64 raw) { Money m; m.m_raw = raw; return m; }
     static constexpr Money fromYuan(qint64 yuan) { return fromRaw(mul(yuan, Scale)); }
     static constexpr Money fromCents(qint64 cents) { return fromRaw(mul(cents, Cent)); }

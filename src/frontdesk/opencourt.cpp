@@ -18,7 +18,7 @@ bool isHoliday(Database &db, const QString &kind, const QString &dayKey)
 
 std::optional<QTime> ReadLeaveTime(const QString &text)
 {
-    QString t = text.trimmed();
+    const QString t = text.trimmed();
     // an emptied mask still shows its separators
     if (t.isEmpty() || QString(t).remove(QLatin1Char(':')).trimmed().isEmpty())
         return QTime();
