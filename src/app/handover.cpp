@@ -1,5 +1,6 @@
 #include "app/handover.h"
 #include "data/clock.h"
+#include "data/moneysum.h"
 #include "data/notifier.h"
 #include "data/session.h"
 
@@ -17,17 +18,17 @@ HandoverFigures ComputeHandoverFigures(Database &db, const QDateTime &now)
         f.outgoingOperator = last.text(0, QStringLiteral("接班员工"));
         f.previousBalance = last.money(0, QStringLiteral("交接金额")).roundedToCents();
     }
-    const RowSet sums = db.query(QStringLiteral(
-        "select coalesce(sum([现金]),0) as xj, coalesce(sum([储值卡]),0) as czk, coalesce(sum([代金券]),0) as djq, "
-        "coalesce(sum([信用卡]),0) as xyk, coalesce(sum([签单/抹零]),0) as qd from [结帐单] where [收款时间]>:t0"),
-        {{QStringLiteral("t0"), fmtDateTime(f.shiftStart)}});
-    f.cash = sums.money(0, QStringLiteral("xj")).roundedToCents();
-    f.storedValue = sums.money(0, QStringLiteral("czk")).roundedToCents();
-    f.voucher = sums.money(0, QStringLiteral("djq")).roundedToCents();
-    f.creditCard = sums.money(0, QStringLiteral("xyk")).roundedToCents();
-    f.signedOff = sums.money(0, QStringLiteral("qd")).roundedToCents();
-    f.bookDeposits = Money::fromRaw(db.scalar(QStringLiteral("select coalesce(sum([押金金额]),0) from [顾客开单]")).toLongLong())
-                         .roundedToCents();
+    const QString t0 = fmtDateTime(f.shiftStart);
+    const QStringList paid{QStringLiteral("现金"), QStringLiteral("储值卡"), QStringLiteral("代金券"), QStringLiteral("信用卡"),
+                           QStringLiteral("签单/抹零")};
+    const QList<Money> sums = SumMoneyColumns(db, QStringLiteral("结帐单"), paid, QStringLiteral("[收款时间]>:t0"),
+                                              {{QStringLiteral("t0"), t0}});
+    f.cash = sums[0].roundedToCents();
+    f.storedValue = sums[1].roundedToCents();
+    f.voucher = sums[2].roundedToCents();
+    f.creditCard = sums[3].roundedToCents();
+    f.signedOff = sums[4].roundedToCents();
+    f.bookDeposits = SumMoneyColumns(db, QStringLiteral("顾客开单"), {QStringLiteral("押金金额")}).first().roundedToCents();
     return f;
 }
 

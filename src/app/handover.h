@@ -22,6 +22,7 @@ struct HandoverFigures {
 };
 
 // Every figure as shown, rounded to cents; bills paid after the shift start count.
+// Sums beyond what Money holds throw NumberOverflow, never a raw SQLite error.
 HandoverFigures ComputeHandoverFigures(Database &db, const QDateTime &now);
 
 // The refusal text of an entered amount, empty when it is accepted.

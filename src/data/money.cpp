@@ -20,12 +20,20 @@ double roundHalfEvenDouble(double x)
     return std::nearbyint(x);
 }
 
+NumberOverflow::NumberOverflow() : UserError(kNumberOverflowText) {}
+
+void throwNumberOverflow() { throw NumberOverflow(); }
+
 Money Money::fromDouble(double yuan)
 {
-    return fromRaw(qint64(roundHalfEvenDouble(yuan * double(Scale))));
+    const double units = roundHalfEvenDouble(yuan * double(Scale));
+    // 2^63 is exactly representable; anything at or beyond it does not fit
+    if (!std::isfinite(units) || units >= 9223372036854775808.0 || units < -9223372036854775808.0)
+        throwNumberOverflow();
+    return fromRaw(qint64(units));
 }
 
-std::optional<Money> Money::parse(const QString &text)
+std::optional<qint64> parseUnits4(const QString &text, int maxWholeDigits)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -34,7 +42,7 @@ std::optional<Money> Money::parse(const QString &text)
     bool neg = false;
     if (t[0] == u'-' || t[0] == u'+') { neg = t[0] == u'-'; ++i; }
     qint64 whole = 0, frac = 0;
-    int fracDigits = 0, wholeDigits = 0;
+    int fracDigits = 0, wholeDigits = 0, significant = 0;
     bool dot = false;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
@@ -47,7 +55,10 @@ std::optional<Money> Money::parse(const QString &text)
             return std::nullopt;
         const int d = c.unicode() - u'0';
         if (!dot) {
-            if (++wholeDigits > 14) return std::nullopt;
+            ++wholeDigits;
+            if (significant > 0 || d != 0)
+                ++significant;
+            if (significant > maxWholeDigits) return std::nullopt;
             whole = whole * 10 + d;
         } else {
             if (++fracDigits > 4) {
@@ -62,26 +73,41 @@ std::optional<Money> Money::parse(const QString &text)
         return std::nullopt;
     for (int k = fracDigits; k < 4; ++k)
         frac *= 10;
-    const qint64 raw = whole * Scale + frac;
-    return fromRaw(neg ? -raw : raw);
+    const qint64 units = whole * Money::Scale + frac;   // at most 18 digits: fits
+    return neg ? -units : units;
+}
+
+QString shortestUnitsText(qint64 units)
+{
+    const bool neg = units < 0;
+    // the magnitude as unsigned, so that the most negative count has one too
+    const quint64 a = neg ? quint64(0) - quint64(units) : quint64(units);
+    const quint64 whole = a / quint64(Money::Scale);
+    const quint64 frac = a % quint64(Money::Scale);
+    QString s = (neg ? QStringLiteral("-") : QString()) + QString::number(whole);
+    if (frac == 0)
+        return s;
+    QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
+    while (f.endsWith(QLatin1Char('0')))
+        f.chop(1);
+    return s + QLatin1Char('.') + f;
+}
+
+std::optional<Money> Money::parse(const QString &text)
+{
+    if (const auto units = parseUnits4(text, MaxTypedWholeDigits))
+        return fromRaw(*units);
+    return std::nullopt;
 }
 
 Money Money::roundedToCents() const
 {
-    return fromRaw(roundHalfEven(m_raw, Cent) * Cent);
+    return fromRaw(mul(roundHalfEven(m_raw, Cent), Cent));
 }
 
 Money Money::truncatedToYuan() const
 {
     return fromRaw((m_raw / Scale) * Scale);
-}
-
-Money Money::timesRoundedToCents(double factor) const
-{
-    // exact product in units first (kills binary noise such as 0.1*3), then cents
-    const long double units = (long double)m_raw * (long double)factor;
-    const qint64 nearestUnit = qint64(std::nearbyint(double(units)));
-    return fromRaw(roundHalfEven(nearestUnit, Cent) * Cent);
 }
 
 QString Money::toString() const

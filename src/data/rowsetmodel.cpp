@@ -1,5 +1,7 @@
 #include "data/rowsetmodel.h"
 
+#include <QLocale>
+
 RowSetModel::RowSetModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void RowSetModel::setRows(const RowSet &rows)
@@ -41,6 +43,9 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (m_money.contains(index.column()) && !v.isNull())
             return fmtMoney(Money::fromRaw(v.toLongLong()));
+        // quantities and rates: every digit, never "1e+09" from six significant ones
+        if (role == Qt::DisplayRole && v.typeId() == QMetaType::Double)
+            return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
         return v;
     }
     return {};

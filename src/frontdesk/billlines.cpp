@@ -11,21 +11,20 @@ namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
 }
 
-Money LineAmount(Money unitPrice, double quantity) { return unitPrice.timesRoundedToCents(quantity); }
+Money LineAmount(Money unitPrice, Quantity quantity) { return unitPrice.timesRoundedToCents(quantity); }
 
-double ParseQuantity(const QString &text)
+Quantity ParseQuantity(const QString &text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0;
-    bool ok = false;
-    const double q = t.toDouble(&ok);
-    if (!ok)
+    const auto q = Quantity::parse(t);
+    if (!q)
         throw UserError(QStringLiteral("'%1' 不是有效的数值").arg(t));
-    return q;
+    return *q;
 }
 
-QString fmtQuantity(double q) { return QString::number(q, 'g', 12); }
+QString fmtQuantity(Quantity q) { return q.toString(); }
 
 QString OpenBillNoOfCourt(Database &db, const QString &courtNo)
 {
@@ -63,7 +62,7 @@ std::optional<BillLine> ReadBillLine(Database &db, qint64 lineId)
     l.itemCode = r.text(0, S("项目编码"));
     l.itemName = r.text(0, S("消费项目"));
     l.unitPrice = r.money(0, S("项目单价"));
-    l.quantity = r.real(0, S("消费数量"));
+    l.quantity = Quantity::fromStored(r.value(0, S("消费数量")));
     l.amount = r.money(0, S("消费金额"));
     l.partnerName = r.text(0, S("陪练"));
     l.billingMode = r.text(0, S("计费方式"));
@@ -79,7 +78,7 @@ qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &wh
     db.exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
               "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
             {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("xmbm"), line.itemCode}, {S("xfxm"), line.itemName},
-             {S("dj"), QVariant::fromValue(line.unitPrice)}, {S("sl"), line.quantity},
+             {S("dj"), QVariant::fromValue(line.unitPrice)}, {S("sl"), line.quantity.stored()},
              {S("je"), QVariant::fromValue(LineAmount(line.unitPrice, line.quantity))},
              {S("sj"), fmtDateTime(when)}, {S("pl"), line.partnerName}, {S("jzr"), Session::operatorName()},
              {S("jffs"), line.billingMode}});
@@ -87,19 +86,19 @@ qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &wh
 }
 
 void InsertSlipRow(Database &db, const QString &billNo, const QString &courtNo, const QString &itemName,
-                   Money unitPrice, double quantity, Money amount, const QString &partnerName, const QDateTime &when)
+                   Money unitPrice, Quantity quantity, Money amount, const QString &partnerName, const QDateTime &when)
 {
     db.exec(S("insert into [新增消费] ([帐单号],[场地号],[消费项目],[单价],[数量],[金额],[陪练],[消费时间],[记帐人]) "
               "values (:zdh,:cdh,:xfxm,:dj,:sl,:je,:pl,:sj,:jzr)"),
             {{S("zdh"), billNo}, {S("cdh"), courtNo}, {S("xfxm"), itemName}, {S("dj"), QVariant::fromValue(unitPrice)},
-             {S("sl"), quantity}, {S("je"), QVariant::fromValue(amount)}, {S("pl"), partnerName},
+             {S("sl"), quantity.stored()}, {S("je"), QVariant::fromValue(amount)}, {S("pl"), partnerName},
              {S("sj"), fmtDateTime(when)}, {S("jzr"), Session::operatorName()}});
 }
 
 void ClearAddedItemSlip(Database &db) { db.exec(S("delete from [新增消费]")); }
 
 qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo, const QString &itemCode,
-                    const QString &itemName, Money unitPrice, double quantity, const QString &billingMode)
+                    const QString &itemName, Money unitPrice, Quantity quantity, const QString &billingMode)
 {
     const QDateTime now = Clock::now();
     Transaction t(db);
@@ -172,7 +171,7 @@ ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo)
     slip.courtNo = courtNo;
     const RowSet r = db.query(S("select [消费项目],[数量],[金额] from [新增消费] order by rowid"));
     for (int i = 0; i < r.size(); ++i) {
-        SlipRow row{r.text(i, S("消费项目")), r.real(i, S("数量")), r.money(i, S("金额"))};
+        SlipRow row{r.text(i, S("消费项目")), Quantity::fromStored(r.value(i, S("数量"))), r.money(i, S("金额"))};
         slip.totalQuantity += row.quantity;
         slip.totalAmount += row.amount;
         slip.rows << row;

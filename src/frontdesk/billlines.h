@@ -2,6 +2,7 @@
 // Lines of an open bill ("顾客消费") added, given away and listed by the
 // open-bill editor, and the consumption slip of what was added ("新增消费").
 #include "data/database.h"
+#include "data/decimal.h"
 #include "data/prompter.h"
 
 #include <QDateTime>
@@ -16,12 +17,14 @@ inline const QString kFixedPrice = QStringLiteral("预设单价");
 inline const QString kCommissionNeed = QStringLiteral("需要");
 }
 
-// Round(quantity x price x 100) / 100, halves to even.
-Money LineAmount(Money unitPrice, double quantity);
+// Round(quantity x price x 100) / 100, halves to even, exact; an amount that
+// does not fit throws NumberOverflow.
+Money LineAmount(Money unitPrice, Quantity quantity);
 
 // A quantity typed in a quantity box: empty is 0; anything that is not a
-// number is refused with a message.
-double ParseQuantity(const QString &text);
+// number, has more than four decimals or nine digits before the point is
+// refused with the conversion message.
+Quantity ParseQuantity(const QString &text);
 
 // The bill number of the first open bill of a court; empty when none.
 QString OpenBillNoOfCourt(Database &db, const QString &courtNo);
@@ -40,7 +43,7 @@ struct BillLine {
     qint64 id = 0;
     QString billNo, courtNo, itemCode, itemName, partnerName, billingMode;
     Money unitPrice, amount;
-    double quantity = 0;
+    Quantity quantity;
 };
 std::optional<BillLine> ReadBillLine(Database &db, qint64 lineId);
 
@@ -48,7 +51,7 @@ std::optional<BillLine> ReadBillLine(Database &db, qint64 lineId);
 struct NewBillLine {
     QString billNo, courtNo, itemCode, itemName;
     Money unitPrice;
-    double quantity = 0;
+    Quantity quantity;
     QString partnerName = BillText::kNone;
     QString billingMode;
 };
@@ -56,14 +59,14 @@ qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &wh
 
 // One row of the consumption slip.
 void InsertSlipRow(Database &db, const QString &billNo, const QString &courtNo, const QString &itemName,
-                   Money unitPrice, double quantity, Money amount, const QString &partnerName,
+                   Money unitPrice, Quantity quantity, Money amount, const QString &partnerName,
                    const QDateTime &when);
 void ClearAddedItemSlip(Database &db);
 
 // "加单" of an item whose category needs no partner: the line, its slip row
 // and the court's new total, as one unit of work. Returns the line's id.
 qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo, const QString &itemCode,
-                    const QString &itemName, Money unitPrice, double quantity, const QString &billingMode);
+                    const QString &itemName, Money unitPrice, Quantity quantity, const QString &billingMode);
 
 // Why a line cannot be given away, with the icon its message is shown under.
 struct Refusal {
@@ -89,13 +92,13 @@ HandOverCheck TransferHandOverCheck(const BillLine &line);
 // The consumption slip: every row of "新增消费", in table order.
 struct SlipRow {
     QString itemName;
-    double quantity = 0;
+    Quantity quantity;
     Money amount;
 };
 struct ConsumptionSlip {
     QString courtNo;
     QList<SlipRow> rows;
-    double totalQuantity = 0;
+    Quantity totalQuantity;
     Money totalAmount;
     QString timeText;        // "消费时间：" + yy-MM-dd HH:mm
     double pageHeightMm = 0; // 44 + 6 per row
@@ -103,4 +106,4 @@ struct ConsumptionSlip {
 ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo);
 
 // A quantity as the grids and slips show it ("3", "0.5", "-1").
-QString fmtQuantity(double q);
+QString fmtQuantity(Quantity q);

@@ -1,5 +1,6 @@
 #include "frontdesk/courtchange.h"
 #include "data/notifier.h"
+#include "frontdesk/openbill.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -34,6 +35,7 @@ bool ChangeCourt(Database &db, const QString &oldCourt, const QString &newCourt)
     db.exec(S("update [顾客消费] set [场地号]=:new where [场地号]=:old"), p);
     db.exec(S("update [包间信息] set [状态]='可供' where [场地编号]=:old"), p);
     db.exec(S("update [包间信息] set [状态]='占用' where [场地编号]=:new"), p);
+    ResumOpenBill(db, billNo, target);
     t.commit();
     Q_EMIT Notify().courtStatesChanged({{oldCourt, S("占用"), S("可供")}, {target, S("可供"), S("占用")}});
     Q_EMIT Notify().billChanged(billNo, target);

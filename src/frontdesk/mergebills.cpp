@@ -2,6 +2,7 @@
 #include "data/errors.h"
 #include "data/notifier.h"
 #include "frontdesk/billlines.h"
+#include "frontdesk/openbill.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -66,6 +67,7 @@ void MergeBills(Database &db, const QString &mainCourt)
                   "(select [编号] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh)"), p);
         db.exec(S("update [顾客消费] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"), p);
         db.exec(S("update [顾客开单] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"), p);
+        ResumOpenBill(db, mainBill, court);
     }
     t.commit();
     Q_EMIT Notify().billChanged(mainBill, {});

@@ -1,11 +1,12 @@
 #include "frontdesk/openbill.h"
+#include "data/moneysum.h"
 
 Money OpenBillLinesTotal(Database &db, const QString &billNo, const QString &courtNo)
 {
-    return Money::fromRaw(db.scalar(QStringLiteral("select coalesce(sum([消费金额]),0) from [顾客消费] "
-                                                   "where [帐单号]=:zdh and [场地号]=:cdh"),
-                                    {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}})
-                              .toLongLong());
+    return SumMoneyColumns(db, QStringLiteral("顾客消费"), {QStringLiteral("消费金额")},
+                           QStringLiteral("[帐单号]=:zdh and [场地号]=:cdh"),
+                           {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}})
+        .first();
 }
 
 void ResumOpenBill(Database &db, const QString &billNo, const QString &courtNo)

@@ -4,7 +4,9 @@
 #include "data/database.h"
 
 // Sets the running total of one court of a bill to the sum of its lines (0
-// without lines). Run after every change of a bill's lines.
+// without lines). The one place a bill's total is summed: every booking that
+// adds, returns, gives away, moves or re-prices lines calls it for each court
+// of a bill it changed, inside its own transaction, and sums nothing itself.
 void ResumOpenBill(Database &db, const QString &billNo, const QString &courtNo);
 
 // The sum of the lines of one court of a bill.

@@ -5,6 +5,7 @@
 #include "data/session.h"
 #include "frontdesk/billnumber.h"
 #include "frontdesk/membercheck.h"
+#include "frontdesk/openbill.h"
 #include "frontdesk/reminders.h"
 
 namespace {
@@ -14,6 +15,18 @@ bool isHoliday(Database &db, const QString &kind, const QString &dayKey)
                      {{QStringLiteral("lx"), kind}, {QStringLiteral("rq"), dayKey}})
                .toLongLong() > 0;
 }
+}
+
+std::optional<QTime> ReadLeaveTime(const QString &text)
+{
+    const QString t = text.trimmed();
+    // an emptied mask still shows its separators
+    if (t.isEmpty() || QString(t).remove(QLatin1Char(':')).trimmed().isEmpty())
+        return QTime();
+    const QTime time = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+    if (!time.isValid() || t.size() != 8)
+        return std::nullopt;
+    return time;
 }
 
 QString ChooseBillingType(Database &db, const QString &courtTypeName, const QDate &today)
@@ -44,19 +57,27 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
         throw UserError(QStringLiteral("没有发现预备开单的场地！"));
     const QDateTime now = Clock::now();
     const QDate today = now.date();
+    const std::optional<QTime> leave = ReadLeaveTime(request.leaveTime);
+    const auto badLeaveTime = [&] {
+        return UserError(QStringLiteral("预离时间“") + request.leaveTime.trimmed() + QStringLiteral("”不是有效的时间！"));
+    };
+    // a date-time column only ever holds a real time of day
+    if (!leave)
+        throw badLeaveTime();
     QDateTime due;
     if (request.remind) {
-        due = CourtReminderDueTime(today, request.leaveTime, request.remindMinutes);
+        due = leave->isValid() ? CourtReminderDueTime(today, fmtTime(*leave), request.remindMinutes) : QDateTime();
         if (!due.isValid())
-            throw UserError(QStringLiteral("预离时间“") + request.leaveTime.trimmed() + QStringLiteral("”不是有效的时间！"));
+            throw badLeaveTime();
     }
     QString memberNo = request.memberNo.trimmed();
     if (memberNo.isEmpty())
         memberNo = kWalkInGuest;
-    const QString plannedLeave = fmtDate(today) + QLatin1Char(' ') + request.leaveTime;
-    const QString remark = request.remark.trimmed().isEmpty()
-        ? QStringLiteral("预离时间:") + plannedLeave
-        : request.remark.trimmed() + QStringLiteral(";预离时间:") + plannedLeave;
+    // an emptied leave time stores nothing: no planned leave, no remark tail
+    const QVariant plannedLeave = leave->isValid() ? QVariant(fmtDate(today) + QLatin1Char(' ') + fmtTime(*leave)) : QVariant();
+    QString remark = request.remark.trimmed();
+    if (leave->isValid())
+        remark = (remark.isEmpty() ? QString() : remark + QLatin1Char(';')) + QStringLiteral("预离时间:") + plannedLeave.toString();
     const QString operatorName = Session::operatorName();
 
     Transaction tx(db);
@@ -94,6 +115,7 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
                      {QStringLiteral("xfsj"), fmtDateTime(now)},
                      {QStringLiteral("jzr"), operatorName},
                      {QStringLiteral("jffs"), billing}});
+        ResumOpenBill(db, r.billNo, c.courtNo);
         db.exec(QStringLiteral("update [包间信息] set [状态]='占用' where [场地编号]=:cdbh"),
                 {{QStringLiteral("cdbh"), c.courtNo}});
         r.courts << c.courtNo;

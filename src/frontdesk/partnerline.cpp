@@ -49,20 +49,20 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
                  {S("txpl"), partnerNo}, {S("cdmc"), courtType}, {S("cdbh"), rq.courtNo}, {S("xfbh"), result.lineId}});
         result.reminderWritten = true;
     }
-    double rotation = 0, pickedRate = 0;
+    Rate rotation, pickedRate;
     qint64 kind = 1;
     const RowSet rule = db.query(S("select [轮单提成],[点单提成],[提成类别] from [提成设置] "
                                    "where [项目类别]=:lb and [项目编码]=:bm and [陪练等级]=:dj order by rowid limit 1"),
                                  {{S("lb"), rq.itemCategory}, {S("bm"), rq.itemCode}, {S("dj"), grade}});
     if (!rule.isEmpty()) {
-        rotation = rule.real(0, S("轮单提成"));
-        pickedRate = rule.real(0, S("点单提成"));
+        rotation = Rate::fromStored(rule.value(0, S("轮单提成")));
+        pickedRate = Rate::fromStored(rule.value(0, S("点单提成")));
         kind = rule.integer(0, S("提成类别"));
     }
     db.exec(S("insert into [员工提成] ([陪练编号],[陪练姓名],[服务项目],[提成比例],[数量],[消费金额],[打折比例],[提成类型],"
               "[提成类别],[场地号],[帐单号],[服务时间],[标记编号]) values (:bh,:xm,:fwxm,:tcbl,:sl,:je,1,:tclx,:tclb,:cdh,:zdh,:fwsj,:bjbh)"),
             {{S("bh"), partnerNo}, {S("xm"), partnerName}, {S("fwxm"), rq.itemName},
-             {S("tcbl"), rq.picked ? pickedRate : rotation}, {S("sl"), rq.quantity},
+             {S("tcbl"), (rq.picked ? pickedRate : rotation).stored()}, {S("sl"), rq.quantity.stored()},
              {S("je"), QVariant::fromValue(rq.unitPrice)}, {S("tclx"), rq.picked ? S("点单") : S("轮单")},
              {S("tclb"), kind}, {S("cdh"), rq.courtNo}, {S("zdh"), rq.billNo}, {S("fwsj"), fmtDateTime(now)},
              {S("bjbh"), result.lineId}});

@@ -3,6 +3,7 @@
 // partner reminder ("技师提醒"), the commission row ("员工提成") and the
 // partner's state, linked by the new line's id.
 #include "data/database.h"
+#include "data/decimal.h"
 
 #include <QTime>
 
@@ -14,7 +15,7 @@ struct PartnerLineRequest {
     QString billNo, courtNo;
     QString itemCategory, itemCode, itemName, billingMode;
     Money unitPrice;
-    double quantity = 0;
+    Quantity quantity;
     QString partnerNo;
     bool picked = false;          // "点单" (picked by the guest); else "轮单"
     bool remind = false;          // the reminder box

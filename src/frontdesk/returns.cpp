@@ -11,33 +11,40 @@ using namespace BillText;
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
-// quantities are typed with at most a few decimals; compare them on that grid
-double tidy(double q) { return std::nearbyint(q * 10000.0) / 10000.0; }
+
+// the exact sum of a column of stored quantities
+Quantity sumOf(const RowSet &rows)
+{
+    Quantity total;
+    for (int i = 0; i < rows.size(); ++i)
+        total += Quantity::fromStored(rows.value(i, 0));
+    return total;
+}
 }
 
-double ReturnableQuantity(Database &db, const BillLine &line)
+Quantity ReturnableQuantity(Database &db, const BillLine &line)
 {
     const Params p{{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("bm"), line.itemCode},
                    {S("mc"), line.itemName}, {S("th"), line.itemName + kReturnMark}};
-    const double added = db.scalar(S("select coalesce(sum([消费数量]),0) from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh "
-                                     "and [项目编码]=:bm and [消费项目]=:mc and [消费数量]>0"), p).toDouble();
-    const double returned = db.scalar(S("select coalesce(sum(-[消费数量]),0) from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh "
-                                        "and [项目编码]=:bm and [消费项目]=:th"), p).toDouble();
-    double remaining = std::min(line.quantity, added - returned);
+    const Quantity added = sumOf(db.query(S("select [消费数量] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh "
+                                            "and [项目编码]=:bm and [消费项目]=:mc and [消费数量]>0"), p));
+    const Quantity returned = -sumOf(db.query(S("select [消费数量] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh "
+                                                "and [项目编码]=:bm and [消费项目]=:th"), p));
+    Quantity remaining = std::min(line.quantity, added - returned);
     const RowSet c = db.query(S("select [数量] from [员工提成] where [标记编号]=:id order by rowid limit 1"), {{S("id"), line.id}});
     if (!c.isEmpty())
-        remaining = std::min(remaining, c.real(0, S("数量")));
-    return std::max(0.0, tidy(remaining));
+        remaining = std::min(remaining, Quantity::fromStored(c.value(0, S("数量"))));
+    return std::max(Quantity(), remaining);
 }
 
 std::optional<Refusal> ReturnRefusal(Database &db, const BillLine &line, const QString &quantityText)
 {
-    const double q = ParseQuantity(quantityText);
+    const Quantity q = ParseQuantity(quantityText);
     if (q == 0)
         return Refusal{S("退单数量不能为空或零！"), MsgIcon::Error};
-    const double remaining = ReturnableQuantity(db, line);
-    if (q < 0 || tidy(q) > remaining)
-        return Refusal{S("退单数量有误，可退数量为：") + QString::number(remaining, 'f', 2), MsgIcon::Exclamation};
+    const Quantity remaining = ReturnableQuantity(db, line);
+    if (q < 0 || q > remaining)
+        return Refusal{S("退单数量有误，可退数量为：") + remaining.toFixed(2), MsgIcon::Exclamation};
     return std::nullopt;
 }
 
@@ -48,8 +55,8 @@ qint64 ReturnLine(Database &db, qint64 lineId, const QString &quantityText)
         throw UserError(S("此消费项目已不在帐单上！"));
     if (const auto refusal = ReturnRefusal(db, *line, quantityText))
         throw UserError(refusal->text);
-    const double q = ParseQuantity(quantityText);
-    const double remaining = ReturnableQuantity(db, *line);
+    const Quantity q = ParseQuantity(quantityText);
+    const Quantity remaining = ReturnableQuantity(db, *line);
     const bool timeBilled = line->billingMode != kFixedPrice && line->billingMode != S("停止计费")
                             && db.scalar(S("select count(*) from [包间计费类型] where [计费类型]=:jflx"),
                                          {{S("jflx"), line->billingMode}}).toLongLong() > 0;
@@ -63,13 +70,13 @@ qint64 ReturnLine(Database &db, qint64 lineId, const QString &quantityText)
     db.exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
               "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
             {{S("zdh"), line->billNo}, {S("cdh"), line->courtNo}, {S("xmbm"), line->itemCode}, {S("xfxm"), name},
-             {S("dj"), QVariant::fromValue(line->unitPrice)}, {S("sl"), -q}, {S("je"), QVariant::fromValue(amount)},
+             {S("dj"), QVariant::fromValue(line->unitPrice)}, {S("sl"), (-q).stored()}, {S("je"), QVariant::fromValue(amount)},
              {S("sj"), fmtDateTime(now)}, {S("pl"), line->partnerName}, {S("jzr"), Session::operatorName()},
              {S("jffs"), mode}});
     const qint64 id = db.lastInsertId();
     InsertSlipRow(db, line->billNo, line->courtNo, name, line->unitPrice, -q, amount, line->partnerName, now);
     ResumOpenBill(db, line->billNo, line->courtNo);
-    db.exec(S("update [员工提成] set [数量]=:sl where [标记编号]=:id"), {{S("sl"), tidy(remaining - q)}, {S("id"), lineId}});
+    db.exec(S("update [员工提成] set [数量]=:sl where [标记编号]=:id"), {{S("sl"), (remaining - q).stored()}, {S("id"), lineId}});
     tr.commit();
     Q_EMIT Notify().billChanged(line->billNo, line->courtNo);
     return id;

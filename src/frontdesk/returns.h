@@ -8,7 +8,7 @@
 // from it. Return lines carry no link to the line they return, so the returns
 // of an item on a court's bill are set against that bill's lines of the item
 // together; a partner line's commission quantity (kept per line) bounds it too.
-double ReturnableQuantity(Database &db, const BillLine &line);
+Quantity ReturnableQuantity(Database &db, const BillLine &line);
 
 // Why a return of q cannot be made (nullopt: it can): an empty or zero
 // quantity ("退单数量不能为空或零！", error icon), more than remains

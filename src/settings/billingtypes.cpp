@@ -132,7 +132,7 @@ std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &nam
         p.hoursText = QString::number(ps.integer(i, QStringLiteral("小时基数")));
         const Money m = ps.money(i, QStringLiteral("小时金额"));
         // a plain number: whole yuan without decimals
-        p.priceText = m.raw() % Money::Scale == 0 ? QString::number(m.raw() / Money::Scale) : QString::number(m.toDouble());
+        p.priceText = shortestUnitsText(m.raw());
         in.periods << p;
     }
     return in;

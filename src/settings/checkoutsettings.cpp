@@ -12,10 +12,10 @@ CheckoutSettings LoadCheckoutSettings(Database &db)
     s.truncateDue = b("结帐取整");
     s.roundDue = b("结帐四舍五入");
     s.wholeVenueDiscountOn = b("启用全场打折");
-    s.wholeVenueRate = rs.real(0, QStringLiteral("全场打折比率"));
+    s.wholeVenueRate = Rate::fromStored(rs.value(0, QStringLiteral("全场打折比率")));
     s.consumeDiscountOn = b("启用消费打折");
     s.consumeDiscountThreshold = rs.money(0, QStringLiteral("消费打折金额"));
-    s.consumeDiscountRate = rs.real(0, QStringLiteral("消费打折"));
+    s.consumeDiscountRate = Rate::fromStored(rs.value(0, QStringLiteral("消费打折")));
     s.consumeDiscountMembers = b("会员打折");
     s.consumeDiscountNonMembers = b("非会员打折");
     s.amountOffOn = b("启用消费优惠");
@@ -59,10 +59,10 @@ CheckoutSettings SaveCheckoutSettings(Database &db, const CheckoutSettingsInput 
             {{QStringLiteral("a1"), flag(s.truncateDue)},
              {QStringLiteral("a2"), flag(s.roundDue)},
              {QStringLiteral("a3"), flag(s.wholeVenueDiscountOn)},
-             {QStringLiteral("a4"), s.wholeVenueRate},
+             {QStringLiteral("a4"), s.wholeVenueRate.stored()},
              {QStringLiteral("a5"), flag(s.consumeDiscountOn)},
              {QStringLiteral("a6"), QVariant::fromValue(s.consumeDiscountThreshold)},
-             {QStringLiteral("a7"), s.consumeDiscountRate},
+             {QStringLiteral("a7"), s.consumeDiscountRate.stored()},
              {QStringLiteral("a8"), flag(s.consumeDiscountMembers)},
              {QStringLiteral("a9"), flag(s.consumeDiscountNonMembers)},
              {QStringLiteral("a10"), flag(s.amountOffOn)},

@@ -3,15 +3,16 @@
 // due, the four mutually exclusive discount modes with their audiences and
 // thresholds, and the free per-line discount.
 #include "data/database.h"
+#include "data/decimal.h"
 
 struct CheckoutSettings {
     bool truncateDue = false;            // 结帐取整
     bool roundDue = false;               // 结帐四舍五入 (only when truncateDue is off)
     bool wholeVenueDiscountOn = false;   // mode 1
-    double wholeVenueRate = 1;
+    Rate wholeVenueRate = 1;
     bool consumeDiscountOn = false;      // mode 2
     Money consumeDiscountThreshold;
-    double consumeDiscountRate = 1;
+    Rate consumeDiscountRate = 1;
     bool consumeDiscountMembers = false;
     bool consumeDiscountNonMembers = false;
     bool amountOffOn = false;            // mode 3

@@ -46,7 +46,7 @@ void AddWorkRow(const QString &grade, const QString &rotation, const QString &pi
 {
     if (grade.trimmed().isEmpty())
         throw InputRefusal(QStringLiteral("陪练等级不能为空！"), Grade);
-    double rot = 0, pick = 0;
+    Fixed4 rot, pick;
     try {
         rot = Numbers::ParseNumber(rotation);
     } catch (const UserError &e) {
@@ -63,7 +63,7 @@ void AddWorkRow(const QString &grade, const QString &rotation, const QString &pi
         if (pick > 1)
             throw InputRefusal(Numbers::kRateAboveOne, Picked, MsgIcon::Exclamation);
     }
-    const Params p{{QStringLiteral("g"), grade}, {QStringLiteral("r"), rot}, {QStringLiteral("p"), pick},
+    const Params p{{QStringLiteral("g"), grade}, {QStringLiteral("r"), rot.stored()}, {QStringLiteral("p"), pick.stored()},
                    {QStringLiteral("k"), int(kind)}};
     Transaction t(DB());
     if (DB().exec(QStringLiteral("update [临时提成设置] set [轮单提成]=:r,[点单提成]=:p,[提成类别]=:k where [陪练等级]=:g"), p) == 0)
@@ -106,8 +106,8 @@ std::optional<Rule> FindRule(const QString &category, const QString &itemCode, c
     if (rs.isEmpty())
         return std::nullopt;
     Rule r;
-    r.rotation = rs.real(0, QStringLiteral("轮单提成"));
-    r.picked = rs.real(0, QStringLiteral("点单提成"));
+    r.rotation = Fixed4::fromStored(rs.value(0, QStringLiteral("轮单提成")));
+    r.picked = Fixed4::fromStored(rs.value(0, QStringLiteral("点单提成")));
     r.kind = int(rs.integer(0, QStringLiteral("提成类别")));
     return r;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Commission rules of a goods item per partner grade, edited through the work
 // table [临时提成设置] and written to [提成设置].
-#include "data/money.h"
+#include "data/decimal.h"
 #include "data/rowset.h"
 
 #include <QStringList>
@@ -41,8 +41,8 @@ int SaveRules(const QString &itemCode, const QString &itemCategory, bool wholeCa
 
 // The rule of an item for a partner grade (the bill's partner chooser).
 struct Rule {
-    double rotation = 0;
-    double picked = 0;
+    Fixed4 rotation;   // a rate, or a fixed amount per service
+    Fixed4 picked;
     int kind = FixedAmount;
 };
 std::optional<Rule> FindRule(const QString &category, const QString &itemCode, const QString &grade);

@@ -26,14 +26,14 @@ void AddSchemeWorkItem(Database &db, const QString &itemCode, const QString &ite
     // a rate of zero in any spelling ("0", "0.0") would give the item away
     if (t.isEmpty() || Numbers::ParseRate(t) == 0)
         throw FieldRefusal(QStringLiteral("打折比例不能为空或零！"), MsgIcon::Exclamation, QStringLiteral("Edit3"));
-    const double rate = Numbers::ParseRate(t);
+    const Rate rate = Numbers::ParseRate(t);
     if (Numbers::RateAboveOne(rate))
         throw FieldRefusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, QStringLiteral("Edit3"));
     if (db.scalar(QStringLiteral("select count(*) from [临时优惠明细] where [项目编码]=:c"), {{QStringLiteral("c"), itemCode}})
             .toLongLong() > 0)
         throw FieldRefusal(QStringLiteral("此商品项目已添加！"), MsgIcon::Exclamation);
     db.exec(QStringLiteral("insert into [临时优惠明细] ([项目编码],[项目名称],[打折比例]) values (:c,:n,:r)"),
-            {{QStringLiteral("c"), itemCode}, {QStringLiteral("n"), itemName}, {QStringLiteral("r"), rate}});
+            {{QStringLiteral("c"), itemCode}, {QStringLiteral("n"), itemName}, {QStringLiteral("r"), rate.stored()}});
 }
 
 void SaveDiscountScheme(Database &db, const DiscountSchemeInput &in)

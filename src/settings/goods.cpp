@@ -114,7 +114,7 @@ void SaveItem(bool isNew, const ItemInput &in)
         throw InputRefusal(QStringLiteral("重复的项目编码！"), ItemCode);
     if (!isNew)
         CheckItemEditable(code);
-    double alarm = 0;
+    Quantity alarm;
     qint64 points = 0;
     try {
         alarm = Numbers::ParseNumber(in.alarmStock);
@@ -138,7 +138,7 @@ void SaveItem(bool isNew, const ItemInput &in)
              {QStringLiteral("stock"), in.stockTracked ? 1 : 0},
              {QStringLiteral("redeem"), in.redeemable ? 1 : 0},
              {QStringLiteral("points"), points},
-             {QStringLiteral("alarm"), alarm},
+             {QStringLiteral("alarm"), alarm.stored()},
              {QStringLiteral("nodisc"), in.noDiscount ? 1 : 0}};
     if (isNew) {
         DB().exec(QStringLiteral("insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],[预设单价],"

@@ -10,8 +10,8 @@ std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name)
     MemberLevel l;
     l.name = rs.text(0, QStringLiteral("会员等级"));
     l.initialPoints = rs.integer(0, QStringLiteral("初始积分"));
-    l.goodsRate = rs.real(0, QStringLiteral("商品打折"));
-    l.courtFeeRate = rs.real(0, QStringLiteral("场地费打折"));
+    l.goodsRate = Rate::fromStored(rs.value(0, QStringLiteral("商品打折")));
+    l.courtFeeRate = Rate::fromStored(rs.value(0, QStringLiteral("场地费打折")));
     l.dailyLimitOn = rs.boolean(0, QStringLiteral("限制使用"));
     l.dailyLimit = int(rs.integer(0, QStringLiteral("限制次数")));
     return l;
@@ -32,8 +32,8 @@ MemberLevel SaveMemberLevel(Database &db, const MemberLevelInput &in, bool isNew
     l.dailyLimitOn = in.dailyLimitOn && in.dailyLimit > 0;
     const Params p{{QStringLiteral("n"), l.name},
                    {QStringLiteral("p"), l.initialPoints},
-                   {QStringLiteral("g"), l.goodsRate},
-                   {QStringLiteral("c"), l.courtFeeRate},
+                   {QStringLiteral("g"), l.goodsRate.stored()},
+                   {QStringLiteral("c"), l.courtFeeRate.stored()},
                    {QStringLiteral("on"), l.dailyLimitOn ? 1 : 0},
                    {QStringLiteral("k"), l.dailyLimit}};
     if (isNew)

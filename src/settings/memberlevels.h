@@ -1,14 +1,15 @@
 #pragma once
 // Member levels (会员等级): discount rates, initial points and a daily limit.
 #include "data/database.h"
+#include "data/decimal.h"
 
 #include <optional>
 
 struct MemberLevel {
     QString name;
     qint64 initialPoints = 0;
-    double goodsRate = 1;
-    double courtFeeRate = 1;
+    Rate goodsRate = 1;
+    Rate courtFeeRate = 1;
     bool dailyLimitOn = false;
     int dailyLimit = 0;
 };

@@ -9,9 +9,9 @@ MemberSettings LoadMemberSettings(Database &db)
     if (rs.isEmpty())
         return s;
     s.pointsOn = rs.boolean(0, QStringLiteral("启用积分"));
-    s.amountPerPoint = rs.real(0, QStringLiteral("消费积分"));
+    s.amountPerPoint = Fixed4::fromStored(rs.value(0, QStringLiteral("消费积分")));
     s.topUpRatioOn = rs.boolean(0, QStringLiteral("启用比例"));
-    s.topUpRatio = rs.real(0, QStringLiteral("折对比例"));
+    s.topUpRatio = Rate::fromStored(rs.value(0, QStringLiteral("折对比例")));
     s.birthdayReminderOn = rs.boolean(0, QStringLiteral("启用提醒"));
     s.birthdayDaysAhead = int(rs.integer(0, QStringLiteral("生日提醒")));
     return s;
@@ -32,9 +32,9 @@ MemberSettings SaveMemberSettings(Database &db, const MemberSettingsInput &in)
     db.exec(QStringLiteral("update [会员设置] set [启用积分]=:a, [消费积分]=:b, [启用比例]=:c, [折对比例]=:d, "
                            "[启用提醒]=:e, [生日提醒]=:f"),
             {{QStringLiteral("a"), s.pointsOn ? 1 : 0},
-             {QStringLiteral("b"), s.amountPerPoint},
+             {QStringLiteral("b"), s.amountPerPoint.stored()},
              {QStringLiteral("c"), s.topUpRatioOn ? 1 : 0},
-             {QStringLiteral("d"), s.topUpRatio},
+             {QStringLiteral("d"), s.topUpRatio.stored()},
              {QStringLiteral("e"), s.birthdayReminderOn ? 1 : 0},
              {QStringLiteral("f"), s.birthdayDaysAhead}});
     return s;

@@ -2,12 +2,13 @@
 // The member options: points, the stored-value top-up ratio and the birthday
 // reminder (the single row of 会员设置).
 #include "data/database.h"
+#include "data/decimal.h"
 
 struct MemberSettings {
     bool pointsOn = false;
-    double amountPerPoint = 1;
+    Fixed4 amountPerPoint = 1;
     bool topUpRatioOn = false;
-    double topUpRatio = 1;
+    Rate topUpRatio = 1;
     bool birthdayReminderOn = false;
     int birthdayDaysAhead = 0;
 };

@@ -1,34 +1,63 @@
 #include "settings/numbers.h"
 #include "data/errors.h"
 
-#include <QLocale>
-#include <cmath>
 #include <limits>
 
 namespace {
-[[noreturn]] void notANumber(const QString &text)
+[[noreturn]] void notANumber(const QString &text) { throw UserError(Numbers::NotANumberText(text)); }
+
+// "1.23456": the first four decimals and the rest, rounded half to even on
+// the magnitude; nullopt when the text is not such a number
+std::optional<Money> roundedToUnit(const QString &text)
 {
-    throw UserError(QStringLiteral("'%1'不是有效的数值！").arg(text));
+    const QString t = text.trimmed();
+    const int dot = t.indexOf(QLatin1Char('.'));
+    if (dot < 0 || t.size() - dot - 1 <= 4)
+        return std::nullopt;
+    const QString rest = t.mid(dot + 5);
+    for (const QChar c : rest)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const auto head = Money::parse(t.left(dot + 5));
+    if (!head)
+        return std::nullopt;
+    const QChar first = rest[0];
+    bool up = first > u'5';
+    if (first == u'5') {
+        bool more = false;
+        for (int i = 1; i < rest.size(); ++i)
+            more = more || rest[i] != u'0';
+        up = more || (head->raw() % 2 != 0);
+    }
+    if (!up)
+        return head;
+    const bool neg = t.startsWith(QLatin1Char('-'));
+    const Money rounded = *head + Money::fromRaw(neg ? -1 : 1);
+    // 9999999999.99995 would round past the ten digits a typed amount has
+    if (Money::parse(shortestUnitsText(rounded.raw())))
+        return rounded;
+    return std::nullopt;
 }
 }
 
 const QString Numbers::kRateAboveOne = QStringLiteral("不是有效的打折比例，如：0.8为\r八折，打折比例不能大于1！");
 
-double Numbers::ParseNumber(const QString &text, double emptyValue)
+QString Numbers::NotANumberText(const QString &text) { return QStringLiteral("'%1'不是有效的数值！").arg(text); }
+
+Fixed4 Numbers::ParseNumber(const QString &text, Fixed4 emptyValue)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return emptyValue;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    const auto v = Fixed4::parse(t);
+    if (!v)
         notANumber(text);
-    return v;
+    return *v;
 }
 
-double Numbers::ParseRate(const QString &text, double emptyValue) { return ParseNumber(text, emptyValue); }
+Rate Numbers::ParseRate(const QString &text, Rate emptyValue) { return ParseNumber(text, emptyValue); }
 
-bool Numbers::RateAboveOne(double rate) { return rate > 1; }
+bool Numbers::RateAboveOne(Rate rate) { return rate > 1; }
 
 Money Numbers::ParseAmount(const QString &text)
 {
@@ -38,10 +67,9 @@ Money Numbers::ParseAmount(const QString &text)
     if (const auto m = Money::parse(t))
         return *m;
     // more decimals than a stored amount keeps: to the nearest unit
-    const double v = ParseNumber(t);
-    if (std::fabs(v) > 1e14)
-        notANumber(text);
-    return Money::fromDouble(v);
+    if (const auto m = roundedToUnit(t))
+        return *m;
+    notANumber(text);
 }
 
 qint64 Numbers::ParseCount(const QString &text, qint64 emptyValue)
@@ -56,21 +84,6 @@ qint64 Numbers::ParseCount(const QString &text, qint64 emptyValue)
     return v;
 }
 
-QString Numbers::ShortestText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
+QString Numbers::ShortestText(Fixed4 value) { return value.toString(); }
 
-QString Numbers::ShortestText(Money amount)
-{
-    const qint64 raw = amount.raw();
-    const qint64 whole = raw / Money::Scale;
-    qint64 frac = std::llabs(raw % Money::Scale);
-    QString s = (raw < 0 && whole == 0 ? QStringLiteral("-") : QString()) + QString::number(whole);
-    if (frac == 0)
-        return s;
-    QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-    while (f.endsWith(QLatin1Char('0')))
-        f.chop(1);
-    return s + QLatin1Char('.') + f;
-}
+QString Numbers::ShortestText(Money amount) { return shortestUnitsText(amount.raw()); }

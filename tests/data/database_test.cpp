@@ -322,7 +322,7 @@ TEST_F(DatabaseTest, BookingTickMemberCheckAndHandoverReadNoGrowingTableWhole)
     // handover sums the deposits of every open bill
     const std::vector<std::pair<std::string, QString>> whole = {
         {"from [顾客消费] order by rowid", QStringLiteral("顾客消费")},
-        {"sum([押金金额]),0) from [顾客开单]", QStringLiteral("顾客开单")},
+        {"sum([押金金额]%10000),0) from [顾客开单]", QStringLiteral("顾客开单")},
     };
     for (const Work &w : work) {
         std::set<std::string> texts;

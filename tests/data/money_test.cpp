@@ -1,3 +1,4 @@
+#include "data/decimal.h"
 #include "data/money.h"
 #include "fixture.h"
 
@@ -34,9 +35,9 @@ TEST(Money, RoundsCentsHalfToEven)
     EXPECT_EQ(roundYuanToCents(2.345).toString(), QStringLiteral("2.34"));
     EXPECT_EQ(roundYuanToCents(2.355).toString(), QStringLiteral("2.36"));
     // line amounts: quantity x price
-    EXPECT_EQ(Money::parse(QStringLiteral("0.25"))->timesRoundedToCents(0.5).toString(), QStringLiteral("0.12"));
+    EXPECT_EQ(Money::parse(QStringLiteral("0.25"))->timesRoundedToCents(*Quantity::parse(QStringLiteral("0.5"))).toString(), QStringLiteral("0.12"));
     EXPECT_EQ(Money::parse(QStringLiteral("2.50"))->timesRoundedToCents(3).toString(), QStringLiteral("7.50"));
-    EXPECT_EQ(Money::parse(QStringLiteral("3.35"))->timesRoundedToCents(0.1).toString(), QStringLiteral("0.34"));
+    EXPECT_EQ(Money::parse(QStringLiteral("3.35"))->timesRoundedToCents(*Quantity::parse(QStringLiteral("0.1"))).toString(), QStringLiteral("0.34"));
     EXPECT_EQ(Money::parse(QStringLiteral("12.99"))->truncatedToYuan().toString(), QStringLiteral("12.00"));
 }
 

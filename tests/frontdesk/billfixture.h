@@ -1,6 +1,7 @@
 #pragma once
 // Open bills, lines, goods and partners written straight into the tables, for
 // the tests of the open-bill editor and its windows.
+#include "data/decimal.h"
 #include "fixture.h"
 
 #include <QString>
@@ -23,14 +24,14 @@ protected:
                     "'2026-12-21 12:00:00','正在消费','*','','超级用户','预离时间:2026-12-21 12:00:00')"),
                   {{S("c"), courtNo}, {S("b"), billNo}, {S("d"), depositRaw}});
     }
-    qint64 line(const QString &billNo, const QString &courtNo, const QString &name, const QString &price, double qty,
+    qint64 line(const QString &billNo, const QString &courtNo, const QString &name, const QString &price, Quantity qty,
                 const QString &partner = QStringLiteral("*"), const QString &code = QStringLiteral("001"))
     {
         const Money p = *Money::parse(price);
         db().exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],"
                     "[消费时间],[陪练],[记帐人],[计费方式]) values (:b,:c,:code,:n,:p,1,:q,:a,'2026-12-21 09:00:00',:pl,'超级用户','预设单价')"),
                   {{S("b"), billNo}, {S("c"), courtNo}, {S("code"), code}, {S("n"), name}, {S("p"), QVariant::fromValue(p)},
-                   {S("q"), qty}, {S("a"), QVariant::fromValue(p.timesRoundedToCents(qty))}, {S("pl"), partner}});
+                   {S("q"), qty.stored()}, {S("a"), QVariant::fromValue(p.timesRoundedToCents(qty))}, {S("pl"), partner}});
         return db().lastInsertId();
     }
     void courtFee(const QString &billNo, const QString &courtNo, const QString &fee)
@@ -53,12 +54,12 @@ protected:
                     "values (:no,:n,'男',:g,:s,:f,:t,'')"),
                   {{S("no"), no}, {S("n"), name}, {S("g"), grade}, {S("s"), state}, {S("f"), from}, {S("t"), to}});
     }
-    void commission(qint64 lineId, const QString &billNo, const QString &courtNo, double qty)
+    void commission(qint64 lineId, const QString &billNo, const QString &courtNo, Quantity qty)
     {
         db().exec(S("insert into [员工提成] ([陪练编号],[陪练姓名],[服务项目],[提成比例],[数量],[消费金额],[打折比例],[提成类型],"
                     "[提成类别],[场地号],[帐单号],[服务时间],[标记编号]) values ('P1','小王','陪打',5,:q,150000,1,'轮单',1,:c,:b,"
                     "'2026-12-21 09:00:00',:id)"),
-                  {{S("q"), qty}, {S("c"), courtNo}, {S("b"), billNo}, {S("id"), lineId}});
+                  {{S("q"), qty.stored()}, {S("c"), courtNo}, {S("b"), billNo}, {S("id"), lineId}});
     }
     qint64 billTotal(const QString &courtNo)
     {

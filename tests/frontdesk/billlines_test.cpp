@@ -32,7 +32,7 @@ TEST_F(BillLinesTest, AddingALineWritesLineSlipAndTotalWithHalfEvenCents)
     ASSERT_EQ(slip.rows.size(), 1);
     EXPECT_EQ(slip.rows[0].amount.toString(), S("7.50"));
 
-    const qint64 half = AddGoodsLine(db(), kBill, kCourt, S("102"), S("糖"), *Money::parse(S("0.25")), 0.5, S("预设单价"));
+    const qint64 half = AddGoodsLine(db(), kBill, kCourt, S("102"), S("糖"), *Money::parse(S("0.25")), *Quantity::parse(S("0.5")), S("预设单价"));
     EXPECT_EQ(ReadBillLine(db(), half)->amount.toString(), S("0.12"));
     const qint64 zero = AddGoodsLine(db(), kBill, kCourt, S("102"), S("糖"), *Money::parse(S("0.25")), 0, S("预设单价"));
     EXPECT_TRUE(ReadBillLine(db(), zero)->amount.isZero());
@@ -52,7 +52,7 @@ TEST_F(BillLinesTest, AddingALineWritesLineSlipAndTotalWithHalfEvenCents)
 TEST_F(BillLinesTest, QuantityTextIsANumberOrRefused)
 {
     EXPECT_EQ(ParseQuantity(S("")), 0);
-    EXPECT_EQ(ParseQuantity(S("1.5")), 1.5);
+    EXPECT_EQ(ParseQuantity(S("1.5")), *Quantity::parse(S("1.5")));
     EXPECT_THROW(ParseQuantity(S("1..5")), UserError);
 }
 

@@ -186,3 +186,55 @@ TEST_F(OpenCourtTest, OpeningSlipLayout)
     EXPECT_NEAR(other->rect.top(), 5 + 15.6, 0.01);
     EXPECT_NEAR(m.find(QStringLiteral("宾客确认："))->rect.top(), 5 + 34, 0.01);
 }
+
+TEST_F(OpenCourtTest, LeaveTimeIsATimeOfDayOrNothing)
+{
+    struct Case { const char *typed; bool remind; const char *refused; const char *planned; const char *remark; };
+    const Case cases[] = {
+        {"19:30:00", false, nullptr, "2026-12-21 19:30:00", "预离时间:2026-12-21 19:30:00"},
+        {"00:30:00", true, nullptr, "2026-12-21 00:30:00", "预离时间:2026-12-21 00:30:00"},
+        // an emptied mask (separators only) and an empty field: nothing stored
+        {"::", false, nullptr, nullptr, ""},
+        {"  :  :  ", false, nullptr, nullptr, ""},
+        {"", false, nullptr, nullptr, ""},
+        // not a time of day: refused with or without a reminder
+        {"25:61:00", false, "预离时间“25:61:00”不是有效的时间！", nullptr, nullptr},
+        {"24:00:00", false, "预离时间“24:00:00”不是有效的时间！", nullptr, nullptr},
+        {"12:3:00", false, "预离时间“12:3:00”不是有效的时间！", nullptr, nullptr},
+        {"12:30", false, "预离时间“12:30”不是有效的时间！", nullptr, nullptr},
+        {"ab:cd:ef", false, "预离时间“ab:cd:ef”不是有效的时间！", nullptr, nullptr},
+        // a reminder needs a time to count back from
+        {"::", true, "预离时间“::”不是有效的时间！", nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        db().exec(QStringLiteral("delete from [顾客开单]"));
+        db().exec(QStringLiteral("delete from [开房提醒]"));
+        db().exec(QStringLiteral("update [包间信息] set [状态]='可供'"));
+        OpeningRequest r = threeCourts();
+        r.leaveTime = QString::fromUtf8(c.typed);
+        r.remind = c.remind;
+        r.remindMinutes = QStringLiteral("10");
+        if (c.refused) {
+            try {
+                OpenCourts(db(), r);
+                ADD_FAILURE() << c.typed << " was taken";
+            } catch (const UserError &e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8(c.refused)) << c.typed;
+            }
+            EXPECT_EQ(count(QStringLiteral("顾客开单")), 0) << c.typed;
+            EXPECT_EQ(count(QStringLiteral("开房提醒")), 0) << c.typed;
+            continue;
+        }
+        OpenCourts(db(), r);
+        const RowSet bills = db().query(QStringLiteral("select [预离时间],[备注] from [顾客开单] order by rowid"));
+        ASSERT_EQ(bills.size(), 3) << c.typed;
+        for (int i = 0; i < bills.size(); ++i) {
+            if (c.planned)
+                EXPECT_EQ(bills.value(i, QStringLiteral("预离时间")).toString(), QString::fromUtf8(c.planned)) << c.typed;
+            else
+                EXPECT_TRUE(bills.value(i, QStringLiteral("预离时间")).isNull()) << c.typed;
+            EXPECT_EQ(bills.text(i, QStringLiteral("备注")), QString::fromUtf8(c.remark)) << c.typed;
+        }
+        EXPECT_EQ(count(QStringLiteral("开房提醒")), c.remind ? 1 : 0) << c.typed;
+    }
+}

@@ -1,6 +1,7 @@
 #include <QTreeWidgetItemIterator>
 #include "frontdesk/forms/txzydbkform.h"
 #include "fixture.h"
+#include "data/errors.h"
 #include "frontdesk/forms/courtopening.h"
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/ttxckform.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -187,4 +189,31 @@ TEST_F(OpenCourtWindowTest, OpenedCourtsTurnOccupiedOnTheBoardAndTheSlipFollowsT
     EXPECT_EQ(boardIcon(QStringLiteral("V1")), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(int(TZembPreview::openPreviews().size()), previews);
+}
+
+TEST_F(OpenCourtWindowTest, LeaveTimeFieldTakesATimeOfDayOrNothing)
+{
+    // typed into the masked field as a user does, then "确定"
+    auto typeLeaveTime = [this](const char *keys) {
+        f->MaskEdit1->selectAll();
+        QTest::keyClick(f->MaskEdit1, Qt::Key_Backspace);
+        QTest::keyClicks(f->MaskEdit1, keys);
+    };
+    f->PrepareOpenCourtWindow(QStringLiteral("A2"), TgkkdForm::Mode::Free);
+    typeLeaveTime("256100");
+    EXPECT_EQ(f->MaskEdit1->text(), QStringLiteral("25:61:00"));
+    try {
+        f->BitBtn1Click();
+        ADD_FAILURE() << "25:61:00 was taken";
+    } catch (const UserError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("预离时间“25:61:00”不是有效的时间！"));
+    }
+    EXPECT_EQ(count(QStringLiteral("顾客开单")), 0);
+    EXPECT_EQ(f->Edit2->text(), QStringLiteral("A2"));   // the window keeps its entries
+
+    typeLeaveTime("");
+    f->BitBtn1Click();
+    ASSERT_EQ(count(QStringLiteral("顾客开单")), 1);
+    EXPECT_TRUE(one(QStringLiteral("select [预离时间] from [顾客开单]")).isNull());
+    EXPECT_EQ(one(QStringLiteral("select [备注] from [顾客开单]")).toString(), QString());
 }

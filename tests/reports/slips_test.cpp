@@ -64,7 +64,7 @@ TEST_F(SlipsTest, ConsumptionSlipPrintsEveryRowAndTheTotalsOnItsOwnLength)
     const QDateTime t = Clock::now();
     InsertSlipRow(db(), S("B1"), S("A01"), S("矿泉水"), *Money::parse(S("2.50")), 2, *Money::parse(S("5")), S("*"), t);
     InsertSlipRow(db(), S("B1"), S("A01"), S("球拍租用(赠)"), Money(), 1, Money(), S("*"), t);
-    InsertSlipRow(db(), S("B2"), S("A02"), S("可乐(退)"), *Money::parse(S("3")), -0.5, *Money::parse(S("-1.5")), S("小王"), t);
+    InsertSlipRow(db(), S("B2"), S("A02"), S("可乐(退)"), *Money::parse(S("3")), -*Quantity::parse(S("0.5")), *Money::parse(S("-1.5")), S("小王"), t);
 
     const PageModel m = prepare(TxfdjreportForm::layout(BuildConsumptionSlip(db(), S("A01"))));
     ASSERT_EQ(m.pageCount(), 1);

@@ -272,7 +272,7 @@ TEST_F(GoodsTest, CommissionDialogRowsReplaceByGradeAndSaveForTheCategory)
     const auto rule = Commission::FindRule(QStringLiteral("服务类"), QStringLiteral("S3"), QStringLiteral("高级"));
     ASSERT_TRUE(rule);
     EXPECT_EQ(rule->rotation, 1);
-    EXPECT_EQ(rule->picked, 0.5);
+    EXPECT_EQ(rule->picked, *Fixed4::parse(QStringLiteral("0.5")));
     EXPECT_EQ(rule->kind, 2);
 
     // reopening S2 shows its rules, the kind following the last row; saving only

@@ -74,9 +74,9 @@ TEST_F(MemberSettingsTest, PointsDivisorRulesAndDefaults)
     EXPECT_EQ(prompts.last(), QStringLiteral("设置保存成功！"));
     MemberSettings s = LoadMemberSettings(db());
     EXPECT_FALSE(s.pointsOn);
-    EXPECT_EQ(s.amountPerPoint, 0.0);
+    EXPECT_EQ(s.amountPerPoint, 0);
     EXPECT_TRUE(s.topUpRatioOn);
-    EXPECT_EQ(s.topUpRatio, 1.0);
+    EXPECT_EQ(s.topUpRatio, 1);
     EXPECT_EQ(s.birthdayDaysAhead, 0);
 
     // the ratio is stored with its box off, and shown as its shortest text
@@ -92,7 +92,7 @@ TEST_F(MemberSettingsTest, PointsDivisorRulesAndDefaults)
 
     page->Edit3->setText(QStringLiteral("1.2.3"));
     EXPECT_THROW(page->SaveMemberSettingsClick(), UserError);
-    EXPECT_DOUBLE_EQ(LoadMemberSettings(db()).topUpRatio, 1.2);
+    EXPECT_EQ(LoadMemberSettings(db()).topUpRatio, *Rate::parse(QStringLiteral("1.2")));
 }
 
 TEST_F(MemberSettingsTest, LevelsAddEditDeleteThroughTheDialog)
@@ -115,8 +115,8 @@ TEST_F(MemberSettingsTest, LevelsAddEditDeleteThroughTheDialog)
     std::optional<MemberLevel> gold = FindMemberLevel(db(), QStringLiteral("金卡"));
     ASSERT_TRUE(gold);
     EXPECT_EQ(gold->initialPoints, 0);
-    EXPECT_EQ(gold->goodsRate, 1.0);
-    EXPECT_EQ(gold->courtFeeRate, 1.0);
+    EXPECT_EQ(gold->goodsRate, 1);
+    EXPECT_EQ(gold->courtFeeRate, 1);
     EXPECT_FALSE(gold->dailyLimitOn);
     EXPECT_EQ(page->levelModel->rowCount(), 1);
 
@@ -142,8 +142,8 @@ TEST_F(MemberSettingsTest, LevelsAddEditDeleteThroughTheDialog)
     page->EditTypeClick();
     gold = FindMemberLevel(db(), QStringLiteral("金卡"));
     EXPECT_EQ(gold->initialPoints, 50);
-    EXPECT_EQ(gold->goodsRate, 1.5);
-    EXPECT_EQ(gold->courtFeeRate, 0.8);
+    EXPECT_EQ(gold->goodsRate, *Rate::parse(QStringLiteral("1.5")));
+    EXPECT_EQ(gold->courtFeeRate, *Rate::parse(QStringLiteral("0.8")));
     EXPECT_TRUE(gold->dailyLimitOn);
     EXPECT_EQ(gold->dailyLimit, 3);
 

@@ -44,7 +44,7 @@ TgktcForm::TgktcForm()
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TgktcForm::Prepare(const QString &billNo, const BillLine &line, double returnable)
+void TgktcForm::Prepare(const QString &billNo, const BillLine &line, Quantity returnable)
 {
     FBillNo = billNo;
     FCourtNo = line.courtNo;
@@ -56,7 +56,7 @@ void TgktcForm::Prepare(const QString &billNo, const BillLine &line, double retu
     FItemName = line.itemName;
     FReturnableQty = returnable;
     Edit1->setText(S("1"));
-    Label3->setText(S("可退数量：") + QString::number(returnable, 'f', 2));
+    Label3->setText(S("可退数量：") + returnable.toFixed(2));
 }
 
 void TgktcForm::BitBtn1Click()

@@ -18,9 +18,9 @@ public:
 
     QString FBillNo, FCourtNo, FItemCode, FItemName, FPartner, FBillingMode;
     Money FUnitPrice;
-    double FReturnableQty = 0;
+    Quantity FReturnableQty;
     qint64 FLineId = 0;
 
-    void Prepare(const QString &billNo, const BillLine &line, double returnable);
+    void Prepare(const QString &billNo, const BillLine &line, Quantity returnable);
     void BitBtn1Click();
 };

@@ -113,7 +113,7 @@ void TxzjsForm::FormCreate()
 }
 
 void TxzjsForm::Prepare(const QString &courtNo, const QString &category, const QString &itemCode, const QString &itemName,
-                        const QString &billingMode, const QString &billNo, double quantity, Money unitPrice)
+                        const QString &billingMode, const QString &billNo, Quantity quantity, Money unitPrice)
 {
     FCourtNo = courtNo;
     FItemCategory = category;

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/money.h"
+#include "data/decimal.h"
 #include "data/rowset.h"
 
 #include <QDialog>
@@ -29,7 +29,7 @@ public:
     RowSetModel *model;
 
     QString FCourtNo, FItemCategory, FItemCode, FBillNo, FBillingMode;
-    double FQuantity = 0;
+    Quantity FQuantity;
     Money FUnitPrice;
     int FConfirmed = 0;
     int FReassign = 0;
@@ -38,7 +38,7 @@ public:
     // The editor's hand-over: fields, empty search, 0 minutes, "轮单", no
     // reminder, the partners on shift now.
     void Prepare(const QString &courtNo, const QString &category, const QString &itemCode, const QString &itemName,
-                 const QString &billingMode, const QString &billNo, double quantity, Money unitPrice);
+                 const QString &billingMode, const QString &billNo, Quantity quantity, Money unitPrice);
     void Edit1Change();
     void Edit2Exit();
     void BitBtn1Click();

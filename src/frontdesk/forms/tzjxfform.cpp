@@ -14,6 +14,7 @@
 #include "reports/forms/tzembpreview.h"
 #include "reports/frontdeskslips.h"
 #include "ui/commands.h"
+#include "ui/emptydefault.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/inputmethod.h"
@@ -83,6 +84,7 @@ TzjxfForm::TzjxfForm()
     Edit2 = new QLineEdit;
     Edit2->setObjectName(S("Edit2"));
     Edit2->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9.]*")), Edit2));
+    ShowTextWhenLeftEmpty(Edit2, S("0"));
     Label3 = new QLabel;
     Label3->setObjectName(S("Label3"));
     BitBtn7 = NamedButton("加单", "BitBtn7");
@@ -270,7 +272,7 @@ void TzjxfForm::AddLineClick()
     }
     if (Edit2->text().isEmpty())
         Edit2->setText(S("0"));
-    const double qty = ParseQuantity(Edit2->text());
+    const Quantity qty = ParseQuantity(Edit2->text());
     const GoodsItemInfo info = ReadGoodsItemInfo(DB(), FItemCode);
     if (info.needsPartner) {
         auto *w = Forms::get<TxzjsForm>();

@@ -124,7 +124,7 @@ void TspszForm::PrepareEdit(const QString &code)
     ComboBox1->setCurrentIndex(ComboBox1->findText(item.text(0, QStringLiteral("计费方式"))));
     CurrencyEdit2->setText(fmtMoney(item.money(0, QStringLiteral("预设单价"))));
     ComboBox2->setCurrentIndex(ComboBox2->findText(item.text(0, QStringLiteral("项目类别"))));
-    Edit4->setText(QString::number(item.real(0, QStringLiteral("报警库存"))));
+    Edit4->setText(Quantity::fromStored(item.value(0, QStringLiteral("报警库存"))).toString());
     const bool redeemable = item.boolean(0, QStringLiteral("允许兑换"));
     CheckBox1->setChecked(redeemable);
     Edit5->setText(QString::number(item.integer(0, QStringLiteral("兑换积分"))));
