@@ -196,6 +196,42 @@ TZembPreview::TZembPreview(const Report::PageModel &model, const QString &docume
 
 TZembPreview::~TZembPreview() { previews().removeAll(this); }
 
+void TZembPreview::stayAbove(QWidget *modal)
+{
+    if (m_opener)
+        m_opener->removeEventFilter(this);
+    m_opener = modal ? modal->window() : nullptr;
+    winId();
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    if (!m_opener) {
+        handle->setTransientParent(nullptr);
+        return;
+    }
+    m_opener->installEventFilter(this);
+    // a transient child of the modal window is not blocked by it, and the
+    // window manager keeps it above
+    m_opener->winId();
+    handle->setTransientParent(m_opener->windowHandle());
+}
+
+bool TZembPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_opener && event->type() == QEvent::Hide) {
+        // the opener has closed: stay above the modal dialog under it, if any
+        QWidget *next = QApplication::activeModalWidget();
+        if (next && next->window() == m_opener) {
+            // still counted as modal: ask again once its modal loop is left
+            m_opener->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] { stayAbove(QApplication::activeModalWidget()); }, Qt::QueuedConnection);
+        } else {
+            stayAbove(next);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QList<TZembPreview *> TZembPreview::openPreviews() { return previews(); }
 
 QPrinter *TZembPreview::printer()
@@ -256,12 +292,11 @@ TZembPreview *ShowPreview(const Report::PageModel &model, const QString &documen
 {
     auto *w = new TZembPreview(model, documentName);
     // a preview asked for from a modal dialog must not be blocked by it
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-        w->winId();
-        if (QWindow *handle = w->windowHandle())
-            handle->setTransientParent(modal->window()->windowHandle());
-    }
+    if (QWidget *modal = QApplication::activeModalWidget())
+        w->stayAbove(modal);
     w->showMaximized();
+    w->raise();
+    w->activateWindow();
     return w;
 }
 
