@@ -68,18 +68,24 @@ protected:
     }
 
     // Shows the window the opener brings up and presses Enter in each of its
-    // controls that takes the focus; returns the buttons that fired. Windows
-    // a fired button opens in turn are closed at once.
-    QStringList buttonsFiredByEnter(const Opener &open)
+    // controls that takes the focus; returns the buttons that fired, and in
+    // defaults the buttons the window made its default. Windows a fired button
+    // opens in turn are closed at once.
+    QStringList buttonsFiredByEnter(const Opener &open, QStringList *defaults = nullptr)
     {
         QStringList fired;
         QDialog *under = nullptr;
+        QList<QMetaObject::Connection> spies;
         SetModalRunner([&](QDialog *d) {
             if (under)
                 return int(QDialog::Rejected);
             under = d;
+            if (defaults)
+                for (QPushButton *b : d->findChildren<QPushButton *>())
+                    if (b->isDefault())
+                        *defaults << b->objectName();
             for (QPushButton *b : d->findChildren<QPushButton *>())
-                QObject::connect(b, &QPushButton::clicked, d, [&fired, b] { fired << b->objectName(); });
+                spies << QObject::connect(b, &QPushButton::clicked, d, [&fired, b] { fired << b->objectName(); });
             d->show();
             for (QWidget *w : d->findChildren<QWidget *>()) {
                 if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(d) || !w->isEnabled())
@@ -95,9 +101,8 @@ protected:
         });
         open();
         EXPECT_TRUE(under) << "the window was not shown";
-        if (under)
-            for (QPushButton *b : under->findChildren<QPushButton *>())
-                QObject::disconnect(b, &QPushButton::clicked, under, nullptr);
+        for (const QMetaObject::Connection &c : spies)
+            QObject::disconnect(c);
         fired.removeDuplicates();
         return fired;
     }
@@ -136,6 +141,79 @@ TEST_F(EnterKeyTest, EnterFiresOnlyTheDefaultButtonAndNeverADestructiveOne)
         EXPECT_EQ(fired.join(u','), c.firedButton);
         prompts.clear();
     }
+}
+
+// Every window the main window's commands open, on an occupied court chosen
+// on the board: Enter fires no button but the one the window made its default.
+TEST_F(EnterKeyTest, NoCommandWindowFiresAButtonItDidNotMakeItsDefault)
+{
+    Forms::get<TmainForm>()->CurrentItem = S("A01");
+    const char *commands[] = {"系统设置", "陪练管理", "操作权限", "您的公司名称、地址、电话设置", "更改当前用户操作密码",
+                              "预订管理", "更换场地", "修改登记", "宾客预订", "合并帐单", "场地状态", "场地开单",
+                              "增加消费", "数据备份", "数据恢复", "数据压缩", "数据清理", "交班管理", "设置输入法"};
+    for (const char *caption : commands) {
+        SCOPED_TRACE(caption);
+        ASSERT_TRUE(Commands::has(S(caption)));
+        QStringList defaults;
+        const QStringList fired = buttonsFiredByEnter([caption] { Commands::run(S(caption)); }, &defaults);
+        for (const QString &b : fired)
+            EXPECT_TRUE(defaults.contains(b)) << b.toStdString() << " fired on Enter";
+        prompts.clear();
+    }
+}
+
+// A field whose Enter runs a command, in a window whose buttons used to fire on
+// the same key: one refusal per Enter.
+TEST_F(EnterKeyTest, EnterInACommandFieldRunsItOnce)
+{
+    const struct {
+        const char *window;
+        Opener open;
+        QStringList keysIn;   // fields (objectName) Enter is pressed in, in turn
+        const char *typed;    // into the first of them
+    } cases[] = {
+        {"场地开单: court", [] { Commands::run(S("场地开单")); }, {S("Edit1")}, "Z99"},
+        {"场地开单: member", [] { Commands::run(S("场地开单")); }, {S("Edit5")}, "M404"},
+        {"换班登录", [] {
+             auto *w = Forms::get<TreloginForm>();
+             w->Prepare();
+             ShowModal(w);
+         }, {S("Edit1"), S("BitBtn1")}, "wrong"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        prompts.clear();
+        bool shown = false;
+        SetModalRunner([&](QDialog *d) {
+            if (shown)
+                return int(QDialog::Rejected);
+            shown = true;
+            d->show();
+            auto *first = d->findChild<QLineEdit *>(c.keysIn.first());
+            EXPECT_TRUE(first);
+            if (first)
+                first->setText(S(c.typed));
+            for (const QString &name : c.keysIn) {
+                auto *w = d->findChild<QWidget *>(name);
+                EXPECT_TRUE(w) << name.toStdString();
+                if (w && d->isVisible())
+                    QTest::keyClick(w, Qt::Key_Return);
+            }
+            d->hide();
+            return int(QDialog::Rejected);
+        });
+        c.open();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(prompts.messages.size(), 1u) << prompts.last().toStdString();
+    }
+
+    // the main window's quick find
+    prompts.clear();
+    TmainForm *main = Forms::get<TmainForm>();
+    main->Edit1->setText(S("Z99"));
+    QTest::keyClick(main->Edit1, Qt::Key_Return);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.last(), S("没有发现此场地，请确认输入是否正确！"));
 }
 
 TEST_F(EnterKeyTest, OneEnterInTheLoginWindowLogsInOnce)
