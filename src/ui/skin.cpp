@@ -19,7 +19,7 @@ void ApplySkin(QApplication &app)
         "QLineEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QPlainTextEdit, QTextEdit"
         "  { background: white; border: 1px solid #7f9db9; padding: 1px; }"
         // a field that takes no typing does not look like one that does
-        "QLineEdit:read-only, QAbstractSpinBox:read-only { background: #eef0f3; }"
+        "QLineEdit:read-only, QAbstractSpinBox[readOnly=\"true\"] { background: #eef0f3; }"
         "QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled"
         "  { background: #e2e4e8; color: #7a7a7a; border-color: #a9b4c2; }"
         // the pop-up's entries are drawn with the list's own rule, whose white

@@ -7,6 +7,7 @@
 #include "frontdesk/forms/tzjxfform.h"
 #include "frontdesk/opencourt.h"
 #include "frontdesk/transfer.h"
+#include "maintenance/forms/tsjysform.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/frontdeskslips.h"
 #include "settings/courtsetup.h"
@@ -21,9 +22,11 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -94,25 +97,44 @@ TEST_F(SkinnedTest, FieldsThatTakeNoTypingLookDifferent)
     auto *readOnly = new QLineEdit(S("只读"));
     auto *disabled = new QLineEdit(S("禁用"));
     auto *laterReadOnly = new QLineEdit(S("后来只读"));
+    auto *readOnlyTime = new QTimeEdit(QTime(10, 0));
     readOnly->setReadOnly(true);
     disabled->setEnabled(false);
-    for (QLineEdit *e : {editable, readOnly, disabled, laterReadOnly})
+    readOnlyTime->setReadOnly(true);
+    for (QWidget *e : std::initializer_list<QWidget *>{editable, readOnly, disabled, laterReadOnly, readOnlyTime})
         v->addWidget(e);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     laterReadOnly->setReadOnly(true);   // a field locked while the window is open
-    auto fill = [](QLineEdit *e) {
+    auto fill = [](QWidget *e) {
         const QImage img = e->grab().toImage();
-        return img.pixelColor(img.width() - 5, img.height() / 2);
+        return img.pixelColor(img.width() - 24, img.height() / 2);   // left of a spin box's buttons
     };
     const QColor plain = fill(editable);
     const struct {
         const char *what;
-        QLineEdit *field;
-    } cases[] = {{"read-only", readOnly}, {"disabled", disabled}, {"made read-only while shown", laterReadOnly}};
+        QWidget *field;
+    } cases[] = {{"read-only", readOnly},
+                 {"disabled", disabled},
+                 {"made read-only while shown", laterReadOnly},
+                 {"read-only time", readOnlyTime}};
     for (const auto &c : cases)
         EXPECT_GT(colourDistance(fill(c.field), plain), 12) << c.what;
     EXPECT_GT(colourDistance(fill(disabled), fill(readOnly)), 12) << "disabled and read-only differ too";
+}
+
+TEST_F(SkinnedTest, MaintenanceNotesKeepTheirOwnBackground)
+{
+    auto memoFill = [](QDialog *d) {
+        d->show();
+        auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        EXPECT_TRUE(memo);
+        const QImage img = memo ? memo->viewport()->grab().toImage() : QImage();
+        d->hide();
+        return img.isNull() ? QColor() : img.pixelColor(img.width() - 6, img.height() - 6);
+    };
+    EXPECT_EQ(memoFill(Forms::get<TsjysForm>()), QColor(255, 255, 225)) << "the compaction note on the tooltip colour";
+    EXPECT_EQ(memoFill(Forms::get<TsjqlForm>()), QColor(255, 255, 255));
 }
 
 class CutTextsTest : public DbTest {
