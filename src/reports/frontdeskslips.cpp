@@ -9,6 +9,11 @@ const QString kAmount = QStringLiteral("金额");
 // the three columns of both slips
 constexpr double kQuantityX = 24.3;
 constexpr double kAmountX = 35.5;
+// a value longer than its column is cut this far before the next column, so
+// that it never runs into it
+constexpr double kGapMm = 1.2;
+constexpr double kItemWidth = kQuantityX - kGapMm;
+constexpr double kQuantityWidth = kAmountX - kQuantityX - kGapMm;
 }
 
 Layout TxfdjreportForm::layout(const ConsumptionSlip &slip)
@@ -27,12 +32,12 @@ Layout TxfdjreportForm::layout(const ConsumptionSlip &slip)
     l.columnHeader << Label(0, 0, kItem) << Label(kQuantityX, 0, kQuantity) << Label(kAmountX, 0, kAmount);
 
     l.detail.height = 5.3;
-    l.detail << Field(0, 0, kQuantityX - 0.3, kItem).cut() << Field(kQuantityX, 0, kAmountX - kQuantityX, kQuantity).cut()
+    l.detail << Field(0, 0, kItemWidth, kItem).cut() << Field(kQuantityX, 0, kQuantityWidth, kQuantity).cut()
              << Field(kAmountX, 0, width - kAmountX, kAmount).cut();
 
     l.summary.height = 12;
     l.summary << HLine(0, 0.5, width, LineStyle::DashDotDot) << Label(0, 1.5, QStringLiteral("合计"))
-              << Label(kQuantityX, 1.5, fmtQuantity(slip.totalQuantity)).width(kAmountX - kQuantityX).cut()
+              << Label(kQuantityX, 1.5, fmtQuantity(slip.totalQuantity)).width(kQuantityWidth).cut()
               << Label(kAmountX, 1.5, fmtMoney(slip.totalAmount)).width(width - kAmountX).cut()
               << Label(0, 6.5, slip.timeText);
 
@@ -55,8 +60,8 @@ Layout TxfzdreportForm::layout(const TransferSlip &slip)
             << Label(0, 12, QStringLiteral("目标场地：") + slip.targetCourt).cut()
             << HLine(0, 17.5, width, LineStyle::DashDot)
             << Label(0, 19, kItem) << Label(kQuantityX, 19, kQuantity) << Label(kAmountX, 19, kAmount)
-            << Label(0, 24.5, slip.itemName).width(kQuantityX - 0.3).cut()
-            << Label(kQuantityX, 24.5, slip.quantity).width(kAmountX - kQuantityX).cut()
+            << Label(0, 24.5, slip.itemName).width(kItemWidth).cut()
+            << Label(kQuantityX, 24.5, slip.quantity).width(kQuantityWidth).cut()
             << Label(kAmountX, 24.5, slip.amount).width(width - kAmountX).cut()
             << HLine(0, 30, width, LineStyle::DashDot)
             << Label(0, 31.5, slip.printTime).centred();

@@ -1,6 +1,7 @@
 #include "ui/dialogkit.h"
 #include "ui/grid.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,23 @@ QPushButton *NamedButton(const QString &caption, const QString &name)
 {
     auto *b = new QPushButton(caption);
     b->setObjectName(name);
+    b->setAutoDefault(false);
     return b;
+}
+
+void MakeDefaultButton(QPushButton *button)
+{
+    button->setAutoDefault(false);
+    button->setDefault(true);
+}
+
+void NoAutoDefaultButtons(QWidget *window)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>()) {
+        if (b->isDefault() || qobject_cast<QDialogButtonBox *>(b->parentWidget()))
+            continue;
+        b->setAutoDefault(false);
+    }
 }
 
 QTableView *NamedGrid(const QString &name)

@@ -14,7 +14,15 @@ class QWidget;
 
 QLineEdit *NamedLineEdit(const QString &name);
 QLineEdit *NamedPasswordEdit(const QString &name);   // the typed text hidden
+// A push button never fires on Enter unless it is made the window's default
+// button (MakeDefaultButton): Qt's auto-default is off for every button.
 QPushButton *NamedButton(const QString &caption, const QString &name);
+void MakeDefaultButton(QPushButton *button);   // Enter in the dialog clicks it
+// The rule above for every push button of a window, whoever created it: a
+// button that is not the window's default loses its auto-default, so that
+// neither the first button nor a focused one fires on Enter. Buttons of a
+// QDialogButtonBox (Qt's own dialogs) keep their box's defaults.
+void NoAutoDefaultButtons(QWidget *window);
 QTableView *NamedGrid(const QString &name);          // a striped list grid (SetupGrid)
 
 // The two buttons side by side; pushed to the right unless spread is asked for.

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
 
 GridDelegate::GridDelegate(GridColours colours, QObject *parent)
     : QStyledItemDelegate(parent), m_colours(colours) {}
@@ -62,4 +64,23 @@ void SetColumnWidths(QTableView *grid, const QList<int> &widths)
 {
     for (int i = 0; i < widths.size(); ++i)
         grid->setColumnWidth(i, widths[i]);
+}
+
+void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    for (int i = 0; i < widths.size(); ++i) {
+        int w = widths[i];
+        if (w > 0) {
+            w = std::max(w, header->sectionSizeHint(i));
+            if (wholeValues.contains(i) && grid->model()) {
+                // the item view's text margins on both sides and the cell line
+                const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+                const QAbstractItemModel *m = grid->model();
+                for (int r = 0; r < m->rowCount(); ++r)
+                    w = std::max(w, grid->fontMetrics().horizontalAdvance(m->index(r, i).data().toString()) + margins);
+            }
+        }
+        grid->setColumnWidth(i, w);
+    }
 }

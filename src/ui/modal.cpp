@@ -1,4 +1,5 @@
 #include "ui/modal.h"
+#include "ui/dialogkit.h"
 
 namespace {
 ModalRunner g_runner;
@@ -6,6 +7,8 @@ ModalRunner g_runner;
 
 int ShowModal(QDialog *dialog)
 {
+    // Enter fires no button the window has not made its default
+    NoAutoDefaultButtons(dialog);
     if (g_runner)
         return g_runner(dialog);
     return dialog->exec();

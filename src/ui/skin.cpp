@@ -17,6 +17,14 @@ const QString &skinSheet()
         "QPushButton:default { border: 1px solid #335ea8; }"
         "QLineEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QPlainTextEdit, QTextEdit"
         "  { background: white; border: 1px solid #7f9db9; padding: 1px; }"
+        // a field that takes no typing does not look like one that does
+        "QLineEdit:read-only, QAbstractSpinBox[readOnly=\"true\"] { background: #eef0f3; }"
+        "QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled"
+        "  { background: #e2e4e8; color: #7a7a7a; border-color: #a9b4c2; }"
+        // the pop-up's entries are drawn with the list's own rule, whose white
+        // background would also be the current entry's: give that one its own
+        "QComboBox::item { background: white; color: black; }"
+        "QComboBox::item:selected { background: #316ac5; color: white; }"
         // a bordered spin box loses the style's arrows: give its buttons their own
         "QAbstractSpinBox::up-button, QAbstractSpinBox::down-button { width: 14px; border-left: 1px solid #7f9db9; background: #eef2f8; }"
         "QAbstractSpinBox::up-arrow { image: url(:/resources/spinup.png); }"

@@ -39,7 +39,7 @@ TLoginForm::TLoginForm() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHi
     SetDesignInputMethod(Edit1, QStringLiteral("极品五笔"));   // keeps its own name, not the configured one
     grid->addWidget(Edit1, 1, 1);
     BitBtn1 = NamedButton(QStringLiteral("用户登录"), QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
+    MakeDefaultButton(BitBtn1);
     BitBtn2 = NamedButton(QStringLiteral("关闭系统"), QStringLiteral("BitBtn2"));
     grid->addLayout(OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread), 2, 0, 1, 2);
     Panel1 = new QLabel(QStringLiteral("首次使用请以“超级用户”登录，并尽快修改其初始密码！"));
@@ -53,7 +53,6 @@ TLoginForm::TLoginForm() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHi
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TLoginForm::ComboBox1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
-    connect(Edit1, &QLineEdit::returnPressed, this, &TLoginForm::BitBtn1Click);
 }
 
 void TLoginForm::FormCreate() { fillOperators(); }
@@ -114,6 +113,8 @@ void TLoginForm::showEvent(QShowEvent *e)
     Edit1->setFocus();
 }
 
+// Enter anywhere in the window logs in, once: the password field passes its
+// Enter on to here, and so does every other control that does not use it.
 void TLoginForm::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -30,6 +30,7 @@ TreloginForm::TreloginForm()
     form->addRow(QStringLiteral("用户密码："), Edit1);
     BitBtn1 = NamedButton(QStringLiteral("登录"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    MakeDefaultButton(BitBtn1);   // Enter moves through the fields, then logs in
     form->addRow(OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread));
     InstallEnterMovesFocus(this);
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { Edit1->setFocus(); });

@@ -97,8 +97,9 @@ void TbtjsForm::reload()
 {
     leftModel->setRows(MergeLeftRows(DB(), Edit1->text()));
     rightModel->setRows(MergeRightRows(DB()));
-    SetColumnWidths(DBGrid1, {90, 70, 120});
-    SetColumnWidths(DBGrid2, {90, 70, 120});
+    // bill numbers differ in their last digits: they are shown whole
+    SetColumnWidthsShowing(DBGrid1, {90, 70, 120}, {0});
+    SetColumnWidthsShowing(DBGrid2, {90, 70, 120}, {0});
 }
 
 void TbtjsForm::Prepare()

@@ -177,7 +177,7 @@ void TzjxfForm::applyFilter()
             || m_goods.text(i, S("项目名称")).contains(t, Qt::CaseInsensitive))
             shown.rows << m_goods.rows[i];
     goodsModel->setRows(shown);
-    SetColumnWidths(DBGrid1, {50, 0, 90, 50, 50});
+    SetColumnWidthsShowing(DBGrid1, {50, 0, 90, 50, 50});
     DBGrid1->setColumnHidden(1, true);
 }
 
@@ -207,7 +207,7 @@ void TzjxfForm::ReloadBillLines()
     lines.close();
     billModel->setTitles({S("编号"), S("场地号"), S("项目编码"), S("消费项目"), S("单价"), S("打折比例"), S("数量"), S("金额"),
                           S("消费时间"), S("陪练"), S("记帐人"), S("计费方式")});
-    SetColumnWidths(DBGrid2, {0, 50, 0, 90, 40, 50, 40, 40, 120, 50, 50, 0});
+    SetColumnWidthsShowing(DBGrid2, {0, 50, 0, 90, 40, 50, 40, 40, 120, 50, 50, 0});
     for (int c : {0, 2, 11})
         DBGrid2->setColumnHidden(c, true);
     if (billModel->rowCount() > 0)

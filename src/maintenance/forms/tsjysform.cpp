@@ -8,6 +8,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "ui/skin.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,8 +28,8 @@ QPlainTextEdit *note(const QString &text, const QColor &background)
     m->setReadOnly(true);
     QPalette p = m->palette();
     p.setColor(QPalette::Text, QColor(255, 0, 0));
-    p.setColor(QPalette::Base, background);
     m->setPalette(p);
+    KeepOwnColour(m, background);   // the skin would paint every memo white
     return m;
 }
 

@@ -4,6 +4,8 @@
 #include "ui/modal.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,6 +42,29 @@ protected:
 private:
     ReportPreviewControl *m_owner;
 };
+
+// Qt's styles have no printer picture: a sheet coming out of a printer.
+QIcon printerIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 3, 14, 10));                        // the sheet going in
+    p.setBrush(QColor(150, 160, 175));
+    p.drawRoundedRect(QRectF(3, 11, 26, 12), 2, 2);          // the body
+    p.setBrush(QColor(90, 200, 90));
+    p.drawEllipse(QRectF(23, 14, 3, 3));                     // the lamp
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 19, 16, 10));                       // the printed sheet
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    for (int y : {22, 25})
+        p.drawLine(QPointF(11, y), QPointF(21, y));
+    p.end();
+    return QIcon(pm);
+}
 
 QList<TZembPreview *> &previews()
 {
@@ -140,16 +165,17 @@ TZembPreview::TZembPreview(const Report::PageModel &model, const QString &docume
     previews().append(this);
 
     auto *bar = new QToolBar(this);
-    auto button = [this, bar](QToolButton *&b, const char *name, const QString &hint, QStyle::StandardPixmap icon) {
+    auto button = [this, bar](QToolButton *&b, const char *name, const QString &hint, const QIcon &icon) {
         b = new QToolButton(bar);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(hint);
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(icon);
         bar->addWidget(b);
     };
-    button(ToolButton1, "ToolButton1", QStringLiteral("按页面高度显示"), QStyle::SP_TitleBarNormalButton);
-    button(ToolButton2, "ToolButton2", QStringLiteral("按页面宽度显示"), QStyle::SP_ToolBarHorizontalExtensionButton);
-    button(ToolButton3, "ToolButton3", QStringLiteral("按实际大小显示"), QStyle::SP_FileDialogContentsView);
+    auto standard = [this](QStyle::StandardPixmap icon) { return style()->standardIcon(icon); };
+    button(ToolButton1, "ToolButton1", QStringLiteral("按页面高度显示"), standard(QStyle::SP_TitleBarNormalButton));
+    button(ToolButton2, "ToolButton2", QStringLiteral("按页面宽度显示"), standard(QStyle::SP_ToolBarHorizontalExtensionButton));
+    button(ToolButton3, "ToolButton3", QStringLiteral("按实际大小显示"), standard(QStyle::SP_FileDialogContentsView));
     TrackBar1 = new QSlider(Qt::Horizontal, bar);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(0, 100);
@@ -157,13 +183,13 @@ TZembPreview::TZembPreview(const Report::PageModel &model, const QString &docume
     TrackBar1->setFixedWidth(150);
     bar->addWidget(TrackBar1);
     bar->addSeparator();
-    button(ToolButton5, "ToolButton5", QStringLiteral("第一页"), QStyle::SP_MediaSkipBackward);
-    button(ToolButton6, "ToolButton6", QStringLiteral("前一页"), QStyle::SP_MediaSeekBackward);
-    button(ToolButton7, "ToolButton7", QStringLiteral("后一页"), QStyle::SP_MediaSeekForward);
-    button(ToolButton8, "ToolButton8", QStringLiteral("最后一页"), QStyle::SP_MediaSkipForward);
+    button(ToolButton5, "ToolButton5", QStringLiteral("第一页"), standard(QStyle::SP_MediaSkipBackward));
+    button(ToolButton6, "ToolButton6", QStringLiteral("前一页"), standard(QStyle::SP_MediaSeekBackward));
+    button(ToolButton7, "ToolButton7", QStringLiteral("后一页"), standard(QStyle::SP_MediaSeekForward));
+    button(ToolButton8, "ToolButton8", QStringLiteral("最后一页"), standard(QStyle::SP_MediaSkipForward));
     bar->addSeparator();
-    button(ToolButton10, "ToolButton10", QStringLiteral("打印机和页面设置"), QStyle::SP_FileDialogDetailedView);
-    button(ToolButton11, "ToolButton11", QStringLiteral("打印"), QStyle::SP_DialogSaveButton);
+    button(ToolButton10, "ToolButton10", QStringLiteral("打印机和页面设置"), standard(QStyle::SP_FileDialogDetailedView));
+    button(ToolButton11, "ToolButton11", QStringLiteral("打印"), printerIcon());
     bar->addSeparator();
     BitBtn1 = new QPushButton(QStringLiteral("关闭"), bar);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -195,6 +221,42 @@ TZembPreview::TZembPreview(const Report::PageModel &model, const QString &docume
 }
 
 TZembPreview::~TZembPreview() { previews().removeAll(this); }
+
+void TZembPreview::stayAbove(QWidget *modal)
+{
+    if (m_opener)
+        m_opener->removeEventFilter(this);
+    m_opener = modal ? modal->window() : nullptr;
+    winId();
+    QWindow *handle = windowHandle();
+    if (!handle)
+        return;
+    if (!m_opener) {
+        handle->setTransientParent(nullptr);
+        return;
+    }
+    m_opener->installEventFilter(this);
+    // a transient child of the modal window is not blocked by it, and the
+    // window manager keeps it above
+    m_opener->winId();
+    handle->setTransientParent(m_opener->windowHandle());
+}
+
+bool TZembPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_opener && event->type() == QEvent::Hide) {
+        // the opener has closed: stay above the modal dialog under it, if any
+        QWidget *next = QApplication::activeModalWidget();
+        if (next && next->window() == m_opener) {
+            // still counted as modal: ask again once its modal loop is left
+            m_opener->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] { stayAbove(QApplication::activeModalWidget()); }, Qt::QueuedConnection);
+        } else {
+            stayAbove(next);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 QList<TZembPreview *> TZembPreview::openPreviews() { return previews(); }
 
@@ -256,12 +318,11 @@ TZembPreview *ShowPreview(const Report::PageModel &model, const QString &documen
 {
     auto *w = new TZembPreview(model, documentName);
     // a preview asked for from a modal dialog must not be blocked by it
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-        w->winId();
-        if (QWindow *handle = w->windowHandle())
-            handle->setTransientParent(modal->window()->windowHandle());
-    }
+    if (QWidget *modal = QApplication::activeModalWidget())
+        w->stayAbove(modal);
     w->showMaximized();
+    w->raise();
+    w->activateWindow();
     return w;
 }
 

@@ -6,7 +6,8 @@
 //
 // Each call opens a new window, maximised and not modal, on page 1 at 66 %;
 // it holds its own copy of the pages and frees itself when closed. A preview
-// opened while a modal dialog runs stays usable beside it.
+// opened while a modal dialog runs stays usable on top of it, and when that
+// dialog closes, on top of the modal dialog under it, until none is left.
 #include "reports/report.h"
 
 #include <QPointer>
@@ -77,8 +78,16 @@ public Q_SLOTS:
     void ToolButton11Click();
     void BitBtn1Click();
 
+    // Keeps the window usable on top of a running modal dialog and of each
+    // modal dialog under it as they close (nullptr: none runs).
+    void stayAbove(QWidget *modal);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void pageChanged();
+    QPointer<QWidget> m_opener;   // the modal dialog the window stays above
     QString m_documentName;
     std::unique_ptr<QPrinter> m_printer;
 };
