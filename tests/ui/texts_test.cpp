@@ -223,7 +223,7 @@ TEST_F(CutTextsTest, SlipValuesStopBeforeTheNextColumn)
     // "加单" of a long-named item in a large quantity writes the line and its slip row
     ClearAddedItemSlip(db());
     const qint64 id = AddGoodsLine(db(), OpenBillNoOfCourt(db(), S("A01")), S("A01"), S("101"), longName, Money::fromYuan(2),
-                                   123456.5, Goods::kPresetPrice);
+                                   *Quantity::parse(QStringLiteral("123456.5")), Goods::kPresetPrice);
     const BillLine line = *ReadBillLine(db(), id);
     const struct {
         const char *slip;
