@@ -1,6 +1,6 @@
 #include "settings/operators.h"
 #include "data/session.h"
-#include "settings/password.h"
+#include "data/password.h"
 
 namespace {
 const QString kName = QStringLiteral("czry");

@@ -3,7 +3,8 @@
 #include "data/clock.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
-#include "frontdesk/forms/openingslip.h"
+#include "reports/tkdxxreportform.h"
+#include "reports/forms/tzembpreview.h"
 #include "frontdesk/forms/tyzhyform.h"
 #include "frontdesk/membercheck.h"
 #include "members/forms/thymmform.h"
@@ -458,6 +459,6 @@ void TgkkdForm::BitBtn1Click()
     for (const QString &court : LastOpening.courts)
         board->SetCourtIcon(court, QStringLiteral("占用"));
     if (CheckBox2->isChecked())
-        ShowOpeningSlip(LastOpening);
+        ShowPreview(TkdxxreportForm::layout(LastOpening));
     accept();
 }
