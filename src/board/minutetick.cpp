@@ -1,4 +1,5 @@
 #include "board/minutetick.h"
+#include "data/thalvexdm.h"
 #include "frontdesk/reservations.h"
 #include "board/repricing.h"
 #include "data/clock.h"
@@ -92,3 +93,5 @@ MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminder
     tx.commit();
     return result;
 }
+
+RowSet InstantReminders(Database &db) { return queryDataset(db, QStringLiteral("ADODS_jstx")); }

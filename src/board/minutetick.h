@@ -21,3 +21,5 @@ struct MinuteTickResult {
 // is showing: a hidden window starts the instant-reminder list afresh with
 // the first reminder raised. One unit of work.
 MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminderWindowShowing);
+// The reminders the tick raised (ADODS_jstx), table order.
+RowSet InstantReminders(Database &db);

@@ -1,11 +1,13 @@
 #pragma once
 // One SQLCipher connection. Statements take named parameters (":name"),
 // bound from a QVariantMap; values from the user are never spliced into SQL.
+#include "data/row.h"
 #include "data/rowset.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 struct sqlite3;
 using Params = QVariantMap;
@@ -27,6 +29,8 @@ public:
     RowSet query(const QString &sql, const Params &params = {});
     int exec(const QString &sql, const Params &params = {});   // rows changed
     QVariant scalar(const QString &sql, const Params &params = {});
+    // The first row the query reads; none when it reads no row.
+    std::optional<Row> queryOne(const QString &sql, const Params &params = {});
     void execScript(const QString &script);                     // several statements, no parameters
     qint64 lastInsertId() const;
 

@@ -1,4 +1,5 @@
 #include "frontdesk/billlines.h"
+#include "data/thalvexdm.h"
 #include "data/clock.h"
 #include "data/errors.h"
 #include "data/session.h"
@@ -177,4 +178,9 @@ ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo)
     slip.timeText = S("消费时间：") + Clock::now().toString(S("yy-MM-dd HH:mm"));
     slip.pageHeightMm = 44 + 6 * slip.rows.size();
     return slip;
+}
+
+RowSet BillLineGrid(Database &db, const QString &billNo, const QString &courtNo)
+{
+    return queryDataset(db, QStringLiteral("ADOQ_gkxf"), {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }

@@ -43,6 +43,8 @@ struct BillLine {
     double quantity = 0;
 };
 std::optional<BillLine> ReadBillLine(Database &db, qint64 lineId);
+// The editor's bill grid (ADOQ_gkxf): the lines of the bill on the court, table order.
+RowSet BillLineGrid(Database &db, const QString &billNo, const QString &courtNo);
 
 // A row written into OpenBillItem; the new line's id is returned.
 struct NewBillLine {

@@ -25,7 +25,7 @@
 //     l.summary << Count(0, 0, 40, "记录数：").height(6).framed()
 //               << Sum(40, 0, 30, "交接金额", Fmt::Money).height(6).framed()
 //               << HLine(0, 5.5, 70, LineStyle::DashDot);
-//     l.data = DB().query("select ... order by rowid");
+//     l.data = db.query("select ... order by rowid");
 //     ShowPreview(prepare(l), "交班信息汇总表");         // reports/forms/tzembpreview.h
 //     WritePdf(prepare(l), "/tmp/x.pdf");
 //

@@ -1,4 +1,5 @@
 #include "settings/billingtypes.h"
+#include "data/thalvexdm.h"
 
 namespace BillingTypes {
 namespace {
@@ -107,24 +108,26 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in)
     t.commit();
 }
 
+RowSet BillingTypeList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_bjjflx")); }
+
 std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &name)
 {
-    const RowSet r = db.query(QStringLiteral("select * from [包间计费类型] where [计费类型]=:jflx"), {{QStringLiteral("jflx"), name}});
-    if (r.isEmpty())
+    const Params key{{QStringLiteral("jflx"), name}};
+    const auto r = queryDatasetRow(db, QStringLiteral("ADOQ_jflxxx"), key);
+    if (!r)
         return std::nullopt;
     BillingTypeInput in;
-    in.name = r.text(0, QStringLiteral("计费类型"));
-    in.graceText = QString::number(r.integer(0, QStringLiteral("进店后多久开始计费(分钟)")));
-    in.sliceText = QString::number(r.integer(0, QStringLiteral("计费时间片(分钟)")));
-    in.sliceMode = r.text(0, QStringLiteral("不足计费单位的计费方法")) == kSliceMode;
-    in.capOn = r.boolean(0, QStringLiteral("费用封顶"));
-    in.capAmount = r.money(0, QStringLiteral("封顶金额"));
-    in.truncateFee = r.boolean(0, QStringLiteral("费用取整"));
-    in.roundFee = r.boolean(0, QStringLiteral("四舍五入"));
-    in.firstUnitInFull = r.boolean(0, QStringLiteral("全额收取"));
-    in.halfHourRoundUp = r.boolean(0, QStringLiteral("半小时收取"));
-    const RowSet ps = db.query(QStringLiteral("select * from [计费时间段] where [计费类型]=:jflx order by rowid"),
-                               {{QStringLiteral("jflx"), name}});
+    in.name = r->text(QStringLiteral("计费类型"));
+    in.graceText = QString::number(r->integer(QStringLiteral("进店后多久开始计费(分钟)")));
+    in.sliceText = QString::number(r->integer(QStringLiteral("计费时间片(分钟)")));
+    in.sliceMode = r->text(QStringLiteral("不足计费单位的计费方法")) == kSliceMode;
+    in.capOn = r->boolean(QStringLiteral("费用封顶"));
+    in.capAmount = r->money(QStringLiteral("封顶金额"));
+    in.truncateFee = r->boolean(QStringLiteral("费用取整"));
+    in.roundFee = r->boolean(QStringLiteral("四舍五入"));
+    in.firstUnitInFull = r->boolean(QStringLiteral("全额收取"));
+    in.halfHourRoundUp = r->boolean(QStringLiteral("半小时收取"));
+    const RowSet ps = queryDataset(db, QStringLiteral("ADOQ_jfsjdxx"), key);
     for (int i = 0; i < ps.size() && i < 4; ++i) {
         PeriodInput p;
         p.startHour = int(ps.integer(i, QStringLiteral("时间1")));

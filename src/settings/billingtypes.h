@@ -53,6 +53,9 @@ QString PeriodSummary(const QVector<PeriodInput> &periods);
 void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in);
 
 // The stored type with its periods in stored order; nullopt when missing.
+// The billing-type grid (ADODS_bjjflx): name, period summary, slice, grace
+// minutes and the partial-unit rule, in table order.
+RowSet BillingTypeList(Database &db);
 std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &name);
 
 // What still names the billing type (empty when nothing): the refusal text.

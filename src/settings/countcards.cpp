@@ -1,4 +1,5 @@
 #include "settings/countcards.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
 #include "settings/refusal.h"
 
@@ -93,4 +94,15 @@ void DeleteCountCardType(Database &db, const QString &cardTypeNo)
     db.exec(QStringLiteral("delete from [计次卡信息] where [卡编号]=:k"), key);
     db.exec(QStringLiteral("delete from [计次卡类型] where [卡编号]=:k"), key);
     t.commit();
+}
+
+RowSet CountCardTypeList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_jcklx")); }
+
+std::optional<CountCardTypeInput> FindCountCardType(Database &db, const QString &cardTypeNo)
+{
+    const auto r = db.queryOne(QStringLiteral("select * from [计次卡类型] where [卡编号]=:k"), {{QStringLiteral("k"), cardTypeNo}});
+    if (!r)
+        return std::nullopt;
+    return CountCardTypeInput{r->text(QStringLiteral("卡编号")), r->text(QStringLiteral("卡名称")),
+                              r->money(QStringLiteral("开卡金额"))};
 }

@@ -3,6 +3,8 @@
 // work table 临时计次卡信息.
 #include "data/database.h"
 
+#include <optional>
+
 // A goods item's preset price as the whole number a card item shows (half to even).
 qint64 WholeUnitPrice(Money price);
 
@@ -18,6 +20,9 @@ void AddCountCardWorkItem(Database &db, const QString &itemCode, const QString &
 void SetCountCardWorkUses(Database &db, qint64 lineId, int uses);
 void RemoveCountCardWorkItem(Database &db, qint64 lineId);
 
+// The count-card type grid (ADODS_jcklx): number, name and opening amount.
+RowSet CountCardTypeList(Database &db);
+
 struct CountCardTypeInput {
     QString cardTypeNo;    // Edit2
     QString cardTypeName;  // Edit3
@@ -29,3 +34,5 @@ struct CountCardTypeInput {
 void SaveCountCardType(Database &db, const CountCardTypeInput &in, bool isNew);
 // The type and its items, in one unit of work; members keep the name.
 void DeleteCountCardType(Database &db, const QString &cardTypeNo);
+// The stored type of that number; none when there is no such type.
+std::optional<CountCardTypeInput> FindCountCardType(Database &db, const QString &cardTypeNo);

@@ -1,4 +1,5 @@
 #include "settings/courtsetup.h"
+#include "data/thalvexdm.h"
 
 namespace CourtSetup {
 namespace {
@@ -37,7 +38,54 @@ QStringList BillingTypeNames(Database &db)
 
 QStringList CourtTypeNames(Database &db)
 {
-    return column(db, QStringLiteral("select [场地类型] from [包间类型] order by rowid"));
+    const RowSet r = queryDataset(db, QStringLiteral("ADODS_listbjlx"));
+    QStringList out;
+    for (int i = 0; i < r.size(); ++i)
+        out << r.value(i, 0).toString();
+    return out;
+}
+
+RowSet CourtTypeList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_bjlx")); }
+RowSet CourtList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_bjxx")); }
+
+std::optional<CourtTypeRecord> FindCourtType(Database &db, qint64 rowId)
+{
+    const auto r = db.queryOne(QStringLiteral("select * from [包间类型] where [编号]=:id"), {{QStringLiteral("id"), rowId}});
+    if (!r)
+        return std::nullopt;
+    return CourtTypeRecord{r->integer(QStringLiteral("编号")), r->text(QStringLiteral("场地类型")),
+                           {r->text(QStringLiteral("计费标准")), r->text(QStringLiteral("计费2")),
+                            r->text(QStringLiteral("计费3")), r->text(QStringLiteral("计费4"))}};
+}
+
+namespace {
+std::optional<CourtRecord> courtRecord(const std::optional<Row> &r)
+{
+    if (!r)
+        return std::nullopt;
+    return CourtRecord{r->integer(QStringLiteral("编号")), r->text(QStringLiteral("场地编号")), r->text(QStringLiteral("名称")),
+                       r->text(QStringLiteral("状态")), r->text(QStringLiteral("所在区域"))};
+}
+}
+
+std::optional<CourtRecord> FindCourt(Database &db, qint64 rowId)
+{
+    return courtRecord(db.queryOne(QStringLiteral("select * from [包间信息] where [编号]=:id"), {{QStringLiteral("id"), rowId}}));
+}
+
+std::optional<CourtRecord> FindCourt(Database &db, const QString &courtNo)
+{
+    return courtRecord(queryDatasetRow(db, QStringLiteral("ADOQ_bjxxcdbh"), {{QStringLiteral("cdbh"), courtNo}}));
+}
+
+QStringList CourtNosOfType(Database &db, const QString &typeName, bool freeOnly)
+{
+    const RowSet r = queryDataset(db, QStringLiteral("ADOQ_bjxxmc"), {{QStringLiteral("mc"), typeName}});
+    QStringList out;
+    for (int i = 0; i < r.size(); ++i)
+        if (!freeOnly || r.text(i, QStringLiteral("状态")) == kFree)
+            out << r.text(i, QStringLiteral("场地编号"));
+    return out;
 }
 
 QString SaveCourtType(Database &db, bool isNew, qint64 rowId, const QString &name, const BillingSlots &billing)

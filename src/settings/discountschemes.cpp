@@ -1,16 +1,16 @@
 #include "settings/discountschemes.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
 #include "settings/refusal.h"
 
 RowSet DiscountSchemes(Database &db)
 {
-    return db.query(QStringLiteral("select [方案名称],[消费金额] from [优惠方案] order by rowid"));
+    return queryDataset(db, QStringLiteral("ADODS_yhfa"));
 }
 
 RowSet DiscountSchemeItems(Database &db, const QString &schemeName)
 {
-    return db.query(QStringLiteral("select [方案名称],[项目名称],[打折比例] from [优惠明细] where [方案名称]=:n order by rowid"),
-                    {{QStringLiteral("n"), schemeName}});
+    return queryDataset(db, QStringLiteral("ADOQ_yhmx"), {{QStringLiteral("famc"), schemeName}});
 }
 
 void ClearSchemeWork(Database &db) { db.exec(QStringLiteral("delete from [临时优惠明细]")); }

@@ -11,40 +11,40 @@ bool IsSystemCategory(const QString &name)
     return name == QStringLiteral("基础类") || name == QStringLiteral("服务类");
 }
 
-RowSet Categories() { return DB().query(QStringLiteral("select * from [商品类别] order by rowid")); }
+RowSet Categories(Database &db) { return db.query(QStringLiteral("select * from [商品类别] order by rowid")); }
 
-QStringList CategoryNames()
+QStringList CategoryNames(Database &db)
 {
     QStringList names;
-    const RowSet rs = DB().query(QStringLiteral("select [商品类别] from [商品类别] order by rowid"));
+    const RowSet rs = db.query(QStringLiteral("select [商品类别] from [商品类别] order by rowid"));
     for (int r = 0; r < rs.size(); ++r)
         names << rs.text(r, QStringLiteral("商品类别"));
     return names;
 }
 
-QString CategoryFlag(const QString &name)
+QString CategoryFlag(Database &db, const QString &name)
 {
-    const RowSet rs = DB().query(QStringLiteral("select [是否需要提成] from [商品类别] where [商品类别]=:n order by rowid"),
+    const RowSet rs = db.query(QStringLiteral("select [是否需要提成] from [商品类别] where [商品类别]=:n order by rowid"),
                                  {{QStringLiteral("n"), name}});
     if (rs.isEmpty())
         return {};
     return rs.text(0, QStringLiteral("是否需要提成"));
 }
 
-void SaveCategory(bool isNew, qint64 rowId, const QString &name, bool commissioned)
+void SaveCategory(Database &db, bool isNew, qint64 rowId, const QString &name, bool commissioned)
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
         throw InputRefusal(QStringLiteral("商品类别名称不能为空！"), CategoryName);
     const QString flag = commissioned ? kNeeded : kNotNeeded;
     if (isNew) {
-        if (DB().scalar(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:n"), {{QStringLiteral("n"), n}}).toLongLong() > 0)
+        if (db.scalar(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:n"), {{QStringLiteral("n"), n}}).toLongLong() > 0)
             throw InputRefusal(QStringLiteral("该商品类别名称已存在！"), CategoryName);
-        DB().exec(QStringLiteral("insert into [商品类别] ([商品类别],[是否需要提成]) values (:n,:f)"),
+        db.exec(QStringLiteral("insert into [商品类别] ([商品类别],[是否需要提成]) values (:n,:f)"),
                   {{QStringLiteral("n"), n}, {QStringLiteral("f"), flag}});
     } else {
         // a category keeps its name: only the flag changes
-        DB().exec(QStringLiteral("update [商品类别] set [是否需要提成]=:f where [编号]=:id"),
+        db.exec(QStringLiteral("update [商品类别] set [是否需要提成]=:f where [编号]=:id"),
                   {{QStringLiteral("f"), flag}, {QStringLiteral("id"), rowId}});
     }
 }
@@ -55,21 +55,21 @@ void CheckCategoryDeletable(const QString &name)
         throw UserError(QStringLiteral("此项目为系统项目类型，不能被删除！"));
 }
 
-void DeleteCategory(const QString &name)
+void DeleteCategory(Database &db, const QString &name)
 {
     CheckCategoryDeletable(name);
-    Transaction t(DB());
+    Transaction t(db);
     const Params p{{QStringLiteral("n"), name}};
     // the items' rules go with them, so that a later item of the same code
     // does not inherit them
-    DB().exec(QStringLiteral("delete from [提成设置] where [项目编码] in "
+    db.exec(QStringLiteral("delete from [提成设置] where [项目编码] in "
                              "(select [项目编码] from [商品信息] where [项目类别]=:n)"), p);
-    DB().exec(QStringLiteral("delete from [商品信息] where [项目类别]=:n"), p);
-    DB().exec(QStringLiteral("delete from [商品类别] where [商品类别]=:n"), p);
+    db.exec(QStringLiteral("delete from [商品信息] where [项目类别]=:n"), p);
+    db.exec(QStringLiteral("delete from [商品类别] where [商品类别]=:n"), p);
     t.commit();
 }
 
-RowSet Items() { return DB().query(QStringLiteral("select * from [商品信息] order by [项目编码]")); }
+RowSet Items(Database &db) { return db.query(QStringLiteral("select * from [商品信息] order by [项目编码]")); }
 
 RowSet FilterItems(const RowSet &items, const QString &category)
 {
@@ -78,15 +78,15 @@ RowSet FilterItems(const RowSet &items, const QString &category)
     return RowsContaining(items, QStringLiteral("项目类别"), category);
 }
 
-RowSet Item(const QString &code)
+RowSet Item(Database &db, const QString &code)
 {
-    return DB().query(QStringLiteral("select * from [商品信息] where [项目编码]=:c"), {{QStringLiteral("c"), code}});
+    return db.query(QStringLiteral("select * from [商品信息] where [项目编码]=:c"), {{QStringLiteral("c"), code}});
 }
 
-QStringList BillingModes()
+QStringList BillingModes(Database &db)
 {
     QStringList modes{kPresetPrice};
-    const RowSet rs = DB().query(QStringLiteral("select [计费类型] from [包间计费类型] order by rowid"));
+    const RowSet rs = db.query(QStringLiteral("select [计费类型] from [包间计费类型] order by rowid"));
     for (int r = 0; r < rs.size(); ++r)
         modes << rs.text(r, QStringLiteral("计费类型"));
     return modes;
@@ -98,7 +98,7 @@ void CheckItemEditable(const QString &code)
         throw UserError(QStringLiteral("场租费是系统保留名称，不能被修改！"));
 }
 
-void SaveItem(bool isNew, const ItemInput &in)
+void SaveItem(Database &db, bool isNew, const ItemInput &in)
 {
     const QString code = in.code.trimmed();
     const QString name = in.name.trimmed();
@@ -109,7 +109,7 @@ void SaveItem(bool isNew, const ItemInput &in)
         throw InputRefusal(QStringLiteral("项目名称不能为空！"), ItemName);
     if (category.isEmpty())
         throw InputRefusal(QStringLiteral("项目类别不能为空！"), ItemCategory);
-    if (isNew && DB().scalar(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:c"),
+    if (isNew && db.scalar(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:c"),
                              {{QStringLiteral("c"), code}}).toLongLong() > 0)
         throw InputRefusal(QStringLiteral("重复的项目编码！"), ItemCode);
     if (!isNew)
@@ -141,12 +141,12 @@ void SaveItem(bool isNew, const ItemInput &in)
              {QStringLiteral("alarm"), alarm},
              {QStringLiteral("nodisc"), in.noDiscount ? 1 : 0}};
     if (isNew) {
-        DB().exec(QStringLiteral("insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],[预设单价],"
+        db.exec(QStringLiteral("insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],[预设单价],"
                                  "[进货标记],[允许兑换],[兑换积分],[报警库存],[当前库存],[销售总数],[不打折]) "
                                  "values (:code,:cat,:name,:unit,:cost,:mode,:price,:stock,:redeem,:points,:alarm,0,0,:nodisc)"),
                   p);
     } else {
-        DB().exec(QStringLiteral("update [商品信息] set [项目类别]=:cat,[项目名称]=:name,[单位]=:unit,[单位成本]=:cost,"
+        db.exec(QStringLiteral("update [商品信息] set [项目类别]=:cat,[项目名称]=:name,[单位]=:unit,[单位成本]=:cost,"
                                  "[计费方式]=:mode,[预设单价]=:price,[进货标记]=:stock,[允许兑换]=:redeem,[兑换积分]=:points,"
                                  "[报警库存]=:alarm,[不打折]=:nodisc where [项目编码]=:code"),
                   p);
@@ -159,13 +159,21 @@ void CheckItemDeletable(const QString &code)
         throw UserError(QStringLiteral("场租费是系统保留名称，不能被删除！"));
 }
 
-void DeleteItem(const QString &code)
+void DeleteItem(Database &db, const QString &code)
 {
     CheckItemDeletable(code);
-    Transaction t(DB());
+    Transaction t(db);
     const Params p{{QStringLiteral("c"), code}};
-    DB().exec(QStringLiteral("delete from [提成设置] where [项目编码]=:c"), p);
-    DB().exec(QStringLiteral("delete from [商品信息] where [项目编码]=:c"), p);
+    db.exec(QStringLiteral("delete from [提成设置] where [项目编码]=:c"), p);
+    db.exec(QStringLiteral("delete from [商品信息] where [项目编码]=:c"), p);
     t.commit();
+}
+RowSet PickList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_xmqd")); }
+
+RowSet ItemsOfCategory(Database &db, const QString &category)
+{
+    return db.query(QStringLiteral("select [项目编码],[项目名称],[预设单价] from [商品信息] "
+                                   "where [项目类别]=:lb and [项目名称]<>'场租费' order by rowid"),
+                    {{QStringLiteral("lb"), category}});
 }
 }

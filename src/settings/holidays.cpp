@@ -1,4 +1,5 @@
 #include "settings/holidays.h"
+#include "data/thalvexdm.h"
 #include "data/clock.h"
 
 namespace Holidays {
@@ -57,4 +58,5 @@ void DeleteSpecialDate(Database &db, qint64 rowId)
     db.exec(QStringLiteral("delete from [节日] where [编号]=:id and [节日类型]=:lx"),
             {{QStringLiteral("id"), rowId}, {QStringLiteral("lx"), kSpecial}});
 }
+RowSet SpecialDates(Database &db) { return queryDataset(db, QStringLiteral("ADODS_tsjr")); }
 }

@@ -1,4 +1,5 @@
 #include "settings/memberlevels.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
 #include "settings/refusal.h"
 
@@ -49,3 +50,5 @@ void DeleteMemberLevel(Database &db, const QString &name)
 {
     db.exec(QStringLiteral("delete from [会员等级] where [会员等级]=:n"), {{QStringLiteral("n"), name}});
 }
+
+RowSet MemberLevelList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_hydj")); }

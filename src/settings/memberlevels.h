@@ -23,6 +23,8 @@ struct MemberLevelInput {
     int dailyLimit = 0;
 };
 
+// The level grid (ADODS_hydj): name, initial points, goods and court-fee rates.
+RowSet MemberLevelList(Database &db);
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name);
 // Adds (isNew) or updates the level of that name. Refusals (FieldRefusal on
 // Edit1): an empty name, an added name already stored. Rates are stored as

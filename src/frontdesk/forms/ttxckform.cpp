@@ -76,9 +76,7 @@ void TtxckForm::FormCreate()
 
 void TtxckForm::Reload()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_jstx"));
-    ds.close();
-    DBGrid1Model->setRows(ds.open());
+    DBGrid1Model->setRows(InstantReminders(DB()));
 }
 
 void ShowReminder()

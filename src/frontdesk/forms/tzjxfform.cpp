@@ -11,6 +11,7 @@
 #include "frontdesk/forms/txzjsform.h"
 #include "frontdesk/returns.h"
 #include "frontdesk/transfer.h"
+#include "settings/goods.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/frontdeskslips.h"
 #include "ui/commands.h"
@@ -183,12 +184,9 @@ void TzjxfForm::fillTree()
 {
     TreeView1->clear();
     auto *root = new QTreeWidgetItem(TreeView1, {S("全部商品")});
-    const RowSet cats = DB().query(S("select [商品类别] from [商品类别] order by rowid"));
-    for (int i = 0; i < cats.size(); ++i) {
-        const QString cat = cats.text(i, S("商品类别"));
+    for (const QString &cat : Goods::CategoryNames(DB())) {
         auto *node = new QTreeWidgetItem(root, {cat});
-        const RowSet items = DB().query(S("select [项目编码],[项目名称],[预设单价] from [商品信息] "
-                                          "where [项目类别]=:lb and [项目名称]<>'场租费' order by rowid"), {{S("lb"), cat}});
+        const RowSet items = Goods::ItemsOfCategory(DB(), cat);
         for (int k = 0; k < items.size(); ++k)
             new QTreeWidgetItem(node, {items.text(k, S("项目编码")) + S(":") + items.text(k, S("项目名称")) + S(" ￥")
                                        + items.money(k, S("预设单价")).toString()});
@@ -199,10 +197,7 @@ void TzjxfForm::fillTree()
 
 void TzjxfForm::ReloadBillLines()
 {
-    Dataset &lines = DM().ds(S("ADOQ_gkxf"));
-    lines.close();
-    billModel->setRows(lines.param(S("zdh"), FBillNo).param(S("cdh"), FCourtNo).open());
-    lines.close();
+    billModel->setRows(BillLineGrid(DB(), FBillNo, FCourtNo));
     billModel->setTitles({S("编号"), S("场地号"), S("项目编码"), S("消费项目"), S("单价"), S("打折比例"), S("数量"), S("金额"),
                           S("消费时间"), S("陪练"), S("记帐人"), S("计费方式")});
     SetColumnWidths(DBGrid2, {0, 50, 0, 90, 40, 50, 40, 40, 120, 50, 50, 0});
@@ -215,7 +210,7 @@ void TzjxfForm::ReloadBillLines()
 void TzjxfForm::PrepareBillEditor(const QString &courtNo)
 {
     clearChoice();
-    m_goods = DM().ds(S("ADODS_xmqd")).open();
+    m_goods = Goods::PickList(DB());
     Edit1->blockSignals(true);
     Edit1->clear();
     Edit1->blockSignals(false);

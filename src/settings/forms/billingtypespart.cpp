@@ -50,15 +50,12 @@ void BillingTypesPart::load() { ReopenList(); }
 
 void BillingTypesPart::release()
 {
-    DM().ds(QStringLiteral("ADODS_bjjflx")).close();
     model->setRows(RowSet());
 }
 
 void BillingTypesPart::ReopenList()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_bjjflx"));
-    ds.close();
-    model->setRows(ds.open());
+    model->setRows(BillingTypes::BillingTypeList(DB()));
     SetColumnWidths(DBGrid11, {120, 150, 100, 150, 150});
 }
 

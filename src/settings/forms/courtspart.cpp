@@ -117,17 +117,13 @@ void CourtsPart::load()
 void CourtsPart::release()
 {
     m_filter.clear();
-    DM().ds(QStringLiteral("ADODS_bjlx")).close();
-    DM().ds(QStringLiteral("ADODS_bjxx")).close();
     typesModel->setRows(RowSet());
     courtsModel->setRows(RowSet());
 }
 
 void CourtsPart::ReopenCourtTypes()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_bjlx"));
-    ds.close();
-    typesModel->setRows(ds.open());
+    typesModel->setRows(CourtSetup::CourtTypeList(DB()));
     DBGrid1->setColumnHidden(0, true);
     DBGrid1->setColumnWidth(1, 202);
     DBGrid1->setColumnWidth(2, 310);
@@ -135,9 +131,7 @@ void CourtsPart::ReopenCourtTypes()
 
 void CourtsPart::ReopenCourts()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_bjxx"));
-    ds.close();
-    courtsModel->setRows(CourtSetup::FilterCourts(ds.open(), m_filter));
+    courtsModel->setRows(CourtSetup::FilterCourts(CourtSetup::CourtList(DB()), m_filter));
     DBGrid2->setColumnHidden(0, true);
     const QList<int> widths{130, 130, 125, 125};
     for (int i = 0; i < widths.size(); ++i)

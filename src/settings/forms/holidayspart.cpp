@@ -108,15 +108,12 @@ void HolidaysPart::load()
 
 void HolidaysPart::release()
 {
-    DM().ds(QStringLiteral("ADODS_tsjr")).close();
     model->setRows(RowSet());
 }
 
 void HolidaysPart::ReopenSpecialDates()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_tsjr"));
-    ds.close();
-    model->setRows(ds.open());
+    model->setRows(Holidays::SpecialDates(DB()));
     DBGrid12->setColumnHidden(0, true);
     DBGrid12->setColumnWidth(1, 120);
     DBGrid12->setColumnWidth(2, 150);

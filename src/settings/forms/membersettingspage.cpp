@@ -121,24 +121,18 @@ void MemberSettingsPage::load()
 
 void MemberSettingsPage::release()
 {
-    DM().ds(QStringLiteral("ADODS_hydj")).close();
-    DM().ds(QStringLiteral("ADODS_jcklx")).close();
     levelModel->setRows(RowSet());
     cardModel->setRows(RowSet());
 }
 
 void MemberSettingsPage::reloadLevels()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_hydj"));
-    ds.close();
-    FillGrid(DBGrid8, levelModel, ds.open(), {130, 125, 125, 125});
+    FillGrid(DBGrid8, levelModel, MemberLevelList(DB()), {130, 125, 125, 125});
 }
 
 void MemberSettingsPage::reloadCardTypes()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_jcklx"));
-    ds.close();
-    FillGrid(DBGrid13, cardModel, ds.open(), {140, 140, 226});
+    FillGrid(DBGrid13, cardModel, CountCardTypeList(DB()), {140, 140, 226});
 }
 
 bool MemberSettingsPage::levelsShown() const { return PageControl3->currentIndex() == 0; }

@@ -60,11 +60,10 @@ void TbjxxForm::PrepareAdd()
 void TbjxxForm::PrepareEdit(qint64 rowId)
 {
     fillTypes();
-    const RowSet r = DB().query(QStringLiteral("select * from [包间信息] where [编号]=:id"), {{QStringLiteral("id"), rowId}});
-    if (!r.isEmpty()) {
-        Edit1->setText(r.text(0, QStringLiteral("场地编号")));
-        ComboBox1->setCurrentIndex(ComboBox1->findText(r.text(0, QStringLiteral("名称"))));
-        Edit2->setText(r.text(0, QStringLiteral("所在区域")));
+    if (const auto court = CourtSetup::FindCourt(DB(), rowId)) {
+        Edit1->setText(court->courtNo);
+        ComboBox1->setCurrentIndex(ComboBox1->findText(court->typeName));
+        Edit2->setText(court->area);
     }
     Edit1->setReadOnly(true);
     ComboBox1->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "settings/forms/tfwbcform.h"
+#include "data/thalvexdm.h"
 #include "settings/refusal.h"
 #include "settings/shifts.h"
 #include "ui/dialogkit.h"
@@ -75,7 +76,7 @@ void TfwbcForm::PrepareEdit(const QString &name, const QString &start, const QSt
 void TfwbcForm::BitBtn1Click()
 {
     try {
-        Shifts::Save(FIsNew == 1, Edit1->text(), MaskEdit1->text(), MaskEdit2->text(), CheckBox1->isChecked());
+        Shifts::Save(DB(), FIsNew == 1, Edit1->text(), MaskEdit1->text(), MaskEdit2->text(), CheckBox1->isChecked());
     } catch (const InputRefusal &e) {
         e.show();
         QWidget *fields[] = {Edit1, MaskEdit1, MaskEdit2};

@@ -1,4 +1,5 @@
 #include "settings/forms/tfwsdjform.h"
+#include "data/thalvexdm.h"
 #include "settings/refusal.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
@@ -50,7 +51,7 @@ void TfwsdjForm::PrepareEdit(const QString &no, const QString &name)
 void TfwsdjForm::BitBtn1Click()
 {
     try {
-        Partners::SaveGrade(FIsNew == 1, Edit1->text(), Edit2->text());
+        Partners::SaveGrade(DB(), FIsNew == 1, Edit1->text(), Edit2->text());
     } catch (const InputRefusal &e) {
         e.show();
         (e.field() == Partners::GradeNo ? Edit1 : Edit2)->setFocus();

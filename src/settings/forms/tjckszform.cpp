@@ -102,11 +102,11 @@ void TjckszForm::PrepareAdd()
 void TjckszForm::PrepareEdit(const QString &cardTypeNo)
 {
     ClearFilterQuietly(Edit1);
-    const RowSet type = DB().query(QStringLiteral("select * from [计次卡类型] where [卡编号]=:k"), {{QStringLiteral("k"), cardTypeNo}});
+    const auto type = FindCountCardType(DB(), cardTypeNo);
     Edit2->setText(cardTypeNo);
     Edit2->setEnabled(false);
-    Edit3->setText(type.isEmpty() ? QString() : type.text(0, QStringLiteral("卡名称")));
-    CurrencyEdit1->setText(type.isEmpty() ? QStringLiteral("0.00") : fmtMoney(type.money(0, QStringLiteral("开卡金额"))));
+    Edit3->setText(type ? type->cardTypeName : QString());
+    CurrencyEdit1->setText(fmtMoney(type ? type->openingAmount : Money()));
     openGoods();
     LoadCountCardWork(DB(), cardTypeNo);
     reloadWork();

@@ -1,4 +1,5 @@
 #include "settings/forms/tjspbform.h"
+#include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "settings/refusal.h"
 #include "settings/forms/tfwbcform.h"
@@ -45,13 +46,13 @@ TjspbForm::TjspbForm()
 
 void TjspbForm::Prepare(const QString &partnerNo)
 {
-    const RowSet p = Partners::Partner(partnerNo);
+    const RowSet p = Partners::Partner(DB(), partnerNo);
     if (p.isEmpty())
         throw SilentAbort();
     {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->clear();
-        ComboBox1->addItems(Shifts::Names());
+        ComboBox1->addItems(Shifts::Names(DB()));
         const QString shift = p.text(0, QStringLiteral("服务班次"));
         ComboBox1->setCurrentIndex(shift.isEmpty() ? -1 : ComboBox1->findText(shift));
     }
@@ -64,7 +65,7 @@ void TjspbForm::ComboBox1Change()
 {
     if (ComboBox1->currentText().isEmpty())
         return;
-    if (const auto t = Shifts::TimesOf(ComboBox1->currentText())) {
+    if (const auto t = Shifts::TimesOf(DB(), ComboBox1->currentText())) {
         MaskEdit1->setText(t->start);
         MaskEdit2->setText(t->end);
     }
@@ -73,7 +74,7 @@ void TjspbForm::ComboBox1Change()
 void TjspbForm::BitBtn1Click()
 {
     try {
-        PartnerBoard::AssignShift(FPartnerNo, ComboBox1->currentText(), MaskEdit1->text(), MaskEdit2->text());
+        PartnerBoard::AssignShift(DB(), FPartnerNo, ComboBox1->currentText(), MaskEdit1->text(), MaskEdit2->text());
     } catch (const InputRefusal &e) {
         e.show();
         (e.field() == PartnerBoard::AssignStart ? MaskEdit1 : MaskEdit2)->setFocus();

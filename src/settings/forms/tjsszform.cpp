@@ -1,4 +1,5 @@
 #include "settings/forms/tjsszform.h"
+#include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "settings/refusal.h"
 #include "settings/partners.h"
@@ -65,7 +66,7 @@ TjsszForm::TjsszForm()
 void TjsszForm::PrepareAdd()
 {
     ComboBox2->clear();
-    ComboBox2->addItems(Partners::GradeNames());
+    ComboBox2->addItems(Partners::GradeNames(DB()));
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
         e->clear();
     Memo1->clear();
@@ -77,11 +78,11 @@ void TjsszForm::PrepareAdd()
 
 void TjsszForm::PrepareEdit(const QString &partnerNo)
 {
-    const RowSet p = Partners::Partner(partnerNo);
+    const RowSet p = Partners::Partner(DB(), partnerNo);
     if (p.isEmpty())
         throw SilentAbort();
     ComboBox2->clear();
-    ComboBox2->addItems(Partners::GradeNames());
+    ComboBox2->addItems(Partners::GradeNames(DB()));
     Edit1->setText(p.text(0, QStringLiteral("编号")));
     Edit2->setText(p.text(0, QStringLiteral("姓名")));
     ComboBox1->setCurrentIndex(ComboBox1->findText(p.text(0, QStringLiteral("性别"))));
@@ -104,7 +105,7 @@ void TjsszForm::BitBtn1Click()
     in.idCardNo = Edit4->text();
     in.description = Memo1->toPlainText();
     try {
-        Partners::SavePartner(FIsNew == 1, in);
+        Partners::SavePartner(DB(), FIsNew == 1, in);
     } catch (const InputRefusal &e) {
         e.show();
         Edit1->setFocus();

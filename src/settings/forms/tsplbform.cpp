@@ -1,4 +1,5 @@
 #include "settings/forms/tsplbform.h"
+#include "data/thalvexdm.h"
 #include "settings/refusal.h"
 #include "settings/goods.h"
 #include "ui/dialogkit.h"
@@ -58,7 +59,7 @@ void TsplbForm::PrepareEdit(qint64 rowId, const QString &name, const QString &fl
 void TsplbForm::BitBtn1Click()
 {
     try {
-        Goods::SaveCategory(FIsNew == 1, FRowId, Edit1->text(), RadioButton1->isChecked());
+        Goods::SaveCategory(DB(), FIsNew == 1, FRowId, Edit1->text(), RadioButton1->isChecked());
     } catch (const InputRefusal &e) {
         e.show();
         Edit1->setFocus();

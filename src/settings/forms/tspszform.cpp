@@ -1,4 +1,5 @@
 #include "settings/forms/tspszform.h"
+#include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "settings/refusal.h"
 #include "settings/forms/settingsui.h"
@@ -88,9 +89,9 @@ TspszForm::TspszForm()
 void TspszForm::refillLists()
 {
     ComboBox1->clear();
-    ComboBox1->addItems(Goods::BillingModes());
+    ComboBox1->addItems(Goods::BillingModes(DB()));
     ComboBox2->clear();
-    ComboBox2->addItems(Goods::CategoryNames());
+    ComboBox2->addItems(Goods::CategoryNames(DB()));
 }
 
 void TspszForm::PrepareAdd()
@@ -113,7 +114,7 @@ void TspszForm::PrepareAdd()
 
 void TspszForm::PrepareEdit(const QString &code)
 {
-    const RowSet item = Goods::Item(code);
+    const RowSet item = Goods::Item(DB(), code);
     if (item.isEmpty())
         throw SilentAbort();
     refillLists();
@@ -162,7 +163,7 @@ void TspszForm::BitBtn1Click()
     in.stockTracked = CheckBox2->isChecked();
     in.noDiscount = CheckBox3->isChecked();
     try {
-        Goods::SaveItem(FIsNew == 1, in);
+        Goods::SaveItem(DB(), FIsNew == 1, in);
     } catch (const InputRefusal &e) {
         e.show();
         QWidget *fields[] = {Edit1, Edit2, ComboBox2, Edit4, Edit5};
