@@ -1,4 +1,5 @@
 #include "members/birthdays.h"
+#include "data/thalvexdm.h"
 #include "data/clock.h"
 
 int BuildBirthdayList(Database &db, const QDate &today)
@@ -36,3 +37,5 @@ int BuildBirthdayList(Database &db, const QDate &today)
     tx.commit();
     return listed;
 }
+
+RowSet BirthdayList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_srtx")); }

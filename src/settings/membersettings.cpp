@@ -39,3 +39,8 @@ MemberSettings SaveMemberSettings(Database &db, const MemberSettingsInput &in)
              {QStringLiteral("f"), s.birthdayDaysAhead}});
     return s;
 }
+
+void SaveBirthdayReminderOn(Database &db, bool on)
+{
+    db.exec(QStringLiteral("update [会员设置] set [启用提醒]=:qytx"), {{QStringLiteral("qytx"), on ? 1 : 0}});
+}

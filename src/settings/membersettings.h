@@ -28,3 +28,5 @@ MemberSettings LoadMemberSettings(Database &db);
 // divisor is stored as 0. An empty ratio is stored as 1, empty days as 0; the
 // value of a field whose box is off is stored as it stands.
 MemberSettings SaveMemberSettings(Database &db, const MemberSettingsInput &in);
+// Switches the birthday reminder on or off; the other values stay.
+void SaveBirthdayReminderOn(Database &db, bool on);
