@@ -110,14 +110,6 @@ qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo,
     return id;
 }
 
-void ShowRefusal(const Refusal &refusal)
-{
-    if (refusal.icon == MsgIcon::Error)
-        Msg::error(refusal.text);
-    else
-        Msg::warn(refusal.text);
-}
-
 std::optional<Refusal> GiftRefusal(Database &db, const BillLine &line)
 {
     if (line.itemName == kCourtFee)

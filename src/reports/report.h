@@ -190,7 +190,7 @@ PageModel prepare(const Layout &layout);
 // One page drawn with its paper's top left corner at the painter's origin,
 // `unitsPerMm` device units per millimetre.
 void paintPage(QPainter &painter, const PageModel &model, int pageIndex, double unitsPerMm);
-// All pages into a PDF file (throws UserError when the file cannot be written).
+// All pages into a PDF file (throws a Refusal when the file cannot be written).
 void WritePdf(const PageModel &model, const QString &path);
 
 // The family that draws `family`: itself when installed, else the CJK fallback.

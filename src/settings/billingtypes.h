@@ -3,7 +3,7 @@
 // A save writes the type row and all its period rows in one unit of work.
 #include "data/database.h"
 #include "data/money.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 #include <QVector>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "settings/checkoutsettings.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 CheckoutSettings LoadCheckoutSettings(Database &db)
 {
@@ -48,9 +48,9 @@ CheckoutSettings SaveCheckoutSettings(Database &db, const CheckoutSettingsInput 
     s.discountSchemeOn = in.discountSchemeOn;
     s.freeLineDiscount = in.freeLineDiscount;
     if (s.wholeVenueDiscountOn && Numbers::RateAboveOne(s.wholeVenueRate))
-        throw FieldRefusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, QStringLiteral("Edit4"));
+        throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, WholeVenueRateField);
     if (s.consumeDiscountOn && Numbers::RateAboveOne(s.consumeDiscountRate))
-        throw FieldRefusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, QStringLiteral("Edit6"));
+        throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, ConsumeRateField);
     auto flag = [](bool v) { return v ? 1 : 0; };
     db.exec(QStringLiteral("update [消费设置] set [结帐取整]=:a1, [结帐四舍五入]=:a2, [启用全场打折]=:a3, [全场打折比率]=:a4, "
                            "[启用消费打折]=:a5, [消费打折金额]=:a6, [消费打折]=:a7, [会员打折]=:a8, [非会员打折]=:a9, "

@@ -1,6 +1,6 @@
 #include "settings/commission.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 #include "settings/goods.h"
 #include "settings/numbers.h"
 #include "settings/rowfilter.h"
@@ -22,7 +22,7 @@ Target OpenEditor(Database &db, const QString &itemCode)
                                       {{QStringLiteral("n"), t.category}}).toLongLong() == 0)
         throw SilentAbort();
     if (flag == Goods::kNotNeeded)
-        throw UserError(QStringLiteral("当前的消费项目不能设置项目提成！"));
+        throw Refusal(QStringLiteral("当前的消费项目不能设置项目提成！"));
 
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [临时提成设置]"));
@@ -45,23 +45,23 @@ RowSet WorkRows(Database &db)
 void AddWorkRow(Database &db, const QString &grade, const QString &rotation, const QString &picked, Kind kind)
 {
     if (grade.trimmed().isEmpty())
-        throw InputRefusal(QStringLiteral("陪练等级不能为空！"), Grade);
+        throw Refusal(QStringLiteral("陪练等级不能为空！"), MsgIcon::Error, Grade);
     double rot = 0, pick = 0;
     try {
         rot = Numbers::ParseNumber(rotation);
-    } catch (const UserError &e) {
-        throw InputRefusal(e.message(), Rotation);
+    } catch (const Refusal &e) {
+        throw Refusal(e.message(), MsgIcon::Error, Rotation);
     }
     try {
         pick = Numbers::ParseNumber(picked);
-    } catch (const UserError &e) {
-        throw InputRefusal(e.message(), Picked);
+    } catch (const Refusal &e) {
+        throw Refusal(e.message(), MsgIcon::Error, Picked);
     }
     if (kind == Rate) {
         if (rot > 1)
-            throw InputRefusal(Numbers::kRateAboveOne, Rotation, MsgIcon::Exclamation);
+            throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, Rotation);
         if (pick > 1)
-            throw InputRefusal(Numbers::kRateAboveOne, Picked, MsgIcon::Exclamation);
+            throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, Picked);
     }
     const Params p{{QStringLiteral("g"), grade}, {QStringLiteral("r"), rot}, {QStringLiteral("p"), pick},
                    {QStringLiteral("k"), int(kind)}};

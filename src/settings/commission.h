@@ -22,7 +22,7 @@ struct Target {
 };
 
 // Prepares the dialog for an item: its category must need commission
-// (otherwise UserError "当前的消费项目不能设置项目提成！"; an unknown category or
+// (otherwise a Refusal "当前的消费项目不能设置项目提成！"; an unknown category or
 // item stops silently); the work table is emptied and refilled from the
 // item's rules.
 Target OpenEditor(Database &db, const QString &itemCode);
@@ -32,7 +32,7 @@ RowSet WorkRows(Database &db);
 
 enum Field { Grade, Rotation, Picked };
 // One grade's values into the work table: a row of that grade is
-// overwritten, otherwise one is appended. Refusals throw InputRefusal.
+// overwritten, otherwise one is appended. Refusals throw a Refusal.
 void AddWorkRow(Database &db, const QString &grade, const QString &rotation, const QString &picked, Kind kind);
 void DeleteWorkRow(Database &db, qint64 rowId);
 

@@ -20,7 +20,7 @@ CompanyInfo SaveCompanyInfo(Database &db, const CompanyInfo &info)
     const CompanyInfo c{info.name.trimmed(), info.phone.trimmed(), info.email.trimmed(), info.website.trimmed(),
                         info.address.trimmed()};
     if (c.name.isEmpty())
-        throw UserError(QStringLiteral("公司名称不能为空！"));
+        throw Refusal(QStringLiteral("公司名称不能为空！"));
     db.exec(QStringLiteral("update [用户信息] set [用户名称]=:mc,[联系电话]=:dh,[电子邮箱]=:yx,[公司网址]=:wz,[联系地址]=:dz"),
             {{QStringLiteral("mc"), c.name}, {QStringLiteral("dh"), c.phone}, {QStringLiteral("yx"), c.email},
              {QStringLiteral("wz"), c.website}, {QStringLiteral("dz"), c.address}});

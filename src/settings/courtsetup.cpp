@@ -26,7 +26,7 @@ qint64 rangeNumber(const QString &text, int field)
     bool ok = false;
     const qint64 n = text.toLongLong(&ok);
     if (!ok || n < 0)
-        throw InputRefusal(QStringLiteral("编号范围只能输入数字！"), field);
+        throw Refusal(QStringLiteral("编号范围只能输入数字！"), MsgIcon::Error, field);
     return n;
 }
 }
@@ -92,7 +92,7 @@ QString SaveCourtType(Database &db, bool isNew, qint64 rowId, const QString &nam
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
-        throw InputRefusal(QStringLiteral("场地名称不能为空！"), TypeNameField);
+        throw Refusal(QStringLiteral("场地名称不能为空！"), MsgIcon::Error, TypeNameField);
     Params p{{QStringLiteral("lx"), n},
              {QStringLiteral("j1"), billing[0]},
              {QStringLiteral("j2"), billing[1]},
@@ -100,9 +100,9 @@ QString SaveCourtType(Database &db, bool isNew, qint64 rowId, const QString &nam
              {QStringLiteral("j4"), billing[3]}};
     if (isNew) {
         if (db.scalar(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:lx"), p).toLongLong() > 0)
-            throw InputRefusal(QStringLiteral("重复的场地名称！"), TypeNameField);
+            throw Refusal(QStringLiteral("重复的场地名称！"), MsgIcon::Error, TypeNameField);
         if (db.scalar(QStringLiteral("select count(*) from [包间类型]")).toLongLong() >= kMaxCourtTypes)
-            throw InputRefusal(QStringLiteral("场地类型最多只能设置%1个！").arg(kMaxCourtTypes), TypeNameField);
+            throw Refusal(QStringLiteral("场地类型最多只能设置%1个！").arg(kMaxCourtTypes), MsgIcon::Error, TypeNameField);
         db.exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values (:lx,:j1,:j2,:j3,:j4)"), p);
     } else {
         // the name is the key of a stored type and stays as it is
@@ -124,7 +124,7 @@ void DeleteCourtType(Database &db, qint64 rowId)
     const Params p{{QStringLiteral("id"), rowId}};
     const QString name = db.scalar(QStringLiteral("select [场地类型] from [包间类型] where [编号]=:id"), p).toString();
     if (CourtTypeInUse(db, name))
-        throw InputRefusal(QStringLiteral("此场地类型正在使用，不能删除！"), 0, MsgIcon::Exclamation);
+        throw Refusal(QStringLiteral("此场地类型正在使用，不能删除！"), MsgIcon::Exclamation, 0);
     Transaction t(db);
     db.exec(QStringLiteral("delete from [包间信息] where [名称]=:mc"), {{QStringLiteral("mc"), name}});
     db.exec(QStringLiteral("delete from [包间类型] where [编号]=:id"), p);
@@ -141,11 +141,11 @@ void AddCourt(Database &db, const QString &courtNo, const QString &typeName, con
 {
     const QString no = courtNo.trimmed();
     if (no.isEmpty())
-        throw InputRefusal(QStringLiteral("场地编号不能为空！"), CourtNoField);
+        throw Refusal(QStringLiteral("场地编号不能为空！"), MsgIcon::Error, CourtNoField);
     if (typeName.isEmpty())
-        throw InputRefusal(QStringLiteral("场地名称不能为空！"), CourtTypeField);
+        throw Refusal(QStringLiteral("场地名称不能为空！"), MsgIcon::Error, CourtTypeField);
     if (courtNoExists(db, no))
-        throw InputRefusal(QStringLiteral("重复的场地编号！"), CourtNoField);
+        throw Refusal(QStringLiteral("重复的场地编号！"), MsgIcon::Error, CourtNoField);
     db.exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values (:cdbh,:mc,:zt,:qy)"),
             {{QStringLiteral("cdbh"), no},
              {QStringLiteral("mc"), typeName},
@@ -162,7 +162,7 @@ void UpdateCourtArea(Database &db, qint64 rowId, const QString &area)
 QString DeleteCourt(Database &db, qint64 rowId)
 {
     if (CourtInUse(db, rowId))
-        throw InputRefusal(QStringLiteral("此场地正在使用，不能被删除！"), 0, MsgIcon::Exclamation);
+        throw Refusal(QStringLiteral("此场地正在使用，不能被删除！"), MsgIcon::Exclamation, 0);
     const Params p{{QStringLiteral("id"), rowId}};
     const QString type = db.scalar(QStringLiteral("select [名称] from [包间信息] where [编号]=:id"), p).toString();
     db.exec(QStringLiteral("delete from [包间信息] where [编号]=:id"), p);
@@ -182,20 +182,20 @@ QStringList AddCourtRun(Database &db, const QString &fromText, const QString &to
 {
     const QString f = fromText.trimmed(), t = toText.trimmed();
     if (f.isEmpty())
-        throw InputRefusal(QStringLiteral("起始编号不能为空！"), RangeFromField);
+        throw Refusal(QStringLiteral("起始编号不能为空！"), MsgIcon::Error, RangeFromField);
     if (t.isEmpty())
-        throw InputRefusal(QStringLiteral("终止编号不能为空！"), RangeToField);
+        throw Refusal(QStringLiteral("终止编号不能为空！"), MsgIcon::Error, RangeToField);
     const qint64 from = rangeNumber(f, RangeFromField);
     const qint64 to = rangeNumber(t, RangeToField);
     if (to < from)
-        throw InputRefusal(QStringLiteral("起始编号不能大于终止编号！"), RangeFromField, MsgIcon::Exclamation);
+        throw Refusal(QStringLiteral("起始编号不能大于终止编号！"), MsgIcon::Exclamation, RangeFromField);
     if (typeName.isEmpty())
-        throw InputRefusal(QStringLiteral("场地名称不能为空！"), CourtTypeField);
+        throw Refusal(QStringLiteral("场地名称不能为空！"), MsgIcon::Error, CourtTypeField);
     const QStringList numbers = CourtRunNumbers(from, to, marker.trimmed(), markerInFront);
     // two courts of one number would share one open bill: refuse the whole run
     for (const QString &no : numbers)
         if (courtNoExists(db, no))
-            throw InputRefusal(QStringLiteral("重复的场地编号！"), RangeFromField);
+            throw Refusal(QStringLiteral("重复的场地编号！"), MsgIcon::Error, RangeFromField);
     Transaction tr(db);
     for (const QString &no : numbers)
         db.exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values (:cdbh,:mc,:zt,:qy)"),

@@ -1,9 +1,9 @@
 #pragma once
 // Court types and courts: the rows the court board shows as tabs and icons.
-// Every function writes at once; a refused input throws InputRefusal and
+// Every function writes at once; a refused input throws a Refusal and
 // writes nothing.
 #include "data/database.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "settings/goods.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 #include "settings/numbers.h"
 #include "settings/rowfilter.h"
 
@@ -35,11 +35,11 @@ void SaveCategory(Database &db, bool isNew, qint64 rowId, const QString &name, b
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
-        throw InputRefusal(QStringLiteral("商品类别名称不能为空！"), CategoryName);
+        throw Refusal(QStringLiteral("商品类别名称不能为空！"), MsgIcon::Error, CategoryName);
     const QString flag = commissioned ? kNeeded : kNotNeeded;
     if (isNew) {
         if (db.scalar(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:n"), {{QStringLiteral("n"), n}}).toLongLong() > 0)
-            throw InputRefusal(QStringLiteral("该商品类别名称已存在！"), CategoryName);
+            throw Refusal(QStringLiteral("该商品类别名称已存在！"), MsgIcon::Error, CategoryName);
         db.exec(QStringLiteral("insert into [商品类别] ([商品类别],[是否需要提成]) values (:n,:f)"),
                   {{QStringLiteral("n"), n}, {QStringLiteral("f"), flag}});
     } else {
@@ -52,7 +52,7 @@ void SaveCategory(Database &db, bool isNew, qint64 rowId, const QString &name, b
 void CheckCategoryDeletable(const QString &name)
 {
     if (IsSystemCategory(name))
-        throw UserError(QStringLiteral("此项目为系统项目类型，不能被删除！"));
+        throw Refusal(QStringLiteral("此项目为系统项目类型，不能被删除！"));
 }
 
 void DeleteCategory(Database &db, const QString &name)
@@ -95,7 +95,7 @@ QStringList BillingModes(Database &db)
 void CheckItemEditable(const QString &code)
 {
     if (code == kCourtFeeCode)
-        throw UserError(QStringLiteral("场租费是系统保留名称，不能被修改！"));
+        throw Refusal(QStringLiteral("场租费是系统保留名称，不能被修改！"));
 }
 
 void SaveItem(Database &db, bool isNew, const ItemInput &in)
@@ -104,28 +104,28 @@ void SaveItem(Database &db, bool isNew, const ItemInput &in)
     const QString name = in.name.trimmed();
     const QString category = in.category.trimmed();
     if (code.isEmpty())
-        throw InputRefusal(QStringLiteral("项目编码不能为空！"), ItemCode);
+        throw Refusal(QStringLiteral("项目编码不能为空！"), MsgIcon::Error, ItemCode);
     if (name.isEmpty())
-        throw InputRefusal(QStringLiteral("项目名称不能为空！"), ItemName);
+        throw Refusal(QStringLiteral("项目名称不能为空！"), MsgIcon::Error, ItemName);
     if (category.isEmpty())
-        throw InputRefusal(QStringLiteral("项目类别不能为空！"), ItemCategory);
+        throw Refusal(QStringLiteral("项目类别不能为空！"), MsgIcon::Error, ItemCategory);
     if (isNew && db.scalar(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:c"),
                              {{QStringLiteral("c"), code}}).toLongLong() > 0)
-        throw InputRefusal(QStringLiteral("重复的项目编码！"), ItemCode);
+        throw Refusal(QStringLiteral("重复的项目编码！"), MsgIcon::Error, ItemCode);
     if (!isNew)
         CheckItemEditable(code);
     double alarm = 0;
     qint64 points = 0;
     try {
         alarm = Numbers::ParseNumber(in.alarmStock);
-    } catch (const UserError &e) {
-        throw InputRefusal(e.message(), ItemAlarm);
+    } catch (const Refusal &e) {
+        throw Refusal(e.message(), MsgIcon::Error, ItemAlarm);
     }
     if (in.redeemable) {
         try {
             points = Numbers::ParseCount(in.points.trimmed());
-        } catch (const UserError &e) {
-            throw InputRefusal(e.message(), ItemPoints);
+        } catch (const Refusal &e) {
+            throw Refusal(e.message(), MsgIcon::Error, ItemPoints);
         }
     }
     Params p{{QStringLiteral("code"), code},
@@ -156,7 +156,7 @@ void SaveItem(Database &db, bool isNew, const ItemInput &in)
 void CheckItemDeletable(const QString &code)
 {
     if (code == kCourtFeeCode)
-        throw UserError(QStringLiteral("场租费是系统保留名称，不能被删除！"));
+        throw Refusal(QStringLiteral("场租费是系统保留名称，不能被删除！"));
 }
 
 void DeleteItem(Database &db, const QString &code)

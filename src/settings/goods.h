@@ -23,9 +23,9 @@ QStringList CategoryNames(Database &db);         // table order
 QString CategoryFlag(Database &db, const QString &name);
 
 enum CategoryField { CategoryName };
-// Adds (isNew) or updates the flag of the row rowId. Refusals throw InputRefusal.
+// Adds (isNew) or updates the flag of the row rowId. Refusals throw a Refusal.
 void SaveCategory(Database &db, bool isNew, qint64 rowId, const QString &name, bool commissioned);
-// Refuses a system category with UserError (before the confirmation).
+// Refuses a system category with a Refusal (before the confirmation).
 void CheckCategoryDeletable(const QString &name);
 // Deletes the category, every item of exactly that category and those items'
 // commission rules, as one unit of work.
@@ -56,9 +56,9 @@ struct ItemInput {
     bool noDiscount = false;
 };
 enum ItemField { ItemCode, ItemName, ItemCategory, ItemAlarm, ItemPoints };
-// Refuses the reserved item "000" with UserError ("场租费是系统保留名称，不能被修改！").
+// Refuses the reserved item "000" with a Refusal ("场租费是系统保留名称，不能被修改！").
 void CheckItemEditable(const QString &code);
-// Adds or updates an item. Refusals throw InputRefusal in the dialog's order.
+// Adds or updates an item. Refusals throw a Refusal in the dialog's order.
 void SaveItem(Database &db, bool isNew, const ItemInput &in);
 // Refuses "000"; otherwise checks nothing (the caller confirms first).
 void CheckItemDeletable(const QString &code);

@@ -2,7 +2,7 @@
 // Holidays: two weekday sets ("pt1", "pt2") and special dates ("ts") that
 // choose which billing-type slot of a court type applies on a day.
 #include "data/database.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 #include <QDate>
 #include <array>

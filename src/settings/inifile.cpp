@@ -21,7 +21,7 @@ void Ini::write(const QString &key, const QString &value)
     ini.setValue(kSection + QLatin1Char('/') + key, value);
     ini.sync();
     if (ini.status() != QSettings::NoError)
-        throw UserError(QStringLiteral("无法写入配置文件：") + AppPaths::iniFile());
+        throw Refusal(QStringLiteral("无法写入配置文件：") + AppPaths::iniFile());
 }
 
 QString Ini::autoBackupFolder()

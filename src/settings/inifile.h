@@ -5,6 +5,6 @@
 
 namespace Ini {
 QString read(const QString &key, const QString &defaultValue = {});
-void write(const QString &key, const QString &value);   // throws UserError when it cannot be written
+void write(const QString &key, const QString &value);   // throws a Refusal when it cannot be written
 QString autoBackupFolder();
 }

@@ -1,7 +1,7 @@
 #include "settings/memberlevels.h"
 #include "data/thalvexdm.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name)
 {
@@ -23,9 +23,9 @@ MemberLevel SaveMemberLevel(Database &db, const MemberLevelInput &in, bool isNew
     MemberLevel l;
     l.name = in.name.trimmed();
     if (l.name.isEmpty())
-        throw FieldRefusal(QStringLiteral("会员等级不能为空！"), MsgIcon::Error, QStringLiteral("Edit1"));
+        throw Refusal(QStringLiteral("会员等级不能为空！"), MsgIcon::Error, LevelNameField);
     if (isNew && FindMemberLevel(db, l.name))
-        throw FieldRefusal(QStringLiteral("该会员等级已存在！"), MsgIcon::Error, QStringLiteral("Edit1"));
+        throw Refusal(QStringLiteral("该会员等级已存在！"), MsgIcon::Error, LevelNameField);
     l.initialPoints = Numbers::ParseCount(in.initialPoints, 0);
     l.goodsRate = Numbers::ParseRate(in.goodsRate, 1);
     l.courtFeeRate = Numbers::ParseRate(in.courtFeeRate, 1);

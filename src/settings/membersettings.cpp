@@ -1,6 +1,6 @@
 #include "settings/membersettings.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 MemberSettings LoadMemberSettings(Database &db)
 {
@@ -24,8 +24,7 @@ MemberSettings SaveMemberSettings(Database &db, const MemberSettingsInput &in)
     s.topUpRatioOn = in.topUpRatioOn;
     s.birthdayReminderOn = in.birthdayReminderOn;
     if (in.pointsOn && (in.amountPerPoint.trimmed().isEmpty() || Numbers::ParseNumber(in.amountPerPoint) == 0))
-        throw FieldRefusal(QStringLiteral("如果启用会员积分制，则消费基数不能为空或零！"), MsgIcon::Exclamation,
-                           QStringLiteral("Edit2"));
+        throw Refusal(QStringLiteral("如果启用会员积分制，则消费基数不能为空或零！"), MsgIcon::Exclamation, AmountPerPointField);
     s.amountPerPoint = Numbers::ParseNumber(in.amountPerPoint, 0);
     s.topUpRatio = Numbers::ParseNumber(in.topUpRatio, 1);
     s.birthdayDaysAhead = int(Numbers::ParseCount(in.daysAhead, 0));

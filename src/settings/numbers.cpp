@@ -8,7 +8,7 @@
 namespace {
 [[noreturn]] void notANumber(const QString &text)
 {
-    throw UserError(QStringLiteral("'%1'不是有效的数值！").arg(text));
+    throw Refusal(QStringLiteral("'%1'不是有效的数值！").arg(text));
 }
 }
 

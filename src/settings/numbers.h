@@ -1,6 +1,6 @@
 #pragma once
 // Numbers typed into the settings fields. A text that does not read as a
-// number (two points, letters) throws UserError with the conversion message;
+// number (two points, letters) throws a Refusal with the conversion message;
 // nothing is saved after it.
 #include "data/money.h"
 

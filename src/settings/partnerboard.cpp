@@ -1,7 +1,7 @@
 #include "settings/partnerboard.h"
 #include "data/clock.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 #include "settings/partners.h"
 #include "settings/rowfilter.h"
 #include "settings/shifts.h"
@@ -76,9 +76,9 @@ int FindIconItem(const QStringList &captions, const QString &partnerNo)
 void AssignShift(Database &db, const QString &partnerNo, const QString &shift, const QString &start, const QString &end)
 {
     if (!Shifts::IsTimeOfDay(start))
-        throw InputRefusal(QStringLiteral("起始时间不是有效的时间！"), AssignStart);
+        throw Refusal(QStringLiteral("起始时间不是有效的时间！"), MsgIcon::Error, AssignStart);
     if (!Shifts::IsTimeOfDay(end))
-        throw InputRefusal(QStringLiteral("终止时间不是有效的时间！"), AssignEnd);
+        throw Refusal(QStringLiteral("终止时间不是有效的时间！"), MsgIcon::Error, AssignEnd);
     const Params p{{QStringLiteral("no"), partnerNo}, {QStringLiteral("bc"), shift.trimmed()},
                    {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
                    {QStringLiteral("d"), Partners::ScheduleDateText(Clock::today())}};

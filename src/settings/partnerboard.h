@@ -35,7 +35,7 @@ int FindIconItem(const QStringList &captions, const QString &partnerNo);
 
 // "排班": the partner's shift and times into [技师] and into the partner's
 // schedule row, which is dated today (a missing row is added). The times must
-// be times of day "hh:nn:ss" (UserError otherwise).
+// be times of day "hh:nn:ss" (a Refusal otherwise).
 enum AssignField { AssignStart = 1, AssignEnd = 2 };
 void AssignShift(Database &db, const QString &partnerNo, const QString &shift, const QString &start, const QString &end);
 

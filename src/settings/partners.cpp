@@ -1,7 +1,7 @@
 #include "settings/partners.h"
 #include "data/clock.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 #include "settings/rowfilter.h"
 #include "settings/shifts.h"
 
@@ -45,13 +45,13 @@ void SaveGrade(Database &db, bool isNew, const QString &no, const QString &name)
 {
     const QString n = no.trimmed(), g = name.trimmed();
     if (n.isEmpty())
-        throw InputRefusal(QStringLiteral("类型编号不能为空！"), GradeNo);
+        throw Refusal(QStringLiteral("类型编号不能为空！"), MsgIcon::Error, GradeNo);
     if (g.isEmpty())
-        throw InputRefusal(QStringLiteral("陪练等级不能为空！"), GradeName);
+        throw Refusal(QStringLiteral("陪练等级不能为空！"), MsgIcon::Error, GradeName);
     const Params p{{QStringLiteral("n"), n}, {QStringLiteral("g"), g}};
     if (isNew) {
         if (db.scalar(QStringLiteral("select count(*) from [技师类型] where [类型编号]=:n"), p).toLongLong() > 0)
-            throw InputRefusal(QStringLiteral("重复的类型编号！"), GradeNo);
+            throw Refusal(QStringLiteral("重复的类型编号！"), MsgIcon::Error, GradeNo);
         db.exec(QStringLiteral("insert into [技师类型] ([类型编号],[陪练等级]) values (:n,:g)"), p);
     } else {
         db.exec(QStringLiteral("update [技师类型] set [陪练等级]=:g where [类型编号]=:n"), p);
@@ -81,7 +81,7 @@ void SavePartner(Database &db, bool isNew, const PartnerInput &in)
 {
     const QString no = in.no.trimmed();
     if (no.isEmpty())
-        throw InputRefusal(QStringLiteral("陪练编号不能为空！"), PartnerNo);
+        throw Refusal(QStringLiteral("陪练编号不能为空！"), MsgIcon::Error, PartnerNo);
     Params p{{QStringLiteral("no"), no},
              {QStringLiteral("name"), in.name.trimmed()},
              {QStringLiteral("sex"), in.sex},
@@ -96,7 +96,7 @@ void SavePartner(Database &db, bool isNew, const PartnerInput &in)
         return;
     }
     if (db.scalar(QStringLiteral("select count(*) from [技师] where [编号]=:no"), {{QStringLiteral("no"), no}}).toLongLong() > 0)
-        throw InputRefusal(QStringLiteral("该陪练编号已存在！"), PartnerNo);
+        throw Refusal(QStringLiteral("该陪练编号已存在！"), MsgIcon::Error, PartnerNo);
     p.insert(QStringLiteral("free"), kFree);
     p.insert(QStringLiteral("s"), Shifts::kDayStart);
     p.insert(QStringLiteral("e"), Shifts::kDayEnd);

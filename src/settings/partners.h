@@ -28,7 +28,7 @@ void SaveSwitches(Database &db, const Switches &s);
 RowSet Grades(Database &db);             // every grade, table order
 QStringList GradeNames(Database &db);
 enum GradeField { GradeNo, GradeName };
-void SaveGrade(Database &db, bool isNew, const QString &no, const QString &name);   // refusals: InputRefusal
+void SaveGrade(Database &db, bool isNew, const QString &no, const QString &name);   // refusals: Refusal
 void RemoveGrade(Database &db, const QString &no);   // partners and rules keep the name
 
 // ---- partners
@@ -42,7 +42,7 @@ struct PartnerInput {
 };
 enum PartnerField { PartnerNo };
 // Adds a partner (free, no shift, all day) with its schedule row dated today,
-// or updates the master data; refusals throw InputRefusal.
+// or updates the master data; refusals throw a Refusal.
 void SavePartner(Database &db, bool isNew, const PartnerInput &in);
 // Deletes the partner and its schedule rows as one unit of work.
 void RemovePartner(Database &db, const QString &no);

@@ -1,6 +1,6 @@
 #include "settings/shifts.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -37,13 +37,13 @@ void Save(Database &db, bool isNew, const QString &name, const QString &start, c
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
-        throw InputRefusal(QStringLiteral("班次名称不能为空！"), Name);
+        throw Refusal(QStringLiteral("班次名称不能为空！"), MsgIcon::Error, Name);
     if (isNew && db.scalar(QStringLiteral("select count(*) from [班次] where [班次]=:n"), {{QStringLiteral("n"), n}}).toLongLong() > 0)
-        throw InputRefusal(QStringLiteral("该班次名称已存在！"), Name);
+        throw Refusal(QStringLiteral("该班次名称已存在！"), MsgIcon::Error, Name);
     if (!IsTimeOfDay(start))
-        throw InputRefusal(QStringLiteral("上班时间不是有效的时间！"), Start);
+        throw Refusal(QStringLiteral("上班时间不是有效的时间！"), MsgIcon::Error, Start);
     if (!IsTimeOfDay(end))
-        throw InputRefusal(QStringLiteral("下班时间不是有效的时间！"), End);
+        throw Refusal(QStringLiteral("下班时间不是有效的时间！"), MsgIcon::Error, End);
     const Params p{{QStringLiteral("n"), n}, {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
                    {QStringLiteral("x"), noAutoRotation ? 1 : 0}};
     if (isNew)

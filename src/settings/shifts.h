@@ -20,7 +20,7 @@ std::optional<Times> TimesOf(Database &db, const QString &shiftName);
 
 enum Field { Name, Start, End };
 // Adds a shift or updates the times and flag of the shift of that name.
-// Refusals throw InputRefusal; the times must be times of day.
+// Refusals throw a Refusal; the times must be times of day.
 void Save(Database &db, bool isNew, const QString &name, const QString &start, const QString &end, bool noAutoRotation);
 // Deletes the shift; partners and schedule rows keep its name.
 void Remove(Database &db, const QString &name);

@@ -21,8 +21,8 @@ void ReportException(std::exception_ptr e)
     try {
         std::rethrow_exception(e);
     } catch (const SilentAbort &) {
-    } catch (const UserError &err) {
-        Msg::warn(err.message());
+    } catch (const Refusal &refusal) {
+        prompter().message(refusal.text, refusal.icon, Msg::kTitle);
     } catch (const DbError &err) {
         Msg::error(err.message());
     } catch (const std::exception &err) {

@@ -133,10 +133,10 @@ TEST_F(CourtSetupTest, RunRefusalsWriteNothing)
         try {
             AddCourtRun(db(), c.from, c.to, QStringLiteral("a"), true, c.type, {});
             ADD_FAILURE() << "accepted " << c.text.toStdString();
-        } catch (const InputRefusal &r) {
+        } catch (const Refusal &r) {
             EXPECT_EQ(r.message(), c.text);
-            EXPECT_EQ(r.icon(), c.icon) << c.text.toStdString();
-            EXPECT_EQ(r.field(), c.field) << c.text.toStdString();
+            EXPECT_EQ(r.icon, c.icon) << c.text.toStdString();
+            EXPECT_EQ(r.field, c.field) << c.text.toStdString();
         }
     }
     EXPECT_EQ(courtNumbers(), QStringList{QStringLiteral("A3")});

@@ -2,7 +2,7 @@
 #include "data/rowsetmodel.h"
 #include "fixture.h"
 #include "settings/commission.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/forms/goodspart.h"
 #include "settings/forms/tsplbform.h"
 #include "settings/forms/tspszform.h"

@@ -13,7 +13,7 @@
 #include "data/thalvexdm.h"
 #include "maintenance/autobackup.h"
 #include "settings/inifile.h"
-#include "settings/rights.h"
+#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"

@@ -5,7 +5,7 @@
 #include "data/thalvexdm.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "settings/courtsetup.h"
-#include "settings/rights.h"
+#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"

@@ -11,7 +11,7 @@
 #include "frontdesk/forms/tspztform.h"
 #include "frontdesk/forms/tydglform.h"
 #include "frontdesk/reservations.h"
-#include "settings/rights.h"
+#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"

@@ -19,6 +19,7 @@
 #include "ui/grid.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -304,7 +305,7 @@ void TzjxfForm::BitBtn2Click()
         return;
     const HandOverCheck check = ReturnHandOverCheck(*line);
     if (check.refusal)
-        Msg::warn(check.refusal->text);
+        ShowRefusal(*check.refusal);
     if (check.stop)
         return;
     auto *w = Forms::get<TgktcForm>();
@@ -335,7 +336,7 @@ void TzjxfForm::BitBtn5Click()
         return;
     const HandOverCheck check = TransferHandOverCheck(*line);
     if (check.refusal)
-        Msg::warn(check.refusal->text);
+        ShowRefusal(*check.refusal);
     if (check.stop)
         return;
     auto *w = Forms::get<TxfzdForm>();

@@ -7,6 +7,7 @@
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -98,8 +99,8 @@ void BillingTypesPart::BitBtn34Click()
         return;
     try {
         BillingTypes::DeleteBillingType(DB(), name);
-    } catch (const InputRefusal &r) {
-        r.show();
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
         return;
     }
     ReopenList();

@@ -6,7 +6,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tyhfaform.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -210,8 +210,8 @@ void CheckoutSettingsPage::SaveClick()
                                    CheckBox15->isChecked(), CheckBox16->isChecked()};
     try {
         SaveCheckoutSettings(DB(), in);
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{WholeVenueRateField, Edit4}, {ConsumeRateField, Edit6}});
         return;
     }
     Msg::warn(QStringLiteral("设置保存成功！"));

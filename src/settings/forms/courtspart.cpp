@@ -10,6 +10,7 @@
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -180,8 +181,8 @@ void CourtsPart::BitBtn3Click()
         return;
     try {
         CourtSetup::DeleteCourtType(DB(), id);
-    } catch (const InputRefusal &r) {
-        r.show();
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
         return;
     }
     ReopenCourtTypes();
@@ -233,8 +234,8 @@ void CourtsPart::BitBtn7Click()
     QString type;
     try {
         type = CourtSetup::DeleteCourt(DB(), id);
-    } catch (const InputRefusal &r) {
-        r.show();
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
         return;
     }
     ReopenCourts();

@@ -5,6 +5,7 @@
 #include "settings/holidays.h"
 #include "ui/dialogkit.h"
 #include "ui/grid.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -134,9 +135,9 @@ void HolidaysPart::SpeedButton1Click()
 {
     try {
         Holidays::AddSpecialDate(DB(), DateEdit1->date(), Edit1->text());
-    } catch (const InputRefusal &r) {
-        r.show();
-        if (r.field() == Holidays::DateField)
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
+        if (r.field == Holidays::DateField)
             DateEdit1->setFocus();
         else
             Edit1->setFocus();

@@ -8,7 +8,7 @@
 #include "settings/memberlevels.h"
 #include "settings/membersettings.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -144,8 +144,8 @@ void MemberSettingsPage::SaveMemberSettingsClick()
     MemberSettings saved;
     try {
         saved = SaveMemberSettings(DB(), in);
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{AmountPerPointField, Edit2}});
         return;
     }
     if (Edit3->text().trimmed().isEmpty())

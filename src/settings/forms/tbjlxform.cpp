@@ -8,6 +8,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,8 +107,8 @@ void TbjlxForm::BitBtn1Click()
     QString name;
     try {
         name = CourtSetup::SaveCourtType(DB(), FIsNew == 1, FRowId, Edit1->text(), billing);
-    } catch (const InputRefusal &r) {
-        r.show();
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
         Edit1->setFocus();
         return;
     }

@@ -8,6 +8,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -84,9 +85,9 @@ void TbjxxForm::BitBtn1Click()
     const QString type = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
     try {
         CourtSetup::AddCourt(DB(), Edit1->text(), type, Edit2->text());
-    } catch (const InputRefusal &r) {
-        r.show();
-        if (r.field() == CourtSetup::CourtTypeField)
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
+        if (r.field == CourtSetup::CourtTypeField)
             ComboBox1->setFocus();
         else
             Edit1->setFocus();

@@ -4,7 +4,7 @@
 #include "data/session.h"
 #include "data/thalvexdm.h"
 #include "settings/forms/tgzrysingleform.h"
-#include "settings/rights.h"
+#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"

@@ -1,6 +1,6 @@
 #include "settings/forms/tfwbcform.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/shifts.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -77,10 +77,8 @@ void TfwbcForm::BitBtn1Click()
 {
     try {
         Shifts::Save(DB(), FIsNew == 1, Edit1->text(), MaskEdit1->text(), MaskEdit2->text(), CheckBox1->isChecked());
-    } catch (const InputRefusal &e) {
-        e.show();
-        QWidget *fields[] = {Edit1, MaskEdit1, MaskEdit2};
-        fields[e.field()]->setFocus();
+    } catch (const Refusal &e) {
+        ShowRefusal(e, {{Shifts::Name, Edit1}, {Shifts::Start, MaskEdit1}, {Shifts::End, MaskEdit2}});
         return;
     }
     accept();

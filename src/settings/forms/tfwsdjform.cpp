@@ -1,6 +1,6 @@
 #include "settings/forms/tfwsdjform.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -52,9 +52,9 @@ void TfwsdjForm::BitBtn1Click()
 {
     try {
         Partners::SaveGrade(DB(), FIsNew == 1, Edit1->text(), Edit2->text());
-    } catch (const InputRefusal &e) {
-        e.show();
-        (e.field() == Partners::GradeNo ? Edit1 : Edit2)->setFocus();
+    } catch (const Refusal &e) {
+        ShowRefusal(e);
+        (e.field == Partners::GradeNo ? Edit1 : Edit2)->setFocus();
         return;
     }
     accept();

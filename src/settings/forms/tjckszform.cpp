@@ -7,7 +7,7 @@
 #include "settings/forms/tskcsform.h"
 #include "settings/goodsfilter.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -175,8 +175,8 @@ void TjckszForm::BitBtn1Click()
 {
     try {
         SaveCountCardType(DB(), {Edit2->text(), Edit3->text(), Numbers::ParseAmount(CurrencyEdit1->text())}, FIsNew == 1);
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{CardTypeNoField, Edit2}, {CardTypeNameField, Edit3}, {OpeningAmountField, CurrencyEdit1}});
         return;
     }
     accept();

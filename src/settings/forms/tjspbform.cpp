@@ -1,7 +1,7 @@
 #include "settings/forms/tjspbform.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/forms/tfwbcform.h"
 #include "settings/partnerboard.h"
 #include "settings/partners.h"
@@ -75,9 +75,9 @@ void TjspbForm::BitBtn1Click()
 {
     try {
         PartnerBoard::AssignShift(DB(), FPartnerNo, ComboBox1->currentText(), MaskEdit1->text(), MaskEdit2->text());
-    } catch (const InputRefusal &e) {
-        e.show();
-        (e.field() == PartnerBoard::AssignStart ? MaskEdit1 : MaskEdit2)->setFocus();
+    } catch (const Refusal &e) {
+        ShowRefusal(e);
+        (e.field == PartnerBoard::AssignStart ? MaskEdit1 : MaskEdit2)->setFocus();
         return;
     }
     accept();

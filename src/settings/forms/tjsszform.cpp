@@ -1,7 +1,7 @@
 #include "settings/forms/tjsszform.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -106,8 +106,8 @@ void TjsszForm::BitBtn1Click()
     in.description = Memo1->toPlainText();
     try {
         Partners::SavePartner(DB(), FIsNew == 1, in);
-    } catch (const InputRefusal &e) {
-        e.show();
+    } catch (const Refusal &e) {
+        ShowRefusal(e);
         Edit1->setFocus();
         return;
     }

@@ -1,6 +1,6 @@
 #include "settings/forms/tsplbform.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/goods.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -60,8 +60,8 @@ void TsplbForm::BitBtn1Click()
 {
     try {
         Goods::SaveCategory(DB(), FIsNew == 1, FRowId, Edit1->text(), RadioButton1->isChecked());
-    } catch (const InputRefusal &e) {
-        e.show();
+    } catch (const Refusal &e) {
+        ShowRefusal(e);
         Edit1->setFocus();
         return;
     }

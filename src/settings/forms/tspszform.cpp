@@ -1,7 +1,7 @@
 #include "settings/forms/tspszform.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/forms/settingsui.h"
 #include "settings/goods.h"
 #include "settings/numbers.h"
@@ -164,10 +164,9 @@ void TspszForm::BitBtn1Click()
     in.noDiscount = CheckBox3->isChecked();
     try {
         Goods::SaveItem(DB(), FIsNew == 1, in);
-    } catch (const InputRefusal &e) {
-        e.show();
-        QWidget *fields[] = {Edit1, Edit2, ComboBox2, Edit4, Edit5};
-        fields[e.field()]->setFocus();
+    } catch (const Refusal &e) {
+        ShowRefusal(e, {{Goods::ItemCode, Edit1}, {Goods::ItemName, Edit2}, {Goods::ItemCategory, ComboBox2},
+                        {Goods::ItemAlarm, Edit4}, {Goods::ItemPoints, Edit5}});
         return;
     }
     accept();

@@ -2,7 +2,7 @@
 #include "data/thalvexdm.h"
 #include "data/rowsetmodel.h"
 #include "settings/commission.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/forms/settingsui.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -128,10 +128,8 @@ void TtcszForm::BitBtn3Click()
     try {
         Commission::AddWorkRow(DB(), ComboBox1->currentText(), Edit1->text(), Edit2->text(),
                                RadioButton1->isChecked() ? Commission::FixedAmount : Commission::Rate);
-    } catch (const InputRefusal &e) {
-        e.show();
-        QWidget *fields[] = {ComboBox1, Edit1, Edit2};
-        fields[e.field()]->setFocus();
+    } catch (const Refusal &e) {
+        ShowRefusal(e, {{Commission::Grade, ComboBox1}, {Commission::Rotation, Edit1}, {Commission::Picked, Edit2}});
         return;
     }
     reopenGrid();
