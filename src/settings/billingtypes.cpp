@@ -110,6 +110,15 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in)
 
 RowSet BillingTypeList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_bjjflx")); }
 
+QStringList BillingTypeNames(Database &db)
+{
+    const RowSet r = BillingTypeList(db);
+    QStringList names;
+    for (int i = 0; i < r.size(); ++i)
+        names << r.text(i, QStringLiteral("计费类型"));
+    return names;
+}
+
 std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &name)
 {
     const Params key{{QStringLiteral("jflx"), name}};

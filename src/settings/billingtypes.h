@@ -56,6 +56,8 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in);
 // The billing-type grid (ADODS_bjjflx): name, period summary, slice, grace
 // minutes and the partial-unit rule, in table order.
 RowSet BillingTypeList(Database &db);
+// Every billing type's name, table order.
+QStringList BillingTypeNames(Database &db);
 std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &name);
 
 // What still names the billing type (empty when nothing): the refusal text.

@@ -2,6 +2,7 @@
 #include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "settings/goods.h"
+#include "settings/partners.h"
 #include "settings/numbers.h"
 #include "settings/rowfilter.h"
 
@@ -17,11 +18,10 @@ Target OpenEditor(Database &db, const QString &itemCode)
     t.category = item.text(0, QStringLiteral("项目类别"));
     t.name = item.text(0, QStringLiteral("项目名称"));
     t.unitPrice = item.money(0, QStringLiteral("预设单价"));
-    const QString flag = Goods::CategoryFlag(db, t.category);
-    if (flag.isEmpty() && db.scalar(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:n"),
-                                      {{QStringLiteral("n"), t.category}}).toLongLong() == 0)
+    const auto flag = Goods::FindCategoryFlag(db, t.category);
+    if (!flag)
         throw SilentAbort();
-    if (flag == Goods::kNotNeeded)
+    if (*flag == Goods::kNotNeeded)
         throw Refusal(QStringLiteral("当前的消费项目不能设置项目提成！"));
 
     Transaction tx(db);
@@ -100,24 +100,17 @@ int SaveRules(Database &db, const QString &itemCode, const QString &itemCategory
 
 std::optional<Rule> FindRule(Database &db, const QString &category, const QString &itemCode, const QString &grade)
 {
-    const RowSet rs = db.query(QStringLiteral("select [轮单提成],[点单提成],[提成类别] from [提成设置] "
+    const auto row = db.queryOne(QStringLiteral("select [轮单提成],[点单提成],[提成类别] from [提成设置] "
                                                 "where [项目类别]=:cat and [项目编码]=:code and [陪练等级]=:g order by rowid limit 1"),
                                  {{QStringLiteral("cat"), category}, {QStringLiteral("code"), itemCode}, {QStringLiteral("g"), grade}});
-    if (rs.isEmpty())
+    if (!row)
         return std::nullopt;
     Rule r;
-    r.rotation = rs.real(0, QStringLiteral("轮单提成"));
-    r.picked = rs.real(0, QStringLiteral("点单提成"));
-    r.kind = int(rs.integer(0, QStringLiteral("提成类别")));
+    r.rotation = row->real(QStringLiteral("轮单提成"));
+    r.picked = row->real(QStringLiteral("点单提成"));
+    r.kind = int(row->integer(QStringLiteral("提成类别")));
     return r;
 }
 
-QStringList GradeNames(Database &db)
-{
-    QStringList names;
-    const RowSet rs = db.query(QStringLiteral("select [陪练等级] from [技师类型] order by rowid"));
-    for (int r = 0; r < rs.size(); ++r)
-        names << rs.text(r, QStringLiteral("陪练等级"));
-    return names;
-}
+QStringList GradeNames(Database &db) { return Partners::GradeNames(db); }
 }

@@ -3,15 +3,15 @@
 
 CompanyInfo ReadCompanyInfo(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select [用户名称],[联系电话],[电子邮箱],[公司网址],[联系地址] from [用户信息] order by rowid limit 1"));
+    const auto row = db.queryOne(QStringLiteral("select [用户名称],[联系电话],[电子邮箱],[公司网址],[联系地址] from [用户信息] order by rowid limit 1"));
     CompanyInfo c;
-    if (rs.isEmpty())
+    if (!row)
         return c;
-    c.name = rs.text(0, QStringLiteral("用户名称"));
-    c.phone = rs.text(0, QStringLiteral("联系电话"));
-    c.email = rs.text(0, QStringLiteral("电子邮箱"));
-    c.website = rs.text(0, QStringLiteral("公司网址"));
-    c.address = rs.text(0, QStringLiteral("联系地址"));
+    c.name = row->text(QStringLiteral("用户名称"));
+    c.phone = row->text(QStringLiteral("联系电话"));
+    c.email = row->text(QStringLiteral("电子邮箱"));
+    c.website = row->text(QStringLiteral("公司网址"));
+    c.address = row->text(QStringLiteral("联系地址"));
     return c;
 }
 

@@ -1,18 +1,10 @@
 #include "settings/courtsetup.h"
 #include "data/thalvexdm.h"
+#include "settings/billingtypes.h"
 
 namespace CourtSetup {
 namespace {
 const QString kFree = QStringLiteral("可供");
-
-QStringList column(Database &db, const QString &sql)
-{
-    const RowSet r = db.query(sql);
-    QStringList out;
-    for (int i = 0; i < r.size(); ++i)
-        out << r.value(i, 0).toString();
-    return out;
-}
 
 bool courtNoExists(Database &db, const QString &courtNo)
 {
@@ -31,10 +23,7 @@ qint64 rangeNumber(const QString &text, int field)
 }
 }
 
-QStringList BillingTypeNames(Database &db)
-{
-    return column(db, QStringLiteral("select [计费类型] from [包间计费类型] order by rowid"));
-}
+QStringList BillingTypeNames(Database &db) { return BillingTypes::BillingTypeNames(db); }
 
 QStringList CourtTypeNames(Database &db)
 {

@@ -1,4 +1,5 @@
 #include "settings/goods.h"
+#include "settings/billingtypes.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "settings/numbers.h"
@@ -22,14 +23,16 @@ QStringList CategoryNames(Database &db)
     return names;
 }
 
-QString CategoryFlag(Database &db, const QString &name)
+std::optional<QString> FindCategoryFlag(Database &db, const QString &name)
 {
-    const RowSet rs = db.query(QStringLiteral("select [是否需要提成] from [商品类别] where [商品类别]=:n order by rowid"),
-                                 {{QStringLiteral("n"), name}});
-    if (rs.isEmpty())
-        return {};
-    return rs.text(0, QStringLiteral("是否需要提成"));
+    const auto r = db.queryOne(QStringLiteral("select [是否需要提成] from [商品类别] where [商品类别]=:n order by rowid"),
+                               {{QStringLiteral("n"), name}});
+    if (!r)
+        return std::nullopt;
+    return r->text(QStringLiteral("是否需要提成"));
 }
+
+QString CategoryFlag(Database &db, const QString &name) { return FindCategoryFlag(db, name).value_or(QString()); }
 
 void SaveCategory(Database &db, bool isNew, qint64 rowId, const QString &name, bool commissioned)
 {
@@ -85,11 +88,7 @@ RowSet Item(Database &db, const QString &code)
 
 QStringList BillingModes(Database &db)
 {
-    QStringList modes{kPresetPrice};
-    const RowSet rs = db.query(QStringLiteral("select [计费类型] from [包间计费类型] order by rowid"));
-    for (int r = 0; r < rs.size(); ++r)
-        modes << rs.text(r, QStringLiteral("计费类型"));
-    return modes;
+    return QStringList{kPresetPrice} + BillingTypes::BillingTypeNames(db);
 }
 
 void CheckItemEditable(const QString &code)

@@ -5,6 +5,7 @@
 #include "data/rowset.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace Goods {
 inline const QString kCourtFeeCode = QStringLiteral("000");
@@ -21,6 +22,8 @@ RowSet Categories(Database &db);                 // every row, table order (ç¼–å
 QStringList CategoryNames(Database &db);         // table order
 // the commission flag of a category; empty when no category of that name exists
 QString CategoryFlag(Database &db, const QString &name);
+// the same, none when no category of that name exists
+std::optional<QString> FindCategoryFlag(Database &db, const QString &name);
 
 enum CategoryField { CategoryName };
 // Adds (isNew) or updates the flag of the row rowId. Refusals throw a Refusal.

@@ -5,16 +5,16 @@
 
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name)
 {
-    const RowSet rs = db.query(QStringLiteral("select * from [会员等级] where [会员等级]=:n"), {{QStringLiteral("n"), name}});
-    if (rs.isEmpty())
+    const auto row = queryDatasetRow(db, QStringLiteral("ADOQ_hydjxx"), {{QStringLiteral("hydj"), name}});
+    if (!row)
         return std::nullopt;
     MemberLevel l;
-    l.name = rs.text(0, QStringLiteral("会员等级"));
-    l.initialPoints = rs.integer(0, QStringLiteral("初始积分"));
-    l.goodsRate = rs.real(0, QStringLiteral("商品打折"));
-    l.courtFeeRate = rs.real(0, QStringLiteral("场地费打折"));
-    l.dailyLimitOn = rs.boolean(0, QStringLiteral("限制使用"));
-    l.dailyLimit = int(rs.integer(0, QStringLiteral("限制次数")));
+    l.name = row->text(QStringLiteral("会员等级"));
+    l.initialPoints = row->integer(QStringLiteral("初始积分"));
+    l.goodsRate = row->real(QStringLiteral("商品打折"));
+    l.courtFeeRate = row->real(QStringLiteral("场地费打折"));
+    l.dailyLimitOn = row->boolean(QStringLiteral("限制使用"));
+    l.dailyLimit = int(row->integer(QStringLiteral("限制次数")));
     return l;
 }
 

@@ -1,19 +1,20 @@
 #include "settings/membersettings.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
 #include "data/errors.h"
 
 MemberSettings LoadMemberSettings(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select * from [会员设置]"));
+    const auto row = queryDatasetRow(db, QStringLiteral("ADODS_hysz"));
     MemberSettings s;
-    if (rs.isEmpty())
+    if (!row)
         return s;
-    s.pointsOn = rs.boolean(0, QStringLiteral("启用积分"));
-    s.amountPerPoint = rs.real(0, QStringLiteral("消费积分"));
-    s.topUpRatioOn = rs.boolean(0, QStringLiteral("启用比例"));
-    s.topUpRatio = rs.real(0, QStringLiteral("折对比例"));
-    s.birthdayReminderOn = rs.boolean(0, QStringLiteral("启用提醒"));
-    s.birthdayDaysAhead = int(rs.integer(0, QStringLiteral("生日提醒")));
+    s.pointsOn = row->boolean(QStringLiteral("启用积分"));
+    s.amountPerPoint = row->real(QStringLiteral("消费积分"));
+    s.topUpRatioOn = row->boolean(QStringLiteral("启用比例"));
+    s.topUpRatio = row->real(QStringLiteral("折对比例"));
+    s.birthdayReminderOn = row->boolean(QStringLiteral("启用提醒"));
+    s.birthdayDaysAhead = int(row->integer(QStringLiteral("生日提醒")));
     return s;
 }
 

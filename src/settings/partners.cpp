@@ -11,11 +11,11 @@ QString ScheduleDateText(const QDate &day) { return fmtDateTime(QDateTime(day, Q
 
 Switches LoadSwitches(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select [启用状态],[自动排班] from [技师状态]"));
+    const auto row = queryDatasetRow(db, QStringLiteral("ADODS_jszt"));
     Switches s;
-    if (!rs.isEmpty()) {
-        s.stateTracking = rs.boolean(0, QStringLiteral("启用状态"));
-        s.autoRotation = rs.boolean(0, QStringLiteral("自动排班"));
+    if (row) {
+        s.stateTracking = row->boolean(QStringLiteral("启用状态"));
+        s.autoRotation = row->boolean(QStringLiteral("自动排班"));
     }
     return s;
 }

@@ -26,11 +26,11 @@ QStringList Names(Database &db)
 
 std::optional<Times> TimesOf(Database &db, const QString &shiftName)
 {
-    const RowSet rs = db.query(QStringLiteral("select [上班时间],[下班时间] from [班次] where [班次]=:n order by rowid limit 1"),
+    const auto row = db.queryOne(QStringLiteral("select [上班时间],[下班时间] from [班次] where [班次]=:n order by rowid limit 1"),
                                  {{QStringLiteral("n"), shiftName}});
-    if (rs.isEmpty())
+    if (!row)
         return std::nullopt;
-    return Times{rs.text(0, QStringLiteral("上班时间")), rs.text(0, QStringLiteral("下班时间"))};
+    return Times{row->text(QStringLiteral("上班时间")), row->text(QStringLiteral("下班时间"))};
 }
 
 void Save(Database &db, bool isNew, const QString &name, const QString &start, const QString &end, bool noAutoRotation)
