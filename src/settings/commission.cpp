@@ -10,14 +10,14 @@ namespace Commission {
 
 Target OpenEditor(Database &db, const QString &itemCode)
 {
-    const RowSet item = Goods::Item(db, itemCode);
-    if (item.isEmpty())
+    const auto item = Goods::Item(db, itemCode);
+    if (!item)
         throw SilentAbort();
     Target t;
-    t.code = item.text(0, QStringLiteral("项目编码"));
-    t.category = item.text(0, QStringLiteral("项目类别"));
-    t.name = item.text(0, QStringLiteral("项目名称"));
-    t.unitPrice = item.money(0, QStringLiteral("预设单价"));
+    t.code = item->text(QStringLiteral("项目编码"));
+    t.category = item->text(QStringLiteral("项目类别"));
+    t.name = item->text(QStringLiteral("项目名称"));
+    t.unitPrice = item->money(QStringLiteral("预设单价"));
     const auto flag = Goods::FindCategoryFlag(db, t.category);
     if (!flag)
         throw SilentAbort();

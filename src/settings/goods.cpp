@@ -81,9 +81,9 @@ RowSet FilterItems(const RowSet &items, const QString &category)
     return RowsContaining(items, QStringLiteral("项目类别"), category);
 }
 
-RowSet Item(Database &db, const QString &code)
+std::optional<Row> Item(Database &db, const QString &code)
 {
-    return db.query(QStringLiteral("select * from [商品信息] where [项目编码]=:c"), {{QStringLiteral("c"), code}});
+    return queryDatasetRow(db, QStringLiteral("ADOQ_xmbmxx"), {{QStringLiteral("xmbm"), code}});
 }
 
 QStringList BillingModes(Database &db)

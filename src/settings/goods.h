@@ -18,8 +18,8 @@ inline const QString kAllItems = QStringLiteral("所有项目");
 bool IsSystemCategory(const QString &name);
 
 // ---- categories
-RowSet Categories(Database &db);                 // every row, table order (编号, 商品类别, 是否需要提成)
-QStringList CategoryNames(Database &db);         // table order
+RowSet Categories(Database &db);   // every row, table order (编号, 商品类别, 是否需要提成)
+QStringList CategoryNames(Database &db);   // table order
 // the commission flag of a category; empty when no category of that name exists
 QString CategoryFlag(Database &db, const QString &name);
 // the same, none when no category of that name exists
@@ -35,16 +35,16 @@ void CheckCategoryDeletable(const QString &name);
 void DeleteCategory(Database &db, const QString &name);
 
 // ---- items
-RowSet Items(Database &db);                                          // every row by item code
+RowSet Items(Database &db);   // every row by item code
 // the grid filter: items whose category contains the name; "所有项目" or empty: all
 RowSet FilterItems(const RowSet &items, const QString &category);
-RowSet Item(Database &db, const QString &code);
+std::optional<Row> Item(Database &db, const QString &code);   // every column; none when no such item
 // The open-bill editor's pick list (ADODS_xmqd): code, category, name, price as
 // [单价] and stock of every item but the court fee, by item code.
 RowSet PickList(Database &db);
 // The items of a category but the court fee, table order: code, name, preset price.
-RowSet ItemsOfCategory(Database &db, const QString &category);                        // one row or none
-QStringList BillingModes(Database &db);                              // "预设单价", then every billing type
+RowSet ItemsOfCategory(Database &db, const QString &category);
+QStringList BillingModes(Database &db);   // "预设单价", then every billing type
 
 struct ItemInput {
     QString code, name, unit;

@@ -72,9 +72,9 @@ RowSet FilterByGrade(const RowSet &rows, const QString &grade)
     return RowsEqual(rows, QStringLiteral("陪练等级"), grade);
 }
 
-RowSet Partner(Database &db, const QString &no)
+std::optional<Row> Partner(Database &db, const QString &no)
 {
-    return db.query(QStringLiteral("select * from [技师] where [编号]=:n order by rowid limit 1"), {{QStringLiteral("n"), no}});
+    return db.queryOne(QStringLiteral("select * from [技师] where [编号]=:n order by rowid limit 1"), {{QStringLiteral("n"), no}});
 }
 
 void SavePartner(Database &db, bool isNew, const PartnerInput &in)

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <optional>
 
 namespace Partners {
 // [技师排班].[排班时间] of a day: the date at 00:00:00 ("yyyy-MM-dd 00:00:00")
@@ -35,7 +36,7 @@ void RemoveGrade(Database &db, const QString &no);   // partners and rules keep 
 RowSet MasterData(Database &db);                                // the settings grid, table order
 // the grade filter: exact name; "所有陪练" or empty: all
 RowSet FilterByGrade(const RowSet &rows, const QString &grade);
-RowSet Partner(Database &db, const QString &no);                  // every column, one row or none
+std::optional<Row> Partner(Database &db, const QString &no);   // every column; none when no such partner
 
 struct PartnerInput {
     QString no, name, sex, grade, contact, idCardNo, description;

@@ -135,12 +135,12 @@ TEST_F(GoodsTest, ItemDialogChecksInOrderAndStoresDefaults)
     EXPECT_TRUE(d->Edit5->isEnabled());
     d->Edit5->clear();
     d->BitBtn1Click();
-    const RowSet item = Goods::Item(DB(), QStringLiteral("101"));
-    ASSERT_EQ(item.size(), 1);
-    EXPECT_EQ(item.money(0, QStringLiteral("预设单价")), Money::fromCents(350));
-    EXPECT_EQ(item.integer(0, QStringLiteral("兑换积分")), 0);
-    EXPECT_EQ(item.real(0, QStringLiteral("报警库存")), 0);
-    EXPECT_TRUE(item.boolean(0, QStringLiteral("允许兑换")));
+    const auto item = Goods::Item(DB(), QStringLiteral("101"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->money(QStringLiteral("预设单价")), Money::fromCents(350));
+    EXPECT_EQ(item->integer(QStringLiteral("兑换积分")), 0);
+    EXPECT_EQ(item->real(QStringLiteral("报警库存")), 0);
+    EXPECT_TRUE(item->boolean(QStringLiteral("允许兑换")));
 
     // editing leaves stock and sales alone
     db().exec(QStringLiteral("update [商品信息] set [当前库存]=7,[销售总数]=3 where [项目编码]='101'"));
@@ -151,16 +151,16 @@ TEST_F(GoodsTest, ItemDialogChecksInOrderAndStoresDefaults)
     EXPECT_FALSE(d->Edit5->isEnabled());
     d->Edit2->setText(QStringLiteral("苏打水"));
     d->BitBtn1Click();
-    const RowSet edited = Goods::Item(DB(), QStringLiteral("101"));
-    EXPECT_EQ(edited.text(0, QStringLiteral("项目名称")), QStringLiteral("苏打水"));
-    EXPECT_EQ(edited.real(0, QStringLiteral("当前库存")), 7);
-    EXPECT_EQ(edited.real(0, QStringLiteral("销售总数")), 3);
+    const auto edited = Goods::Item(DB(), QStringLiteral("101"));
+    EXPECT_EQ(edited->text(QStringLiteral("项目名称")), QStringLiteral("苏打水"));
+    EXPECT_EQ(edited->real(QStringLiteral("当前库存")), 7);
+    EXPECT_EQ(edited->real(QStringLiteral("销售总数")), 3);
 
     // a lone "." is refused with a message, nothing saved
     d->Edit4->setText(QStringLiteral("."));
     d->Edit2->setText(QStringLiteral("其他"));
     d->BitBtn1Click();
-    EXPECT_EQ(Goods::Item(DB(), QStringLiteral("101")).text(0, QStringLiteral("项目名称")), QStringLiteral("苏打水"));
+    EXPECT_EQ(Goods::Item(DB(), QStringLiteral("101"))->text(QStringLiteral("项目名称")), QStringLiteral("苏打水"));
 }
 
 TEST_F(GoodsTest, FilterIsAContainsMatch)
@@ -192,7 +192,7 @@ TEST_F(GoodsTest, DeletingCategoryOrItemTakesItsRulesAlong)
     for (const char *code : {"P1", "P2", "S1"}) {
         Commission::OpenEditor(DB(), QString::fromLatin1(code));
         Commission::AddWorkRow(DB(), QStringLiteral("高级"), QStringLiteral("5"), QStringLiteral("8"), Commission::FixedAmount);
-        Commission::SaveRules(DB(), QString::fromLatin1(code), Goods::Item(DB(), QString::fromLatin1(code)).text(0, QStringLiteral("项目类别")), false);
+        Commission::SaveRules(DB(), QString::fromLatin1(code), Goods::Item(DB(), QString::fromLatin1(code))->text(QStringLiteral("项目类别")), false);
     }
     ASSERT_EQ(count(QStringLiteral("提成设置")), 3);
 
@@ -215,8 +215,8 @@ TEST_F(GoodsTest, DeletingCategoryOrItemTakesItsRulesAlong)
     EXPECT_EQ(prompts.questions.back(), QStringLiteral("删除此商品类型将连同属于此商品类型的商品全部删除！真的要删除？"));
     EXPECT_EQ(prompts.messages.back().title, QStringLiteral("删除"));
     EXPECT_EQ(count(QStringLiteral("商品类别")), 3);
-    EXPECT_TRUE(Goods::Item(DB(), QStringLiteral("P1")).isEmpty());
-    EXPECT_FALSE(Goods::Item(DB(), QStringLiteral("P2")).isEmpty());   // 陪练A only contains the name
+    EXPECT_FALSE(Goods::Item(DB(), QStringLiteral("P1")));
+    EXPECT_TRUE(Goods::Item(DB(), QStringLiteral("P2")));   // 陪练A only contains the name
     EXPECT_EQ(rulesOf(QStringLiteral("P1")), 0);
     EXPECT_EQ(rulesOf(QStringLiteral("P2")), 1);
     delete page;

@@ -46,18 +46,18 @@ TjspbForm::TjspbForm()
 
 void TjspbForm::Prepare(const QString &partnerNo)
 {
-    const RowSet p = Partners::Partner(DB(), partnerNo);
-    if (p.isEmpty())
+    const auto p = Partners::Partner(DB(), partnerNo);
+    if (!p)
         throw SilentAbort();
     {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->clear();
         ComboBox1->addItems(Shifts::Names(DB()));
-        const QString shift = p.text(0, QStringLiteral("服务班次"));
+        const QString shift = p->text(QStringLiteral("服务班次"));
         ComboBox1->setCurrentIndex(shift.isEmpty() ? -1 : ComboBox1->findText(shift));
     }
-    MaskEdit1->setText(p.text(0, QStringLiteral("起始时间")));
-    MaskEdit2->setText(p.text(0, QStringLiteral("终止时间")));
+    MaskEdit1->setText(p->text(QStringLiteral("起始时间")));
+    MaskEdit2->setText(p->text(QStringLiteral("终止时间")));
     FPartnerNo = partnerNo;
 }
 

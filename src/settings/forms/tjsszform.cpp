@@ -78,18 +78,18 @@ void TjsszForm::PrepareAdd()
 
 void TjsszForm::PrepareEdit(const QString &partnerNo)
 {
-    const RowSet p = Partners::Partner(DB(), partnerNo);
-    if (p.isEmpty())
+    const auto p = Partners::Partner(DB(), partnerNo);
+    if (!p)
         throw SilentAbort();
     ComboBox2->clear();
     ComboBox2->addItems(Partners::GradeNames(DB()));
-    Edit1->setText(p.text(0, QStringLiteral("编号")));
-    Edit2->setText(p.text(0, QStringLiteral("姓名")));
-    ComboBox1->setCurrentIndex(ComboBox1->findText(p.text(0, QStringLiteral("性别"))));
-    ComboBox2->setCurrentIndex(ComboBox2->findText(p.text(0, QStringLiteral("陪练等级"))));
-    Edit3->setText(p.text(0, QStringLiteral("联系方式")));
-    Edit4->setText(p.text(0, QStringLiteral("身份证号")));
-    Memo1->setPlainText(p.text(0, QStringLiteral("描述")));
+    Edit1->setText(p->text(QStringLiteral("编号")));
+    Edit2->setText(p->text(QStringLiteral("姓名")));
+    ComboBox1->setCurrentIndex(ComboBox1->findText(p->text(QStringLiteral("性别"))));
+    ComboBox2->setCurrentIndex(ComboBox2->findText(p->text(QStringLiteral("陪练等级"))));
+    Edit3->setText(p->text(QStringLiteral("联系方式")));
+    Edit4->setText(p->text(QStringLiteral("身份证号")));
+    Memo1->setPlainText(p->text(QStringLiteral("描述")));
     Edit1->setReadOnly(true);
     FIsNew = 0;
 }

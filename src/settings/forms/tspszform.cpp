@@ -114,24 +114,24 @@ void TspszForm::PrepareAdd()
 
 void TspszForm::PrepareEdit(const QString &code)
 {
-    const RowSet item = Goods::Item(DB(), code);
-    if (item.isEmpty())
+    const auto item = Goods::Item(DB(), code);
+    if (!item)
         throw SilentAbort();
     refillLists();
-    Edit1->setText(item.text(0, QStringLiteral("项目编码")));
-    Edit2->setText(item.text(0, QStringLiteral("项目名称")));
-    Edit3->setText(item.text(0, QStringLiteral("单位")));
-    CurrencyEdit1->setText(fmtMoney(item.money(0, QStringLiteral("单位成本"))));
-    ComboBox1->setCurrentIndex(ComboBox1->findText(item.text(0, QStringLiteral("计费方式"))));
-    CurrencyEdit2->setText(fmtMoney(item.money(0, QStringLiteral("预设单价"))));
-    ComboBox2->setCurrentIndex(ComboBox2->findText(item.text(0, QStringLiteral("项目类别"))));
-    Edit4->setText(QString::number(item.real(0, QStringLiteral("报警库存"))));
-    const bool redeemable = item.boolean(0, QStringLiteral("允许兑换"));
+    Edit1->setText(item->text(QStringLiteral("项目编码")));
+    Edit2->setText(item->text(QStringLiteral("项目名称")));
+    Edit3->setText(item->text(QStringLiteral("单位")));
+    CurrencyEdit1->setText(fmtMoney(item->money(QStringLiteral("单位成本"))));
+    ComboBox1->setCurrentIndex(ComboBox1->findText(item->text(QStringLiteral("计费方式"))));
+    CurrencyEdit2->setText(fmtMoney(item->money(QStringLiteral("预设单价"))));
+    ComboBox2->setCurrentIndex(ComboBox2->findText(item->text(QStringLiteral("项目类别"))));
+    Edit4->setText(QString::number(item->real(QStringLiteral("报警库存"))));
+    const bool redeemable = item->boolean(QStringLiteral("允许兑换"));
     CheckBox1->setChecked(redeemable);
-    Edit5->setText(QString::number(item.integer(0, QStringLiteral("兑换积分"))));
+    Edit5->setText(QString::number(item->integer(QStringLiteral("兑换积分"))));
     Edit5->setEnabled(redeemable);
-    CheckBox2->setChecked(item.boolean(0, QStringLiteral("进货标记")));
-    CheckBox3->setChecked(item.boolean(0, QStringLiteral("不打折")));
+    CheckBox2->setChecked(item->boolean(QStringLiteral("进货标记")));
+    CheckBox3->setChecked(item->boolean(QStringLiteral("不打折")));
     Edit1->setReadOnly(true);
     FIsNew = 0;
 }
