@@ -113,4 +113,8 @@ std::optional<Rule> FindRule(Database &db, const QString &category, const QStrin
 }
 
 QStringList GradeNames(Database &db) { return Partners::GradeNames(db); }
+void DeleteRulesOfItem(Database &db, const QString &itemCode)
+{
+    db.exec(QStringLiteral("delete from [提成设置] where [项目编码]=:code"), {{QStringLiteral("code"), itemCode}});
+}
 }

@@ -35,6 +35,8 @@ enum Field { Grade, Rotation, Picked };
 // overwritten, otherwise one is appended. Refusals throw a Refusal.
 void AddWorkRow(Database &db, const QString &grade, const QString &rotation, const QString &picked, Kind kind);
 void DeleteWorkRow(Database &db, qint64 rowId);
+// Deletes every stored rule of the item (the item itself is being deleted).
+void DeleteRulesOfItem(Database &db, const QString &itemCode);
 
 // Rewrites the rules of the item, or of every item of its category, from the
 // work table; returns the number of rules written.

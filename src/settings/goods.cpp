@@ -1,5 +1,6 @@
 #include "settings/goods.h"
 #include "settings/billingtypes.h"
+#include "settings/commission.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "settings/numbers.h"
@@ -65,8 +66,9 @@ void DeleteCategory(Database &db, const QString &name)
     const Params p{{QStringLiteral("n"), name}};
     // the items' rules go with them, so that a later item of the same code
     // does not inherit them
-    db.exec(QStringLiteral("delete from [提成设置] where [项目编码] in "
-                             "(select [项目编码] from [商品信息] where [项目类别]=:n)"), p);
+    const RowSet items = db.query(QStringLiteral("select [项目编码] from [商品信息] where [项目类别]=:n"), p);
+    for (int i = 0; i < items.size(); ++i)
+        Commission::DeleteRulesOfItem(db, items.text(i, QStringLiteral("项目编码")));
     db.exec(QStringLiteral("delete from [商品信息] where [项目类别]=:n"), p);
     db.exec(QStringLiteral("delete from [商品类别] where [商品类别]=:n"), p);
     t.commit();
@@ -163,7 +165,7 @@ void DeleteItem(Database &db, const QString &code)
     CheckItemDeletable(code);
     Transaction t(db);
     const Params p{{QStringLiteral("c"), code}};
-    db.exec(QStringLiteral("delete from [提成设置] where [项目编码]=:c"), p);
+    Commission::DeleteRulesOfItem(db, code);
     db.exec(QStringLiteral("delete from [商品信息] where [项目编码]=:c"), p);
     t.commit();
 }
