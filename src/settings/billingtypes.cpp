@@ -167,7 +167,7 @@ void DeleteBillingType(Database &db, const QString &name)
 {
     const QString use = BillingTypeUse(db, name);
     if (!use.isEmpty())
-        throw Refusal(use, MsgIcon::Exclamation, 0);
+        throw Refusal(use);
     Transaction t(db);
     const Params p{{QStringLiteral("jflx"), name}};
     db.exec(QStringLiteral("delete from [计费时间段] where [计费类型]=:jflx"), p);

@@ -113,7 +113,7 @@ void DeleteCourtType(Database &db, qint64 rowId)
     const Params p{{QStringLiteral("id"), rowId}};
     const QString name = db.scalar(QStringLiteral("select [场地类型] from [包间类型] where [编号]=:id"), p).toString();
     if (CourtTypeInUse(db, name))
-        throw Refusal(QStringLiteral("此场地类型正在使用，不能删除！"), MsgIcon::Exclamation, 0);
+        throw Refusal(QStringLiteral("此场地类型正在使用，不能删除！"));
     Transaction t(db);
     db.exec(QStringLiteral("delete from [包间信息] where [名称]=:mc"), {{QStringLiteral("mc"), name}});
     db.exec(QStringLiteral("delete from [包间类型] where [编号]=:id"), p);
@@ -151,7 +151,7 @@ void UpdateCourtArea(Database &db, qint64 rowId, const QString &area)
 QString DeleteCourt(Database &db, qint64 rowId)
 {
     if (CourtInUse(db, rowId))
-        throw Refusal(QStringLiteral("此场地正在使用，不能被删除！"), MsgIcon::Exclamation, 0);
+        throw Refusal(QStringLiteral("此场地正在使用，不能被删除！"));
     const Params p{{QStringLiteral("id"), rowId}};
     const QString type = db.scalar(QStringLiteral("select [名称] from [包间信息] where [编号]=:id"), p).toString();
     db.exec(QStringLiteral("delete from [包间信息] where [编号]=:id"), p);
