@@ -1,6 +1,6 @@
 #include "app/login.h"
 #include "settings/companyinfo.h"
-#include "settings/password.h"
+#include "data/password.h"
 
 QStringList OperatorNames(Database &db)
 {

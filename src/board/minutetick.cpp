@@ -3,6 +3,7 @@
 #include "data/clock.h"
 #include "data/notifier.h"
 #include "data/storedtime.h"
+#include "data/thalvexdm.h"
 #include "frontdesk/reservations.h"
 
 namespace {
@@ -112,3 +113,5 @@ MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminder
         Q_EMIT Notify().remindersRaised(int(result.reminders.size()));
     return result;
 }
+
+RowSet InstantReminders(Database &db) { return queryDataset(db, QStringLiteral("ADODS_jstx")); }

@@ -32,3 +32,5 @@ bool InstantRemindersShown();
 // the first reminder raised. One unit of work; the freed courts, the expired
 // reservations and the raised reminders are announced after it commits.
 MinuteTickResult RunMinuteTick(Database &db, const QDateTime &now, bool reminderWindowShowing);
+// The reminders the tick raised (ADODS_jstx), table order.
+RowSet InstantReminders(Database &db);

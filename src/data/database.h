@@ -3,11 +3,13 @@
 // bound from a QVariantMap; values from the user are never spliced into SQL.
 // Each statement is prepared once per SQL text and kept until the connection
 // closes: later runs of the same text reset it and bind afresh.
+#include "data/row.h"
 #include "data/rowset.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 #include <unordered_map>
 
 struct sqlite3;
@@ -31,6 +33,8 @@ public:
     RowSet query(const QString &sql, const Params &params = {});
     int exec(const QString &sql, const Params &params = {});   // rows changed
     QVariant scalar(const QString &sql, const Params &params = {});
+    // The first row the query reads; none when it reads no row.
+    std::optional<Row> queryOne(const QString &sql, const Params &params = {});
     void execScript(const QString &script);                     // several statements, no parameters
     qint64 lastInsertId() const;
 

@@ -2,7 +2,7 @@
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/session.h"
-#include "settings/password.h"
+#include "data/password.h"
 
 #include <QDir>
 #include <QFile>

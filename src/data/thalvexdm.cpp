@@ -68,3 +68,22 @@ Dataset &ThalvexDMForm::ds(const QString &name)
 }
 
 QStringList ThalvexDMForm::catalogueNames() { return catalogue().keys(); }
+
+QString ThalvexDMForm::catalogueSql(const QString &name)
+{
+    instance();   // the shared catalogue is registered with the module
+    const auto c = catalogue().constFind(name);
+    if (c == catalogue().cend())
+        throw DbError(QStringLiteral("数据集 %1 不存在").arg(name));
+    return c.value();
+}
+
+RowSet queryDataset(Database &db, const QString &name, const Params &params)
+{
+    return db.query(ThalvexDMForm::catalogueSql(name), params);
+}
+
+std::optional<Row> queryDatasetRow(Database &db, const QString &name, const Params &params)
+{
+    return db.queryOne(ThalvexDMForm::catalogueSql(name), params);
+}

@@ -28,6 +28,8 @@ public:
     // A named dataset of the catalogue; throws DbError for an unknown name.
     Dataset &ds(const QString &name);
     static QStringList catalogueNames();
+    // The fixed SQL of a named dataset; throws DbError for an unknown name.
+    static QString catalogueSql(const QString &name);
 
 private:
     QByteArray m_key;
@@ -38,6 +40,11 @@ private:
 // Shorthand for the module and its connection.
 inline ThalvexDMForm &DM() { return ThalvexDMForm::instance(); }
 inline Database &DB() { return ThalvexDMForm::instance().mainADOC; }
+
+// The rows of a named dataset, read on the given connection with the
+// parameters bound by name: how the rules read the catalogue's datasets.
+RowSet queryDataset(Database &db, const QString &name, const Params &params = {});
+std::optional<Row> queryDatasetRow(Database &db, const QString &name, const Params &params = {});
 
 // Registers catalogue SQL of a dataset that one subsystem alone uses.
 struct DatasetDefinition {

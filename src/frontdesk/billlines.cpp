@@ -1,4 +1,5 @@
 #include "frontdesk/billlines.h"
+#include "data/thalvexdm.h"
 #include "data/clock.h"
 #include "data/errors.h"
 #include "data/notifier.h"
@@ -110,14 +111,6 @@ qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo,
     return id;
 }
 
-void ShowRefusal(const Refusal &refusal)
-{
-    if (refusal.icon == MsgIcon::Error)
-        Msg::error(refusal.text);
-    else
-        Msg::warn(refusal.text);
-}
-
 std::optional<Refusal> GiftRefusal(Database &db, const BillLine &line)
 {
     if (line.itemName == kCourtFee)
@@ -179,4 +172,9 @@ ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo)
     slip.timeText = S("消费时间：") + Clock::now().toString(S("yy-MM-dd HH:mm"));
     slip.pageHeightMm = 44 + 6 * slip.rows.size();
     return slip;
+}
+
+RowSet BillLineGrid(Database &db, const QString &billNo, const QString &courtNo)
+{
+    return queryDataset(db, QStringLiteral("ADOQ_gkxf"), {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }

@@ -3,6 +3,7 @@
 // open-bill editor, and the consumption slip of what was added ("新增消费").
 #include "data/database.h"
 #include "data/decimal.h"
+#include "data/errors.h"
 #include "data/prompter.h"
 
 #include <QDateTime>
@@ -46,6 +47,8 @@ struct BillLine {
     Quantity quantity;
 };
 std::optional<BillLine> ReadBillLine(Database &db, qint64 lineId);
+// The editor's bill grid (ADOQ_gkxf): the lines of the bill on the court, table order.
+RowSet BillLineGrid(Database &db, const QString &billNo, const QString &courtNo);
 
 // A row written into OpenBillItem; the new line's id is returned.
 struct NewBillLine {
@@ -68,13 +71,7 @@ void ClearAddedItemSlip(Database &db);
 qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo, const QString &itemCode,
                     const QString &itemName, Money unitPrice, Quantity quantity, const QString &billingMode);
 
-// Why a line cannot be given away, with the icon its message is shown under.
-struct Refusal {
-    QString text;
-    MsgIcon icon = MsgIcon::Exclamation;
-};
-// Shows the refusal's text under its icon.
-void ShowRefusal(const Refusal &refusal);
+// Why a line cannot be given away; none when it can.
 std::optional<Refusal> GiftRefusal(Database &db, const BillLine &line);
 // "赠单": the line's name gets "(赠)", its price and amount 0, a slip row, the
 // court's total and the commission amount of the line 0, as one unit of work.

@@ -109,3 +109,10 @@ MemberLookupResult LookupMember(Database &db, const QString &typed, const QDate 
     r.photoPath = m.text(0, QStringLiteral("照片"));
     return r;
 }
+
+RowSet CountCardBalances(Database &db, const QString &memberNo)
+{
+    return db.query(QStringLiteral("select [会员编号],[充值项目],[当前可用次数],[最后一次充值次数] "
+                                   "from [会员计次信息] where [会员编号]=:hybh order by rowid"),
+                    {{QStringLiteral("hybh"), memberNo}});
+}

@@ -14,6 +14,9 @@ QString MemberCardRefusal(const RowSet &member, int row, const QDate &today);
 
 // Today's checkout bills of the member by payment time, recharges not counted.
 int MemberUsesToday(Database &db, const QString &memberNo, const QDate &today);
+// The member's count-card balances, table order: member number, item, uses
+// left and the uses of the last top-up.
+RowSet CountCardBalances(Database &db, const QString &memberNo);
 
 enum class MemberCheckOutcome {
     Skipped,         // empty or walk-in: nothing to check

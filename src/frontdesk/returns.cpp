@@ -54,7 +54,7 @@ qint64 ReturnLine(Database &db, qint64 lineId, const QString &quantityText)
     if (!line)
         throw UserError(S("此消费项目已不在帐单上！"));
     if (const auto refusal = ReturnRefusal(db, *line, quantityText))
-        throw UserError(refusal->text);
+        throw *refusal;
     const Quantity q = ParseQuantity(quantityText);
     const Quantity remaining = ReturnableQuantity(db, *line);
     const bool timeBilled = line->billingMode != kFixedPrice && line->billingMode != S("停止计费")

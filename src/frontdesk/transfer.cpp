@@ -30,7 +30,7 @@ void TransferLine(Database &db, qint64 lineId, const QString &targetCourt)
     if (!line)
         throw UserError(S("此消费项目已不在帐单上！"));
     if (const auto refusal = TransferRefusal(db, *line, targetCourt))
-        throw UserError(refusal->text);
+        throw *refusal;
     const QString target = targetCourt.trimmed();
     const QString targetBill = OpenBillNoOfCourt(db, target);
     const Params p{{S("zdh"), targetBill}, {S("cdh"), target}, {S("id"), lineId}};

@@ -1,12 +1,14 @@
 #include "members/birthdays.h"
+#include "data/thalvexdm.h"
 #include "data/clock.h"
+#include "settings/membersettings.h"
 
 int BuildBirthdayList(Database &db, const QDate &today)
 {
-    const RowSet settings = db.query(QStringLiteral("select [启用提醒],[生日提醒] from [会员设置]"));
-    if (settings.isEmpty() || !settings.boolean(0, QStringLiteral("启用提醒")))
+    const MemberSettings settings = LoadMemberSettings(db);
+    if (!settings.birthdayReminderOn)
         return -1;
-    const qint64 daysAhead = settings.integer(0, QStringLiteral("生日提醒"));
+    const qint64 daysAhead = settings.birthdayDaysAhead;
 
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [生日提醒]"));
@@ -36,3 +38,5 @@ int BuildBirthdayList(Database &db, const QDate &today)
     tx.commit();
     return listed;
 }
+
+RowSet BirthdayList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_srtx")); }

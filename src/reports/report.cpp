@@ -491,7 +491,7 @@ void WritePdf(const PageModel &model, const QString &path)
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter p;
     if (!p.begin(&writer))
-        throw UserError(QStringLiteral("无法写入文件：") + path);
+        throw Refusal(QStringLiteral("无法写入文件：") + path);
     const double unitsPerMm = writer.resolution() / 25.4;
     for (int i = 0; i < model.pageCount(); ++i) {
         if (i > 0)

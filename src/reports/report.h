@@ -25,7 +25,7 @@
 //     l.summary << Count(0, 0, 40, "记录数：").height(6).framed()
 //               << Sum(40, 0, 30, "交接金额", Fmt::Money).height(6).framed()
 //               << HLine(0, 5.5, 70, LineStyle::DashDot);
-//     l.data = DB().query("select ... order by rowid");
+//     l.data = db.query("select ... order by rowid");
 //     ShowPreview(prepare(l), "交班信息汇总表");         // reports/forms/tzembpreview.h
 //     WritePdf(prepare(l), "/tmp/x.pdf");
 //
@@ -190,7 +190,7 @@ PageModel prepare(const Layout &layout);
 // One page drawn with its paper's top left corner at the painter's origin,
 // `unitsPerMm` device units per millimetre.
 void paintPage(QPainter &painter, const PageModel &model, int pageIndex, double unitsPerMm);
-// All pages into a PDF file (throws UserError when the file cannot be written).
+// All pages into a PDF file (throws a Refusal when the file cannot be written).
 void WritePdf(const PageModel &model, const QString &path);
 
 // The family that draws `family`: itself when installed, else the CJK fallback.

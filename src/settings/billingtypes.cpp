@@ -1,4 +1,5 @@
 #include "settings/billingtypes.h"
+#include "data/thalvexdm.h"
 
 namespace BillingTypes {
 namespace {
@@ -13,7 +14,7 @@ qint64 wholeNumber(const QString &text, const QString &what, int field)
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
     if (!ok || n < 0 || n > 2147483647)
-        throw InputRefusal(QStringLiteral("%1必须是一个整数！").arg(what), field);
+        throw Refusal(QStringLiteral("%1必须是一个整数！").arg(what), MsgIcon::Error, field);
     return n;
 }
 
@@ -24,7 +25,7 @@ Money price(const QString &text, int period)
         return Money();
     const std::optional<Money> m = Money::parse(t);
     if (!m || *m < Money())
-        throw InputRefusal(QStringLiteral("时间段%1的计费单价必须是一个数字！").arg(period), priceField(period));
+        throw Refusal(QStringLiteral("时间段%1的计费单价必须是一个数字！").arg(period), MsgIcon::Error, priceField(period));
     return *m;
 }
 }
@@ -42,12 +43,12 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in)
 {
     const QString name = in.name.trimmed();
     if (name.isEmpty())
-        throw InputRefusal(QStringLiteral("计费类型不能为空！"), NameField);
+        throw Refusal(QStringLiteral("计费类型不能为空！"), MsgIcon::Error, NameField);
     if (isNew && db.scalar(QStringLiteral("select count(*) from [包间计费类型] where [计费类型]=:jflx"),
                            {{QStringLiteral("jflx"), name}}).toLongLong() > 0)
-        throw InputRefusal(QStringLiteral("该计费类型已存在！"), NameField);
+        throw Refusal(QStringLiteral("该计费类型已存在！"), MsgIcon::Error, NameField);
     if (in.periods.isEmpty() || in.periods.size() > 4)
-        throw InputRefusal(QStringLiteral("计费时间段不正确！"), hoursField(1));
+        throw Refusal(QStringLiteral("计费时间段不正确！"), MsgIcon::Error, hoursField(1));
     QVector<qint64> hours;
     QVector<Money> prices;
     for (int i = 0; i < in.periods.size(); ++i) {
@@ -55,9 +56,9 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in)
         const PeriodInput &p = in.periods[i];
         const qint64 h = wholeNumber(p.hoursText, QStringLiteral("时间段%1的计费单位").arg(n), hoursField(n));
         if (h <= 0)
-            throw InputRefusal(QStringLiteral("时间段%1的计费单位不能为空或零！").arg(n), hoursField(n));
+            throw Refusal(QStringLiteral("时间段%1的计费单位不能为空或零！").arg(n), MsgIcon::Error, hoursField(n));
         if (p.priceText.trimmed().isEmpty())
-            throw InputRefusal(QStringLiteral("时间段%1的计费单价不能为空！").arg(n), priceField(n));
+            throw Refusal(QStringLiteral("时间段%1的计费单价不能为空！").arg(n), MsgIcon::Error, priceField(n));
         hours << h;
         prices << price(p.priceText, n);
     }
@@ -65,9 +66,9 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in)
     const qint64 slice = wholeNumber(in.sliceText, QStringLiteral("计费时间片"), SliceField);
     // the time fee divides by the slice
     if (in.sliceMode && slice <= 0)
-        throw InputRefusal(QStringLiteral("计费时间片不能为空或零！"), SliceField);
+        throw Refusal(QStringLiteral("计费时间片不能为空或零！"), MsgIcon::Error, SliceField);
     if (in.capOn && in.capAmount < Money())
-        throw InputRefusal(QStringLiteral("封顶金额不能小于零！"), CapField);
+        throw Refusal(QStringLiteral("封顶金额不能小于零！"), MsgIcon::Error, CapField);
 
     const Params p{{QStringLiteral("jflx"), name},
                    {QStringLiteral("zy"), PeriodSummary(in.periods)},
@@ -107,24 +108,35 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in)
     t.commit();
 }
 
+RowSet BillingTypeList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_bjjflx")); }
+
+QStringList BillingTypeNames(Database &db)
+{
+    const RowSet r = BillingTypeList(db);
+    QStringList names;
+    for (int i = 0; i < r.size(); ++i)
+        names << r.text(i, QStringLiteral("计费类型"));
+    return names;
+}
+
 std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &name)
 {
-    const RowSet r = db.query(QStringLiteral("select * from [包间计费类型] where [计费类型]=:jflx"), {{QStringLiteral("jflx"), name}});
-    if (r.isEmpty())
+    const Params key{{QStringLiteral("jflx"), name}};
+    const auto r = queryDatasetRow(db, QStringLiteral("ADOQ_jflxxx"), key);
+    if (!r)
         return std::nullopt;
     BillingTypeInput in;
-    in.name = r.text(0, QStringLiteral("计费类型"));
-    in.graceText = QString::number(r.integer(0, QStringLiteral("进店后多久开始计费(分钟)")));
-    in.sliceText = QString::number(r.integer(0, QStringLiteral("计费时间片(分钟)")));
-    in.sliceMode = r.text(0, QStringLiteral("不足计费单位的计费方法")) == kSliceMode;
-    in.capOn = r.boolean(0, QStringLiteral("费用封顶"));
-    in.capAmount = r.money(0, QStringLiteral("封顶金额"));
-    in.truncateFee = r.boolean(0, QStringLiteral("费用取整"));
-    in.roundFee = r.boolean(0, QStringLiteral("四舍五入"));
-    in.firstUnitInFull = r.boolean(0, QStringLiteral("全额收取"));
-    in.halfHourRoundUp = r.boolean(0, QStringLiteral("半小时收取"));
-    const RowSet ps = db.query(QStringLiteral("select * from [计费时间段] where [计费类型]=:jflx order by rowid"),
-                               {{QStringLiteral("jflx"), name}});
+    in.name = r->text(QStringLiteral("计费类型"));
+    in.graceText = QString::number(r->integer(QStringLiteral("进店后多久开始计费(分钟)")));
+    in.sliceText = QString::number(r->integer(QStringLiteral("计费时间片(分钟)")));
+    in.sliceMode = r->text(QStringLiteral("不足计费单位的计费方法")) == kSliceMode;
+    in.capOn = r->boolean(QStringLiteral("费用封顶"));
+    in.capAmount = r->money(QStringLiteral("封顶金额"));
+    in.truncateFee = r->boolean(QStringLiteral("费用取整"));
+    in.roundFee = r->boolean(QStringLiteral("四舍五入"));
+    in.firstUnitInFull = r->boolean(QStringLiteral("全额收取"));
+    in.halfHourRoundUp = r->boolean(QStringLiteral("半小时收取"));
+    const RowSet ps = queryDataset(db, QStringLiteral("ADOQ_jfsjdxx"), key);
     for (int i = 0; i < ps.size() && i < 4; ++i) {
         PeriodInput p;
         p.startHour = int(ps.integer(i, QStringLiteral("时间1")));
@@ -155,7 +167,7 @@ void DeleteBillingType(Database &db, const QString &name)
 {
     const QString use = BillingTypeUse(db, name);
     if (!use.isEmpty())
-        throw InputRefusal(use, 0, MsgIcon::Exclamation);
+        throw Refusal(use);
     Transaction t(db);
     const Params p{{QStringLiteral("jflx"), name}};
     db.exec(QStringLiteral("delete from [计费时间段] where [计费类型]=:jflx"), p);

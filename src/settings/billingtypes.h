@@ -3,7 +3,7 @@
 // A save writes the type row and all its period rows in one unit of work.
 #include "data/database.h"
 #include "data/money.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 #include <QVector>
 #include <optional>
@@ -53,6 +53,11 @@ QString PeriodSummary(const QVector<PeriodInput> &periods);
 void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in);
 
 // The stored type with its periods in stored order; nullopt when missing.
+// The billing-type grid (ADODS_bjjflx): name, period summary, slice, grace
+// minutes and the partial-unit rule, in table order.
+RowSet BillingTypeList(Database &db);
+// Every billing type's name, table order.
+QStringList BillingTypeNames(Database &db);
 std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &name);
 
 // What still names the billing type (empty when nothing): the refusal text.

@@ -1,26 +1,27 @@
 #include "settings/checkoutsettings.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 CheckoutSettings LoadCheckoutSettings(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select * from [消费设置]"));
+    const auto row = queryDatasetRow(db, QStringLiteral("ADODS_xfsz"));
     CheckoutSettings s;
-    if (rs.isEmpty())
+    if (!row)
         return s;
-    auto b = [&rs](const char *col) { return rs.boolean(0, QString::fromUtf8(col)); };
+    auto b = [&row](const char *col) { return row->boolean(QString::fromUtf8(col)); };
     s.truncateDue = b("结帐取整");
     s.roundDue = b("结帐四舍五入");
     s.wholeVenueDiscountOn = b("启用全场打折");
-    s.wholeVenueRate = Rate::fromStored(rs.value(0, QStringLiteral("全场打折比率")));
+    s.wholeVenueRate = Rate::fromStored(row->value(QStringLiteral("全场打折比率")));
     s.consumeDiscountOn = b("启用消费打折");
-    s.consumeDiscountThreshold = rs.money(0, QStringLiteral("消费打折金额"));
-    s.consumeDiscountRate = Rate::fromStored(rs.value(0, QStringLiteral("消费打折")));
+    s.consumeDiscountThreshold = row->money(QStringLiteral("消费打折金额"));
+    s.consumeDiscountRate = Rate::fromStored(row->value(QStringLiteral("消费打折")));
     s.consumeDiscountMembers = b("会员打折");
     s.consumeDiscountNonMembers = b("非会员打折");
     s.amountOffOn = b("启用消费优惠");
-    s.amountOffThreshold = rs.money(0, QStringLiteral("消费优惠金额"));
-    s.discountAmount = rs.money(0, QStringLiteral("优惠金额"));
+    s.amountOffThreshold = row->money(QStringLiteral("消费优惠金额"));
+    s.discountAmount = row->money(QStringLiteral("优惠金额"));
     s.amountOffMembers = b("会员优惠");
     s.amountOffNonMembers = b("非会员优惠");
     s.discountSchemeOn = b("启用消费打折方案");
@@ -48,9 +49,9 @@ CheckoutSettings SaveCheckoutSettings(Database &db, const CheckoutSettingsInput 
     s.discountSchemeOn = in.discountSchemeOn;
     s.freeLineDiscount = in.freeLineDiscount;
     if (s.wholeVenueDiscountOn && Numbers::RateAboveOne(s.wholeVenueRate))
-        throw FieldRefusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, QStringLiteral("Edit4"));
+        throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, WholeVenueRateField);
     if (s.consumeDiscountOn && Numbers::RateAboveOne(s.consumeDiscountRate))
-        throw FieldRefusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, QStringLiteral("Edit6"));
+        throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, ConsumeRateField);
     auto flag = [](bool v) { return v ? 1 : 0; };
     db.exec(QStringLiteral("update [消费设置] set [结帐取整]=:a1, [结帐四舍五入]=:a2, [启用全场打折]=:a3, [全场打折比率]=:a4, "
                            "[启用消费打折]=:a5, [消费打折金额]=:a6, [消费打折]=:a7, [会员打折]=:a8, [非会员打折]=:a9, "

@@ -41,9 +41,11 @@ struct CheckoutSettingsInput {
     bool freeLineDiscount = false;
 };
 
+enum CheckoutSettingsField { WholeVenueRateField, ConsumeRateField };
+
 CheckoutSettings LoadCheckoutSettings(Database &db);
 // Empty fields count as 0. The rate of mode 1 or 2 above 1 while that mode is
-// on is refused (FieldRefusal on Edit4 / Edit6); the rate of a mode that is off
+// on is refused (on WholeVenueRateField / ConsumeRateField); the rate of a mode that is off
 // is stored as entered. Updates all sixteen columns of the single row.
 CheckoutSettings SaveCheckoutSettings(Database &db, const CheckoutSettingsInput &in);
 

@@ -1,6 +1,7 @@
 #include "settings/countcards.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 qint64 WholeUnitPrice(Money price) { return roundHalfEven(price.raw(), Money::Scale); }
 
@@ -31,7 +32,7 @@ int ParseUsesPerUnit(const QString &text)
 {
     const qint64 uses = Numbers::ParseCount(text, 0);
     if (uses <= 0)
-        throw FieldRefusal(QStringLiteral("可刷卡次数不能为零！"), MsgIcon::Error, QStringLiteral("Edit1"));
+        throw Refusal(QStringLiteral("可刷卡次数不能为零！"), MsgIcon::Error, UsesField);
     return int(uses);
 }
 
@@ -57,20 +58,20 @@ void SaveCountCardType(Database &db, const CountCardTypeInput &in, bool isNew)
     const QString no = in.cardTypeNo.trimmed();
     const QString name = in.cardTypeName.trimmed();
     if (no.isEmpty())
-        throw FieldRefusal(QStringLiteral("计次卡编号不能为空！"), MsgIcon::Error, QStringLiteral("Edit2"));
+        throw Refusal(QStringLiteral("计次卡编号不能为空！"), MsgIcon::Error, CardTypeNoField);
     if (name.isEmpty())
-        throw FieldRefusal(QStringLiteral("计次卡名称不能为空！"), MsgIcon::Error, QStringLiteral("Edit3"));
+        throw Refusal(QStringLiteral("计次卡名称不能为空！"), MsgIcon::Error, CardTypeNameField);
     if (in.openingAmount.isZero())
-        throw FieldRefusal(QStringLiteral("充值金额不能为零！"), MsgIcon::Error, QStringLiteral("CurrencyEdit1"));
+        throw Refusal(QStringLiteral("充值金额不能为零！"), MsgIcon::Error, OpeningAmountField);
     if (db.scalar(QStringLiteral("select count(*) from [临时计次卡信息]")).toLongLong() == 0)
-        throw FieldRefusal(QStringLiteral("请添加计次卡所包含的项目！"), MsgIcon::Exclamation, QStringLiteral("Edit3"));
+        throw Refusal(QStringLiteral("请添加计次卡所包含的项目！"), MsgIcon::Exclamation, CardTypeNameField);
     const Params key{{QStringLiteral("k"), no}};
     if (isNew) {
         if (db.scalar(QStringLiteral("select count(*) from [计次卡类型] where [卡编号]=:k"), key).toLongLong() > 0)
-            throw FieldRefusal(QStringLiteral("重复的计次卡编号！"), MsgIcon::Exclamation, QStringLiteral("Edit2"));
+            throw Refusal(QStringLiteral("重复的计次卡编号！"), MsgIcon::Exclamation, CardTypeNoField);
         if (db.scalar(QStringLiteral("select count(*) from [计次卡类型] where [卡名称]=:n"), {{QStringLiteral("n"), name}})
                 .toLongLong() > 0)
-            throw FieldRefusal(QStringLiteral("重复的计次卡名称！"), MsgIcon::Exclamation, QStringLiteral("Edit3"));
+            throw Refusal(QStringLiteral("重复的计次卡名称！"), MsgIcon::Exclamation, CardTypeNameField);
     }
     const Params p{{QStringLiteral("k"), no}, {QStringLiteral("n"), name}, {QStringLiteral("m"), QVariant::fromValue(in.openingAmount)}};
     Transaction t(db);
@@ -93,4 +94,15 @@ void DeleteCountCardType(Database &db, const QString &cardTypeNo)
     db.exec(QStringLiteral("delete from [计次卡信息] where [卡编号]=:k"), key);
     db.exec(QStringLiteral("delete from [计次卡类型] where [卡编号]=:k"), key);
     t.commit();
+}
+
+RowSet CountCardTypeList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_jcklx")); }
+
+std::optional<CountCardTypeInput> FindCountCardType(Database &db, const QString &cardTypeNo)
+{
+    const auto r = db.queryOne(QStringLiteral("select * from [计次卡类型] where [卡编号]=:k"), {{QStringLiteral("k"), cardTypeNo}});
+    if (!r)
+        return std::nullopt;
+    return CountCardTypeInput{r->text(QStringLiteral("卡编号")), r->text(QStringLiteral("卡名称")),
+                              r->money(QStringLiteral("开卡金额"))};
 }

@@ -3,6 +3,8 @@
 // work table 临时计次卡信息.
 #include "data/database.h"
 
+#include <optional>
+
 // A goods item's preset price as the whole number a card item shows (half to even).
 qint64 WholeUnitPrice(Money price);
 
@@ -12,11 +14,17 @@ void ClearCountCardWork(Database &db);
 void LoadCountCardWork(Database &db, const QString &cardTypeNo);
 RowSet CountCardWork(Database &db);   // rowid as [编号], then the four columns
 bool CountCardWorkHasItem(Database &db, const QString &itemCode);
+// The fields the refusals of this module name.
+enum CountCardField { UsesField, CardTypeNoField, CardTypeNameField, OpeningAmountField };
+
 // Uses typed in the uses dialog (Edit1): empty is 0, and 0 is refused.
 int ParseUsesPerUnit(const QString &text);
 void AddCountCardWorkItem(Database &db, const QString &itemCode, const QString &itemName, qint64 unitPrice, int uses);
 void SetCountCardWorkUses(Database &db, qint64 lineId, int uses);
 void RemoveCountCardWorkItem(Database &db, qint64 lineId);
+
+// The count-card type grid (ADODS_jcklx): number, name and opening amount.
+RowSet CountCardTypeList(Database &db);
 
 struct CountCardTypeInput {
     QString cardTypeNo;    // Edit2
@@ -24,8 +32,10 @@ struct CountCardTypeInput {
     Money openingAmount;   // CurrencyEdit1
 };
 // Checks and stores the type with the work table's lines as its items, in one
-// unit of work (an edit rewrites the items). Refusals: FieldRefusal naming the
+// unit of work (an edit rewrites the items). Refusals name the
 // field. Adding checks that neither number nor name is stored; editing checks neither.
 void SaveCountCardType(Database &db, const CountCardTypeInput &in, bool isNew);
 // The type and its items, in one unit of work; members keep the name.
 void DeleteCountCardType(Database &db, const QString &cardTypeNo);
+// The stored type of that number; none when there is no such type.
+std::optional<CountCardTypeInput> FindCountCardType(Database &db, const QString &cardTypeNo);

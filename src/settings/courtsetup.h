@@ -1,11 +1,12 @@
 #pragma once
 // Court types and courts: the rows the court board shows as tabs and icons.
-// Every function writes at once; a refused input throws InputRefusal and
+// Every function writes at once; a refused input throws a Refusal and
 // writes nothing.
 #include "data/database.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 #include <array>
+#include <optional>
 
 namespace CourtSetup {
 
@@ -18,6 +19,30 @@ using BillingSlots = std::array<QString, 4>;
 
 QStringList BillingTypeNames(Database &db);   // table order
 QStringList CourtTypeNames(Database &db);     // table order
+
+// One court type as stored.
+struct CourtTypeRecord {
+    qint64 id = 0;
+    QString name;
+    BillingSlots billing;
+};
+// One court as stored.
+struct CourtRecord {
+    qint64 id = 0;
+    QString courtNo;
+    QString typeName;
+    QString state;
+    QString area;
+};
+// The court-type grid: [编号], [场地类型], [计费标准] in table order.
+RowSet CourtTypeList(Database &db);
+// The court grid: every column, by court number.
+RowSet CourtList(Database &db);
+std::optional<CourtTypeRecord> FindCourtType(Database &db, qint64 rowId);
+std::optional<CourtRecord> FindCourt(Database &db, qint64 rowId);
+std::optional<CourtRecord> FindCourt(Database &db, const QString &courtNo);
+// The numbers of the type's courts, by number; freeOnly keeps those "可供".
+QStringList CourtNosOfType(Database &db, const QString &typeName, bool freeOnly = false);
 
 // --- court types
 enum CourtTypeField { TypeNameField = 1 };

@@ -1,16 +1,16 @@
 #include "settings/discountschemes.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 RowSet DiscountSchemes(Database &db)
 {
-    return db.query(QStringLiteral("select [方案名称],[消费金额] from [优惠方案] order by rowid"));
+    return queryDataset(db, QStringLiteral("ADODS_yhfa"));
 }
 
 RowSet DiscountSchemeItems(Database &db, const QString &schemeName)
 {
-    return db.query(QStringLiteral("select [方案名称],[项目名称],[打折比例] from [优惠明细] where [方案名称]=:n order by rowid"),
-                    {{QStringLiteral("n"), schemeName}});
+    return queryDataset(db, QStringLiteral("ADOQ_yhmx"), {{QStringLiteral("famc"), schemeName}});
 }
 
 void ClearSchemeWork(Database &db) { db.exec(QStringLiteral("delete from [临时优惠明细]")); }
@@ -25,13 +25,13 @@ void AddSchemeWorkItem(Database &db, const QString &itemCode, const QString &ite
     const QString t = rateText.trimmed();
     // a rate of zero in any spelling ("0", "0.0") would give the item away
     if (t.isEmpty() || Numbers::ParseRate(t) == 0)
-        throw FieldRefusal(QStringLiteral("打折比例不能为空或零！"), MsgIcon::Exclamation, QStringLiteral("Edit3"));
+        throw Refusal(QStringLiteral("打折比例不能为空或零！"), MsgIcon::Exclamation, SchemeRateField);
     const Rate rate = Numbers::ParseRate(t);
     if (Numbers::RateAboveOne(rate))
-        throw FieldRefusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, QStringLiteral("Edit3"));
+        throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, SchemeRateField);
     if (db.scalar(QStringLiteral("select count(*) from [临时优惠明细] where [项目编码]=:c"), {{QStringLiteral("c"), itemCode}})
             .toLongLong() > 0)
-        throw FieldRefusal(QStringLiteral("此商品项目已添加！"), MsgIcon::Exclamation);
+        throw Refusal(QStringLiteral("此商品项目已添加！"), MsgIcon::Exclamation);
     db.exec(QStringLiteral("insert into [临时优惠明细] ([项目编码],[项目名称],[打折比例]) values (:c,:n,:r)"),
             {{QStringLiteral("c"), itemCode}, {QStringLiteral("n"), itemName}, {QStringLiteral("r"), rate.stored()}});
 }
@@ -40,12 +40,12 @@ void SaveDiscountScheme(Database &db, const DiscountSchemeInput &in)
 {
     const QString name = in.name.trimmed();
     if (name.isEmpty())
-        throw FieldRefusal(QStringLiteral("方案名称不能为空！"), MsgIcon::Error, QStringLiteral("Edit2"));
+        throw Refusal(QStringLiteral("方案名称不能为空！"), MsgIcon::Error, SchemeNameField);
     const Params key{{QStringLiteral("n"), name}};
     if (db.scalar(QStringLiteral("select count(*) from [优惠方案] where [方案名称]=:n"), key).toLongLong() > 0)
-        throw FieldRefusal(QStringLiteral("此方案名称已存在！"), MsgIcon::Error, QStringLiteral("Edit2"));
+        throw Refusal(QStringLiteral("此方案名称已存在！"), MsgIcon::Error, SchemeNameField);
     if (db.scalar(QStringLiteral("select count(*) from [临时优惠明细]")).toLongLong() == 0)
-        throw FieldRefusal(QStringLiteral("请添加相应优惠项目！"), MsgIcon::Exclamation);
+        throw Refusal(QStringLiteral("请添加相应优惠项目！"), MsgIcon::Exclamation);
     Transaction t(db);
     db.exec(QStringLiteral("insert into [优惠方案] ([方案名称],[消费金额],[会员方案],[非会员方案]) values (:n,:m,:a,:b)"),
             {{QStringLiteral("n"), name},

@@ -8,10 +8,12 @@ RowSet DiscountSchemes(Database &db);
 // The items of one scheme: [方案名称], [项目名称], [打折比例].
 RowSet DiscountSchemeItems(Database &db, const QString &schemeName);
 
+enum DiscountSchemeField { SchemeRateField, SchemeNameField };
+
 void ClearSchemeWork(Database &db);
 RowSet SchemeWork(Database &db);   // [项目编码], [项目名称], [打折比例] in table order
 // Appends an item to the work table. Refusals: a rate empty or zero
-// (FieldRefusal on Edit3), a rate above 1 (Edit3), an item already added.
+// (on SchemeRateField), a rate above 1 (SchemeRateField), an item already added.
 void AddSchemeWorkItem(Database &db, const QString &itemCode, const QString &itemName, const QString &rateText);
 
 struct DiscountSchemeInput {
@@ -21,7 +23,7 @@ struct DiscountSchemeInput {
     bool forNonMembers = false;
 };
 // Stores the scheme and the work table's items in one unit of work. Refusals:
-// an empty name, a stored name (Edit2), an empty work table.
+// an empty name, a stored name (SchemeNameField), an empty work table.
 void SaveDiscountScheme(Database &db, const DiscountSchemeInput &in);
 // The scheme and its items, in one unit of work.
 void DeleteDiscountScheme(Database &db, const QString &schemeName);

@@ -1,9 +1,11 @@
 #pragma once
 // Goods categories and goods items of the settings window's goods page.
 #include "data/money.h"
+#include "data/database.h"
 #include "data/rowset.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace Goods {
 inline const QString kCourtFeeCode = QStringLiteral("000");
@@ -16,26 +18,33 @@ inline const QString kAllItems = QStringLiteral("所有项目");
 bool IsSystemCategory(const QString &name);
 
 // ---- categories
-RowSet Categories();                 // every row, table order (编号, 商品类别, 是否需要提成)
-QStringList CategoryNames();         // table order
+RowSet Categories(Database &db);   // every row, table order (编号, 商品类别, 是否需要提成)
+QStringList CategoryNames(Database &db);   // table order
 // the commission flag of a category; empty when no category of that name exists
-QString CategoryFlag(const QString &name);
+QString CategoryFlag(Database &db, const QString &name);
+// the same, none when no category of that name exists
+std::optional<QString> FindCategoryFlag(Database &db, const QString &name);
 
 enum CategoryField { CategoryName };
-// Adds (isNew) or updates the flag of the row rowId. Refusals throw InputRefusal.
-void SaveCategory(bool isNew, qint64 rowId, const QString &name, bool commissioned);
-// Refuses a system category with UserError (before the confirmation).
+// Adds (isNew) or updates the flag of the row rowId. Refusals throw a Refusal.
+void SaveCategory(Database &db, bool isNew, qint64 rowId, const QString &name, bool commissioned);
+// Refuses a system category with a Refusal (before the confirmation).
 void CheckCategoryDeletable(const QString &name);
 // Deletes the category, every item of exactly that category and those items'
 // commission rules, as one unit of work.
-void DeleteCategory(const QString &name);
+void DeleteCategory(Database &db, const QString &name);
 
 // ---- items
-RowSet Items();                                          // every row by item code
+RowSet Items(Database &db);   // every row by item code
 // the grid filter: items whose category contains the name; "所有项目" or empty: all
 RowSet FilterItems(const RowSet &items, const QString &category);
-RowSet Item(const QString &code);                        // one row or none
-QStringList BillingModes();                              // "预设单价", then every billing type
+std::optional<Row> Item(Database &db, const QString &code);   // every column; none when no such item
+// The open-bill editor's pick list (ADODS_xmqd): code, category, name, price as
+// [单价] and stock of every item but the court fee, by item code.
+RowSet PickList(Database &db);
+// The items of a category but the court fee, table order: code, name, preset price.
+RowSet ItemsOfCategory(Database &db, const QString &category);
+QStringList BillingModes(Database &db);   // "预设单价", then every billing type
 
 struct ItemInput {
     QString code, name, unit;
@@ -50,12 +59,12 @@ struct ItemInput {
     bool noDiscount = false;
 };
 enum ItemField { ItemCode, ItemName, ItemCategory, ItemAlarm, ItemPoints };
-// Refuses the reserved item "000" with UserError ("场租费是系统保留名称，不能被修改！").
+// Refuses the reserved item "000" with a Refusal ("场租费是系统保留名称，不能被修改！").
 void CheckItemEditable(const QString &code);
-// Adds or updates an item. Refusals throw InputRefusal in the dialog's order.
-void SaveItem(bool isNew, const ItemInput &in);
+// Adds or updates an item. Refusals throw a Refusal in the dialog's order.
+void SaveItem(Database &db, bool isNew, const ItemInput &in);
 // Refuses "000"; otherwise checks nothing (the caller confirms first).
 void CheckItemDeletable(const QString &code);
 // Deletes the item and its commission rules as one unit of work.
-void DeleteItem(const QString &code);
+void DeleteItem(Database &db, const QString &code);
 }

@@ -1,4 +1,5 @@
 #include "settings/holidays.h"
+#include "data/thalvexdm.h"
 #include "data/clock.h"
 
 namespace Holidays {
@@ -45,9 +46,9 @@ void AddSpecialDate(Database &db, const QDate &date, const QString &name)
 {
     const QString n = name.trimmed();
     if (n.isEmpty())
-        throw InputRefusal(QStringLiteral("节日名称不能为空！"), NameField);
+        throw Refusal(QStringLiteral("节日名称不能为空！"), MsgIcon::Error, NameField);
     if (!date.isValid())
-        throw InputRefusal(QStringLiteral("请选择正确的节日日期！"), DateField);
+        throw Refusal(QStringLiteral("请选择正确的节日日期！"), MsgIcon::Error, DateField);
     db.exec(QStringLiteral("insert into [节日] ([节日类型],[日期],[节日名称]) values (:lx,:rq,:mc)"),
             {{QStringLiteral("lx"), kSpecial}, {QStringLiteral("rq"), fmtDate(date)}, {QStringLiteral("mc"), n}});
 }
@@ -57,4 +58,5 @@ void DeleteSpecialDate(Database &db, qint64 rowId)
     db.exec(QStringLiteral("delete from [节日] where [编号]=:id and [节日类型]=:lx"),
             {{QStringLiteral("id"), rowId}, {QStringLiteral("lx"), kSpecial}});
 }
+RowSet SpecialDates(Database &db) { return queryDataset(db, QStringLiteral("ADODS_tsjr")); }
 }

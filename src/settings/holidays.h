@@ -2,7 +2,7 @@
 // Holidays: two weekday sets ("pt1", "pt2") and special dates ("ts") that
 // choose which billing-type slot of a court type applies on a day.
 #include "data/database.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 #include <QDate>
 #include <array>
@@ -24,6 +24,9 @@ struct WeekdaySets {
 WeekdaySets LoadWeekdaySets(Database &db);
 // Rewrites both weekday sets in one unit of work; special dates stay.
 void SaveWeekdaySets(Database &db, const WeekdaySets &sets);
+
+// The special-date grid (ADODS_tsjr): [编号], [日期], [节日名称] in table order.
+RowSet SpecialDates(Database &db);
 
 enum Field { NameField = 1, DateField = 2 };
 // Adds a special date stored as 'yyyy-mm-dd'. Refusals: "节日名称不能为空！",

@@ -1,19 +1,20 @@
 #include "settings/memberlevels.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name)
 {
-    const RowSet rs = db.query(QStringLiteral("select * from [会员等级] where [会员等级]=:n"), {{QStringLiteral("n"), name}});
-    if (rs.isEmpty())
+    const auto row = queryDatasetRow(db, QStringLiteral("ADOQ_hydjxx"), {{QStringLiteral("hydj"), name}});
+    if (!row)
         return std::nullopt;
     MemberLevel l;
-    l.name = rs.text(0, QStringLiteral("会员等级"));
-    l.initialPoints = rs.integer(0, QStringLiteral("初始积分"));
-    l.goodsRate = Rate::fromStored(rs.value(0, QStringLiteral("商品打折")));
-    l.courtFeeRate = Rate::fromStored(rs.value(0, QStringLiteral("场地费打折")));
-    l.dailyLimitOn = rs.boolean(0, QStringLiteral("限制使用"));
-    l.dailyLimit = int(rs.integer(0, QStringLiteral("限制次数")));
+    l.name = row->text(QStringLiteral("会员等级"));
+    l.initialPoints = row->integer(QStringLiteral("初始积分"));
+    l.goodsRate = Rate::fromStored(row->value(QStringLiteral("商品打折")));
+    l.courtFeeRate = Rate::fromStored(row->value(QStringLiteral("场地费打折")));
+    l.dailyLimitOn = row->boolean(QStringLiteral("限制使用"));
+    l.dailyLimit = int(row->integer(QStringLiteral("限制次数")));
     return l;
 }
 
@@ -22,9 +23,9 @@ MemberLevel SaveMemberLevel(Database &db, const MemberLevelInput &in, bool isNew
     MemberLevel l;
     l.name = in.name.trimmed();
     if (l.name.isEmpty())
-        throw FieldRefusal(QStringLiteral("会员等级不能为空！"), MsgIcon::Error, QStringLiteral("Edit1"));
+        throw Refusal(QStringLiteral("会员等级不能为空！"), MsgIcon::Error, LevelNameField);
     if (isNew && FindMemberLevel(db, l.name))
-        throw FieldRefusal(QStringLiteral("该会员等级已存在！"), MsgIcon::Error, QStringLiteral("Edit1"));
+        throw Refusal(QStringLiteral("该会员等级已存在！"), MsgIcon::Error, LevelNameField);
     l.initialPoints = Numbers::ParseCount(in.initialPoints, 0);
     l.goodsRate = Numbers::ParseRate(in.goodsRate, 1);
     l.courtFeeRate = Numbers::ParseRate(in.courtFeeRate, 1);
@@ -49,3 +50,5 @@ void DeleteMemberLevel(Database &db, const QString &name)
 {
     db.exec(QStringLiteral("delete from [会员等级] where [会员等级]=:n"), {{QStringLiteral("n"), name}});
 }
+
+RowSet MemberLevelList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_hydj")); }

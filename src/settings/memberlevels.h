@@ -24,9 +24,11 @@ struct MemberLevelInput {
     int dailyLimit = 0;
 };
 
+// The level grid (ADODS_hydj): name, initial points, goods and court-fee rates.
+RowSet MemberLevelList(Database &db);
+enum MemberLevelField { LevelNameField };
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name);
-// Adds (isNew) or updates the level of that name. Refusals (FieldRefusal on
-// Edit1): an empty name, an added name already stored. Rates are stored as
+// Adds (isNew) or updates the level of that name. Refusals (on LevelNameField): an empty name, an added name already stored. Rates are stored as
 // typed, without bounds; a count of 0 or less stores the limit off.
 MemberLevel SaveMemberLevel(Database &db, const MemberLevelInput &in, bool isNew);
 // Members of the level keep its name.

@@ -1,19 +1,20 @@
 #include "settings/membersettings.h"
+#include "data/thalvexdm.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 
 MemberSettings LoadMemberSettings(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select * from [会员设置]"));
+    const auto row = queryDatasetRow(db, QStringLiteral("ADODS_hysz"));
     MemberSettings s;
-    if (rs.isEmpty())
+    if (!row)
         return s;
-    s.pointsOn = rs.boolean(0, QStringLiteral("启用积分"));
-    s.amountPerPoint = Fixed4::fromStored(rs.value(0, QStringLiteral("消费积分")));
-    s.topUpRatioOn = rs.boolean(0, QStringLiteral("启用比例"));
-    s.topUpRatio = Rate::fromStored(rs.value(0, QStringLiteral("折对比例")));
-    s.birthdayReminderOn = rs.boolean(0, QStringLiteral("启用提醒"));
-    s.birthdayDaysAhead = int(rs.integer(0, QStringLiteral("生日提醒")));
+    s.pointsOn = row->boolean(QStringLiteral("启用积分"));
+    s.amountPerPoint = Fixed4::fromStored(row->value(QStringLiteral("消费积分")));
+    s.topUpRatioOn = row->boolean(QStringLiteral("启用比例"));
+    s.topUpRatio = Rate::fromStored(row->value(QStringLiteral("折对比例")));
+    s.birthdayReminderOn = row->boolean(QStringLiteral("启用提醒"));
+    s.birthdayDaysAhead = int(row->integer(QStringLiteral("生日提醒")));
     return s;
 }
 
@@ -24,8 +25,7 @@ MemberSettings SaveMemberSettings(Database &db, const MemberSettingsInput &in)
     s.topUpRatioOn = in.topUpRatioOn;
     s.birthdayReminderOn = in.birthdayReminderOn;
     if (in.pointsOn && (in.amountPerPoint.trimmed().isEmpty() || Numbers::ParseNumber(in.amountPerPoint) == 0))
-        throw FieldRefusal(QStringLiteral("如果启用会员积分制，则消费基数不能为空或零！"), MsgIcon::Exclamation,
-                           QStringLiteral("Edit2"));
+        throw Refusal(QStringLiteral("如果启用会员积分制，则消费基数不能为空或零！"), MsgIcon::Exclamation, AmountPerPointField);
     s.amountPerPoint = Numbers::ParseNumber(in.amountPerPoint, 0);
     s.topUpRatio = Numbers::ParseNumber(in.topUpRatio, 1);
     s.birthdayDaysAhead = int(Numbers::ParseCount(in.daysAhead, 0));
@@ -38,4 +38,9 @@ MemberSettings SaveMemberSettings(Database &db, const MemberSettingsInput &in)
              {QStringLiteral("e"), s.birthdayReminderOn ? 1 : 0},
              {QStringLiteral("f"), s.birthdayDaysAhead}});
     return s;
+}
+
+void SaveBirthdayReminderOn(Database &db, bool on)
+{
+    db.exec(QStringLiteral("update [会员设置] set [启用提醒]=:qytx"), {{QStringLiteral("qytx"), on ? 1 : 0}});
 }

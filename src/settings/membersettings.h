@@ -23,9 +23,13 @@ struct MemberSettingsInput {
     QString daysAhead;        // Edit9
 };
 
+enum MemberSettingsField { AmountPerPointField };
+
 MemberSettings LoadMemberSettings(Database &db);
 // Checks and stores all six values in the single row. With points on, an empty
-// or zero divisor is refused (FieldRefusal on Edit2); with points off an empty
+// or zero divisor is refused (on AmountPerPointField); with points off an empty
 // divisor is stored as 0. An empty ratio is stored as 1, empty days as 0; the
 // value of a field whose box is off is stored as it stands.
 MemberSettings SaveMemberSettings(Database &db, const MemberSettingsInput &in);
+// Switches the birthday reminder on or off; the other values stay.
+void SaveBirthdayReminderOn(Database &db, bool on);

@@ -1,15 +1,20 @@
 #include "settings/operators.h"
 #include "data/session.h"
-#include "settings/password.h"
+#include "data/password.h"
 
 namespace {
 const QString kName = QStringLiteral("czry");
 }
 
+RowSet OperatorList(Database &db)
+{
+    return db.query(QStringLiteral("select [操作人员] from [操作人员] where [操作人员]<>:cjyh order by rowid"),
+                    {{QStringLiteral("cjyh"), Session::kSuperUser}});
+}
+
 QStringList ListedOperators(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select [操作人员] from [操作人员] where [操作人员]<>:cjyh order by rowid"),
-                               {{QStringLiteral("cjyh"), Session::kSuperUser}});
+    const RowSet rs = OperatorList(db);
     QStringList names;
     for (int i = 0; i < rs.size(); ++i)
         names << rs.text(i, QStringLiteral("操作人员"));

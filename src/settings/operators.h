@@ -10,6 +10,8 @@
 
 // Operators shown in the rights window: every one but the super user, table order.
 QStringList ListedOperators(Database &db);
+// The operators grid: [操作人员] of every operator but the super user, in table order.
+RowSet OperatorList(Database &db);
 
 enum class NewOperatorCheck { Ok, EmptyName, EmptyPassword, PasswordsDiffer, NameTaken };
 // The checks of the add-operator dialog, in their order; name and passwords as typed.

@@ -1,14 +1,14 @@
 #include "settings/partnerboard.h"
 #include "data/clock.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 #include "settings/partners.h"
 #include "settings/rowfilter.h"
 #include "settings/shifts.h"
 
 namespace PartnerBoard {
 
-RowSet AllPartners() { return DB().query(QStringLiteral("select * from [技师] order by rowid")); }
+RowSet AllPartners(Database &db) { return db.query(QStringLiteral("select * from [技师] order by rowid")); }
 
 RowSet Search(const RowSet &rows, const QString &shift, const QString &nameText)
 {
@@ -30,19 +30,19 @@ int StateIcon(const QString &state)
     return 0;
 }
 
-int SetState(const QString &partnerNo, Command command)
+int SetState(Database &db, const QString &partnerNo, Command command)
 {
     const Params p{{QStringLiteral("no"), partnerNo}};
     switch (command) {
     case Command::OffDuty:
-        DB().exec(QStringLiteral("update [技师] set [当前状态]='停工',[当前服务对象]='' where [编号]=:no"), p);
+        db.exec(QStringLiteral("update [技师] set [当前状态]='停工',[当前服务对象]='' where [编号]=:no"), p);
         return 2;
     case Command::StartWork:
     case Command::Free:
-        DB().exec(QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:no"), p);
+        db.exec(QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:no"), p);
         return 0;
     case Command::Busy:
-        DB().exec(QStringLiteral("update [技师] set [当前状态]='忙' where [编号]=:no"), p);
+        db.exec(QStringLiteral("update [技师] set [当前状态]='忙' where [编号]=:no"), p);
         return 1;
     }
     return 0;
@@ -50,11 +50,11 @@ int SetState(const QString &partnerNo, Command command)
 
 QString IconCaption(const QString &no, const QString &name) { return no + QLatin1Char('(') + name + QLatin1Char(')'); }
 
-std::vector<IconItem> IconItems(const std::optional<QString> &state)
+std::vector<IconItem> IconItems(Database &db, const std::optional<QString> &state)
 {
-    RowSet rs = state ? DB().query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] where [当前状态]=:s order by [编号]"),
+    RowSet rs = state ? db.query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] where [当前状态]=:s order by [编号]"),
                                    {{QStringLiteral("s"), *state}})
-                      : DB().query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] order by [编号]"));
+                      : db.query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] order by [编号]"));
     std::vector<IconItem> items;
     for (int r = 0; r < rs.size(); ++r)
         items.push_back({IconCaption(rs.text(r, QStringLiteral("编号")), rs.text(r, QStringLiteral("姓名"))),
@@ -73,20 +73,20 @@ int FindIconItem(const QStringList &captions, const QString &partnerNo)
     return -1;
 }
 
-void AssignShift(const QString &partnerNo, const QString &shift, const QString &start, const QString &end)
+void AssignShift(Database &db, const QString &partnerNo, const QString &shift, const QString &start, const QString &end)
 {
     if (!Shifts::IsTimeOfDay(start))
-        throw InputRefusal(QStringLiteral("起始时间不是有效的时间！"), AssignStart);
+        throw Refusal(QStringLiteral("起始时间不是有效的时间！"), MsgIcon::Error, AssignStart);
     if (!Shifts::IsTimeOfDay(end))
-        throw InputRefusal(QStringLiteral("终止时间不是有效的时间！"), AssignEnd);
+        throw Refusal(QStringLiteral("终止时间不是有效的时间！"), MsgIcon::Error, AssignEnd);
     const Params p{{QStringLiteral("no"), partnerNo}, {QStringLiteral("bc"), shift.trimmed()},
                    {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
                    {QStringLiteral("d"), Partners::ScheduleDateText(Clock::today())}};
-    Transaction t(DB());
-    DB().exec(QStringLiteral("update [技师] set [服务班次]=:bc,[起始时间]=:s,[终止时间]=:e where [编号]=:no"), p);
-    if (DB().exec(QStringLiteral("update [技师排班] set [排班时间]=:d,[服务班次]=:bc,[起始时间]=:s,[终止时间]=:e "
+    Transaction t(db);
+    db.exec(QStringLiteral("update [技师] set [服务班次]=:bc,[起始时间]=:s,[终止时间]=:e where [编号]=:no"), p);
+    if (db.exec(QStringLiteral("update [技师排班] set [排班时间]=:d,[服务班次]=:bc,[起始时间]=:s,[终止时间]=:e "
                                  "where [陪练编号]=:no"), p) == 0)
-        DB().exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
+        db.exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
                                  "values (:d,:no,:bc,:s,:e)"), p);
     t.commit();
 }

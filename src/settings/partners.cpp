@@ -1,7 +1,7 @@
 #include "settings/partners.h"
 #include "data/clock.h"
 #include "data/thalvexdm.h"
-#include "settings/refusal.h"
+#include "data/errors.h"
 #include "settings/rowfilter.h"
 #include "settings/shifts.h"
 
@@ -9,61 +9,61 @@ namespace Partners {
 
 QString ScheduleDateText(const QDate &day) { return fmtDateTime(QDateTime(day, QTime(0, 0))); }
 
-Switches LoadSwitches()
+Switches LoadSwitches(Database &db)
 {
-    const RowSet rs = DB().query(QStringLiteral("select [启用状态],[自动排班] from [技师状态]"));
+    const auto row = queryDatasetRow(db, QStringLiteral("ADODS_jszt"));
     Switches s;
-    if (!rs.isEmpty()) {
-        s.stateTracking = rs.boolean(0, QStringLiteral("启用状态"));
-        s.autoRotation = rs.boolean(0, QStringLiteral("自动排班"));
+    if (row) {
+        s.stateTracking = row->boolean(QStringLiteral("启用状态"));
+        s.autoRotation = row->boolean(QStringLiteral("自动排班"));
     }
     return s;
 }
 
-void SaveSwitches(const Switches &s)
+void SaveSwitches(Database &db, const Switches &s)
 {
-    Transaction t(DB());
-    DB().exec(QStringLiteral("update [技师状态] set [启用状态]=:a,[自动排班]=:b"),
+    Transaction t(db);
+    db.exec(QStringLiteral("update [技师状态] set [启用状态]=:a,[自动排班]=:b"),
               {{QStringLiteral("a"), s.stateTracking ? 1 : 0}, {QStringLiteral("b"), s.autoRotation ? 1 : 0}});
     if (!s.stateTracking)
-        DB().exec(QStringLiteral("update [技师] set [当前状态]=:free,[当前服务对象]=''"), {{QStringLiteral("free"), kFree}});
+        db.exec(QStringLiteral("update [技师] set [当前状态]=:free,[当前服务对象]=''"), {{QStringLiteral("free"), kFree}});
     t.commit();
 }
 
-RowSet Grades() { return DB().query(QStringLiteral("select * from [技师类型] order by rowid")); }
+RowSet Grades(Database &db) { return db.query(QStringLiteral("select * from [技师类型] order by rowid")); }
 
-QStringList GradeNames()
+QStringList GradeNames(Database &db)
 {
     QStringList names;
-    const RowSet rs = Grades();
+    const RowSet rs = Grades(db);
     for (int r = 0; r < rs.size(); ++r)
         names << rs.text(r, QStringLiteral("陪练等级"));
     return names;
 }
 
-void SaveGrade(bool isNew, const QString &no, const QString &name)
+void SaveGrade(Database &db, bool isNew, const QString &no, const QString &name)
 {
     const QString n = no.trimmed(), g = name.trimmed();
     if (n.isEmpty())
-        throw InputRefusal(QStringLiteral("类型编号不能为空！"), GradeNo);
+        throw Refusal(QStringLiteral("类型编号不能为空！"), MsgIcon::Error, GradeNo);
     if (g.isEmpty())
-        throw InputRefusal(QStringLiteral("陪练等级不能为空！"), GradeName);
+        throw Refusal(QStringLiteral("陪练等级不能为空！"), MsgIcon::Error, GradeName);
     const Params p{{QStringLiteral("n"), n}, {QStringLiteral("g"), g}};
     if (isNew) {
-        if (DB().scalar(QStringLiteral("select count(*) from [技师类型] where [类型编号]=:n"), p).toLongLong() > 0)
-            throw InputRefusal(QStringLiteral("重复的类型编号！"), GradeNo);
-        DB().exec(QStringLiteral("insert into [技师类型] ([类型编号],[陪练等级]) values (:n,:g)"), p);
+        if (db.scalar(QStringLiteral("select count(*) from [技师类型] where [类型编号]=:n"), p).toLongLong() > 0)
+            throw Refusal(QStringLiteral("重复的类型编号！"), MsgIcon::Error, GradeNo);
+        db.exec(QStringLiteral("insert into [技师类型] ([类型编号],[陪练等级]) values (:n,:g)"), p);
     } else {
-        DB().exec(QStringLiteral("update [技师类型] set [陪练等级]=:g where [类型编号]=:n"), p);
+        db.exec(QStringLiteral("update [技师类型] set [陪练等级]=:g where [类型编号]=:n"), p);
     }
 }
 
-void RemoveGrade(const QString &no)
+void RemoveGrade(Database &db, const QString &no)
 {
-    DB().exec(QStringLiteral("delete from [技师类型] where [类型编号]=:n"), {{QStringLiteral("n"), no}});
+    db.exec(QStringLiteral("delete from [技师类型] where [类型编号]=:n"), {{QStringLiteral("n"), no}});
 }
 
-RowSet MasterData() { return DM().ds(QStringLiteral("ADODS_js")).open(); }
+RowSet MasterData(Database &db) { return queryDataset(db, QStringLiteral("ADODS_js")); }
 
 RowSet FilterByGrade(const RowSet &rows, const QString &grade)
 {
@@ -72,16 +72,16 @@ RowSet FilterByGrade(const RowSet &rows, const QString &grade)
     return RowsEqual(rows, QStringLiteral("陪练等级"), grade);
 }
 
-RowSet Partner(const QString &no)
+std::optional<Row> Partner(Database &db, const QString &no)
 {
-    return DB().query(QStringLiteral("select * from [技师] where [编号]=:n order by rowid limit 1"), {{QStringLiteral("n"), no}});
+    return db.queryOne(QStringLiteral("select * from [技师] where [编号]=:n order by rowid limit 1"), {{QStringLiteral("n"), no}});
 }
 
-void SavePartner(bool isNew, const PartnerInput &in)
+void SavePartner(Database &db, bool isNew, const PartnerInput &in)
 {
     const QString no = in.no.trimmed();
     if (no.isEmpty())
-        throw InputRefusal(QStringLiteral("陪练编号不能为空！"), PartnerNo);
+        throw Refusal(QStringLiteral("陪练编号不能为空！"), MsgIcon::Error, PartnerNo);
     Params p{{QStringLiteral("no"), no},
              {QStringLiteral("name"), in.name.trimmed()},
              {QStringLiteral("sex"), in.sex},
@@ -90,34 +90,34 @@ void SavePartner(bool isNew, const PartnerInput &in)
              {QStringLiteral("id"), in.idCardNo.trimmed()},
              {QStringLiteral("desc"), in.description.trimmed()}};
     if (!isNew) {
-        DB().exec(QStringLiteral("update [技师] set [姓名]=:name,[性别]=:sex,[陪练等级]=:grade,[联系方式]=:contact,"
+        db.exec(QStringLiteral("update [技师] set [姓名]=:name,[性别]=:sex,[陪练等级]=:grade,[联系方式]=:contact,"
                                  "[身份证号]=:id,[描述]=:desc where [编号]=:no"),
                   p);
         return;
     }
-    if (DB().scalar(QStringLiteral("select count(*) from [技师] where [编号]=:no"), {{QStringLiteral("no"), no}}).toLongLong() > 0)
-        throw InputRefusal(QStringLiteral("该陪练编号已存在！"), PartnerNo);
+    if (db.scalar(QStringLiteral("select count(*) from [技师] where [编号]=:no"), {{QStringLiteral("no"), no}}).toLongLong() > 0)
+        throw Refusal(QStringLiteral("该陪练编号已存在！"), MsgIcon::Error, PartnerNo);
     p.insert(QStringLiteral("free"), kFree);
     p.insert(QStringLiteral("s"), Shifts::kDayStart);
     p.insert(QStringLiteral("e"), Shifts::kDayEnd);
-    Transaction t(DB());
-    DB().exec(QStringLiteral("insert into [技师] ([编号],[姓名],[性别],[陪练等级],[联系方式],[身份证号],[描述],[当前状态],"
+    Transaction t(db);
+    db.exec(QStringLiteral("insert into [技师] ([编号],[姓名],[性别],[陪练等级],[联系方式],[身份证号],[描述],[当前状态],"
                              "[服务班次],[起始时间],[终止时间],[当前服务对象]) "
                              "values (:no,:name,:sex,:grade,:contact,:id,:desc,:free,'',:s,:e,'')"),
               p);
-    DB().exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
+    db.exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
                              "values (:d,:no,'',:s,:e)"),
               {{QStringLiteral("d"), ScheduleDateText(Clock::today())}, {QStringLiteral("no"), no},
                {QStringLiteral("s"), Shifts::kDayStart}, {QStringLiteral("e"), Shifts::kDayEnd}});
     t.commit();
 }
 
-void RemovePartner(const QString &no)
+void RemovePartner(Database &db, const QString &no)
 {
-    Transaction t(DB());
+    Transaction t(db);
     const Params p{{QStringLiteral("no"), no}};
-    DB().exec(QStringLiteral("delete from [技师排班] where [陪练编号]=:no"), p);
-    DB().exec(QStringLiteral("delete from [技师] where [编号]=:no"), p);
+    db.exec(QStringLiteral("delete from [技师排班] where [陪练编号]=:no"), p);
+    db.exec(QStringLiteral("delete from [技师] where [编号]=:no"), p);
     t.commit();
 }
 }

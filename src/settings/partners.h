@@ -1,9 +1,11 @@
 #pragma once
 // Sparring partners, their grades and the two partner switches.
+#include "data/database.h"
 #include "data/rowset.h"
 
 #include <QDate>
 #include <QStringList>
+#include <optional>
 
 namespace Partners {
 // [技师排班].[排班时间] of a day: the date at 00:00:00 ("yyyy-MM-dd 00:00:00")
@@ -18,31 +20,31 @@ struct Switches {
     bool stateTracking = false;
     bool autoRotation = false;
 };
-Switches LoadSwitches();
+Switches LoadSwitches(Database &db);
 // Stores both switches; with state tracking off every partner becomes "闲"
 // with nothing served, as one unit of work.
-void SaveSwitches(const Switches &s);
+void SaveSwitches(Database &db, const Switches &s);
 
 // ---- grades
-RowSet Grades();             // every grade, table order
-QStringList GradeNames();
+RowSet Grades(Database &db);             // every grade, table order
+QStringList GradeNames(Database &db);
 enum GradeField { GradeNo, GradeName };
-void SaveGrade(bool isNew, const QString &no, const QString &name);   // refusals: InputRefusal
-void RemoveGrade(const QString &no);   // partners and rules keep the name
+void SaveGrade(Database &db, bool isNew, const QString &no, const QString &name);   // refusals: Refusal
+void RemoveGrade(Database &db, const QString &no);   // partners and rules keep the name
 
 // ---- partners
-RowSet MasterData();                                // the settings grid, table order
+RowSet MasterData(Database &db);                                // the settings grid, table order
 // the grade filter: exact name; "所有陪练" or empty: all
 RowSet FilterByGrade(const RowSet &rows, const QString &grade);
-RowSet Partner(const QString &no);                  // every column, one row or none
+std::optional<Row> Partner(Database &db, const QString &no);   // every column; none when no such partner
 
 struct PartnerInput {
     QString no, name, sex, grade, contact, idCardNo, description;
 };
 enum PartnerField { PartnerNo };
 // Adds a partner (free, no shift, all day) with its schedule row dated today,
-// or updates the master data; refusals throw InputRefusal.
-void SavePartner(bool isNew, const PartnerInput &in);
+// or updates the master data; refusals throw a Refusal.
+void SavePartner(Database &db, bool isNew, const PartnerInput &in);
 // Deletes the partner and its schedule rows as one unit of work.
-void RemovePartner(const QString &no);
+void RemovePartner(Database &db, const QString &no);
 }

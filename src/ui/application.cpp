@@ -48,8 +48,8 @@ void ReportException(std::exception_ptr e)
     try {
         std::rethrow_exception(e);
     } catch (const SilentAbort &) {
-    } catch (const UserError &err) {
-        Msg::warn(err.message());
+    } catch (const Refusal &refusal) {
+        prompter().message(refusal.text, refusal.icon, Msg::kTitle);
     } catch (const DbError &err) {
         Msg::error(DatabaseFailureText(err.message()));
     } catch (const std::exception &err) {

@@ -3,7 +3,7 @@
 #include "board/forms/tmainform.h"
 #include "data/session.h"
 #include "fixture.h"
-#include "settings/password.h"
+#include "data/password.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"

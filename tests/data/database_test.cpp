@@ -2,7 +2,7 @@
 #include "data/dbbuilder.h"
 #include "data/errors.h"
 #include "fixture.h"
-#include "settings/password.h"
+#include "data/password.h"
 #include "board/minutetick.h"
 #include "app/handover.h"
 #include "frontdesk/membercheck.h"

@@ -3,7 +3,7 @@
 #include "data/session.h"
 #include "frontdesk/billnumber.h"
 #include "frontdesk/opencourt.h"
-#include "frontdesk/openingslipreport.h"
+#include "reports/tkdxxreportform.h"
 
 namespace {
 class OpenCourtTest : public DbTest {
@@ -172,7 +172,7 @@ TEST_F(OpenCourtTest, RefusalsAndFailuresKeepNothing)
 TEST_F(OpenCourtTest, OpeningSlipLayout)
 {
     const OpeningResult r = OpenCourts(db(), threeCourts());
-    const Report::PageModel m = Report::prepare(OpeningSlipLayout(r));
+    const Report::PageModel m = Report::prepare(TkdxxreportForm::layout(r));
     ASSERT_EQ(m.pageCount(), 1);
     EXPECT_EQ(m.paper, QSizeF(58, 53));
     EXPECT_EQ(m.pages[0].texts(), OpeningSlipLines(r));

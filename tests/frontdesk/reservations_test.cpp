@@ -10,7 +10,7 @@
 #include "frontdesk/forms/tsjcxform.h"
 #include "frontdesk/forms/tspztform.h"
 #include "reports/forms/tzembpreview.h"
-#include "frontdesk/forms/tydbjreportform.h"
+#include "reports/forms/tydbjreportform.h"
 #include "frontdesk/forms/tyddjlrform.h"
 #include "frontdesk/forms/tydglform.h"
 #include "frontdesk/forms/txzydbkform.h"

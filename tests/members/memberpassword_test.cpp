@@ -1,5 +1,5 @@
 #include "members/memberpassword.h"
-#include "settings/password.h"
+#include "data/password.h"
 
 #include <gtest/gtest.h>
 

@@ -237,7 +237,7 @@ TEST_F(SlipsTest, PartnerListPrintsTheBoardsRowsOverPages)
         in.name = S("陪练%1").arg(i);
         in.sex = i % 2 ? S("女") : S("男");
         in.grade = S("高级");
-        Partners::SavePartner(true, in);
+        Partners::SavePartner(DB(), true, in);
     }
     TjsglForm *b = Forms::get<TjsglForm>();
     b->Prepare();

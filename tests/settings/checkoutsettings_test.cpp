@@ -6,7 +6,7 @@
 #include "settings/forms/tyhfaform.h"
 #include "settings/forms/txtszform.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -136,7 +136,11 @@ TEST_F(CheckoutSettingsTest, EmptyFieldsSaveAsZeroAndBadNumbersStopTheSave)
     EXPECT_EQ(stored("消费打折金额").toLongLong(), 0);
 
     page->Edit4->setText(QStringLiteral("0.8.1"));
-    EXPECT_THROW(page->SaveClick(), UserError);
+    // the page shows the rule's refusal of the number; nothing is stored
+    prompts.clear();
+    page->SaveClick();
+    EXPECT_EQ(prompts.last(), QStringLiteral("'0.8.1'不是有效的数值！"));
+    EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(stored("全场打折比率").toDouble(), 0.0);
 }
 
@@ -173,18 +177,18 @@ TEST_F(CheckoutSettingsTest, SchemeItemsAreRefusedWithTheirTexts)
         try {
             AddSchemeWorkItem(db(), QStringLiteral("101"), QStringLiteral("可乐"), c.rate);
             ADD_FAILURE() << "accepted " << c.rate.toStdString();
-        } catch (const FieldRefusal &r) {
-            EXPECT_EQ(r.text(), c.message);
-            EXPECT_EQ(r.icon(), MsgIcon::Exclamation);
-            EXPECT_EQ(r.field(), QStringLiteral("Edit3"));
+        } catch (const Refusal &r) {
+            EXPECT_EQ(r.text, c.message);
+            EXPECT_EQ(r.icon, MsgIcon::Exclamation);
+            EXPECT_EQ(r.field, SchemeRateField);
         }
     }
     AddSchemeWorkItem(db(), QStringLiteral("101"), QStringLiteral("可乐"), QStringLiteral("1"));
     try {
         AddSchemeWorkItem(db(), QStringLiteral("101"), QStringLiteral("可乐"), QStringLiteral("0.5"));
         ADD_FAILURE();
-    } catch (const FieldRefusal &r) {
-        EXPECT_EQ(r.text(), QStringLiteral("此商品项目已添加！"));
+    } catch (const Refusal &r) {
+        EXPECT_EQ(r.text, QStringLiteral("此商品项目已添加！"));
     }
     EXPECT_EQ(count(QStringLiteral("临时优惠明细")), 1);
 }
@@ -242,14 +246,14 @@ TEST_F(CheckoutSettingsTest, SchemeDialogStoresTheSchemeWithItsItemsAndThePanelD
     // the same name is refused, an equal amount under another name is not
     ClearSchemeWork(db());
     AddSchemeWorkItem(db(), QStringLiteral("201"), QStringLiteral("毛巾"), QStringLiteral("0.9"));
-    EXPECT_THROW(SaveDiscountScheme(db(), {QStringLiteral("满百"), Money::fromYuan(100), false, false}), FieldRefusal);
+    EXPECT_THROW(SaveDiscountScheme(db(), {QStringLiteral("满百"), Money::fromYuan(100), false, false}), Refusal);
     SaveDiscountScheme(db(), {QStringLiteral("也满百"), Money::fromYuan(100), false, false});
     ClearSchemeWork(db());
     try {
         SaveDiscountScheme(db(), {QStringLiteral("空的"), Money(), false, false});
         ADD_FAILURE();
-    } catch (const FieldRefusal &r) {
-        EXPECT_EQ(r.text(), QStringLiteral("请添加相应优惠项目！"));
+    } catch (const Refusal &r) {
+        EXPECT_EQ(r.text, QStringLiteral("请添加相应优惠项目！"));
     }
     page->reloadSchemes();
     ASSERT_EQ(page->schemeModel->rowCount(), 2);

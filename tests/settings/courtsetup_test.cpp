@@ -66,6 +66,43 @@ protected:
     std::vector<QString> shown;
 };
 
+// The records and lists the windows show come from the stored rows: by
+// number or row id, none for an unknown court, courts of a type by number.
+TEST_F(CourtSetupTest, LookupsReadTheStoredCourtsAndTypes)
+{
+    addType(QStringLiteral("大厅"), QStringLiteral("白天"));
+    SaveCourtType(db(), true, 0, QStringLiteral("包厢"), {QStringLiteral("白天"), {}, QStringLiteral("晚上"), {}});
+    addCourt(QStringLiteral("A2"), QStringLiteral("大厅"), QStringLiteral("占用"));
+    addCourt(QStringLiteral("A1"), QStringLiteral("大厅"));
+    addCourt(QStringLiteral("A3"), QStringLiteral("大厅"), QStringLiteral("停用"));
+    addCourt(QStringLiteral("V1"), QStringLiteral("包厢"));
+    UpdateCourtArea(db(), FindCourt(db(), QStringLiteral("A1"))->id, QStringLiteral("东区"));
+
+    const auto a1 = FindCourt(db(), QStringLiteral("a1"));
+    ASSERT_TRUE(a1);
+    EXPECT_EQ(a1->courtNo, QStringLiteral("A1"));
+    EXPECT_EQ(a1->typeName, QStringLiteral("大厅"));
+    EXPECT_EQ(a1->state, QStringLiteral("可供"));
+    EXPECT_EQ(a1->area, QStringLiteral("东区"));
+    const auto byId = FindCourt(db(), a1->id);
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->courtNo, QStringLiteral("A1"));
+    EXPECT_FALSE(FindCourt(db(), QStringLiteral("Z9")));
+    EXPECT_FALSE(FindCourt(db(), qint64(9999)));
+
+    EXPECT_EQ(CourtNosOfType(db(), QStringLiteral("大厅")), (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}));
+    EXPECT_EQ(CourtNosOfType(db(), QStringLiteral("大厅"), true), QStringList{QStringLiteral("A1")});
+    EXPECT_TRUE(CourtNosOfType(db(), QStringLiteral("无此类型")).isEmpty());
+
+    const RowSet types = CourtTypeList(db());
+    ASSERT_EQ(types.size(), 2);
+    const auto box = FindCourtType(db(), types.integer(1, QStringLiteral("编号")));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->name, QStringLiteral("包厢"));
+    EXPECT_EQ(box->billing, (BillingSlots{QStringLiteral("白天"), {}, QStringLiteral("晚上"), {}}));
+    EXPECT_FALSE(FindCourtType(db(), 9999));
+}
+
 TEST_F(CourtSetupTest, NumberedRunsPutTheMarkerBeforeOrAfterTheNumber)
 {
     addType(QStringLiteral("标准"));
@@ -96,10 +133,10 @@ TEST_F(CourtSetupTest, RunRefusalsWriteNothing)
         try {
             AddCourtRun(db(), c.from, c.to, QStringLiteral("a"), true, c.type, {});
             ADD_FAILURE() << "accepted " << c.text.toStdString();
-        } catch (const InputRefusal &r) {
+        } catch (const Refusal &r) {
             EXPECT_EQ(r.message(), c.text);
-            EXPECT_EQ(r.icon(), c.icon) << c.text.toStdString();
-            EXPECT_EQ(r.field(), c.field) << c.text.toStdString();
+            EXPECT_EQ(r.icon, c.icon) << c.text.toStdString();
+            EXPECT_EQ(r.field, c.field) << c.text.toStdString();
         }
     }
     EXPECT_EQ(courtNumbers(), QStringList{QStringLiteral("A3")});

@@ -2,7 +2,7 @@
 #include "data/rowsetmodel.h"
 #include "fixture.h"
 #include "settings/commission.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/forms/goodspart.h"
 #include "settings/forms/tsplbform.h"
 #include "settings/forms/tspszform.h"
@@ -40,7 +40,7 @@ protected:
         in.category = category;
         in.billingMode = Goods::kPresetPrice;
         in.unitPrice = Money::fromYuan(30);
-        Goods::SaveItem(true, in);
+        Goods::SaveItem(DB(), true, in);
     }
     void addGrade(const QString &no, const QString &name)
     {
@@ -135,12 +135,12 @@ TEST_F(GoodsTest, ItemDialogChecksInOrderAndStoresDefaults)
     EXPECT_TRUE(d->Edit5->isEnabled());
     d->Edit5->clear();
     d->BitBtn1Click();
-    const RowSet item = Goods::Item(QStringLiteral("101"));
-    ASSERT_EQ(item.size(), 1);
-    EXPECT_EQ(item.money(0, QStringLiteral("预设单价")), Money::fromCents(350));
-    EXPECT_EQ(item.integer(0, QStringLiteral("兑换积分")), 0);
-    EXPECT_EQ(item.real(0, QStringLiteral("报警库存")), 0);
-    EXPECT_TRUE(item.boolean(0, QStringLiteral("允许兑换")));
+    const auto item = Goods::Item(DB(), QStringLiteral("101"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->money(QStringLiteral("预设单价")), Money::fromCents(350));
+    EXPECT_EQ(item->integer(QStringLiteral("兑换积分")), 0);
+    EXPECT_EQ(item->real(QStringLiteral("报警库存")), 0);
+    EXPECT_TRUE(item->boolean(QStringLiteral("允许兑换")));
 
     // editing leaves stock and sales alone
     db().exec(QStringLiteral("update [商品信息] set [当前库存]=7,[销售总数]=3 where [项目编码]='101'"));
@@ -151,23 +151,23 @@ TEST_F(GoodsTest, ItemDialogChecksInOrderAndStoresDefaults)
     EXPECT_FALSE(d->Edit5->isEnabled());
     d->Edit2->setText(QStringLiteral("苏打水"));
     d->BitBtn1Click();
-    const RowSet edited = Goods::Item(QStringLiteral("101"));
-    EXPECT_EQ(edited.text(0, QStringLiteral("项目名称")), QStringLiteral("苏打水"));
-    EXPECT_EQ(edited.real(0, QStringLiteral("当前库存")), 7);
-    EXPECT_EQ(edited.real(0, QStringLiteral("销售总数")), 3);
+    const auto edited = Goods::Item(DB(), QStringLiteral("101"));
+    EXPECT_EQ(edited->text(QStringLiteral("项目名称")), QStringLiteral("苏打水"));
+    EXPECT_EQ(edited->real(QStringLiteral("当前库存")), 7);
+    EXPECT_EQ(edited->real(QStringLiteral("销售总数")), 3);
 
     // a lone "." is refused with a message, nothing saved
     d->Edit4->setText(QStringLiteral("."));
     d->Edit2->setText(QStringLiteral("其他"));
     d->BitBtn1Click();
-    EXPECT_EQ(Goods::Item(QStringLiteral("101")).text(0, QStringLiteral("项目名称")), QStringLiteral("苏打水"));
+    EXPECT_EQ(Goods::Item(DB(), QStringLiteral("101"))->text(QStringLiteral("项目名称")), QStringLiteral("苏打水"));
 }
 
 TEST_F(GoodsTest, FilterIsAContainsMatch)
 {
-    Goods::SaveCategory(true, 0, QStringLiteral("球"), false);
-    Goods::SaveCategory(true, 0, QStringLiteral("球拍"), false);
-    Goods::SaveCategory(true, 0, QStringLiteral("饮料"), false);
+    Goods::SaveCategory(DB(), true, 0, QStringLiteral("球"), false);
+    Goods::SaveCategory(DB(), true, 0, QStringLiteral("球拍"), false);
+    Goods::SaveCategory(DB(), true, 0, QStringLiteral("饮料"), false);
     addItem(QStringLiteral("1"), QStringLiteral("球"));
     addItem(QStringLiteral("2"), QStringLiteral("球拍"));
     addItem(QStringLiteral("3"), QStringLiteral("饮料"));
@@ -183,23 +183,23 @@ TEST_F(GoodsTest, FilterIsAContainsMatch)
 
 TEST_F(GoodsTest, DeletingCategoryOrItemTakesItsRulesAlong)
 {
-    Goods::SaveCategory(true, 0, QStringLiteral("陪练"), true);
-    Goods::SaveCategory(true, 0, QStringLiteral("陪练A"), true);
+    Goods::SaveCategory(DB(), true, 0, QStringLiteral("陪练"), true);
+    Goods::SaveCategory(DB(), true, 0, QStringLiteral("陪练A"), true);
     addItem(QStringLiteral("P1"), QStringLiteral("陪练"));
     addItem(QStringLiteral("P2"), QStringLiteral("陪练A"));
     addItem(QStringLiteral("S1"), QStringLiteral("服务类"));
     addGrade(QStringLiteral("1"), QStringLiteral("高级"));
     for (const char *code : {"P1", "P2", "S1"}) {
-        Commission::OpenEditor(QString::fromLatin1(code));
-        Commission::AddWorkRow(QStringLiteral("高级"), QStringLiteral("5"), QStringLiteral("8"), Commission::FixedAmount);
-        Commission::SaveRules(QString::fromLatin1(code), Goods::Item(QString::fromLatin1(code)).text(0, QStringLiteral("项目类别")), false);
+        Commission::OpenEditor(DB(), QString::fromLatin1(code));
+        Commission::AddWorkRow(DB(), QStringLiteral("高级"), QStringLiteral("5"), QStringLiteral("8"), Commission::FixedAmount);
+        Commission::SaveRules(DB(), QString::fromLatin1(code), Goods::Item(DB(), QString::fromLatin1(code))->text(QStringLiteral("项目类别")), false);
     }
     ASSERT_EQ(count(QStringLiteral("提成设置")), 3);
 
-    Goods::DeleteItem(QStringLiteral("S1"));
+    Goods::DeleteItem(DB(), QStringLiteral("S1"));
     EXPECT_EQ(rulesOf(QStringLiteral("S1")), 0);
     addItem(QStringLiteral("S1"), QStringLiteral("服务类"));   // a new item of that code starts without rules
-    EXPECT_FALSE(Commission::FindRule(QStringLiteral("服务类"), QStringLiteral("S1"), QStringLiteral("高级")));
+    EXPECT_FALSE(Commission::FindRule(DB(), QStringLiteral("服务类"), QStringLiteral("S1"), QStringLiteral("高级")));
 
     auto *page = new GoodsSettingsPart;
     page->load();
@@ -215,8 +215,8 @@ TEST_F(GoodsTest, DeletingCategoryOrItemTakesItsRulesAlong)
     EXPECT_EQ(prompts.questions.back(), QStringLiteral("删除此商品类型将连同属于此商品类型的商品全部删除！真的要删除？"));
     EXPECT_EQ(prompts.messages.back().title, QStringLiteral("删除"));
     EXPECT_EQ(count(QStringLiteral("商品类别")), 3);
-    EXPECT_TRUE(Goods::Item(QStringLiteral("P1")).isEmpty());
-    EXPECT_FALSE(Goods::Item(QStringLiteral("P2")).isEmpty());   // 陪练A only contains the name
+    EXPECT_FALSE(Goods::Item(DB(), QStringLiteral("P1")));
+    EXPECT_TRUE(Goods::Item(DB(), QStringLiteral("P2")));   // 陪练A only contains the name
     EXPECT_EQ(rulesOf(QStringLiteral("P1")), 0);
     EXPECT_EQ(rulesOf(QStringLiteral("P2")), 1);
     delete page;
@@ -229,7 +229,7 @@ TEST_F(GoodsTest, CommissionDialogRowsReplaceByGradeAndSaveForTheCategory)
     addItem(QStringLiteral("S1"), QStringLiteral("服务类"), QStringLiteral("陪打一小时"));
     addItem(QStringLiteral("S2"), QStringLiteral("服务类"));
     addItem(QStringLiteral("S3"), QStringLiteral("服务类"));
-    Goods::SaveCategory(true, 0, QStringLiteral("教练"), true);
+    Goods::SaveCategory(DB(), true, 0, QStringLiteral("教练"), true);
     addItem(QStringLiteral("K1"), QStringLiteral("教练"));
     db().exec(QStringLiteral("insert into [提成设置] values ('教练','K1','初级',1,2,1)"));
 
@@ -269,7 +269,7 @@ TEST_F(GoodsTest, CommissionDialogRowsReplaceByGradeAndSaveForTheCategory)
     d->BitBtn1Click();   // for the whole category: 3 items x 2 grades
     EXPECT_EQ(one(QStringLiteral("select count(*) from [提成设置] where [项目类别]='服务类'")).toLongLong(), 6);
     EXPECT_EQ(rulesOf(QStringLiteral("K1")), 1);
-    const auto rule = Commission::FindRule(QStringLiteral("服务类"), QStringLiteral("S3"), QStringLiteral("高级"));
+    const auto rule = Commission::FindRule(DB(), QStringLiteral("服务类"), QStringLiteral("S3"), QStringLiteral("高级"));
     ASSERT_TRUE(rule);
     EXPECT_EQ(rule->rotation, 1);
     EXPECT_EQ(rule->picked, *Fixed4::parse(QStringLiteral("0.5")));

@@ -9,7 +9,7 @@
 #include "settings/forms/txtszform.h"
 #include "settings/memberlevels.h"
 #include "settings/membersettings.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
@@ -91,7 +91,11 @@ TEST_F(MemberSettingsTest, PointsDivisorRulesAndDefaults)
     EXPECT_FALSE(page->Edit3->isEnabled());
 
     page->Edit3->setText(QStringLiteral("1.2.3"));
-    EXPECT_THROW(page->SaveMemberSettingsClick(), UserError);
+    // the page shows the rule's refusal of the number; nothing is stored
+    prompts.clear();
+    page->SaveMemberSettingsClick();
+    EXPECT_EQ(prompts.last(), QStringLiteral("'1.2.3'不是有效的数值！"));
+    EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(LoadMemberSettings(db()).topUpRatio, *Rate::parse(QStringLiteral("1.2")));
 }
 
@@ -242,8 +246,8 @@ TEST_F(MemberSettingsTest, CountCardTypeIsStoredWithItsItemsInOneUnit)
         try {
             SaveCountCardType(db(), {QString::fromUtf8(no), QString::fromUtf8(name), Money::fromYuan(10)}, true);
             ADD_FAILURE() << text;
-        } catch (const FieldRefusal &r) {
-            EXPECT_EQ(r.text(), QString::fromUtf8(text));
+        } catch (const Refusal &r) {
+            EXPECT_EQ(r.text, QString::fromUtf8(text));
         }
     }
 

@@ -1,7 +1,7 @@
 #include "data/errors.h"
 #include "fixture.h"
 #include "settings/operators.h"
-#include "settings/password.h"
+#include "data/password.h"
 #include "settings/rights.h"
 
 class OperatorsTest : public DbTest {};

@@ -7,7 +7,7 @@
 #include "settings/forms/tgzrysingleform.h"
 #include "settings/operators.h"
 #include "settings/rights.h"
-#include "settings/password.h"
+#include "data/password.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"

@@ -41,7 +41,7 @@ protected:
         in.name = name;
         in.sex = QStringLiteral("女");
         in.grade = grade;
-        Partners::SavePartner(true, in);
+        Partners::SavePartner(DB(), true, in);
     }
     void setState(const QString &no, const QString &state, const QString &serving = {})
     {
@@ -71,14 +71,14 @@ TEST_F(PartnersTest, NewPartnerIsFreeAllDayWithAScheduleRowDatedToday)
     d->Edit2->setText(QStringLiteral("小李"));
     d->Memo1->setPlainText(QStringLiteral("左手\n横拍"));
     d->BitBtn1Click();
-    const RowSet p = Partners::Partner(QStringLiteral("07"));
-    ASSERT_EQ(p.size(), 1);
-    EXPECT_EQ(p.text(0, QStringLiteral("当前状态")), QStringLiteral("闲"));
-    EXPECT_EQ(p.text(0, QStringLiteral("性别")), QStringLiteral("男"));
-    EXPECT_EQ(p.text(0, QStringLiteral("服务班次")), QString());
-    EXPECT_EQ(p.text(0, QStringLiteral("起始时间")), QStringLiteral("00:00:00"));
-    EXPECT_EQ(p.text(0, QStringLiteral("终止时间")), QStringLiteral("23:59:59"));
-    EXPECT_EQ(p.text(0, QStringLiteral("描述")), QStringLiteral("左手\n横拍"));
+    const auto p = Partners::Partner(DB(), QStringLiteral("07"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->text(QStringLiteral("当前状态")), QStringLiteral("闲"));
+    EXPECT_EQ(p->text(QStringLiteral("性别")), QStringLiteral("男"));
+    EXPECT_EQ(p->text(QStringLiteral("服务班次")), QString());
+    EXPECT_EQ(p->text(QStringLiteral("起始时间")), QStringLiteral("00:00:00"));
+    EXPECT_EQ(p->text(QStringLiteral("终止时间")), QStringLiteral("23:59:59"));
+    EXPECT_EQ(p->text(QStringLiteral("描述")), QStringLiteral("左手\n横拍"));
     const RowSet s = db().query(QStringLiteral("select * from [技师排班] where [陪练编号]='07'"));
     ASSERT_EQ(s.size(), 1);
     EXPECT_EQ(s.text(0, QStringLiteral("排班时间")), QStringLiteral("2026-12-21 00:00:00"));
@@ -99,7 +99,7 @@ TEST_F(PartnersTest, NewPartnerIsFreeAllDayWithAScheduleRowDatedToday)
     d->BitBtn1Click();
     EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("姓名"), QStringLiteral("编号"), QStringLiteral("07")), QStringLiteral("李明"));
     EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), QStringLiteral("07")), QStringLiteral("忙"));
-    Partners::RemovePartner(QStringLiteral("07"));
+    Partners::RemovePartner(DB(), QStringLiteral("07"));
     EXPECT_EQ(count(QStringLiteral("技师")), 0);
     EXPECT_EQ(count(QStringLiteral("技师排班")), 0);
 }
@@ -121,7 +121,7 @@ TEST_F(PartnersTest, SwitchingStateTrackingOffFreesBusyAndStoppedPartners)
 
     page->CheckBox1->setChecked(false);
     page->SaveSwitchesClick();
-    const Partners::Switches s = Partners::LoadSwitches();
+    const Partners::Switches s = Partners::LoadSwitches(DB());
     EXPECT_FALSE(s.stateTracking);
     EXPECT_TRUE(s.autoRotation);
     EXPECT_EQ(one(QStringLiteral("select count(*) from [技师] where [当前状态]='闲' and [当前服务对象]=''")).toLongLong(), 2);
@@ -132,8 +132,8 @@ TEST_F(PartnersTest, GradeFilterMatchesWholeNames)
 {
     addPartner(QStringLiteral("01"), QStringLiteral("甲"), QStringLiteral("高级"));
     addPartner(QStringLiteral("02"), QStringLiteral("乙"), QStringLiteral("高级教练"));
-    Partners::SaveGrade(true, QStringLiteral("1"), QStringLiteral("高级"));
-    Partners::SaveGrade(true, QStringLiteral("2"), QStringLiteral("高级教练"));
+    Partners::SaveGrade(DB(), true, QStringLiteral("1"), QStringLiteral("高级"));
+    Partners::SaveGrade(DB(), true, QStringLiteral("2"), QStringLiteral("高级教练"));
     auto *page = new PartnerSettingsPart;
     page->load();
     EXPECT_EQ(page->partnerModel->rowCount(), 2);
@@ -249,7 +249,7 @@ TEST_F(PartnersTest, AssignmentStoresEditedTimesAndDatesOnlyThatPartner)
     EXPECT_EQ(b->model->rows().text(rowOf(b->model, QStringLiteral("01")), QStringLiteral("终止时间")), QStringLiteral("17:30:00"));
 
     // an incomplete time is refused and nothing is written
-    EXPECT_THROW(PartnerBoard::AssignShift(QStringLiteral("02"), QString(), QStringLiteral("08:0"), QStringLiteral("12:00:00")), UserError);
+    EXPECT_THROW(PartnerBoard::AssignShift(DB(), QStringLiteral("02"), QString(), QStringLiteral("08:0"), QStringLiteral("12:00:00")), UserError);
     EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("起始时间"), QStringLiteral("编号"), QStringLiteral("02")), QStringLiteral("00:00:00"));
     b->reject();
 }
@@ -260,8 +260,8 @@ TEST_F(PartnersTest, SearchAndThePrintedListCountTheFilteredRows)
     addPartner(QStringLiteral("02"), QStringLiteral("王华"));
     addPartner(QStringLiteral("03"), QStringLiteral("李明"));
     db().exec(QStringLiteral("insert into [班次] values ('早班','08:00:00','16:00:00',0)"));
-    PartnerBoard::AssignShift(QStringLiteral("01"), QStringLiteral("早班"), QStringLiteral("08:00:00"), QStringLiteral("16:00:00"));
-    PartnerBoard::AssignShift(QStringLiteral("03"), QStringLiteral("早班"), QStringLiteral("08:00:00"), QStringLiteral("16:00:00"));
+    PartnerBoard::AssignShift(DB(), QStringLiteral("01"), QStringLiteral("早班"), QStringLiteral("08:00:00"), QStringLiteral("16:00:00"));
+    PartnerBoard::AssignShift(DB(), QStringLiteral("03"), QStringLiteral("早班"), QStringLiteral("08:00:00"), QStringLiteral("16:00:00"));
     TjsglForm *b = Forms::get<TjsglForm>();
     b->Prepare();
     EXPECT_EQ(b->ComboBox1->itemText(0), QStringLiteral("所有班次"));

@@ -6,8 +6,10 @@
 #include "settings/forms/tplzjbjform.h"
 #include "settings/forms/txtszform.h"
 #include "ui/formregistry.h"
+#include "settings/discountschemes.h"
 #include "settings/forms/settingsui.h"
-#include "settings/refusal.h"
+#include "settings/memberlevels.h"
+#include "ui/refusals.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
 
@@ -23,18 +25,17 @@ class RefusalTest : public DbTest {};
 TEST_F(RefusalTest, RefusalsShowTheirTextAndIcon)
 {
     struct Case { std::function<void()> show; QString text; MsgIcon icon; };
-    const FieldRefusal field(QStringLiteral("会员等级不能为空！"), MsgIcon::Error, QStringLiteral("Edit1"));
-    const InputRefusal input(QStringLiteral("重复的场地编号！"), 1, MsgIcon::Exclamation);
-    QWidget scope;
-    auto *edit = new QLineEdit(&scope);
-    edit->setObjectName(QStringLiteral("Edit1"));
+    const Refusal level(QStringLiteral("会员等级不能为空！"), MsgIcon::Error, LevelNameField);
+    const Refusal court(QStringLiteral("重复的场地编号！"), MsgIcon::Exclamation, 1);
     const std::vector<Case> cases{
-        {[&] { ShowRefusal(field, &scope); }, field.text(), MsgIcon::Error},
-        {[&] { input.show(); }, input.message(), MsgIcon::Exclamation},
-        {[] { RunGuarded([] { throw FieldRefusal(QStringLiteral("此商品项目已添加！"), MsgIcon::Exclamation); }); },
+        {[&] { ShowRefusal(level); }, level.text, MsgIcon::Error},
+        {[&] { ShowRefusal(court); }, court.text, MsgIcon::Exclamation},
+        {[] { RunGuarded([] { throw Refusal(QStringLiteral("此商品项目已添加！")); }); },
          QStringLiteral("此商品项目已添加！"), MsgIcon::Exclamation},
-        {[] { RunGuarded([] { throw InputRefusal(QStringLiteral("计费类型不能为空！"), 1); }); },
-         QStringLiteral("计费类型不能为空！"), MsgIcon::Exclamation},
+        {[] { RunGuarded([] { throw Refusal(QStringLiteral("计费类型不能为空！"), MsgIcon::Error, 1); }); },
+         QStringLiteral("计费类型不能为空！"), MsgIcon::Error},
+        {[] { RunGuarded([] { throw UserError(QStringLiteral("不是有效的数值！")); }); },
+         QStringLiteral("不是有效的数值！"), MsgIcon::Exclamation},
     };
     for (const Case &c : cases) {
         prompts.clear();
@@ -43,6 +44,23 @@ TEST_F(RefusalTest, RefusalsShowTheirTextAndIcon)
         EXPECT_EQ(prompts.last(), c.text);
         EXPECT_EQ(prompts.messages[0].icon, c.icon) << c.text.toStdString();
         EXPECT_EQ(prompts.messages[0].title, QStringLiteral("提示信息"));
+    }
+}
+
+// The window maps the rule's field number to its control: the focus goes
+// there, and stays where it was for a field the window does not list or a
+// refusal that names none.
+TEST_F(RefusalTest, TheFocusGoesToTheControlTheWindowMapsTheFieldTo)
+{
+    QWidget scope;
+    auto *name = new QLineEdit(&scope);
+    auto *rate = new QLineEdit(&scope);
+    const RefusalFields fields{{SchemeNameField, name}, {SchemeRateField, rate}};
+    struct Case { int field; QLineEdit *focused; };
+    const Case cases[] = {{SchemeRateField, rate}, {SchemeNameField, name}, {7, name}, {Refusal::kNoField, name}};
+    for (const Case &c : cases) {
+        ShowRefusal(Refusal(QStringLiteral("方案名称不能为空！"), MsgIcon::Error, c.field), fields);
+        EXPECT_EQ(scope.focusWidget(), c.focused) << c.field;
     }
 }
 

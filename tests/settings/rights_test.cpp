@@ -1,8 +1,9 @@
 #include "data/errors.h"
 #include "data/session.h"
 #include "fixture.h"
-#include "settings/password.h"
+#include "data/password.h"
 #include "settings/rights.h"
+#include "ui/rightcheck.h"
 
 class RightsTest : public DbTest {
 protected:
@@ -41,6 +42,21 @@ TEST_F(RightsTest, RefusalWordingOfTheTwoSpecialCallers)
     EXPECT_EQ(prompts.last(), QStringLiteral("对不起，您无权进行预订管理！"));
     EXPECT_THROW(CheckRight(QStringLiteral("预订管理")), SilentAbort);
     EXPECT_EQ(prompts.last(), QStringLiteral("对不起，您无权进行预订管理操作！"));
+}
+
+// The rule gives the refusal; showing it is the window's part.
+TEST_F(RightsTest, TheRuleReturnsTheRefusalAndShowsNothing)
+{
+    grant(QStringLiteral("赵六"), QStringLiteral("数据备份"), 0);
+    const auto refused = RightRefusal(db(), QStringLiteral("赵六"), QStringLiteral("数据备份"));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, QStringLiteral("对不起，您无权进行数据备份操作！"));
+    EXPECT_EQ(refused->icon, MsgIcon::Error);
+    EXPECT_EQ(RightRefusal(db(), QStringLiteral("赵六"), QStringLiteral("数据备份"), QStringLiteral("另一句"))->text,
+              QStringLiteral("另一句"));
+    EXPECT_FALSE(RightRefusal(db(), QStringLiteral("赵六"), QStringLiteral("数据恢复")));
+    EXPECT_FALSE(RightRefusal(db(), Session::kSuperUser, QStringLiteral("数据备份")));
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(RightsTest, SuperUserPassesWithoutALookup)

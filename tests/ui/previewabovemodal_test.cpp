@@ -48,7 +48,7 @@ protected:
         water.billingMode = Goods::kPresetPrice;
         water.unitPrice = Money::fromYuan(2);
         water.category = S("基础类");
-        Goods::SaveItem(true, water);
+        Goods::SaveItem(db(), true, water);
         AddGoodsLine(db(), OpenBillNoOfCourt(db(), S("A01")), S("A01"), S("101"), S("矿泉水"), Money::fromYuan(2), 1,
                      Goods::kPresetPrice);
     }

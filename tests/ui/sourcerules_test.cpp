@@ -12,7 +12,8 @@
 namespace {
 const QString kSource = QStringLiteral(VARNEL_SOURCE_DIR "/src/");
 const QString kMainWindowHeader = QStringLiteral("board/forms/tmainform.h");
-const QString kSharedPreview = QStringLiteral("reports/forms/tzembpreview.h");
+// the print preview and the report layouts are shared by every subsystem
+const QString kReports = QStringLiteral("reports");
 
 struct Include {
     QString header;   // as written between the quotes or angle brackets
@@ -83,7 +84,7 @@ QStringList faultsOf(const QString &path, const QList<Include> &includes, const 
         }
         if (inc.header == kMainWindowHeader && !isStartUp(path) && sub != QStringLiteral("board"))
             faults << where + QStringLiteral(" (only the start-up reaches the main window)");
-        else if (!incSub.isEmpty() && incSub != sub && inc.header != kSharedPreview && !isStartUp(path))
+        else if (!incSub.isEmpty() && incSub != sub && incSub != kReports && !isStartUp(path))
             faults << where + QStringLiteral(" (another subsystem's window)");
     }
     return faults;
@@ -132,6 +133,7 @@ TEST(SourceRules, TheCheckerTellsFaultsFromAllowedIncludes)
         {"frontdesk/forms/tgkkdform.cpp", "members/forms/thymmform.h", false, true},
         {"maintenance/forms/tbackupform.cpp", "frontdesk/forms/ttxckform.h", false, true},
         {"frontdesk/forms/tydglform.cpp", "reports/forms/tzembpreview.h", false, false},
+        {"frontdesk/forms/tydglform.cpp", "reports/forms/tydbjreportform.h", false, false},
         {"frontdesk/forms/tydglform.cpp", "ui/modal.h", false, false},
         {"ui/grid.cpp", "frontdesk/forms/tgkkdform.h", false, true},
         {"settings/forms/tbjlxform.cpp", "board/forms/tmainform.h", false, true},

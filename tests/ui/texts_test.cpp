@@ -157,7 +157,7 @@ protected:
         item.billingMode = Goods::kPresetPrice;
         item.unitPrice = Money::fromYuan(2);
         item.category = S("基础类");
-        Goods::SaveItem(true, item);
+        Goods::SaveItem(db(), true, item);
     }
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tspztform.h"
 #include "frontdesk/forms/tzjxfform.h"
+#include "settings/courtsetup.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
@@ -26,9 +27,9 @@ void CourtDoubleClicked(const QString &courtNo)
 {
     if (courtNo.isEmpty())
         return;
-    const RowSet court = DM().ds(QStringLiteral("ADOQ_bjxxcdbh")).param(QStringLiteral("cdbh"), courtNo).open();
-    const QString state = court.isEmpty() ? QString() : court.text(0, QStringLiteral("状态"));
-    const QString type = court.isEmpty() ? QString() : court.text(0, QStringLiteral("名称"));
+    const auto court = CourtSetup::FindCourt(DB(), courtNo);
+    const QString state = court ? court->state : QString();
+    const QString type = court ? court->typeName : QString();
     if (state == QStringLiteral("可供") || state == QStringLiteral("预订"))
         OpenFreeOrReservedCourt(type, courtNo, state == QStringLiteral("预订"));
     else if (state == QStringLiteral("占用"))

@@ -2,9 +2,11 @@
 #include "data/clock.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
-#include "frontdesk/forms/openingslip.h"
+#include "reports/tkdxxreportform.h"
+#include "reports/forms/tzembpreview.h"
 #include "frontdesk/forms/tyzhyform.h"
 #include "frontdesk/membercheck.h"
+#include "settings/courtsetup.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/handoffs.h"
@@ -226,21 +228,15 @@ void TgkkdForm::PrepareOpenCourtWindow(const QString &courtNo, Mode mode)
 {
     TreeView1->clear();
     TreeView2->clear();
-    const RowSet types = DM().ds(QStringLiteral("ADODS_listbjlx")).open();
-    for (int i = 0; i < types.size(); ++i) {
-        const QString type = types.text(i, QStringLiteral("场地类型"));
+    for (const QString &type : CourtSetup::CourtTypeNames(DB())) {
         auto *node = newNode(TreeView1, type);
-        const RowSet courts = DB().query(QStringLiteral("select [场地编号] from [包间信息] where [名称]=:lx "
-                                                        "and [状态]='可供' order by [场地编号]"),
-                                         {{QStringLiteral("lx"), type}});
-        for (int c = 0; c < courts.size(); ++c)
-            addChild(node, courts.text(c, QStringLiteral("场地编号")));
+        for (const QString &court : CourtSetup::CourtNosOfType(DB(), type, true))
+            addChild(node, court);
     }
     QString courtType;
-    if (mode != Mode::None) {
-        const RowSet court = DM().ds(QStringLiteral("ADOQ_bjxxcdbh")).param(QStringLiteral("cdbh"), courtNo).open();
-        courtType = court.isEmpty() ? QString() : court.text(0, QStringLiteral("名称"));
-    }
+    if (mode != Mode::None)
+        if (const auto court = CourtSetup::FindCourt(DB(), courtNo))
+            courtType = court->typeName;
     if (mode == Mode::Free) {
         for (QTreeWidgetItem *n : allNodes(TreeView1))
             if (n->text(0) == courtNo) {
@@ -453,6 +449,6 @@ void TgkkdForm::BitBtn1Click()
     request.remark = Edit4->text();
     LastOpening = OpenCourts(DB(), request);
     if (CheckBox2->isChecked())
-        ShowOpeningSlip(LastOpening);
+        ShowPreview(TkdxxreportForm::layout(LastOpening));
     accept();
 }

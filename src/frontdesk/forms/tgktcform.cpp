@@ -5,6 +5,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/refusals.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

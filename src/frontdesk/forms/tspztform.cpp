@@ -2,7 +2,8 @@
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/forms/boardcourt.h"
-#include "settings/rights.h"
+#include "settings/courtsetup.h"
+#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
@@ -65,11 +66,10 @@ void TspztForm::FormCreate() { FCourtType.clear(); }
 
 void TspztForm::Prepare(const QString &courtNo)
 {
-    const RowSet r = DB().query(S("select [名称],[状态] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"),
-                                {{S("cdbh"), courtNo}});
+    const auto court = CourtSetup::FindCourt(DB(), courtNo);
     Label3->setText(courtNo);
-    Label4->setText(r.isEmpty() ? QString() : r.text(0, S("状态")));
-    FCourtType = r.isEmpty() ? QString() : r.text(0, S("名称"));
+    Label4->setText(court ? court->state : QString());
+    FCourtType = court ? court->typeName : QString();
 }
 
 void TspztForm::act(StateButton button)

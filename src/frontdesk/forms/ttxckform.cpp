@@ -89,9 +89,7 @@ void TtxckForm::hideEvent(QHideEvent *e)
 
 void TtxckForm::Reload()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_jstx"));
-    ds.close();
-    DBGrid1Model->setRows(ds.open());
+    DBGrid1Model->setRows(InstantReminders(DB()));
 }
 
 void ShowReminder()

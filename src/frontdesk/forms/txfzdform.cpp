@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/refusals.h"
 
 #include <QComboBox>
 #include <QGridLayout>

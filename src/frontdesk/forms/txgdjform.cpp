@@ -10,6 +10,7 @@
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QGridLayout>
 #include <QLabel>

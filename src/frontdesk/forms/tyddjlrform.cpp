@@ -4,11 +4,12 @@
 #include "data/errors.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "settings/courtsetup.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/entryfields.h"
 #include "frontdesk/forms/tspztform.h"
 #include "frontdesk/reservations.h"
-#include "settings/rights.h"
+#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
@@ -170,10 +171,7 @@ void TyddjlrForm::fillCourtTypes()
 {
     QSignalBlocker b1(ComboBox1), b2(ComboBox2);
     ComboBox1->clear();
-    const RowSet types = DM().ds(QStringLiteral("ADODS_listbjlx")).open();
-    for (int i = 0; i < types.size(); ++i)
-        ComboBox1->addItem(types.text(i, s("场地类型")));
-    DM().ds(QStringLiteral("ADODS_listbjlx")).close();
+    ComboBox1->addItems(CourtSetup::CourtTypeNames(DB()));
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->clear();
 }
@@ -182,12 +180,8 @@ void TyddjlrForm::fillCourts(const QString &courtTypeName)
 {
     QSignalBlocker b(ComboBox2);
     ComboBox2->clear();
-    if (!courtTypeName.isEmpty()) {
-        const RowSet courts = DB().query(s("select [场地编号] from [包间信息] where [名称]=:mc order by [场地编号]"),
-                                         {{s("mc"), courtTypeName}});
-        for (int i = 0; i < courts.size(); ++i)
-            ComboBox2->addItem(courts.text(i, s("场地编号")));
-    }
+    if (!courtTypeName.isEmpty())
+        ComboBox2->addItems(CourtSetup::CourtNosOfType(DB(), courtTypeName));
     ComboBox2->setCurrentIndex(-1);
 }
 

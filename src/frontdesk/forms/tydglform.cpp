@@ -5,7 +5,7 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/forms/tsjcxform.h"
-#include "frontdesk/forms/tydbjreportform.h"
+#include "reports/forms/tydbjreportform.h"
 #include "frontdesk/forms/tyddjlrform.h"
 #include "frontdesk/reservations.h"
 #include "ui/commands.h"

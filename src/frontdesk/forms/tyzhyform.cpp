@@ -98,9 +98,7 @@ TyzhyForm::TyzhyForm()
 
 void TyzhyForm::showBalances(const QString &memberNo)
 {
-    DBGrid1Model->setRows(DB().query(QStringLiteral("select [会员编号],[充值项目],[当前可用次数],[最后一次充值次数] "
-                                                    "from [会员计次信息] where [会员编号]=:hybh order by rowid"),
-                                     {{QStringLiteral("hybh"), memberNo}}));
+    DBGrid1Model->setRows(CountCardBalances(DB(), memberNo));
     DBGrid1Model->setTitles({QStringLiteral("会员编号"), QStringLiteral("消费项目"), QStringLiteral("当前可刷卡次数"),
                              QStringLiteral("最后一次充值次数")});
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -11,6 +11,7 @@
 #include "frontdesk/forms/txzjsform.h"
 #include "frontdesk/returns.h"
 #include "frontdesk/transfer.h"
+#include "settings/goods.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/frontdeskslips.h"
 #include "ui/commands.h"
@@ -19,6 +20,7 @@
 #include "ui/grid.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -185,12 +187,9 @@ void TzjxfForm::fillTree()
 {
     TreeView1->clear();
     auto *root = new QTreeWidgetItem(TreeView1, {S("全部商品")});
-    const RowSet cats = DB().query(S("select [商品类别] from [商品类别] order by rowid"));
-    for (int i = 0; i < cats.size(); ++i) {
-        const QString cat = cats.text(i, S("商品类别"));
+    for (const QString &cat : Goods::CategoryNames(DB())) {
         auto *node = new QTreeWidgetItem(root, {cat});
-        const RowSet items = DB().query(S("select [项目编码],[项目名称],[预设单价] from [商品信息] "
-                                          "where [项目类别]=:lb and [项目名称]<>'场租费' order by rowid"), {{S("lb"), cat}});
+        const RowSet items = Goods::ItemsOfCategory(DB(), cat);
         for (int k = 0; k < items.size(); ++k)
             new QTreeWidgetItem(node, {items.text(k, S("项目编码")) + S(":") + items.text(k, S("项目名称")) + S(" ￥")
                                        + items.money(k, S("预设单价")).toString()});
@@ -201,10 +200,7 @@ void TzjxfForm::fillTree()
 
 void TzjxfForm::ReloadBillLines()
 {
-    Dataset &lines = DM().ds(S("ADOQ_gkxf"));
-    lines.close();
-    billModel->setRows(lines.param(S("zdh"), FBillNo).param(S("cdh"), FCourtNo).open());
-    lines.close();
+    billModel->setRows(BillLineGrid(DB(), FBillNo, FCourtNo));
     billModel->setTitles({S("编号"), S("场地号"), S("项目编码"), S("消费项目"), S("单价"), S("打折比例"), S("数量"), S("金额"),
                           S("消费时间"), S("陪练"), S("记帐人"), S("计费方式")});
     SetColumnWidthsShowing(DBGrid2, {0, 50, 0, 90, 40, 50, 40, 40, 120, 50, 50, 0});
@@ -217,7 +213,7 @@ void TzjxfForm::ReloadBillLines()
 void TzjxfForm::PrepareBillEditor(const QString &courtNo)
 {
     clearChoice();
-    m_goods = DM().ds(S("ADODS_xmqd")).open();
+    m_goods = Goods::PickList(DB());
     Edit1->blockSignals(true);
     Edit1->clear();
     Edit1->blockSignals(false);
@@ -311,7 +307,7 @@ void TzjxfForm::BitBtn2Click()
         return;
     const HandOverCheck check = ReturnHandOverCheck(*line);
     if (check.refusal)
-        Msg::warn(check.refusal->text);
+        ShowRefusal(*check.refusal);
     if (check.stop)
         return;
     auto *w = Forms::get<TgktcForm>();
@@ -342,7 +338,7 @@ void TzjxfForm::BitBtn5Click()
         return;
     const HandOverCheck check = TransferHandOverCheck(*line);
     if (check.refusal)
-        Msg::warn(check.refusal->text);
+        ShowRefusal(*check.refusal);
     if (check.stop)
         return;
     auto *w = Forms::get<TxfzdForm>();

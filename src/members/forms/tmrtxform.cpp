@@ -4,6 +4,7 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "members/birthdays.h"
+#include "settings/membersettings.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -100,7 +101,7 @@ TmrtxForm::TmrtxForm()
 
 void TmrtxForm::PrepareShow()
 {
-    model->setRows(DB().query(QStringLiteral("select * from [生日提醒] order by rowid")));
+    model->setRows(BirthdayList(DB()));
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     SetColumnWidths(DBGrid1, {70, 60, 60, 80, 60});
     CheckBox1->setChecked(true);
@@ -111,8 +112,7 @@ void TmrtxForm::Timer1Timer() { Image1->setVisible(!Image1->isVisible()); }
 
 void TmrtxForm::BitBtn1Click()
 {
-    DB().exec(QStringLiteral("update [会员设置] set [启用提醒]=:qytx"),
-              {{QStringLiteral("qytx"), CheckBox1->isChecked() ? 1 : 0}});
+    SaveBirthdayReminderOn(DB(), CheckBox1->isChecked());
     accept();
 }
 

@@ -304,7 +304,7 @@ void PrintPages(const Report::PageModel &model, QPrinter &printer)
     printer.setFullPage(true);
     QPainter p;
     if (!p.begin(&printer))
-        throw UserError(QStringLiteral("无法打印：打印机不可用！"));
+        throw Refusal(QStringLiteral("无法打印：打印机不可用！"));
     const double unitsPerMm = printer.resolution() / 25.4;
     for (int i = 0; i < model.pageCount(); ++i) {
         if (i > 0)

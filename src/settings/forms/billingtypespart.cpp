@@ -7,6 +7,7 @@
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -50,15 +51,12 @@ void BillingTypesPart::load() { ReopenList(); }
 
 void BillingTypesPart::release()
 {
-    DM().ds(QStringLiteral("ADODS_bjjflx")).close();
     model->setRows(RowSet());
 }
 
 void BillingTypesPart::ReopenList()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_bjjflx"));
-    ds.close();
-    model->setRows(ds.open());
+    model->setRows(BillingTypes::BillingTypeList(DB()));
     SetColumnWidths(DBGrid11, {120, 150, 100, 150, 150});
 }
 
@@ -101,8 +99,8 @@ void BillingTypesPart::BitBtn34Click()
         return;
     try {
         BillingTypes::DeleteBillingType(DB(), name);
-    } catch (const InputRefusal &r) {
-        r.show();
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
         return;
     }
     ReopenList();

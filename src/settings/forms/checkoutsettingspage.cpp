@@ -6,7 +6,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tyhfaform.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -178,8 +178,6 @@ void CheckoutSettingsPage::release()
 {
     schemeModel->setRows(RowSet());
     schemeItemModel->setRows(RowSet());
-    DM().ds(QStringLiteral("ADODS_yhfa")).close();
-    DM().ds(QStringLiteral("ADOQ_yhmx")).close();
 }
 
 // Only the fields of the first mode that is on are enabled.
@@ -212,8 +210,8 @@ void CheckoutSettingsPage::SaveClick()
                                    CheckBox15->isChecked(), CheckBox16->isChecked()};
     try {
         SaveCheckoutSettings(DB(), in);
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{WholeVenueRateField, Edit4}, {ConsumeRateField, Edit6}});
         return;
     }
     Msg::warn(QStringLiteral("设置保存成功！"));
@@ -231,9 +229,7 @@ void CheckoutSettingsPage::SpeedButton1Click()
 
 void CheckoutSettingsPage::reloadSchemes()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_yhfa"));
-    ds.close();
-    FillGrid(DBGrid9, schemeModel, ds.open(), {175, 175});
+    FillGrid(DBGrid9, schemeModel, DiscountSchemes(DB()), {175, 175});
     loadSchemeItems();
 }
 
@@ -241,10 +237,7 @@ void CheckoutSettingsPage::loadSchemeItems()
 {
     const int row = CurrentRow(DBGrid9);
     const QString name = row < 0 ? kNoScheme : schemeModel->rows().text(row, QStringLiteral("方案名称"));
-    Dataset &ds = DM().ds(QStringLiteral("ADOQ_yhmx"));
-    ds.close();
-    ds.param(QStringLiteral("famc"), name);
-    FillGrid(DBGrid10, schemeItemModel, ds.open(), {120, 120, 110});
+    FillGrid(DBGrid10, schemeItemModel, DiscountSchemeItems(DB(), name), {120, 120, 110});
 }
 
 void CheckoutSettingsPage::SchemeAddClick()
@@ -263,9 +256,7 @@ void CheckoutSettingsPage::SchemeDeleteClick()
     if (!Msg::ask(QStringLiteral("确定删除该方案信息吗？"), QStringLiteral("删除")))
         return;
     DeleteDiscountScheme(DB(), schemeModel->rows().text(row, QStringLiteral("方案名称")));
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_yhfa"));
-    ds.close();
-    const RowSet &rows = ds.open();
+    const RowSet rows = DiscountSchemes(DB());
     FillGrid(DBGrid9, schemeModel, rows, {175, 175});
     if (!rows.isEmpty())
         DBGrid9->setCurrentIndex(schemeModel->index(std::min(row, rows.size() - 1), 0));

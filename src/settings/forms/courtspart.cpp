@@ -10,6 +10,7 @@
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -124,17 +125,13 @@ void CourtsPart::load()
 void CourtsPart::release()
 {
     m_filter.clear();
-    DM().ds(QStringLiteral("ADODS_bjlx")).close();
-    DM().ds(QStringLiteral("ADODS_bjxx")).close();
     typesModel->setRows(RowSet());
     courtsModel->setRows(RowSet());
 }
 
 void CourtsPart::ReopenCourtTypes()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_bjlx"));
-    ds.close();
-    typesModel->setRows(ds.open());
+    typesModel->setRows(CourtSetup::CourtTypeList(DB()));
     DBGrid1->setColumnHidden(0, true);
     DBGrid1->setColumnWidth(1, 202);
     DBGrid1->setColumnWidth(2, 310);
@@ -142,9 +139,7 @@ void CourtsPart::ReopenCourtTypes()
 
 void CourtsPart::ReopenCourts()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_bjxx"));
-    ds.close();
-    courtsModel->setRows(CourtSetup::FilterCourts(ds.open(), m_filter));
+    courtsModel->setRows(CourtSetup::FilterCourts(CourtSetup::CourtList(DB()), m_filter));
     DBGrid2->setColumnHidden(0, true);
     const QList<int> widths{130, 130, 125, 125};
     for (int i = 0; i < widths.size(); ++i)
@@ -193,8 +188,8 @@ void CourtsPart::BitBtn3Click()
         return;
     try {
         CourtSetup::DeleteCourtType(DB(), id);
-    } catch (const InputRefusal &r) {
-        r.show();
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
         return;
     }
 }
@@ -242,8 +237,8 @@ void CourtsPart::BitBtn7Click()
         return;
     try {
         CourtSetup::DeleteCourt(DB(), id);
-    } catch (const InputRefusal &r) {
-        r.show();
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
         return;
     }
 }

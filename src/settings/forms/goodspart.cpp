@@ -1,4 +1,5 @@
 #include "settings/forms/goodspart.h"
+#include "data/thalvexdm.h"
 #include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
@@ -94,7 +95,7 @@ void GoodsSettingsPart::load()
         const QSignalBlocker block(ComboBox2);
         ComboBox2->clear();
         ComboBox2->addItem(Goods::kAllItems);
-        ComboBox2->addItems(Goods::CategoryNames());
+        ComboBox2->addItems(Goods::CategoryNames(DB()));
         ComboBox2->setCurrentIndex(0);
     }
     m_filter.clear();
@@ -110,7 +111,7 @@ void GoodsSettingsPart::release()
 
 void GoodsSettingsPart::reopenCategories()
 {
-    categoryModel->setRows(Goods::Categories());
+    categoryModel->setRows(Goods::Categories(DB()));
     DBGrid3->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     DBGrid3->setColumnHidden(0, true);
     DBGrid3->setColumnWidth(1, 202);
@@ -119,7 +120,7 @@ void GoodsSettingsPart::reopenCategories()
 
 void GoodsSettingsPart::reopenItems()
 {
-    itemModel->setRows(Goods::FilterItems(Goods::Items(), m_filter));
+    itemModel->setRows(Goods::FilterItems(Goods::Items(DB()), m_filter));
     DBGrid4->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // 项目编码 项目类别 项目名称 单位 | 单位成本 计费方式 | 预设单价 进货标记 允许兑换 | the rest hidden
     const QList<int> widths = {80, 80, 117, 50, -1, -1, 60, 60, 60, -1, -1, -1, -1, -1};
@@ -168,7 +169,7 @@ void GoodsSettingsPart::DeleteCategoryClick()
     Goods::CheckCategoryDeletable(name);
     if (!Msg::ask(QStringLiteral("删除此商品类型将连同属于此商品类型的商品全部删除！真的要删除？"), QStringLiteral("删除")))
         return;
-    Goods::DeleteCategory(name);
+    Goods::DeleteCategory(DB(), name);
     reopenCategories();
     reopenItems();
 }
@@ -209,7 +210,7 @@ void GoodsSettingsPart::DeleteItemClick()
     Goods::CheckItemDeletable(code);
     if (!Msg::ask(QStringLiteral("确定删除该商品信息吗？"), QStringLiteral("删除")))
         return;
-    Goods::DeleteItem(code);
+    Goods::DeleteItem(DB(), code);
     reopenItems();
 }
 

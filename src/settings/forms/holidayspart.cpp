@@ -6,6 +6,7 @@
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/grid.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -106,15 +107,12 @@ void HolidaysPart::load()
 
 void HolidaysPart::release()
 {
-    DM().ds(QStringLiteral("ADODS_tsjr")).close();
     model->setRows(RowSet());
 }
 
 void HolidaysPart::ReopenSpecialDates()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_tsjr"));
-    ds.close();
-    model->setRows(ds.open());
+    model->setRows(Holidays::SpecialDates(DB()));
     DBGrid12->setColumnHidden(0, true);
     DBGrid12->setColumnWidth(1, 120);
     DBGrid12->setColumnWidth(2, 150);
@@ -135,9 +133,9 @@ void HolidaysPart::SpeedButton1Click()
 {
     try {
         Holidays::AddSpecialDate(DB(), DateEdit1->date(), Edit1->text());
-    } catch (const InputRefusal &r) {
-        r.show();
-        if (r.field() == Holidays::DateField)
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
+        if (r.field == Holidays::DateField)
             DateEdit1->setFocus();
         else
             Edit1->setFocus();

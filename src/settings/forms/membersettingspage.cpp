@@ -8,7 +8,7 @@
 #include "settings/memberlevels.h"
 #include "settings/membersettings.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -121,24 +121,18 @@ void MemberSettingsPage::load()
 
 void MemberSettingsPage::release()
 {
-    DM().ds(QStringLiteral("ADODS_hydj")).close();
-    DM().ds(QStringLiteral("ADODS_jcklx")).close();
     levelModel->setRows(RowSet());
     cardModel->setRows(RowSet());
 }
 
 void MemberSettingsPage::reloadLevels()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_hydj"));
-    ds.close();
-    FillGrid(DBGrid8, levelModel, ds.open(), {130, 125, 125, 125});
+    FillGrid(DBGrid8, levelModel, MemberLevelList(DB()), {130, 125, 125, 125});
 }
 
 void MemberSettingsPage::reloadCardTypes()
 {
-    Dataset &ds = DM().ds(QStringLiteral("ADODS_jcklx"));
-    ds.close();
-    FillGrid(DBGrid13, cardModel, ds.open(), {140, 140, 226});
+    FillGrid(DBGrid13, cardModel, CountCardTypeList(DB()), {140, 140, 226});
 }
 
 bool MemberSettingsPage::levelsShown() const { return PageControl3->currentIndex() == 0; }
@@ -150,8 +144,8 @@ void MemberSettingsPage::SaveMemberSettingsClick()
     MemberSettings saved;
     try {
         saved = SaveMemberSettings(DB(), in);
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{AmountPerPointField, Edit2}});
         return;
     }
     if (Edit3->text().trimmed().isEmpty())

@@ -1,4 +1,5 @@
 #include "settings/forms/partnerspart.h"
+#include "data/thalvexdm.h"
 #include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
@@ -132,11 +133,11 @@ void PartnerSettingsPart::load()
         const QSignalBlocker block(ComboBox4);
         ComboBox4->clear();
         ComboBox4->addItem(Partners::kAllPartners);
-        ComboBox4->addItems(Partners::GradeNames());
+        ComboBox4->addItems(Partners::GradeNames(DB()));
         ComboBox4->setCurrentIndex(0);
     }
     m_gradeFilter.clear();
-    const Partners::Switches s = Partners::LoadSwitches();
+    const Partners::Switches s = Partners::LoadSwitches(DB());
     CheckBox1->setChecked(s.stateTracking);
     CheckBox2->setChecked(s.autoRotation);
     reopenShifts();
@@ -154,27 +155,27 @@ void PartnerSettingsPart::release()
 
 void PartnerSettingsPart::reopenShifts()
 {
-    shiftModel->setRows(Shifts::All());
+    shiftModel->setRows(Shifts::All(DB()));
     SetColumnWidths(DBGrid5, {60, 60, 60});
     DBGrid5->setColumnHidden(3, true);
 }
 
 void PartnerSettingsPart::reopenGrades()
 {
-    gradeModel->setRows(Partners::Grades());
+    gradeModel->setRows(Partners::Grades(DB()));
     SetColumnWidths(DBGrid6, {80, 100});
 }
 
 void PartnerSettingsPart::reopenPartners()
 {
-    partnerModel->setRows(Partners::FilterByGrade(Partners::MasterData(), m_gradeFilter));
+    partnerModel->setRows(Partners::FilterByGrade(Partners::MasterData(DB()), m_gradeFilter));
     SetColumnWidths(DBGrid7, {80, 80, 60, 80, 80, 130});
     DBGrid7->setColumnHidden(6, true);
 }
 
 void PartnerSettingsPart::SaveSwitchesClick()
 {
-    Partners::SaveSwitches({CheckBox1->isChecked(), CheckBox2->isChecked()});
+    Partners::SaveSwitches(DB(), {CheckBox1->isChecked(), CheckBox2->isChecked()});
     Msg::warn(QStringLiteral("设置保存成功！"));
 }
 
@@ -206,7 +207,7 @@ void PartnerSettingsPart::DeleteShiftClick()
         return;
     if (!Msg::ask(QStringLiteral("确定删除该班次信息吗？"), QStringLiteral("删除")))
         return;
-    Shifts::Remove(shiftModel->rows().text(r, QStringLiteral("班次")));
+    Shifts::Remove(DB(), shiftModel->rows().text(r, QStringLiteral("班次")));
     reopenShifts();
 }
 
@@ -236,7 +237,7 @@ void PartnerSettingsPart::DeleteGradeClick()
         return;
     if (!Msg::ask(QStringLiteral("确定删除该类型信息吗？"), QStringLiteral("删除")))
         return;
-    Partners::RemoveGrade(gradeModel->rows().text(r, QStringLiteral("类型编号")));
+    Partners::RemoveGrade(DB(), gradeModel->rows().text(r, QStringLiteral("类型编号")));
     reopenGrades();
 }
 
@@ -272,6 +273,6 @@ void PartnerSettingsPart::DeletePartnerClick()
         return;
     if (!Msg::ask(QStringLiteral("确定删除该技师信息吗？"), QStringLiteral("删除")))
         return;
-    Partners::RemovePartner(partnerModel->rows().text(r, QStringLiteral("编号")));
+    Partners::RemovePartner(DB(), partnerModel->rows().text(r, QStringLiteral("编号")));
     reopenPartners();
 }

@@ -1,6 +1,5 @@
 #include "settings/forms/settingsui.h"
 #include "data/rowsetmodel.h"
-#include "settings/refusal.h"
 #include "ui/emptydefault.h"
 #include "ui/grid.h"
 
@@ -15,14 +14,6 @@ void MakeNumericField(QLineEdit *field, NumericKind kind, const QString &emptyTe
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     if (!emptyText.isNull())
         ShowTextWhenLeftEmpty(field, emptyText);
-}
-
-void ShowRefusal(const FieldRefusal &refusal, QWidget *scope)
-{
-    ShowRefusalText(refusal.text(), refusal.icon());
-    if (!refusal.field().isEmpty() && scope)
-        if (QWidget *w = scope->findChild<QWidget *>(refusal.field()))
-            w->setFocus(Qt::OtherFocusReason);
 }
 
 void FillGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, const QList<int> &widths)

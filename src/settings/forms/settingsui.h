@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the settings pages and their dialogs share: numeric fields,
-// showing a rule's refusal, and grids over a RowSet.
+// and grids over a RowSet.
 #include <QString>
 #include <QList>
 
@@ -9,16 +9,12 @@ class QTableView;
 class QWidget;
 class RowSet;
 class RowSetModel;
-class FieldRefusal;
 
 enum class NumericKind { Digits, Decimal };
 
 // Only digits (and "." for Decimal) can be typed or pasted; Backspace passes.
 // A non-null emptyText is put into the field when it loses the focus empty.
 void MakeNumericField(QLineEdit *field, NumericKind kind, const QString &emptyText = QString());
-
-// Shows the refusal with its icon and puts the focus on the field it names.
-void ShowRefusal(const FieldRefusal &refusal, QWidget *scope);
 
 // Fills the grid, formats it (titles centred, widths) and makes the first row current.
 void FillGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, const QList<int> &widths);

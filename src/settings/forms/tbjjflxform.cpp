@@ -7,6 +7,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -345,9 +346,9 @@ void TbjjflxForm::BitBtn1Click()
     }
     try {
         BillingTypes::SaveBillingType(DB(), FIsNew == 1, in);
-    } catch (const InputRefusal &r) {
-        r.show();
-        focusField(r.field());
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
+        focusField(r.field);
         return;
     }
     if (auto *page = Forms::get<TxtszForm>()->part<BillingTypesPart>())

@@ -5,6 +5,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,12 +68,11 @@ void TbjlxForm::PrepareAdd()
 void TbjlxForm::PrepareEdit(qint64 rowId)
 {
     fillLists();
-    const RowSet r = DB().query(QStringLiteral("select * from [包间类型] where [编号]=:id"), {{QStringLiteral("id"), rowId}});
-    Edit1->setText(r.isEmpty() ? QString() : r.text(0, QStringLiteral("场地类型")));
+    const auto type = CourtSetup::FindCourtType(DB(), rowId);
+    Edit1->setText(type ? type->name : QString());
     Edit1->setReadOnly(true);
-    const QStringList columns{QStringLiteral("计费标准"), QStringLiteral("计费2"), QStringLiteral("计费3"), QStringLiteral("计费4")};
-    for (int i = 0; i < 4 && !r.isEmpty(); ++i) {
-        const QString value = r.text(0, columns[i]);
+    for (int i = 0; i < 4 && type; ++i) {
+        const QString value = type->billing[size_t(i)];
         if (value.isEmpty())
             continue;
         boxes[size_t(i)]->setChecked(true);
@@ -104,8 +104,8 @@ void TbjlxForm::BitBtn1Click()
     QString name;
     try {
         name = CourtSetup::SaveCourtType(DB(), FIsNew == 1, FRowId, Edit1->text(), billing);
-    } catch (const InputRefusal &r) {
-        r.show();
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
         Edit1->setFocus();
         return;
     }

@@ -5,6 +5,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -57,11 +58,10 @@ void TbjxxForm::PrepareAdd()
 void TbjxxForm::PrepareEdit(qint64 rowId)
 {
     fillTypes();
-    const RowSet r = DB().query(QStringLiteral("select * from [包间信息] where [编号]=:id"), {{QStringLiteral("id"), rowId}});
-    if (!r.isEmpty()) {
-        Edit1->setText(r.text(0, QStringLiteral("场地编号")));
-        ComboBox1->setCurrentIndex(ComboBox1->findText(r.text(0, QStringLiteral("名称"))));
-        Edit2->setText(r.text(0, QStringLiteral("所在区域")));
+    if (const auto court = CourtSetup::FindCourt(DB(), rowId)) {
+        Edit1->setText(court->courtNo);
+        ComboBox1->setCurrentIndex(ComboBox1->findText(court->typeName));
+        Edit2->setText(court->area);
     }
     Edit1->setReadOnly(true);
     ComboBox1->setEnabled(false);
@@ -79,9 +79,9 @@ void TbjxxForm::BitBtn1Click()
     const QString type = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
     try {
         CourtSetup::AddCourt(DB(), Edit1->text(), type, Edit2->text());
-    } catch (const InputRefusal &r) {
-        r.show();
-        if (r.field() == CourtSetup::CourtTypeField)
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
+        if (r.field == CourtSetup::CourtTypeField)
             ComboBox1->setFocus();
         else
             Edit1->setFocus();

@@ -4,7 +4,7 @@
 #include "data/session.h"
 #include "data/thalvexdm.h"
 #include "settings/forms/tgzrysingleform.h"
-#include "settings/rights.h"
+#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
@@ -78,9 +78,7 @@ TczszForm::TczszForm()
 
 void TczszForm::ReloadOperators()
 {
-    operatorsModel->setRows(DB().query(QStringLiteral(
-        "select [操作人员] from [操作人员] where [操作人员]<>:cjyh order by rowid"),
-        {{QStringLiteral("cjyh"), Session::kSuperUser}}));
+    operatorsModel->setRows(OperatorList(DB()));
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     SetColumnWidths(DBGrid1, {80});
     if (operatorsModel->rowCount() > 0)

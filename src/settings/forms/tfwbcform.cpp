@@ -1,5 +1,6 @@
 #include "settings/forms/tfwbcform.h"
-#include "settings/refusal.h"
+#include "data/thalvexdm.h"
+#include "ui/refusals.h"
 #include "settings/shifts.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
@@ -68,11 +69,9 @@ void TfwbcForm::PrepareEdit(const QString &name, const QString &start, const QSt
 void TfwbcForm::BitBtn1Click()
 {
     try {
-        Shifts::Save(FIsNew == 1, Edit1->text(), MaskEdit1->text(), MaskEdit2->text(), CheckBox1->isChecked());
-    } catch (const InputRefusal &e) {
-        e.show();
-        QWidget *fields[] = {Edit1, MaskEdit1, MaskEdit2};
-        fields[e.field()]->setFocus();
+        Shifts::Save(DB(), FIsNew == 1, Edit1->text(), MaskEdit1->text(), MaskEdit2->text(), CheckBox1->isChecked());
+    } catch (const Refusal &e) {
+        ShowRefusal(e, {{Shifts::Name, Edit1}, {Shifts::Start, MaskEdit1}, {Shifts::End, MaskEdit2}});
         return;
     }
     accept();

@@ -1,5 +1,6 @@
 #include "settings/forms/tfwsdjform.h"
-#include "settings/refusal.h"
+#include "data/thalvexdm.h"
+#include "ui/refusals.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -50,10 +51,10 @@ void TfwsdjForm::PrepareEdit(const QString &no, const QString &name)
 void TfwsdjForm::BitBtn1Click()
 {
     try {
-        Partners::SaveGrade(FIsNew == 1, Edit1->text(), Edit2->text());
-    } catch (const InputRefusal &e) {
-        e.show();
-        (e.field() == Partners::GradeNo ? Edit1 : Edit2)->setFocus();
+        Partners::SaveGrade(DB(), FIsNew == 1, Edit1->text(), Edit2->text());
+    } catch (const Refusal &e) {
+        ShowRefusal(e);
+        (e.field == Partners::GradeNo ? Edit1 : Edit2)->setFocus();
         return;
     }
     accept();

@@ -3,7 +3,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/memberlevels.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -113,8 +113,8 @@ void ThydjForm::BitBtn1Click()
     try {
         SaveMemberLevel(DB(), {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), CheckBox1->isChecked(), SpinEdit1->value()},
                         FIsNew == 1);
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{LevelNameField, Edit1}});
         return;
     }
     accept();

@@ -7,7 +7,7 @@
 #include "settings/forms/tskcsform.h"
 #include "settings/goodsfilter.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -102,11 +102,11 @@ void TjckszForm::PrepareAdd()
 void TjckszForm::PrepareEdit(const QString &cardTypeNo)
 {
     ClearFilterQuietly(Edit1);
-    const RowSet type = DB().query(QStringLiteral("select * from [计次卡类型] where [卡编号]=:k"), {{QStringLiteral("k"), cardTypeNo}});
+    const auto type = FindCountCardType(DB(), cardTypeNo);
     Edit2->setText(cardTypeNo);
     Edit2->setEnabled(false);
-    Edit3->setText(type.isEmpty() ? QString() : type.text(0, QStringLiteral("卡名称")));
-    CurrencyEdit1->setText(type.isEmpty() ? QStringLiteral("0.00") : fmtMoney(type.money(0, QStringLiteral("开卡金额"))));
+    Edit3->setText(type ? type->cardTypeName : QString());
+    CurrencyEdit1->setText(fmtMoney(type ? type->openingAmount : Money()));
     openGoods();
     LoadCountCardWork(DB(), cardTypeNo);
     reloadWork();
@@ -175,8 +175,8 @@ void TjckszForm::BitBtn1Click()
 {
     try {
         SaveCountCardType(DB(), {Edit2->text(), Edit3->text(), Numbers::ParseAmount(CurrencyEdit1->text())}, FIsNew == 1);
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{CardTypeNoField, Edit2}, {CardTypeNameField, Edit3}, {OpeningAmountField, CurrencyEdit1}});
         return;
     }
     accept();

@@ -1,4 +1,5 @@
 #include "settings/forms/tjsglform.h"
+#include "data/thalvexdm.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "reports/forms/tzembpreview.h"
@@ -194,12 +195,12 @@ void TjsglForm::Prepare()
 {
     ComboBox1->clear();
     ComboBox1->addItem(PartnerBoard::kAllShifts);
-    ComboBox1->addItems(Shifts::Names());
+    ComboBox1->addItems(Shifts::Names(DB()));
     ComboBox1->setCurrentIndex(0);
     Edit1->clear();
     m_shift.clear();
     m_name.clear();
-    m_all = PartnerBoard::AllPartners();
+    m_all = PartnerBoard::AllPartners(DB());
     refillGrid();
     ShowIconList(std::nullopt);
     PageControl1->setCurrentIndex(0);
@@ -253,7 +254,7 @@ void TjsglForm::BitBtn4Click()
     TjspbForm *d = Forms::get<TjspbForm>();
     d->Prepare(model->rows().text(r, QStringLiteral("编号")));
     if (ShowModal(d) == QDialog::Accepted) {
-        m_all = PartnerBoard::AllPartners();
+        m_all = PartnerBoard::AllPartners(DB());
         refillGrid();
     }
 }
@@ -266,7 +267,7 @@ void TjsglForm::StateCommand(PartnerBoard::Command command)
     if (!Msg::ask(QStringLiteral("确定要改变陪练状态吗？")))
         return;
     const QString no = model->rows().text(r, QStringLiteral("编号"));
-    const int icon = PartnerBoard::SetState(no, command);
+    const int icon = PartnerBoard::SetState(DB(), no, command);
     QStringList captions;
     for (int i = 0; i < ListView1->count(); ++i)
         captions << ListView1->item(i)->text();
@@ -275,14 +276,14 @@ void TjsglForm::StateCommand(PartnerBoard::Command command)
         ListView1->item(at)->setIcon(ImageList1[icon]);
         ListView1->item(at)->setData(Qt::UserRole, icon);
     }
-    m_all = PartnerBoard::AllPartners();
+    m_all = PartnerBoard::AllPartners(DB());
     refillGrid();
 }
 
 void TjsglForm::ShowIconList(const std::optional<QString> &state)
 {
     ListView1->clear();
-    for (const PartnerBoard::IconItem &it : PartnerBoard::IconItems(state)) {
+    for (const PartnerBoard::IconItem &it : PartnerBoard::IconItems(DB(), state)) {
         auto *item = new QListWidgetItem(ImageList1[it.icon], it.caption);
         item->setData(Qt::UserRole, it.icon);
         ListView1->addItem(item);

@@ -1,6 +1,7 @@
 #include "settings/forms/tjspbform.h"
+#include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/forms/tfwbcform.h"
 #include "settings/partnerboard.h"
 #include "settings/partners.h"
@@ -45,18 +46,18 @@ TjspbForm::TjspbForm()
 
 void TjspbForm::Prepare(const QString &partnerNo)
 {
-    const RowSet p = Partners::Partner(partnerNo);
-    if (p.isEmpty())
+    const auto p = Partners::Partner(DB(), partnerNo);
+    if (!p)
         throw SilentAbort();
     {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->clear();
-        ComboBox1->addItems(Shifts::Names());
-        const QString shift = p.text(0, QStringLiteral("服务班次"));
+        ComboBox1->addItems(Shifts::Names(DB()));
+        const QString shift = p->text(QStringLiteral("服务班次"));
         ComboBox1->setCurrentIndex(shift.isEmpty() ? -1 : ComboBox1->findText(shift));
     }
-    MaskEdit1->setText(p.text(0, QStringLiteral("起始时间")));
-    MaskEdit2->setText(p.text(0, QStringLiteral("终止时间")));
+    MaskEdit1->setText(p->text(QStringLiteral("起始时间")));
+    MaskEdit2->setText(p->text(QStringLiteral("终止时间")));
     FPartnerNo = partnerNo;
 }
 
@@ -64,7 +65,7 @@ void TjspbForm::ComboBox1Change()
 {
     if (ComboBox1->currentText().isEmpty())
         return;
-    if (const auto t = Shifts::TimesOf(ComboBox1->currentText())) {
+    if (const auto t = Shifts::TimesOf(DB(), ComboBox1->currentText())) {
         MaskEdit1->setText(t->start);
         MaskEdit2->setText(t->end);
     }
@@ -73,10 +74,10 @@ void TjspbForm::ComboBox1Change()
 void TjspbForm::BitBtn1Click()
 {
     try {
-        PartnerBoard::AssignShift(FPartnerNo, ComboBox1->currentText(), MaskEdit1->text(), MaskEdit2->text());
-    } catch (const InputRefusal &e) {
-        e.show();
-        (e.field() == PartnerBoard::AssignStart ? MaskEdit1 : MaskEdit2)->setFocus();
+        PartnerBoard::AssignShift(DB(), FPartnerNo, ComboBox1->currentText(), MaskEdit1->text(), MaskEdit2->text());
+    } catch (const Refusal &e) {
+        ShowRefusal(e);
+        (e.field == PartnerBoard::AssignStart ? MaskEdit1 : MaskEdit2)->setFocus();
         return;
     }
     accept();

@@ -1,6 +1,7 @@
 #include "settings/forms/tjsszform.h"
+#include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -65,7 +66,7 @@ TjsszForm::TjsszForm()
 void TjsszForm::PrepareAdd()
 {
     ComboBox2->clear();
-    ComboBox2->addItems(Partners::GradeNames());
+    ComboBox2->addItems(Partners::GradeNames(DB()));
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
         e->clear();
     Memo1->clear();
@@ -77,18 +78,18 @@ void TjsszForm::PrepareAdd()
 
 void TjsszForm::PrepareEdit(const QString &partnerNo)
 {
-    const RowSet p = Partners::Partner(partnerNo);
-    if (p.isEmpty())
+    const auto p = Partners::Partner(DB(), partnerNo);
+    if (!p)
         throw SilentAbort();
     ComboBox2->clear();
-    ComboBox2->addItems(Partners::GradeNames());
-    Edit1->setText(p.text(0, QStringLiteral("编号")));
-    Edit2->setText(p.text(0, QStringLiteral("姓名")));
-    ComboBox1->setCurrentIndex(ComboBox1->findText(p.text(0, QStringLiteral("性别"))));
-    ComboBox2->setCurrentIndex(ComboBox2->findText(p.text(0, QStringLiteral("陪练等级"))));
-    Edit3->setText(p.text(0, QStringLiteral("联系方式")));
-    Edit4->setText(p.text(0, QStringLiteral("身份证号")));
-    Memo1->setPlainText(p.text(0, QStringLiteral("描述")));
+    ComboBox2->addItems(Partners::GradeNames(DB()));
+    Edit1->setText(p->text(QStringLiteral("编号")));
+    Edit2->setText(p->text(QStringLiteral("姓名")));
+    ComboBox1->setCurrentIndex(ComboBox1->findText(p->text(QStringLiteral("性别"))));
+    ComboBox2->setCurrentIndex(ComboBox2->findText(p->text(QStringLiteral("陪练等级"))));
+    Edit3->setText(p->text(QStringLiteral("联系方式")));
+    Edit4->setText(p->text(QStringLiteral("身份证号")));
+    Memo1->setPlainText(p->text(QStringLiteral("描述")));
     Edit1->setReadOnly(true);
     FIsNew = 0;
 }
@@ -104,9 +105,9 @@ void TjsszForm::BitBtn1Click()
     in.idCardNo = Edit4->text();
     in.description = Memo1->toPlainText();
     try {
-        Partners::SavePartner(FIsNew == 1, in);
-    } catch (const InputRefusal &e) {
-        e.show();
+        Partners::SavePartner(DB(), FIsNew == 1, in);
+    } catch (const Refusal &e) {
+        ShowRefusal(e);
         Edit1->setFocus();
         return;
     }

@@ -6,6 +6,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -76,11 +77,11 @@ void TplzjbjForm::BitBtn1Click()
     const QString type = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
     try {
         CourtSetup::AddCourtRun(DB(), Edit1->text(), Edit2->text(), Edit3->text(), RadioButton1->isChecked(), type, Edit4->text());
-    } catch (const InputRefusal &r) {
-        r.show();
-        if (r.field() == CourtSetup::RangeToField)
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
+        if (r.field == CourtSetup::RangeToField)
             Edit2->setFocus();
-        else if (r.field() == CourtSetup::CourtTypeField)
+        else if (r.field == CourtSetup::CourtTypeField)
             ComboBox1->setFocus();
         else
             Edit1->setFocus();

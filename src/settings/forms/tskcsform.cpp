@@ -2,7 +2,7 @@
 #include "data/thalvexdm.h"
 #include "settings/countcards.h"
 #include "settings/forms/settingsui.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -71,8 +71,8 @@ void TskcsForm::BitBtn1Click()
             AddCountCardWorkItem(DB(), FItemCode, FItemName, FUnitPrice, uses);
         else
             SetCountCardWorkUses(DB(), FLineId, uses);
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{UsesField, Edit1}});
         return;
     }
     accept();

@@ -1,5 +1,6 @@
 #include "settings/forms/tsplbform.h"
-#include "settings/refusal.h"
+#include "data/thalvexdm.h"
+#include "ui/refusals.h"
 #include "settings/goods.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -58,9 +59,9 @@ void TsplbForm::PrepareEdit(qint64 rowId, const QString &name, const QString &fl
 void TsplbForm::BitBtn1Click()
 {
     try {
-        Goods::SaveCategory(FIsNew == 1, FRowId, Edit1->text(), RadioButton1->isChecked());
-    } catch (const InputRefusal &e) {
-        e.show();
+        Goods::SaveCategory(DB(), FIsNew == 1, FRowId, Edit1->text(), RadioButton1->isChecked());
+    } catch (const Refusal &e) {
+        ShowRefusal(e);
         Edit1->setFocus();
         return;
     }

@@ -1,6 +1,7 @@
 #include "settings/forms/tspszform.h"
+#include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/forms/settingsui.h"
 #include "settings/goods.h"
 #include "settings/numbers.h"
@@ -88,9 +89,9 @@ TspszForm::TspszForm()
 void TspszForm::refillLists()
 {
     ComboBox1->clear();
-    ComboBox1->addItems(Goods::BillingModes());
+    ComboBox1->addItems(Goods::BillingModes(DB()));
     ComboBox2->clear();
-    ComboBox2->addItems(Goods::CategoryNames());
+    ComboBox2->addItems(Goods::CategoryNames(DB()));
 }
 
 void TspszForm::PrepareAdd()
@@ -113,24 +114,24 @@ void TspszForm::PrepareAdd()
 
 void TspszForm::PrepareEdit(const QString &code)
 {
-    const RowSet item = Goods::Item(code);
-    if (item.isEmpty())
+    const auto item = Goods::Item(DB(), code);
+    if (!item)
         throw SilentAbort();
     refillLists();
-    Edit1->setText(item.text(0, QStringLiteral("项目编码")));
-    Edit2->setText(item.text(0, QStringLiteral("项目名称")));
-    Edit3->setText(item.text(0, QStringLiteral("单位")));
-    CurrencyEdit1->setText(fmtMoney(item.money(0, QStringLiteral("单位成本"))));
-    ComboBox1->setCurrentIndex(ComboBox1->findText(item.text(0, QStringLiteral("计费方式"))));
-    CurrencyEdit2->setText(fmtMoney(item.money(0, QStringLiteral("预设单价"))));
-    ComboBox2->setCurrentIndex(ComboBox2->findText(item.text(0, QStringLiteral("项目类别"))));
-    Edit4->setText(Quantity::fromStored(item.value(0, QStringLiteral("报警库存"))).toString());
-    const bool redeemable = item.boolean(0, QStringLiteral("允许兑换"));
+    Edit1->setText(item->text(QStringLiteral("项目编码")));
+    Edit2->setText(item->text(QStringLiteral("项目名称")));
+    Edit3->setText(item->text(QStringLiteral("单位")));
+    CurrencyEdit1->setText(fmtMoney(item->money(QStringLiteral("单位成本"))));
+    ComboBox1->setCurrentIndex(ComboBox1->findText(item->text(QStringLiteral("计费方式"))));
+    CurrencyEdit2->setText(fmtMoney(item->money(QStringLiteral("预设单价"))));
+    ComboBox2->setCurrentIndex(ComboBox2->findText(item->text(QStringLiteral("项目类别"))));
+    Edit4->setText(Quantity::fromStored(item->value(QStringLiteral("报警库存"))).toString());
+    const bool redeemable = item->boolean(QStringLiteral("允许兑换"));
     CheckBox1->setChecked(redeemable);
-    Edit5->setText(QString::number(item.integer(0, QStringLiteral("兑换积分"))));
+    Edit5->setText(QString::number(item->integer(QStringLiteral("兑换积分"))));
     Edit5->setEnabled(redeemable);
-    CheckBox2->setChecked(item.boolean(0, QStringLiteral("进货标记")));
-    CheckBox3->setChecked(item.boolean(0, QStringLiteral("不打折")));
+    CheckBox2->setChecked(item->boolean(QStringLiteral("进货标记")));
+    CheckBox3->setChecked(item->boolean(QStringLiteral("不打折")));
     Edit1->setReadOnly(true);
     FIsNew = 0;
 }
@@ -162,11 +163,10 @@ void TspszForm::BitBtn1Click()
     in.stockTracked = CheckBox2->isChecked();
     in.noDiscount = CheckBox3->isChecked();
     try {
-        Goods::SaveItem(FIsNew == 1, in);
-    } catch (const InputRefusal &e) {
-        e.show();
-        QWidget *fields[] = {Edit1, Edit2, ComboBox2, Edit4, Edit5};
-        fields[e.field()]->setFocus();
+        Goods::SaveItem(DB(), FIsNew == 1, in);
+    } catch (const Refusal &e) {
+        ShowRefusal(e, {{Goods::ItemCode, Edit1}, {Goods::ItemName, Edit2}, {Goods::ItemCategory, ComboBox2},
+                        {Goods::ItemAlarm, Edit4}, {Goods::ItemPoints, Edit5}});
         return;
     }
     accept();

@@ -1,7 +1,8 @@
 #include "settings/forms/ttcszform.h"
+#include "data/thalvexdm.h"
 #include "data/rowsetmodel.h"
 #include "settings/commission.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "settings/forms/settingsui.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -92,7 +93,7 @@ TtcszForm::TtcszForm()
 
 void TtcszForm::reopenGrid()
 {
-    model->setRows(Commission::WorkRows());
+    model->setRows(Commission::WorkRows(DB()));
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     SetColumnWidths(DBGrid1, {60, 60, 60});
     DBGrid1->setColumnHidden(3, true);
@@ -101,9 +102,9 @@ void TtcszForm::reopenGrid()
 
 void TtcszForm::Prepare(const QString &itemCode)
 {
-    const Commission::Target t = Commission::OpenEditor(itemCode);
+    const Commission::Target t = Commission::OpenEditor(DB(), itemCode);
     ComboBox1->clear();
-    ComboBox1->addItems(Commission::GradeNames());
+    ComboBox1->addItems(Commission::GradeNames(DB()));
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     Edit1->setText(QStringLiteral("0.00"));
     Edit2->setText(QStringLiteral("0.00"));
@@ -125,12 +126,10 @@ void TtcszForm::BitBtn3Click()
     if (Edit2->text().isEmpty())
         Edit2->setText(QStringLiteral("0"));
     try {
-        Commission::AddWorkRow(ComboBox1->currentText(), Edit1->text(), Edit2->text(),
+        Commission::AddWorkRow(DB(), ComboBox1->currentText(), Edit1->text(), Edit2->text(),
                                RadioButton1->isChecked() ? Commission::FixedAmount : Commission::Rate);
-    } catch (const InputRefusal &e) {
-        e.show();
-        QWidget *fields[] = {ComboBox1, Edit1, Edit2};
-        fields[e.field()]->setFocus();
+    } catch (const Refusal &e) {
+        ShowRefusal(e, {{Commission::Grade, ComboBox1}, {Commission::Rotation, Edit1}, {Commission::Picked, Edit2}});
         return;
     }
     reopenGrid();
@@ -141,13 +140,13 @@ void TtcszForm::BitBtn4Click()
     const QModelIndex cur = DBGrid1->currentIndex();
     if (!cur.isValid() || model->rows().isEmpty())
         return;
-    Commission::DeleteWorkRow(model->rows().integer(cur.row(), QStringLiteral("行号")));
+    Commission::DeleteWorkRow(DB(), model->rows().integer(cur.row(), QStringLiteral("行号")));
     reopenGrid();
 }
 
 void TtcszForm::BitBtn1Click()
 {
-    Commission::SaveRules(FItemCode, FItemCategory, CheckBox1->isChecked());
+    Commission::SaveRules(DB(), FItemCode, FItemCategory, CheckBox1->isChecked());
     model->setRows(RowSet());
     accept();
 }

@@ -34,7 +34,7 @@ public:
     QString FItemCode;
     QString FItemCategory;
 
-    // Prepares the dialog for the item (refusals as UserError / SilentAbort).
+    // Prepares the dialog for the item (refusals as Refusal / SilentAbort).
     void Prepare(const QString &itemCode);
     void BitBtn3Click();
     void BitBtn4Click();

@@ -1,6 +1,6 @@
 #include "settings/forms/txtszform.h"
 #include "data/errors.h"
-#include "settings/rights.h"
+#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"

@@ -6,7 +6,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/goodsfilter.h"
 #include "settings/numbers.h"
-#include "settings/refusal.h"
+#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -116,8 +116,8 @@ void TyhfaForm::BitBtn3Click()
     const RowSet &goods = goodsModel->rows();
     try {
         AddSchemeWorkItem(DB(), goods.text(row, QStringLiteral("项目编码")), goods.text(row, QStringLiteral("项目名称")), Edit3->text());
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{SchemeRateField, Edit3}});
         return;
     }
     reloadWork();
@@ -127,8 +127,8 @@ void TyhfaForm::BitBtn1Click()
 {
     try {
         SaveDiscountScheme(DB(), {Edit2->text(), Numbers::ParseAmount(CurrencyEdit1->text()), CheckBox1->isChecked(), CheckBox2->isChecked()});
-    } catch (const FieldRefusal &r) {
-        ShowRefusal(r, this);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{SchemeNameField, Edit2}});
         return;
     }
     accept();

@@ -1,4 +1,4 @@
-#include "frontdesk/forms/tydbjreportform.h"
+#include "reports/forms/tydbjreportform.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/formregistry.h"
 

@@ -1,4 +1,4 @@
-#include "settings/password.h"
+#include "data/password.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

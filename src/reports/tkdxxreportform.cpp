@@ -1,6 +1,6 @@
-#include "frontdesk/openingslipreport.h"
+#include "reports/tkdxxreportform.h"
 
-Report::Layout OpeningSlipLayout(const OpeningResult &opening)
+Report::Layout TkdxxreportForm::layout(const OpeningResult &opening)
 {
     using namespace Report;
     const QStringList texts = OpeningSlipLines(opening);
