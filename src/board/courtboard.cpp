@@ -89,6 +89,5 @@ CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime 
 
 RowSet BoardBillLines(Database &db, const QString &billNo, const QString &courtNo)
 {
-    return db.query(DM().ds(QStringLiteral("ADOQ_xfxm")).sql(),
-                    {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
+    return queryDataset(db, QStringLiteral("ADOQ_xfxm"), {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }

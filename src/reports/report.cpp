@@ -1,6 +1,7 @@
 #include "reports/report.h"
 
 #include "data/clock.h"
+#include "data/decimal.h"
 #include "data/errors.h"
 
 #include <QFontDatabase>
@@ -122,26 +123,31 @@ std::optional<Money> moneyOf(const QVariant &v)
     }
 }
 
-std::optional<double> numberOf(const QVariant &v)
+// a number column's value, exact to 1/10000; nullopt for a text that is no number
+std::optional<Fixed4> numberOf(const QVariant &v)
 {
     if (v.isNull())
-        return 0.0;
+        return Fixed4();
     if (v.userType() == qMetaTypeId<Money>())
-        return v.value<Money>().toDouble();
-    if (v.toString().trimmed().isEmpty())
-        return 0.0;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return d;
-}
-
-QString shortest(double d)
-{
-    if (d == 0)
-        return QStringLiteral("0");
-    return QString::number(d, 'g', 15);
+        return Fixed4::fromRaw(v.value<Money>().raw());
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        try {
+            return Fixed4::fromStored(v);
+        } catch (const NumberOverflow &) {
+            return std::nullopt;   // shown as it stands
+        }
+    default:
+        break;
+    }
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty())
+        return Fixed4();
+    return Fixed4::parse(t);
 }
 
 double lineHeightMm(const Font &f) { return f.points * 25.4 / 72.0 * 1.3; }
@@ -163,13 +169,13 @@ QString formatValue(const QVariant &value, Fmt fmt)
         if (value.isNull())
             return QString();
         if (const auto d = numberOf(value))
-            return shortest(*d);
+            return d->toString();
         return value.toString();
     case Fmt::Integer:
         if (value.isNull())
             return QString();
         if (const auto d = numberOf(value))
-            return QString::number(qint64(*d));
+            return QString::number(d->raw() / Fixed4::Scale);
         return value.toString();
     }
     return value.toString();
@@ -250,7 +256,7 @@ namespace {
 struct Totals {
     int count = 0;
     QHash<QString, Money> money;
-    QHash<QString, double> number;
+    QHash<QString, Fixed4> number;
 
     void add(const RowSet &rs, int row, const QVector<const Element *> &sums)
     {
@@ -260,15 +266,15 @@ struct Totals {
             if (e->fmt == Fmt::Money)
                 money[e->column] += moneyOf(v).value_or(Money());
             else
-                number[e->column] += numberOf(v).value_or(0.0);
+                number[e->column] += numberOf(v).value_or(Fixed4());
         }
     }
     QString text(const Element &e) const
     {
         if (e.fmt == Fmt::Money)
             return fmtMoney(money.value(e.column));
-        const double d = number.value(e.column);
-        return e.fmt == Fmt::Integer ? QString::number(qint64(d)) : shortest(d);
+        const Fixed4 d = number.value(e.column);
+        return e.fmt == Fmt::Integer ? QString::number(d.raw() / Fixed4::Scale) : d.toString();
     }
 };
 
