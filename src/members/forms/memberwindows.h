@@ -1,0 +1,11 @@
+#pragma once
+// The member windows that member management opens on its selected member.
+// Each returns true when it stored a change (the list then reloads).
+#include <QString>
+
+// The member editor: an empty number adds a member, otherwise edits that one.
+bool OpenMemberEditor(const QString &memberNo);
+// The password change of the member.
+bool OpenPasswordChange(const QString &memberNo);
+// The card replacement of the member.
+bool OpenCardReplacement(const QString &memberNo);
