@@ -4,11 +4,7 @@
 
 QStringList OperatorNames(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid"));
-    QStringList names;
-    for (int i = 0; i < rs.size(); ++i)
-        names << rs.text(i, QStringLiteral("操作人员"));
-    return names;
+    return db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid")).texts(QStringLiteral("操作人员"));
 }
 
 LoginResult CheckLogin(Database &db, const QString &operatorName, const QString &typedPassword)

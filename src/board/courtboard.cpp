@@ -17,11 +17,7 @@ int CourtStateIcon(const QString &state)
 
 QStringList CourtTypeNames(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select [场地类型] from [包间类型] order by rowid"));
-    QStringList names;
-    for (int i = 0; i < rs.size(); ++i)
-        names << rs.text(i, QStringLiteral("场地类型"));
-    return names;
+    return db.query(QStringLiteral("select [场地类型] from [包间类型] order by rowid")).texts(QStringLiteral("场地类型"));
 }
 
 QVector<BoardCourt> CourtsOfType(Database &db, const QString &courtType, const QString &onlyState)

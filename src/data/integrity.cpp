@@ -88,11 +88,7 @@ const QStringList &SystemTableNames()
 
 QStringList TableNames(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%'"));
-    QStringList names;
-    for (int i = 0; i < rs.size(); ++i)
-        names << rs.text(i, QStringLiteral("name"));
-    return names;
+    return db.query(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%'")).texts(QStringLiteral("name"));
 }
 
 QStringList MissingTables(Database &db, const QStringList &required)

@@ -27,3 +27,12 @@ bool RowSet::boolean(int row, const QString &col) const { return value(row, col)
 Money RowSet::money(int row, const QString &col) const { return Money::fromRaw(value(row, col).toLongLong()); }
 QDateTime RowSet::dateTime(int row, const QString &col) const { return parseDateTime(value(row, col).toString()); }
 bool RowSet::isNull(int row, const QString &col) const { return value(row, col).isNull(); }
+
+QStringList RowSet::texts(const QString &col) const
+{
+    QStringList out;
+    out.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        out << text(i, col);
+    return out;
+}

@@ -25,4 +25,6 @@ public:
     Money money(int row, const QString &col) const;
     QDateTime dateTime(int row, const QString &col) const;
     bool isNull(int row, const QString &col) const;
+    // the texts of one column, row by row
+    QStringList texts(const QString &col) const;
 };

@@ -112,11 +112,7 @@ RowSet BillingTypeList(Database &db) { return queryDataset(db, QStringLiteral("A
 
 QStringList BillingTypeNames(Database &db)
 {
-    const RowSet r = BillingTypeList(db);
-    QStringList names;
-    for (int i = 0; i < r.size(); ++i)
-        names << r.text(i, QStringLiteral("计费类型"));
-    return names;
+    return BillingTypeList(db).texts(QStringLiteral("计费类型"));
 }
 
 std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &name)

@@ -14,11 +14,7 @@ RowSet OperatorList(Database &db)
 
 QStringList ListedOperators(Database &db)
 {
-    const RowSet rs = OperatorList(db);
-    QStringList names;
-    for (int i = 0; i < rs.size(); ++i)
-        names << rs.text(i, QStringLiteral("操作人员"));
-    return names;
+    return OperatorList(db).texts(QStringLiteral("操作人员"));
 }
 
 NewOperatorCheck CheckNewOperator(Database &db, const QString &name, const QString &password, const QString &confirm)

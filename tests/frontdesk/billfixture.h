@@ -66,4 +66,13 @@ protected:
         return one(S("select [消费金额] from [顾客开单] where [场地号]=:c"), {{S("c"), courtNo}}).toLongLong();
     }
     QString text(const QString &sql, const Params &p = {}) { return one(sql, p).toString(); }
+    // the row of an item in the open-bill editor's goods grid; -1 when missing
+    template <class Editor>
+    static int goodsRow(Editor *w, const QString &code)
+    {
+        for (int i = 0; i < w->goodsModel->rowCount(); ++i)
+            if (w->goodsModel->rows().text(i, S("项目编码")) == code)
+                return i;
+        return -1;
+    }
 };

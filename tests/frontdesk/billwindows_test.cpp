@@ -33,13 +33,6 @@ protected:
         SetModalRunner({});
         BillTest::TearDown();
     }
-    int goodsRow(TzjxfForm *w, const QString &code)
-    {
-        for (int i = 0; i < w->goodsModel->rowCount(); ++i)
-            if (w->goodsModel->rows().text(i, S("项目编码")) == code)
-                return i;
-        return -1;
-    }
 };
 
 TEST_F(BillWindowsTest, EditorAddsGoodsFromGridAndTreeGivesAwayAndPrints)

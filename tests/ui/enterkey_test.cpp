@@ -5,6 +5,7 @@
 #include "board/forms/tmainform.h"
 #include "data/session.h"
 #include "fixture.h"
+#include "openedcourts.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/tbtjsform.h"
 #include "frontdesk/forms/tthspform.h"
@@ -41,25 +42,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        CourtSetup::SaveCourtType(db(), true, 0, S("标准"), {});
-        for (const char *no : {"A01", "A02"})
-            CourtSetup::AddCourt(db(), S(no), S("标准"), {});
-        for (const char *no : {"A01", "A02"}) {
-            OpeningRequest r;
-            r.courts = {{S(no), S("标准")}};
-            r.mainCourt = S(no);
-            r.leaveTime = S("12:00:00");
-            OpenCourts(db(), r);
-        }
-        Goods::ItemInput water;
-        water.code = S("101");
-        water.name = S("矿泉水");
-        water.billingMode = Goods::kPresetPrice;
-        water.unitPrice = Money::fromYuan(2);
-        water.category = S("基础类");
-        Goods::SaveItem(db(), true, water);
-        AddGoodsLine(db(), OpenBillNoOfCourt(db(), S("A01")), S("A01"), S("101"), S("矿泉水"), Money::fromYuan(2), 1,
-                     Goods::kPresetPrice);
+        OpenStandardCourts(db(), {S("A01"), S("A02")}, S("12:00:00"));
+        SaveGoodsItem101(db(), S("矿泉水"));
+        AddWaterLine(db(), S("A01"));
     }
     void TearDown() override
     {

@@ -1,6 +1,7 @@
 // A preview opened from a modal dialog takes clicks on top of it, and keeps
 // taking them when that dialog closes while the dialog under it still runs.
 #include "fixture.h"
+#include "openedcourts.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/txfzdform.h"
 #include "frontdesk/forms/tzjxfform.h"
@@ -34,23 +35,9 @@ protected:
     {
         DbTest::SetUp();
         SetModalRunner({});   // real modal loops
-        CourtSetup::SaveCourtType(db(), true, 0, S("标准"), {});
-        for (const char *no : {"A01", "A02"}) {
-            CourtSetup::AddCourt(db(), S(no), S("标准"), {});
-            OpeningRequest r;
-            r.courts = {{S(no), S("标准")}};
-            r.mainCourt = S(no);
-            OpenCourts(db(), r);
-        }
-        Goods::ItemInput water;
-        water.code = S("101");
-        water.name = S("矿泉水");
-        water.billingMode = Goods::kPresetPrice;
-        water.unitPrice = Money::fromYuan(2);
-        water.category = S("基础类");
-        Goods::SaveItem(db(), true, water);
-        AddGoodsLine(db(), OpenBillNoOfCourt(db(), S("A01")), S("A01"), S("101"), S("矿泉水"), Money::fromYuan(2), 1,
-                     Goods::kPresetPrice);
+        OpenStandardCourts(db(), {S("A01"), S("A02")});
+        SaveGoodsItem101(db(), S("矿泉水"));
+        AddWaterLine(db(), S("A01"));
     }
     void TearDown() override
     {

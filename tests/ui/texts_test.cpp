@@ -2,6 +2,7 @@
 // pop-up, fields that take no typing, bill numbers and column titles that are
 // not cut, slip values that stop before the next column, the print picture.
 #include "fixture.h"
+#include "openedcourts.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/tbtjsform.h"
 #include "frontdesk/forms/tzjxfform.h"
@@ -143,21 +144,8 @@ protected:
     {
         DbTest::SetUp();
         SetModalRunner([](QDialog *) { return int(QDialog::Rejected); });
-        CourtSetup::SaveCourtType(db(), true, 0, S("标准"), {});
-        for (const char *no : {"A01", "A02", "A03"}) {
-            CourtSetup::AddCourt(db(), S(no), S("标准"), {});
-            OpeningRequest r;
-            r.courts = {{S(no), S("标准")}};
-            r.mainCourt = S(no);
-            OpenCourts(db(), r);
-        }
-        Goods::ItemInput item;
-        item.code = S("101");
-        item.name = S("农夫山泉天然矿泉水大瓶装");
-        item.billingMode = Goods::kPresetPrice;
-        item.unitPrice = Money::fromYuan(2);
-        item.category = S("基础类");
-        Goods::SaveItem(db(), true, item);
+        OpenStandardCourts(db(), {S("A01"), S("A02"), S("A03")});
+        SaveGoodsItem101(db(), S("农夫山泉天然矿泉水大瓶装"));
     }
     void TearDown() override
     {
