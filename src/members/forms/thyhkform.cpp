@@ -29,7 +29,7 @@ ThyhkForm::ThyhkForm()
                         {QStringLiteral("当前卡密码："), Edit1},
                         {QStringLiteral("换卡后卡号："), Edit2}});
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
-    setFixedSize(280, 160);
+    setFixedSize(280, 135);
     InstallEnterMovesFocus(this);
     connect(BitBtn1, &QPushButton::clicked, this, &ThyhkForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -152,6 +152,12 @@ ThyxxForm::ThyxxForm()
     FieldsAboveButtons(this, top, OkCancelRow(BitBtn3, BitBtn4));
     setFixedSize(sizeHint().expandedTo(QSize(640, 330)));
 
+    // left column first, then the card column, as the operator fills them in
+    const QList<QWidget *> order{Edit1,     Edit2,     ComboBox1, DateEdit1->lineEdit(), Edit3,     ComboBox2,
+                                 ComboBox3, ComboBox4, Edit4,     CheckBox1,             Edit5,     Edit6,
+                                 CheckBox2, DateEdit2->lineEdit(), CheckBox3, CheckBox4, Memo1, BitBtn3, BitBtn4};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     InstallEnterMovesFocus(this);
     connect(ComboBox3, &QComboBox::activated, this, &ThyxxForm::ComboBox3Change);
     connect(ComboBox4, &QComboBox::activated, this, &ThyxxForm::ComboBox4Change);
