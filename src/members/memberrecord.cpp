@@ -180,8 +180,10 @@ std::optional<Refusal> CardReplacementRefusal(Database &db, const CardReplacemen
     return std::nullopt;
 }
 
-void ReplaceMemberCard(Database &db, const CardReplacement &r)
+bool ReplaceMemberCard(Database &db, const CardReplacement &r)
 {
+    if (!FindMember(db, r.oldNo))
+        return false;
     if (auto refusal = CardReplacementRefusal(db, r))
         throw *refusal;
     const QString newNo = r.newNo.trimmed();
@@ -198,4 +200,5 @@ void ReplaceMemberCard(Database &db, const CardReplacement &r)
     Notify().membersChanged(newNo);
     for (int i = 0; i < openBills.size(); ++i)
         Notify().billChanged(openBills.text(i, QStringLiteral("帐单号")), QString());
+    return true;
 }

@@ -116,5 +116,6 @@ std::optional<Refusal> CardReplacementRefusal(Database &db, const CardReplacemen
 // Moves the member and its history to the new number in one unit of work:
 // exchanges, recharges, count-card recharges, count balances, transfers,
 // checkout bills, the running bills, then the member itself. Throws the
-// refusal above when there is one.
-void ReplaceMemberCard(Database &db, const CardReplacement &r);
+// refusal above when there is one; false, changing nothing, when there is no
+// member of the old number (the logs of a deleted member stay where they are).
+bool ReplaceMemberCard(Database &db, const CardReplacement &r);

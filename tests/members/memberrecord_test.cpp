@@ -363,3 +363,12 @@ TEST_F(CardReplacementTest, RefusalsComeBeforeAnyChange)
     }
     EXPECT_FALSE(CardReplacementRefusal(db(), {S("OTHER"), QString(), S("FREE")}).has_value());
 }
+
+// The logs left by a deleted member are not moved onto a new card.
+TEST_F(CardReplacementTest, NoMemberOfTheOldNumberMovesNothing)
+{
+    db().exec(S("insert into [结帐单] ([帐单号],[会员编号]) values ('ZD-GONE','GONE')"));
+    EXPECT_FALSE(ReplaceMemberCard(db(), {S("GONE"), QString(), S("NEW")}));
+    EXPECT_EQ(rowsOf(S("结帐单"), S("GONE")), 1);
+    EXPECT_EQ(rowsOf(S("结帐单"), S("NEW")), 0);
+}

@@ -56,7 +56,10 @@ void ThyhkForm::BitBtn1Click()
     }
     if (!Msg::ask(QStringLiteral("确定换卡吗？")))
         return;
-    ReplaceMemberCard(DB(), request);
+    if (!ReplaceMemberCard(DB(), request)) {   // the member was deleted meanwhile
+        reject();
+        return;
+    }
     FSaved = true;
     accept();
 }

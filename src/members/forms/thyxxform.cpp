@@ -8,6 +8,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/inputmethod.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -159,6 +160,8 @@ ThyxxForm::ThyxxForm()
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     InstallEnterMovesFocus(this);
+    RegisterInputMethodFields("ThyxxForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
+                                            QStringLiteral("Memo1")});
     connect(ComboBox3, &QComboBox::activated, this, &ThyxxForm::ComboBox3Change);
     connect(ComboBox4, &QComboBox::activated, this, &ThyxxForm::ComboBox4Change);
     connect(CheckBox1, &QCheckBox::clicked, this, &ThyxxForm::CheckBox1Click);
