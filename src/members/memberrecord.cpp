@@ -62,9 +62,12 @@ qint64 checkedPoints(const QString &typed)
 void insertCountBalances(Database &db, const QString &memberNo, const QString &cardType)
 {
     for (const CountCardTypeItem &item : CountCardItemsOfTypeName(db, cardType))
-        db.exec(QStringLiteral("insert into [会员计次信息] ([会员编号],[项目编号],[充值项目],[当前可用次数],[最后一次充值次数]) "
-                               "values (:n,:c,:i,0,0)"),
-                {{QStringLiteral("n"), memberNo}, {QStringLiteral("c"), item.itemCode}, {QStringLiteral("i"), item.itemName}});
+        db.exec(QStringLiteral(
+                    "insert into [会员计次信息] ([会员编号],[项目编号],[充值项目],[当前可用次数],[最后一次充值次数]) "
+                    "values (:n,:c,:i,0,0)"),
+                {{QStringLiteral("n"), memberNo},
+                 {QStringLiteral("c"), item.itemCode},
+                 {QStringLiteral("i"), item.itemName}});
 }
 }
 
@@ -83,7 +86,10 @@ std::optional<Member> FindMember(Database &db, const QString &memberNo)
     return memberOf(*r);
 }
 
-QStringList MemberCardTypes(Database &db) { return QStringList{kDiscountCard, kStoredValueCard} + CountCardTypeNames(db); }
+QStringList MemberCardTypes(Database &db)
+{
+    return QStringList{kDiscountCard, kStoredValueCard} + CountCardTypeNames(db);
+}
 
 QStringList MemberLevelNames(Database &db)
 {
@@ -134,18 +140,20 @@ void SaveMember(Database &db, const MemberInput &in, bool isNew)
         p.insert(QStringLiteral("card"), cardType);
         p.insert(QStringLiteral("pw"), HashMemberPassword(in.password.trimmed()));
         p.insert(QStringLiteral("reg"), fmtDate(Clock::today()));
-        db.exec(QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[性别],[会员卡类型],[储值卡余额],[储值卡打折],"
-                               "[会员等级],[当前积分],[消费积分],[累计消费金额],[密码],[生日],[生日格式],[电话],[登记日期],"
-                               "[当前状态],[永久会员],[有效日期],[备注],[照片]) values (:n,:name,:sex,:card,0,:ldo,:lvl,:pts,"
-                               ":earn,0,:pw,:bd,:mmdd,:tel,:reg,:st,:perm,:exp,:rem,:photo)"),
+        db.exec(QStringLiteral(
+                    "insert into [会员信息] ([会员编号],[会员姓名],[性别],[会员卡类型],[储值卡余额],[储值卡打折],"
+                    "[会员等级],[当前积分],[消费积分],[累计消费金额],[密码],[生日],[生日格式],[电话],[登记日期],"
+                    "[当前状态],[永久会员],[有效日期],[备注],[照片]) values (:n,:name,:sex,:card,0,:ldo,:lvl,:pts,"
+                    ":earn,0,:pw,:bd,:mmdd,:tel,:reg,:st,:perm,:exp,:rem,:photo)"),
                 p);
         if (IsCountCard(cardType))
             insertCountBalances(db, no, cardType);
     } else {
-        db.exec(QStringLiteral("update [会员信息] set [会员姓名]=:name,[性别]=:sex,[储值卡打折]=:ldo,[会员等级]=:lvl,"
-                               "[当前积分]=:pts,[消费积分]=:earn,[生日]=:bd,[生日格式]=:mmdd,[电话]=:tel,[当前状态]=:st,"
-                               "[永久会员]=:perm,[有效日期]=:exp,[备注]=:rem,[照片]=:photo where [会员编号]=:n"),
-                p);
+        db.exec(
+            QStringLiteral("update [会员信息] set [会员姓名]=:name,[性别]=:sex,[储值卡打折]=:ldo,[会员等级]=:lvl,"
+                           "[当前积分]=:pts,[消费积分]=:earn,[生日]=:bd,[生日格式]=:mmdd,[电话]=:tel,[当前状态]=:st,"
+                           "[永久会员]=:perm,[有效日期]=:exp,[备注]=:rem,[照片]=:photo where [会员编号]=:n"),
+            p);
     }
     t.commit();
     Notify().membersChanged(no);
@@ -189,13 +197,14 @@ bool ReplaceMemberCard(Database &db, const CardReplacement &r)
     const QString newNo = r.newNo.trimmed();
     const Params p{{QStringLiteral("old"), r.oldNo}, {QStringLiteral("new"), newNo}};
     // the running bills of the member, announced once the move is stored
-    const RowSet openBills = db.query(
-        QStringLiteral("select distinct [帐单号] from [顾客开单] where [会员编号]=:old order by [帐单号]"), p);
+    const RowSet openBills =
+        db.query(QStringLiteral("select distinct [帐单号] from [顾客开单] where [会员编号]=:old order by [帐单号]"), p);
     static const char *const tables[] = {"兑换商品记录", "会员充值", "会员计次充值", "会员计次信息",
                                          "会员转帐",     "结帐单",   "顾客开单",     "会员信息"};
     Transaction t(db);
     for (const char *table : tables)
-        db.exec(QStringLiteral("update [%1] set [会员编号]=:new where [会员编号]=:old").arg(QString::fromUtf8(table)), p);
+        db.exec(QStringLiteral("update [%1] set [会员编号]=:new where [会员编号]=:old").arg(QString::fromUtf8(table)),
+                p);
     t.commit();
     Notify().membersChanged(newNo);
     for (int i = 0; i < openBills.size(); ++i)

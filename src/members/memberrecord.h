@@ -52,13 +52,13 @@ qint64 LevelInitialPoints(Database &db, const QString &levelName);
 // The fields the refusals of this module name.
 enum MemberField {
     MemberNoField,
-    PasswordField,        // the new password (editor: the first box)
+    PasswordField,   // the new password (editor: the first box)
     PointsField,
     BirthdayField,
     ExpiryDateField,
-    OldPasswordField,     // password change: the old password
-    CardPasswordField,    // card replacement: the card's password
-    NewCardNoField,       // card replacement: the new number
+    OldPasswordField,    // password change: the old password
+    CardPasswordField,   // card replacement: the card's password
+    NewCardNoField,      // card replacement: the new number
 };
 
 // The editor's fields as typed.
@@ -66,19 +66,19 @@ struct MemberInput {
     QString memberNo;
     QString memberName;
     QString sex;
-    QString cardType;          // taken only when adding
+    QString cardType;   // taken only when adding
     bool levelDiscountOn = false;
     QString levelName;
-    QString points;            // digits; empty is 0
+    QString points;   // digits; empty is 0
     bool earnPoints = false;
-    QString birthday;          // "yyyy-MM-dd" or empty
+    QString birthday;   // "yyyy-MM-dd" or empty
     QString phone;
     QString state;
-    bool hasExpiry = false;    // unticked: a permanent card
-    QString expiryDate;        // stored also for a permanent card
+    bool hasExpiry = false;   // unticked: a permanent card
+    QString expiryDate;       // stored also for a permanent card
     QString remark;
     QString photoPath;
-    QString password;          // taken only when adding
+    QString password;   // taken only when adding
     QString passwordAgain;
 };
 

@@ -1,6 +1,6 @@
-#include "memberfixture.h"
 #include "data/notifier.h"
 #include "frontdesk/opencourt.h"
+#include "memberfixture.h"
 #include "members/memberpassword.h"
 
 #include <QSignalSpy>
@@ -123,7 +123,8 @@ TEST_F(MemberRecordTest, CountCardMemberGetsOneBalanceRowPerItemOfItsType)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.no);
         addMember(S(c.no), S(c.cardType));
-        const RowSet rows = db().query(S("select * from [会员计次信息] where [会员编号]=:n order by rowid"), {{S("n"), S(c.no)}});
+        const RowSet rows =
+            db().query(S("select * from [会员计次信息] where [会员编号]=:n order by rowid"), {{S("n"), S(c.no)}});
         ASSERT_EQ(rows.size(), c.codes.size());
         for (int i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows.text(i, S("项目编号")), c.codes[i]);
@@ -161,19 +162,28 @@ TEST_F(MemberRecordTest, RefusalsNameTheirFieldAndStoreNothing)
         MsgIcon icon;
         int field;
     } cases[] = {
-        {"empty number", [](MemberInput &in) { in.memberNo = S("  "); }, true, S("会员编号不能为空！"), MsgIcon::Error, MemberNoField},
-        {"passwords differ", [](MemberInput &in) { in.password = S("1"); in.passwordAgain = S("2"); }, true,
-         S("两次输入的密码不一致，请重新输入！"), MsgIcon::Exclamation, PasswordField},
+        {"empty number", [](MemberInput &in) { in.memberNo = S("  "); }, true, S("会员编号不能为空！"), MsgIcon::Error,
+         MemberNoField},
+        {"passwords differ",
+         [](MemberInput &in) {
+             in.password = S("1");
+             in.passwordAgain = S("2");
+         },
+         true, S("两次输入的密码不一致，请重新输入！"), MsgIcon::Exclamation, PasswordField},
         {"number taken, other case", [](MemberInput &in) { in.memberNo = S(" m001 "); }, true, S("该会员编号已存在！"),
          MsgIcon::Exclamation, MemberNoField},
-        {"points past the column", [](MemberInput &in) { in.points = S("12345678901"); }, true, S("'12345678901'不是有效的数值！"),
-         MsgIcon::Exclamation, PointsField},
-        {"points on edit too", [](MemberInput &in) { in.memberNo = S("M001"); in.points = S("99999999999999999999"); }, false,
-         S("'99999999999999999999'不是有效的数值！"), MsgIcon::Exclamation, PointsField},
-        {"impossible birthday", [](MemberInput &in) { in.birthday = S("1990-02-30"); }, true, notADateMessage(S("1990-02-30")),
-         MsgIcon::Error, BirthdayField},
-        {"expiring card without expiry", [](MemberInput &in) { in.expiryDate = QString(); }, true, notADateMessage(QString()),
-         MsgIcon::Error, ExpiryDateField},
+        {"points past the column", [](MemberInput &in) { in.points = S("12345678901"); }, true,
+         S("'12345678901'不是有效的数值！"), MsgIcon::Exclamation, PointsField},
+        {"points on edit too",
+         [](MemberInput &in) {
+             in.memberNo = S("M001");
+             in.points = S("99999999999999999999");
+         },
+         false, S("'99999999999999999999'不是有效的数值！"), MsgIcon::Exclamation, PointsField},
+        {"impossible birthday", [](MemberInput &in) { in.birthday = S("1990-02-30"); }, true,
+         notADateMessage(S("1990-02-30")), MsgIcon::Error, BirthdayField},
+        {"expiring card without expiry", [](MemberInput &in) { in.expiryDate = QString(); }, true,
+         notADateMessage(QString()), MsgIcon::Error, ExpiryDateField},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,8 +277,10 @@ protected:
         countCardType(S("01"), S("十次卡"), {{S("G01"), S("球台")}, {S("G02"), S("陪练")}});
         addMember(S("OLD"), S("十次卡"), S("pw"));
         addMember(S("OTHER"), S("十次卡"));
-        db().exec(S("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准场','','','','')"));
-        db().exec(S("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values ('A1','标准场','可供',''),('A2','标准场','可供','')"));
+        db().exec(
+            S("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准场','','','','')"));
+        db().exec(S("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values "
+                    "('A1','标准场','可供',''),('A2','标准场','可供','')"));
         for (const auto &[no, court] : {std::pair{S("OLD"), S("A1")}, std::pair{S("OTHER"), S("A2")}}) {
             OpeningRequest open;
             open.courts = {{court, S("标准场")}};

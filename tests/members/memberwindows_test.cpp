@@ -346,7 +346,8 @@ TEST_F(MemberWindowsTest, EnterMovesOnAndEscapeCloses)
     change->Prepare(S("M001"));
     auto *replace = Forms::get<ThyhkForm>();
     replace->Prepare(S("M001"), storedPassword(S("M001")));
-    for (QDialog *d : {static_cast<QDialog *>(editor), static_cast<QDialog *>(change), static_cast<QDialog *>(replace)}) {
+    for (QDialog *d :
+         {static_cast<QDialog *>(editor), static_cast<QDialog *>(change), static_cast<QDialog *>(replace)}) {
         SCOPED_TRACE(d->windowTitle().toStdString());
         d->show();
         d->activateWindow();

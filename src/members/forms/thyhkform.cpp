@@ -25,9 +25,10 @@ ThyhkForm::ThyhkForm()
     BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     auto *grid = new QGridLayout;
-    LabelledRows(grid, {{QStringLiteral("换卡前卡号："), Label4},
-                        {QStringLiteral("当前卡密码："), Edit1},
-                        {QStringLiteral("换卡后卡号："), Edit2}});
+    LabelledRows(grid,
+                 {{QStringLiteral("换卡前卡号："), Label4},
+                  {QStringLiteral("当前卡密码："), Edit1},
+                  {QStringLiteral("换卡后卡号："), Edit2}});
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(280, 135);
     InstallEnterMovesFocus(this);

@@ -15,9 +15,9 @@ public:
     // stored password.
     void Prepare(const QString &memberNo, const QString &storedPassword);
 
-    QLabel *Label4;     // 换卡前卡号
-    QLineEdit *Edit1;   // 当前卡密码
-    QLineEdit *Edit2;   // 换卡后卡号
+    QLabel *Label4;         // 换卡前卡号
+    QLineEdit *Edit1;       // 当前卡密码
+    QLineEdit *Edit2;       // 换卡后卡号
     QPushButton *BitBtn1;   // 确定
     QPushButton *BitBtn2;   // 取消
 

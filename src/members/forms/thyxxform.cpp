@@ -154,14 +154,15 @@ ThyxxForm::ThyxxForm()
     setFixedSize(sizeHint().expandedTo(QSize(640, 330)));
 
     // left column first, then the card column, as the operator fills them in
-    const QList<QWidget *> order{Edit1,     Edit2,     ComboBox1, DateEdit1->lineEdit(), Edit3,     ComboBox2,
-                                 ComboBox3, ComboBox4, Edit4,     CheckBox1,             Edit5,     Edit6,
-                                 CheckBox2, DateEdit2->lineEdit(), CheckBox3, CheckBox4, Memo1, BitBtn3, BitBtn4};
+    const QList<QWidget *> order{
+        Edit1, Edit2, ComboBox1, DateEdit1->lineEdit(), Edit3,     ComboBox2, ComboBox3, ComboBox4, Edit4,  CheckBox1,
+        Edit5, Edit6, CheckBox2, DateEdit2->lineEdit(), CheckBox3, CheckBox4, Memo1,     BitBtn3,   BitBtn4};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     InstallEnterMovesFocus(this);
-    RegisterInputMethodFields("ThyxxForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
-                                            QStringLiteral("Memo1")});
+    RegisterInputMethodFields(
+        "ThyxxForm",
+        {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("Memo1")});
     connect(ComboBox3, &QComboBox::activated, this, &ThyxxForm::ComboBox3Change);
     connect(ComboBox4, &QComboBox::activated, this, &ThyxxForm::ComboBox4Change);
     connect(CheckBox1, &QCheckBox::clicked, this, &ThyxxForm::CheckBox1Click);
@@ -183,8 +184,8 @@ void ThyxxForm::fillLists()
 
 void ThyxxForm::setPasswordBoxes(bool on)
 {
-    for (QWidget *w : {static_cast<QWidget *>(Label10), static_cast<QWidget *>(Label12),
-                       static_cast<QWidget *>(Edit5), static_cast<QWidget *>(Edit6)})
+    for (QWidget *w : {static_cast<QWidget *>(Label10), static_cast<QWidget *>(Label12), static_cast<QWidget *>(Edit5),
+                       static_cast<QWidget *>(Edit6)})
         w->setEnabled(on);
     if (!on) {
         Edit5->clear();
@@ -239,7 +240,8 @@ bool ThyxxForm::PrepareEdit(const QString &memberNo)
     CheckBox3->setChecked(m->levelDiscountOn);
     CheckBox4->setChecked(m->earnPoints);
     FPhotoPath = m->photoPath;
-    const QImage picture = FPhotoPath.isEmpty() || !QFileInfo::exists(FPhotoPath) ? QImage() : LoadMemberPhoto(FPhotoPath);
+    const QImage picture =
+        FPhotoPath.isEmpty() || !QFileInfo::exists(FPhotoPath) ? QImage() : LoadMemberPhoto(FPhotoPath);
     showPicture(picture);
     CheckBox1->setChecked(false);
     CheckBox1->setEnabled(false);
@@ -276,7 +278,10 @@ void ThyxxForm::ComboBox3Change()
     }
 }
 
-void ThyxxForm::ComboBox4Change() { Edit4->setText(QString::number(LevelInitialPoints(DB(), ComboBox4->currentText()))); }
+void ThyxxForm::ComboBox4Change()
+{
+    Edit4->setText(QString::number(LevelInitialPoints(DB(), ComboBox4->currentText())));
+}
 
 void ThyxxForm::CheckBox1Click() { setPasswordBoxes(CheckBox1->isChecked()); }
 
@@ -378,11 +383,12 @@ void ThyxxForm::BitBtn3Click()
             Edit5->clear();
             Edit6->clear();
         }
-        ShowRefusal(r, {{MemberNoField, Edit1},
-                        {PasswordField, Edit5},
-                        {PointsField, Edit4},
-                        {BirthdayField, DateEdit1->lineEdit()},
-                        {ExpiryDateField, DateEdit2->lineEdit()}});
+        ShowRefusal(r,
+                    {{MemberNoField, Edit1},
+                     {PasswordField, Edit5},
+                     {PointsField, Edit4},
+                     {BirthdayField, DateEdit1->lineEdit()},
+                     {ExpiryDateField, DateEdit2->lineEdit()}});
         return;
     }
     FSaved = true;

@@ -48,9 +48,9 @@ public:
     QGroupBox *GroupBox1;
     QLabel *Image1;
     QMenu *PopupMenu1;
-    QAction *N1;   // 选择照片
-    QAction *N2;   // 放大照片
-    QAction *N3;   // 清除照片
+    QAction *N1;            // 选择照片
+    QAction *N2;            // 放大照片
+    QAction *N3;            // 清除照片
     QPushButton *BitBtn3;   // 确定
     QPushButton *BitBtn4;   // 取消
 

@@ -25,10 +25,11 @@ TxgmmForm::TxgmmForm()
     BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     auto *grid = new QGridLayout;
-    LabelledRows(grid, {{QStringLiteral("会员编号："), Edit1},
-                        {QStringLiteral("旧密码："), Edit2},
-                        {QStringLiteral("新密码："), Edit3},
-                        {QStringLiteral("确认新密码："), Edit4}});
+    LabelledRows(grid,
+                 {{QStringLiteral("会员编号："), Edit1},
+                  {QStringLiteral("旧密码："), Edit2},
+                  {QStringLiteral("新密码："), Edit3},
+                  {QStringLiteral("确认新密码："), Edit4}});
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(280, 190);
     InstallEnterMovesFocus(this);

@@ -12,10 +12,10 @@ public:
     // Edit1 the member's number, the three password boxes empty.
     void Prepare(const QString &memberNo);
 
-    QLineEdit *Edit1;   // 会员编号, disabled
-    QLineEdit *Edit2;   // 旧密码
-    QLineEdit *Edit3;   // 新密码
-    QLineEdit *Edit4;   // 确认新密码
+    QLineEdit *Edit1;       // 会员编号, disabled
+    QLineEdit *Edit2;       // 旧密码
+    QLineEdit *Edit3;       // 新密码
+    QLineEdit *Edit4;       // 确认新密码
     QPushButton *BitBtn1;   // 确定
     QPushButton *BitBtn2;   // 取消
 
