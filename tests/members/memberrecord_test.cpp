@@ -33,7 +33,10 @@ TEST_F(MemberRecordTest, AddStoresEveryColumnWithHashedPassword)
     in.earnPoints = true;
     in.remark = S(" 老会员 ");
     in.photoPath = S("/photos/m001.jpg");
+    QSignalSpy changed(&Notify(), &Notifier::membersChanged);
     SaveMember(db(), in, true);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), S("M001"));
 
     const Member m = FindMember(db(), S("m001")).value();
     EXPECT_EQ(m.memberNo, S("M001"));
@@ -154,6 +157,7 @@ TEST_F(MemberRecordTest, RefusalsNameTheirFieldAndStoreNothing)
 {
     addMember(S("M001"));
     const QString noCount = S("会员信息");
+    QSignalSpy changed(&Notify(), &Notifier::membersChanged);
     const struct {
         const char *what;
         std::function<void(MemberInput &)> change;
@@ -200,6 +204,7 @@ TEST_F(MemberRecordTest, RefusalsNameTheirFieldAndStoreNothing)
         EXPECT_EQ(count(noCount), 1);
         EXPECT_EQ(FindMember(db(), S("M001"))->points, 10);
     }
+    EXPECT_EQ(changed.count(), 0);
     // a permanent card may leave the expiry empty
     MemberInput permanent = input(S("M003"));
     permanent.hasExpiry = false;
