@@ -106,3 +106,25 @@ std::optional<CountCardTypeInput> FindCountCardType(Database &db, const QString 
     return CountCardTypeInput{r->text(QStringLiteral("卡编号")), r->text(QStringLiteral("卡名称")),
                               r->money(QStringLiteral("开卡金额"))};
 }
+
+std::vector<CountCardTypeItem> CountCardItemsOfTypeName(Database &db, const QString &cardTypeName)
+{
+    const RowSet rs = db.query(QStringLiteral("select [项目编号],[项目名称] from [计次卡信息] where [卡编号]="
+                                              "(select [卡编号] from [计次卡类型] where [卡名称]=:n order by rowid limit 1) "
+                                              "order by rowid"),
+                               {{QStringLiteral("n"), cardTypeName}});
+    std::vector<CountCardTypeItem> items;
+    items.reserve(size_t(rs.size()));
+    for (int i = 0; i < rs.size(); ++i)
+        items.push_back({rs.text(i, QStringLiteral("项目编号")), rs.text(i, QStringLiteral("项目名称"))});
+    return items;
+}
+
+QStringList CountCardTypeNames(Database &db)
+{
+    const RowSet rs = db.query(QStringLiteral("select [卡名称] from [计次卡类型] order by rowid"));
+    QStringList names;
+    for (int i = 0; i < rs.size(); ++i)
+        names << rs.text(i, QStringLiteral("卡名称"));
+    return names;
+}

@@ -4,6 +4,7 @@
 #include "data/database.h"
 
 #include <optional>
+#include <vector>
 
 // A goods item's preset price as the whole number a card item shows (half to even).
 qint64 WholeUnitPrice(Money price);
@@ -39,3 +40,14 @@ void SaveCountCardType(Database &db, const CountCardTypeInput &in, bool isNew);
 void DeleteCountCardType(Database &db, const QString &cardTypeNo);
 // The stored type of that number; none when there is no such type.
 std::optional<CountCardTypeInput> FindCountCardType(Database &db, const QString &cardTypeNo);
+
+// One item of a count-card type, as a new member's count balance copies it.
+struct CountCardTypeItem {
+    QString itemCode;
+    QString itemName;
+};
+// The items of the count-card type of that name, in table order; none when no
+// type has that name.
+std::vector<CountCardTypeItem> CountCardItemsOfTypeName(Database &db, const QString &cardTypeName);
+// The names of every count-card type, in table order.
+QStringList CountCardTypeNames(Database &db);

@@ -1,5 +1,43 @@
 #include "members/forms/memberwindows.h"
+#include "data/thalvexdm.h"
+#include "members/forms/thyhkform.h"
+#include "members/forms/thyxxform.h"
+#include "members/forms/txgmmform.h"
+#include "members/memberrecord.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
 
-bool OpenMemberEditor(const QString &) { return false; }
-bool OpenPasswordChange(const QString &) { return false; }
-bool OpenCardReplacement(const QString &) { return false; }
+bool OpenMemberEditor(const QString &memberNo)
+{
+    auto *f = Forms::get<ThyxxForm>();
+    if (memberNo.isEmpty())
+        f->PrepareAdd();
+    else if (!f->PrepareEdit(memberNo))
+        return false;
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
+
+bool OpenPasswordChange(const QString &memberNo)
+{
+    if (!FindMember(DB(), memberNo))
+        return false;
+    auto *f = Forms::get<TxgmmForm>();
+    f->Prepare(memberNo);
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
+
+bool OpenCardReplacement(const QString &memberNo)
+{
+    const auto member = FindMember(DB(), memberNo);
+    if (!member)
+        return false;
+    auto *f = Forms::get<ThyhkForm>();
+    f->Prepare(member->memberNo, member->password);
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
