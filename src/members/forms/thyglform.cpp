@@ -67,14 +67,17 @@ const QStringList kTransferMoney{"转帐金额"};
 const QStringList kTopUpMoney{"本次充值金额", "折兑后金额"};
 const QStringList kCountTopUpMoney{"本次充值金额"};
 
-void layOutGrid(QTableView *grid, const QList<int> &widths)
+// Centred titles and the widths; a title is never cut, nor a value of the
+// columns in wholeValues (numbers and dates that tell rows apart).
+void layOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {})
 {
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    for (int i = 0; i < widths.size(); ++i) {
+    QList<int> shown;
+    for (int w : widths)
+        shown << std::max(w, 0);
+    SetColumnWidthsShowing(grid, shown, wholeValues);
+    for (int i = 0; i < widths.size(); ++i)
         grid->setColumnHidden(i, widths[i] < 0);
-        if (widths[i] >= 0)
-            grid->setColumnWidth(i, widths[i]);
-    }
 }
 
 QLabel *captionPanel(const QString &text, const QString &name)
@@ -355,7 +358,7 @@ void ThyglForm::PrepareMemberWindow()
 void ThyglForm::layOutMembers()
 {
     m_members->setRows(m_shown);
-    layOutGrid(DBGrid1, kMemberWidths);
+    layOutGrid(DBGrid1, kMemberWidths, {0, 11, 14});
     if (!m_shown.isEmpty())
         DBGrid1->selectRow(0);
 }
@@ -503,14 +506,14 @@ void ThyglForm::showMemberGrids(const QString &memberNo)
     QTableView *grids[5] = {DBGrid6, DBGrid7, DBGrid8, DBGrid9, DBGrid10};
     for (int i = 0; i < 5; ++i) {
         m_grids[i]->setRows(*rows[i]);
-        layOutGrid(grids[i], kMemberGridWidths[i]);
+        layOutGrid(grids[i], kMemberGridWidths[i], i == 1 ? QList<int>{2, 10} : QList<int>{});
     }
 }
 
 void ThyglForm::layOutRecordTab(RecordTab &tab)
 {
     switch (tab.kind) {
-    case HistoryTab::Bills: layOutGrid(tab.grid, kBillWidths); break;
+    case HistoryTab::Bills: layOutGrid(tab.grid, kBillWidths, {2, 10}); break;
     case HistoryTab::Transfers: layOutGrid(tab.grid, kTransferWidths); break;
     case HistoryTab::TopUps: layOutGrid(tab.grid, kTopUpWidths); break;
     case HistoryTab::CountTopUps: layOutGrid(tab.grid, kCountTopUpWidths); break;
