@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "data/notifier.h"
 #include "data/session.h"
 #include "members/forms/thyglform.h"
 #include "memberrows.h"
@@ -298,4 +299,25 @@ TEST_F(ThyglFormTest, TheBillTabFiltersByStateAndListsTheLinesOfABill)
     EXPECT_NE(m.find(QStringLiteral("记录数：2")), nullptr);
     EXPECT_NE(m.find(QStringLiteral("60.00")), nullptr);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ThyglFormTest, AMemberChangeReloadsTheListUnderItsFilterKeepingTheSelection)
+{
+    open();
+    w->Edit1->setText(QStringLiteral("张"));
+    w->SpeedButton8->click();
+    ASSERT_TRUE(w->selectMember(QStringLiteral("0002")));
+    w->Edit1->setText(QStringLiteral("changed, not queried"));
+    // another window stores a member and says so
+    member(db(), QStringLiteral("0000"), QStringLiteral("张无忌"));
+    db().exec(QStringLiteral("update [会员信息] set [当前积分]=99 where [会员编号]='0002'"));
+    Notify().membersChanged(QStringLiteral("0000"));
+    EXPECT_EQ(listed(), QStringList({"0000", "0001", "0002"}));
+    EXPECT_EQ(w->selectedMemberNo(), QStringLiteral("0002"));
+    EXPECT_EQ(w->members().integer(2, QStringLiteral("当前积分")), 99);
+
+    // a closed window reads nothing
+    w->reject();
+    Notify().membersChanged(QString());
+    EXPECT_TRUE(w->members().isEmpty());
 }

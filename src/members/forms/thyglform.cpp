@@ -25,6 +25,7 @@
 #include "ui/rightcheck.h"
 #include "ui/skin.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -546,7 +548,11 @@ void ThyglForm::QueryTab(RecordTab &tab)
                         {ToDateField, tab.toDate->lineEdit()}, {ToTimeField, tab.toTime}});
         return;
     }
-    tab.read = HistoryRows(DB(), tab.kind, period);
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        tab.read = HistoryRows(DB(), tab.kind, period);
+    }
     tab.period = period;
     applyRecordSearch(tab);
 }
