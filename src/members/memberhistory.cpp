@@ -2,8 +2,7 @@
 #include "data/clock.h"
 #include "data/thalvexdm.h"
 #include "members/memberlist.h"
-
-#include <functional>
+#include "settings/rowfilter.h"
 
 namespace {
 #define BILL_COLUMNS                                                                                             \
@@ -60,16 +59,6 @@ QString typedTime(const QString &text, const QString &refusal, int field)
         throw Refusal(refusal, MsgIcon::Exclamation, field);
     return text;
 }
-
-RowSet keepRows(const RowSet &rows, const std::function<bool(const QVector<QVariant> &)> &keep)
-{
-    RowSet out;
-    out.columns = rows.columns;
-    for (const auto &row : rows.rows)
-        if (keep(row))
-            out.rows << row;
-    return out;
-}
 }
 
 HistoryPeriod PeriodFromTyped(const QString &fromDate, const QString &fromTime, const QString &toDate,
@@ -97,20 +86,19 @@ RowSet HistoryRows(Database &db, HistoryTab tab, const HistoryPeriod &period)
 
 RowSet FilterHistory(const RowSet &rows, HistoryTab tab, const QString &search, TransferKind kind)
 {
-    const int noCol = rows.column(QStringLiteral("会员编号"));
-    const int nameCol = rows.column(QStringLiteral("会员姓名"));
+    const QString noCol = QStringLiteral("会员编号");
+    const QString nameCol = QStringLiteral("会员姓名");
     if (tab == HistoryTab::Transfers) {
-        const int dirCol = rows.column(QStringLiteral("转帐类型"));
+        const QString dirCol = QStringLiteral("转帐类型");
         const QString direction = kind == TransferKind::Out ? QStringLiteral("转出")
                                 : kind == TransferKind::In  ? QStringLiteral("转入")
                                                             : QString();
-        return keepRows(rows, [&](const QVector<QVariant> &r) {
-            return (direction.isEmpty() || r.at(dirCol).toString() == direction)
-                && ContainsTyped(r.at(nameCol).toString(), search);
+        return FilterRows(rows, [&](int r) {
+            return (direction.isEmpty() || rows.text(r, dirCol) == direction) && ContainsTyped(rows.text(r, nameCol), search);
         });
     }
-    return keepRows(rows, [&](const QVector<QVariant> &r) {
-        return ContainsTyped(r.at(noCol).toString(), search) || ContainsTyped(r.at(nameCol).toString(), search);
+    return FilterRows(rows, [&](int r) {
+        return ContainsTyped(rows.text(r, noCol), search) || ContainsTyped(rows.text(r, nameCol), search);
     });
 }
 
@@ -129,8 +117,7 @@ const QVector<BillStateChoice> &BillStateChoices()
 
 RowSet FilterBillsByState(const RowSet &bills, const QString &state)
 {
-    const int col = bills.column(QStringLiteral("结算状态"));
-    return keepRows(bills, [&](const QVector<QVariant> &r) { return state.isEmpty() || r.at(col).toString() == state; });
+    return FilterRows(bills, [&](int r) { return state.isEmpty() || bills.text(r, QStringLiteral("结算状态")) == state; });
 }
 
 MemberGrids MemberHistory(Database &db, const QString &memberNo)
