@@ -45,3 +45,14 @@ CREATE INDEX IF NOT EXISTS [ix_CheckoutBillNumber_Day] ON [结帐单号] ([开�
 
 -- ShiftHandover: the handovers by time, the latest first
 CREATE INDEX IF NOT EXISTS [ix_ShiftHandover_Time] ON [交班信息] ([交班时间]);
+
+-- Member logs: one member's rows newest first, the rows of a period
+CREATE INDEX IF NOT EXISTS [ix_MemberTopUp_Member] ON [会员充值] ([会员编号], [充值时间]);
+CREATE INDEX IF NOT EXISTS [ix_MemberTopUp_Time] ON [会员充值] ([充值时间]);
+CREATE INDEX IF NOT EXISTS [ix_MemberCountTopUp_Member] ON [会员计次充值] ([会员编号], [充值时间]);
+CREATE INDEX IF NOT EXISTS [ix_MemberCountTopUp_Time] ON [会员计次充值] ([充值时间]);
+CREATE INDEX IF NOT EXISTS [ix_MemberTransfer_Member] ON [会员转帐] ([会员编号], [转帐时间]);
+CREATE INDEX IF NOT EXISTS [ix_MemberTransfer_Time] ON [会员转帐] ([转帐时间]);
+CREATE INDEX IF NOT EXISTS [ix_PointsRedemption_Member] ON [兑换商品记录] ([会员编号]);
+CREATE INDEX IF NOT EXISTS [ix_PointsRedemption_Time] ON [兑换商品记录] ([兑换时间]);
+CREATE INDEX IF NOT EXISTS [ix_MemberCountBalance_Member] ON [会员计次信息] ([会员编号]);

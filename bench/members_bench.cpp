@@ -1,0 +1,129 @@
+// Member management over a hall with history: 2000 members and five years of
+// member logs (recharges, count-card recharges, transfers, exchanges) and
+// member bills. Times the grids of one member (a click on the member list),
+// a day's five record tabs (the window's opening), one member deletion and
+// the member list read and narrowed. History is written with plain SQL in one
+// transaction. Prints the median of several runs of each.
+//
+//   members_bench                    with the indexes
+//   members_bench --without-indexes  the same work on a file without them
+#include "data/clock.h"
+#include "data/dbbuilder.h"
+#include "data/thalvexdm.h"
+#include "members/memberdeletion.h"
+#include "members/memberhistory.h"
+#include "members/memberlist.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+constexpr int kRuns = 31;
+constexpr int kMembers = 2000;
+constexpr int kDays = 5 * 365;
+const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
+
+struct Figures {
+    double median, min, max;
+};
+
+Figures measure(const std::function<void(int)> &work)
+{
+    std::vector<double> ms;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer t;
+        t.start();
+        work(run);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front(), ms.back()};
+}
+
+void print(const char *what, const Figures &f)
+{
+    std::printf("  %-48s median %8.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
+}
+
+// "n" rows a day over five years up to 2026-12-20, member (i % 2000) + 1
+void addLog(Database &db, int perDay, const QString &insert, const QString &select)
+{
+    const QString time = QStringLiteral("datetime('2021-12-21', '+'||(i/%1)||' days', '+'||(32400+(i%%1)*30)||' seconds')")
+                             .arg(perDay);
+    const QString member = QStringLiteral("printf('M%04d', i%%1+1)").arg(kMembers);
+    QString sel = select;
+    sel.replace(QStringLiteral("{T}"), time).replace(QStringLiteral("{M}"), member);
+    db.execScript(QStringLiteral("with recursive n(i) as (select 0 union all select i+1 from n where i<%1) %2 select %3 from n")
+                      .arg(kDays * perDay - 1)
+                      .arg(insert, sel));
+}
+
+void build(Database &db, const QString &file, bool withoutIndexes)
+{
+    CreateDatabase(file, kKey, QStringLiteral("bench"));
+    db.open(file, kKey);
+    if (withoutIndexes) {
+        const RowSet names = db.query(QStringLiteral("select name from sqlite_master where type='index' and name like 'ix!_%' escape '!'"));
+        for (int i = 0; i < names.size(); ++i)
+            db.execScript(QStringLiteral("drop index [%1]").arg(names.text(i, QStringLiteral("name"))));
+    }
+    Transaction tx(db);
+    db.execScript(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
+                                 "insert into [会员信息] ([会员编号],[会员姓名],[会员卡类型],[储值卡余额],[会员等级],[当前积分],"
+                                 "[登记日期],[当前状态]) select printf('M%04d',i), '会员'||i, '储值卡', i*10000, "
+                                 "case i%3 when 0 then '金卡' when 1 then '银卡' else '普通' end, i, '2021-12-21', '正常' from n")
+                      .arg(kMembers));
+    db.execScript(QStringLiteral("insert into [会员计次信息] select [会员编号], '0'||k, '项目'||k, 10, 10 from [会员信息], "
+                                 "(select 1 as k union all select 2 union all select 3)"));
+    addLog(db, 100, QStringLiteral("insert into [会员充值]"), QStringLiteral("{M}, 'x', {T}, 1000000, 1000000, '超级用户'"));
+    addLog(db, 30, QStringLiteral("insert into [会员计次充值]"), QStringLiteral("{M}, 'x', 1, 3000000, '超级用户', {T}"));
+    addLog(db, 40, QStringLiteral("insert into [会员转帐]"),
+           QStringLiteral("{M}, 'x', case i%2 when 0 then '转出' else '转入' end, 100000, {T}, '超级用户'"));
+    addLog(db, 30,
+           QStringLiteral("insert into [兑换商品记录] ([会员编号],[会员姓名],[兑换时间],[项目编码],[项目名称],[兑换数量],[兑换分数],[剩余积分])"),
+           QStringLiteral("{M}, 'x', {T}, 'S1', '矿泉水', 1, 10, 0"));
+    addLog(db, 150,
+           QStringLiteral("insert into [结帐单] ([帐单号],[场地号],[消费金额],[实收金额],[储值卡],[收款时间],[结帐状态],[会员编号],[会员姓名])"),
+           QStringLiteral("'ZD'||i, 'A1', 600000, 600000, 600000, {T}, '已结帐', case i%3 when 0 then '*' else {M} end, 'x'"));
+    tx.commit();
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool withoutIndexes = argc > 1 && std::strcmp(argv[1], "--without-indexes") == 0;
+    std::printf("%s\n", withoutIndexes ? "without the indexes" : "with the indexes");
+    QTemporaryDir dir;
+    Database &db = DB();
+    build(db, dir.filePath(QStringLiteral("members.kvd")), withoutIndexes);
+    std::printf("%d members; %lld recharges, %lld count-card recharges, %lld transfers, %lld exchanges, %lld bills\n", kMembers,
+                db.scalar(QStringLiteral("select count(*) from [会员充值]")).toLongLong(),
+                db.scalar(QStringLiteral("select count(*) from [会员计次充值]")).toLongLong(),
+                db.scalar(QStringLiteral("select count(*) from [会员转帐]")).toLongLong(),
+                db.scalar(QStringLiteral("select count(*) from [兑换商品记录]")).toLongLong(),
+                db.scalar(QStringLiteral("select count(*) from [结帐单]")).toLongLong());
+
+    print("grids of one member (a click on the list)", measure([&](int run) {
+              MemberHistory(db, QStringLiteral("M%1").arg(run * 37 + 1, 4, 10, QLatin1Char('0')));
+          }));
+    print("five record tabs of one day (the opening)", measure([&](int run) {
+              const HistoryPeriod day = DayPeriod(QDate(2026, 12, 20).addDays(-run));
+              for (HistoryTab t : {HistoryTab::Bills, HistoryTab::Transfers, HistoryTab::TopUps, HistoryTab::CountTopUps,
+                                   HistoryTab::Redemptions})
+                  HistoryRows(db, t, day);
+          }));
+    print("member list read and narrowed by name and level", measure([&](int) {
+              FilterMembers(MemberList(db), {QStringLiteral("12"), QStringLiteral("金卡")});
+          }));
+    print("deleting a member with its logs", measure([&](int run) {
+              DeleteMember(db, QStringLiteral("M%1").arg(run * 41 + 2, 4, 10, QLatin1Char('0')));
+          }));
+    return 0;
+}

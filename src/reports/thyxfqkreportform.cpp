@@ -1,0 +1,19 @@
+#include "reports/thyxfqkreportform.h"
+#include "reports/memberlistlayout.h"
+
+Report::Layout ThyxfqkreportForm::layout(const RowSet &bills, const QString &period, const QString &maker, int count)
+{
+    using namespace MemberReports;
+    using Report::Fmt;
+    static const Spec spec{QStringLiteral("会员消费情况"), QStringLiteral("会员消费情况"), 9,
+                           {{QStringLiteral("会员编号"), QStringLiteral("会员编号"), 1},
+                            {QStringLiteral("会员姓名"), QStringLiteral("会员姓名"), 1},
+                            {QStringLiteral("结帐单号"), QStringLiteral("帐单号"), 1.4, Fmt::Text, Summary::Dash},
+                            {QStringLiteral("消费金额"), QStringLiteral("消费金额"), 1, Fmt::Money, Summary::Sum},
+                            {QStringLiteral("实收金额"), QStringLiteral("实收金额"), 1, Fmt::Money, Summary::Sum},
+                            {QStringLiteral("储值卡消费"), QStringLiteral("储值卡消费"), 1, Fmt::Money, Summary::Sum},
+                            {QStringLiteral("计次卡消费"), QStringLiteral("计次卡消费"), 1, Fmt::Money, Summary::Sum},
+                            {QStringLiteral("结算时间"), QStringLiteral("结算时间"), 1.8, Fmt::Text, Summary::Dash},
+                            {QStringLiteral("结算状态"), QStringLiteral("结算状态"), 1, Fmt::Text, Summary::Dash}}};
+    return Build(spec, bills, {period, maker, count});
+}
