@@ -23,11 +23,3 @@ RowSet FilterMembers(const RowSet &members, const MemberFilter &filter)
     });
 }
 
-QStringList MemberLevelNames(Database &db)
-{
-    const RowSet rs = queryDataset(db, QStringLiteral("ADODS_hydj"));
-    QStringList names;
-    for (int i = 0; i < rs.size(); ++i)
-        names << rs.text(i, QStringLiteral("会员等级"));
-    return names;
-}

@@ -3,6 +3,7 @@
 // all its columns, ordered by number, and the narrowing of the rows read by
 // name and level.
 #include "data/database.h"
+#include "settings/memberlevels.h"
 
 #include <QStringList>
 
@@ -21,8 +22,6 @@ struct MemberFilter {
 };
 RowSet FilterMembers(const RowSet &members, const MemberFilter &filter);
 
-// The level names in stored order (the level filter lists kAllLevels first).
-QStringList MemberLevelNames(Database &db);
 
 // True when `text` contains the trimmed `typed` anywhere, without regard to
 // case and taken literally (a quote, "*" or "%" matches only itself); an

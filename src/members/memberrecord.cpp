@@ -91,14 +91,6 @@ QStringList MemberCardTypes(Database &db)
     return QStringList{kDiscountCard, kStoredValueCard} + CountCardTypeNames(db);
 }
 
-QStringList MemberLevelNames(Database &db)
-{
-    const RowSet levels = MemberLevelList(db);
-    QStringList names;
-    for (int i = 0; i < levels.size(); ++i)
-        names << levels.text(i, QStringLiteral("会员等级"));
-    return names;
-}
 
 qint64 LevelInitialPoints(Database &db, const QString &levelName)
 {

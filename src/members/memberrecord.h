@@ -4,6 +4,7 @@
 // change and the card replacement. Each change is one unit of work and
 // announces membersChanged after it commits.
 #include "data/database.h"
+#include "settings/memberlevels.h"
 #include "data/errors.h"
 #include "data/money.h"
 
@@ -45,7 +46,6 @@ std::optional<Member> FindMember(Database &db, const QString &memberNo);
 // What the editor offers: "折扣卡", "储值卡", then every count-card type name;
 // every level name; both in table order.
 QStringList MemberCardTypes(Database &db);
-QStringList MemberLevelNames(Database &db);
 // The initial points of a level; 0 when no level has that name.
 qint64 LevelInitialPoints(Database &db, const QString &levelName);
 

@@ -52,3 +52,5 @@ void DeleteMemberLevel(Database &db, const QString &name)
 }
 
 RowSet MemberLevelList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_hydj")); }
+
+QStringList MemberLevelNames(Database &db) { return MemberLevelList(db).texts(QStringLiteral("会员等级")); }

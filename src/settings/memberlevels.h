@@ -26,6 +26,8 @@ struct MemberLevelInput {
 
 // The level grid (ADODS_hydj): name, initial points, goods and court-fee rates.
 RowSet MemberLevelList(Database &db);
+// the level names, in table order
+QStringList MemberLevelNames(Database &db);
 enum MemberLevelField { LevelNameField };
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name);
 // Adds (isNew) or updates the level of that name. Refusals (on LevelNameField): an empty name, an added name already stored. Rates are stored as
