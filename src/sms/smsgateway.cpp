@@ -73,3 +73,9 @@ SmsOutcome SendSms(const QString &numbers, const QString &text)
         s.balance = balanceOf(balance);
     return {true, sent.message};
 }
+
+void SaveSmsSignature(const QString &signature)
+{
+    SmsGateway().signature = signature.trimmed();
+    Ini::write(QStringLiteral("sign"), SmsGateway().signature);
+}

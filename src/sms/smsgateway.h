@@ -55,3 +55,8 @@ void SmsLogout();
 // reply. Refuses before any request when not logged in or when the numbers
 // or the text are blank.
 SmsOutcome SendSms(const QString &numbers, const QString &text);
+
+// The signature typed in the SMS window (trimmed): kept for the run and
+// written to the INI key "sign". Throws UserError when the INI file cannot
+// take it (the run keeps it all the same).
+void SaveSmsSignature(const QString &signature);
