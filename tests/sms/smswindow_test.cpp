@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 
 // Members as the member editor stores them (no member rule writes them yet).
 class SmsWindowTest : public DbTest {
@@ -212,7 +213,7 @@ TEST_F(SmsWindowTest, EachListFilterReplacesTheLastAndTheListedPhonesAreAppended
     w->BitBtn3Click();
     EXPECT_EQ(listed(), (QStringList{"002"}));
     w->Edit4->setText(QStringLiteral("00"));
-    w->BitBtn3Click();
+    QTest::keyClick(w->Edit4, Qt::Key_Return);   // Enter in the search field runs it
     EXPECT_EQ(listed(), (QStringList{"001", "002", "003", "004"}));
     w->N1Click();
     EXPECT_EQ(listed(), (QStringList{"001", "002", "004"}));

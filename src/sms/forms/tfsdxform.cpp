@@ -291,7 +291,7 @@ void TfsdxForm::showMembers(const std::function<bool(const RowSet &, int)> &cond
 {
     m_listed = KeepMembers(m_all, condition);
     model->setRows(m_listed);
-    SetColumnWidths(DBGrid1, kMemberWidths);
+    SetColumnWidthsShowing(DBGrid1, kMemberWidths, {0, 13});   // member numbers and phones whole
 }
 
 void TfsdxForm::BitBtn19Click()
