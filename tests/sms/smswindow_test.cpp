@@ -161,8 +161,10 @@ TEST_F(SmsWindowTest, SendingNeedsALoginAndRefreshesTheCount)
     EXPECT_TRUE(got[1].endsWith("&mobile=13800000001%0D%0A13800000004&content=%A1%BEVarnel%C8%ED%BC%FE%A1%BF&\r\n"));
 
     gw.setReplies({TestGateway::xml(QStringLiteral("余额不足"))});
+    w->Memo2->setPlainText(QStringLiteral("a\nb"));
     prompts.clear();
     w->BitBtn2Click();
+    EXPECT_TRUE(gw.requests().back().endsWith("&content=a%0D%0Ab&\r\n"));
     EXPECT_EQ(prompts.last(), QStringLiteral("余额不足！"));
     EXPECT_EQ(w->panelText(2), QStringLiteral("  剩余条数：8条"));
 }

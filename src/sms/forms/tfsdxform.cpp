@@ -16,6 +16,7 @@
 #include "ui/refusals.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QGridLayout>
@@ -69,8 +70,16 @@ QPlainTextEdit *namedMemo(const char *name)
 // the member list's widths by column, 0 for the hidden ones
 const QList<int> kMemberWidths{65, 65, 40, 70, 70, 0, 65, 65, 0, 80, 0, 65, 0, 80, 65, 65, 0, 0, 120, 0};
 
-// the numbers as the gateway takes them: one a line, CR LF between
-QString numbersOf(const QPlainTextEdit *memo)
+// the hourglass while a request blocks the window (up to the gateway's time-out)
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// a memo's text with CR LF between its lines, as the gateway takes it
+QString memoText(const QPlainTextEdit *memo)
 {
     QString text = memo->toPlainText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -297,7 +306,10 @@ void TfsdxForm::showMembers(const std::function<bool(const RowSet &, int)> &cond
 void TfsdxForm::BitBtn19Click()
 {
     try {
-        const SmsOutcome r = SmsLogin(Edit1->text(), Edit2->text());
+        const SmsOutcome r = [this] {
+            WaitCursor wait;
+            return SmsLogin(Edit1->text(), Edit2->text());
+        }();
         if (!r.ok) {
             Label18->setText(r.message + QStringLiteral("！"));
             return;
@@ -351,7 +363,10 @@ void TfsdxForm::Label2Click()
 void TfsdxForm::BitBtn2Click()
 {
     try {
-        const SmsOutcome r = SendSms(numbersOf(Memo1), Memo2->toPlainText());
+        const SmsOutcome r = [this] {
+            WaitCursor wait;
+            return SendSms(memoText(Memo1), memoText(Memo2));
+        }();
         if (!r.ok) {
             Msg::warn(r.message + QStringLiteral("！"));
             return;
