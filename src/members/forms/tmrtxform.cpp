@@ -8,6 +8,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/skin.h"
 
@@ -118,7 +119,13 @@ void TmrtxForm::BitBtn1Click()
 
 void TmrtxForm::BitBtn2Click()
 {
-    // the SMS window takes the numbers once it exists
+    QStringList phones;
+    const RowSet &listed = model->rows();
+    for (int i = 0; i < listed.size(); ++i)
+        if (const QString phone = listed.text(i, QStringLiteral("会员电话")); !phone.isEmpty())
+            phones << phone;
+    if (HandOffs::openSmsWindowWithNumbers)
+        HandOffs::openSmsWindowWithNumbers(phones);   // this list stays open behind it
 }
 
 void TmrtxForm::done(int r)
