@@ -26,13 +26,20 @@ QString highestOfDay(Database &db, DailySeries series, const QDate &day)
 QString DailyPrefix(DailySeries series)
 {
     switch (series) {
-    case DailySeries::OpenBill: return QStringLiteral("KD");
-    case DailySeries::Checkout: return QStringLiteral("ZD");
-    case DailySeries::Sale: return QStringLiteral("PK");
-    case DailySeries::Purchase: return QStringLiteral("JH");
-    case DailySeries::Return: return QStringLiteral("TH");
-    case DailySeries::Transfer: return QStringLiteral("DB");
-    case DailySeries::LossGain: return QStringLiteral("SY");
+        case DailySeries::OpenBill:
+            return QStringLiteral("KD");
+        case DailySeries::Checkout:
+            return QStringLiteral("ZD");
+        case DailySeries::Sale:
+            return QStringLiteral("PK");
+        case DailySeries::Purchase:
+            return QStringLiteral("JH");
+        case DailySeries::Return:
+            return QStringLiteral("TH");
+        case DailySeries::Transfer:
+            return QStringLiteral("DB");
+        case DailySeries::LossGain:
+            return QStringLiteral("SY");
     }
     return {};
 }
@@ -40,13 +47,20 @@ QString DailyPrefix(DailySeries series)
 QString DailyCounterTable(DailySeries series)
 {
     switch (series) {
-    case DailySeries::OpenBill: return {};
-    case DailySeries::Checkout: return QStringLiteral("结帐单号");
-    case DailySeries::Sale: return QStringLiteral("销售单号");
-    case DailySeries::Purchase: return QStringLiteral("进货单号");
-    case DailySeries::Return: return QStringLiteral("退货单号");
-    case DailySeries::Transfer: return QStringLiteral("调拨单号");
-    case DailySeries::LossGain: return QStringLiteral("损溢单号");
+        case DailySeries::OpenBill:
+            return {};
+        case DailySeries::Checkout:
+            return QStringLiteral("结帐单号");
+        case DailySeries::Sale:
+            return QStringLiteral("销售单号");
+        case DailySeries::Purchase:
+            return QStringLiteral("进货单号");
+        case DailySeries::Return:
+            return QStringLiteral("退货单号");
+        case DailySeries::Transfer:
+            return QStringLiteral("调拨单号");
+        case DailySeries::LossGain:
+            return QStringLiteral("损溢单号");
     }
     return {};
 }
@@ -66,7 +80,8 @@ QString IssueDailyNumber(Database &db, DailySeries series, const QDate &day)
 {
     const QString number = PeekDailyNumber(db, series, day);
     if (series != DailySeries::OpenBill)
-        db.exec(QStringLiteral("insert into [%1] ([开单日期],[单据号]) values (:rq,:dh)").arg(DailyCounterTable(series)),
-                {{QStringLiteral("rq"), fmtDate(day)}, {QStringLiteral("dh"), number}});
+        db.exec(
+            QStringLiteral("insert into [%1] ([开单日期],[单据号]) values (:rq,:dh)").arg(DailyCounterTable(series)),
+            {{QStringLiteral("rq"), fmtDate(day)}, {QStringLiteral("dh"), number}});
     return number;
 }

@@ -15,7 +15,15 @@
 #include <QDate>
 #include <QString>
 
-enum class DailySeries { OpenBill, Checkout, Sale, Purchase, Return, Transfer, LossGain };
+enum class DailySeries {
+    OpenBill,
+    Checkout,
+    Sale,
+    Purchase,
+    Return,
+    Transfer,
+    LossGain
+};
 
 inline const QString kDailyNumberExhausted = QStringLiteral("今天的单号已超过9999，不能再开单！");
 

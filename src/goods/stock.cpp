@@ -19,11 +19,13 @@ struct ItemStock {
 
 std::optional<ItemStock> readItem(Database &db, const QString &code)
 {
-    const auto row = db.queryOne(QStringLiteral("select [当前库存],[销售总数],[进货标记] from [商品信息] where [项目编码]=:c"),
-                                 {{QStringLiteral("c"), code}});
+    const auto row =
+        db.queryOne(QStringLiteral("select [当前库存],[销售总数],[进货标记] from [商品信息] where [项目编码]=:c"),
+                    {{QStringLiteral("c"), code}});
     if (!row)
         return std::nullopt;
-    return ItemStock{Quantity::fromStored(row->value(0)), Quantity::fromStored(row->value(1)), row->boolean(QStringLiteral("进货标记"))};
+    return ItemStock{Quantity::fromStored(row->value(0)), Quantity::fromStored(row->value(1)),
+                     row->boolean(QStringLiteral("进货标记"))};
 }
 
 // the tracked item's total and its main-warehouse row move by the signed change
@@ -39,7 +41,8 @@ void ApplyStockChange(Database &db, const QString &itemCode, const QString &ware
 {
     requireBooking(db);
     const Params key{{QStringLiteral("c"), itemCode}, {QStringLiteral("w"), warehouse}};
-    const auto row = db.queryOne(QStringLiteral("select rowid,[数量] from [商品库存] where [项目编码]=:c and [仓库名称]=:w"), key);
+    const auto row =
+        db.queryOne(QStringLiteral("select rowid,[数量] from [商品库存] where [项目编码]=:c and [仓库名称]=:w"), key);
     if (row) {
         db.exec(QStringLiteral("update [商品库存] set [数量]=:q where rowid=:id"),
                 {{QStringLiteral("q"), (Quantity::fromStored(row->value(1)) + change).stored()},
@@ -53,8 +56,9 @@ void ApplyStockChange(Database &db, const QString &itemCode, const QString &ware
 
 Quantity WarehouseStock(Database &db, const QString &itemCode, const QString &warehouse)
 {
-    return Quantity::fromStored(db.scalar(QStringLiteral("select [数量] from [商品库存] where [项目编码]=:c and [仓库名称]=:w"),
-                                          {{QStringLiteral("c"), itemCode}, {QStringLiteral("w"), warehouse}}));
+    return Quantity::fromStored(
+        db.scalar(QStringLiteral("select [数量] from [商品库存] where [项目编码]=:c and [仓库名称]=:w"),
+                  {{QStringLiteral("c"), itemCode}, {QStringLiteral("w"), warehouse}}));
 }
 
 void TakeSoldStock(Database &db, const QString &itemCode, Quantity quantity)

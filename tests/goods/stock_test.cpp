@@ -47,20 +47,23 @@ protected:
     }
     Quantity itemValue(const QString &code, const char *column)
     {
-        return Quantity::fromStored(one(S("select [%1] from [商品信息] where [项目编码]=:c").arg(S(column)), {{S("c"), code}}));
+        return Quantity::fromStored(
+            one(S("select [%1] from [商品信息] where [项目编码]=:c").arg(S(column)), {{S("c"), code}}));
     }
 };
 }
 
 TEST_F(StockTest, AMissingRowIsInsertedWithTheSignedChangeAndAnExistingOneAdded)
 {
-    struct Step { const char *warehouse, *change, *expected; int rows; };
+    struct Step {
+        const char *warehouse, *change, *expected;
+        int rows;
+    };
     const Step steps[] = {
-        {"主仓库", "-2", "-2", 1},      // the first sale from a warehouse: a negative row
-        {"主仓库", "0.5", "-1.5", 1},   // the same row, exactly
-        {"二号库", "3.25", "3.25", 2},  // another warehouse has its own row
-        {"主仓库", "-0.0001", "-1.5001", 2},
-        {"二号库", "-3.25", "0", 2},    // a row that comes to zero stays
+        {"主仓库", "-2", "-2", 1},       // the first sale from a warehouse: a negative row
+        {"主仓库", "0.5", "-1.5", 1},    // the same row, exactly
+        {"二号库", "3.25", "3.25", 2},   // another warehouse has its own row
+        {"主仓库", "-0.0001", "-1.5001", 2}, {"二号库", "-3.25", "0", 2},   // a row that comes to zero stays
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(std::string(s.warehouse) + " " + s.change);
