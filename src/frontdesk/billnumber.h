@@ -1,10 +1,7 @@
 #pragma once
-// Daily numbers: a two-letter prefix, the date as yyyymmdd and a sequence of
-// at least four digits, one above the day's highest.
-#include "data/database.h"
-
-#include <QDate>
+// The open bills' daily number ("KD"), drawn by the one daily-number helper.
+#include "data/dailynumber.h"
 
 // "KD" + yyyymmdd + the sequence one above the highest among today's open
-// bills still on file (by their enter time).
+// bills still on file (by their enter time). Throws Refusal past 9999.
 QString NextOpenBillNumber(Database &db, const QDate &today);
