@@ -122,9 +122,5 @@ std::vector<CountCardTypeItem> CountCardItemsOfTypeName(Database &db, const QStr
 
 QStringList CountCardTypeNames(Database &db)
 {
-    const RowSet rs = db.query(QStringLiteral("select [卡名称] from [计次卡类型] order by rowid"));
-    QStringList names;
-    for (int i = 0; i < rs.size(); ++i)
-        names << rs.text(i, QStringLiteral("卡名称"));
-    return names;
+    return db.query(QStringLiteral("select [卡名称] from [计次卡类型] order by rowid")).texts(QStringLiteral("卡名称"));
 }

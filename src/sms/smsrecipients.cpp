@@ -1,28 +1,10 @@
 #include "sms/smsrecipients.h"
 #include "settings/numbers.h"
-
-RowSet ReadSmsMembers(Database &db)
-{
-    return db.query(QStringLiteral("select * from [会员信息] order by [会员编号], rowid"));
-}
-
-QStringList SmsLevelNames(Database &db)
-{
-    const RowSet rows = db.query(QStringLiteral("select [会员等级] from [会员等级] order by rowid"));
-    QStringList names;
-    for (int i = 0; i < rows.size(); ++i)
-        names << rows.text(i, QStringLiteral("会员等级"));
-    return names;
-}
+#include "settings/rowfilter.h"
 
 RowSet KeepMembers(const RowSet &all, const MemberCondition &condition)
 {
-    RowSet kept;
-    kept.columns = all.columns;
-    for (int i = 0; i < all.size(); ++i)
-        if (!condition || condition(all, i))
-            kept.rows.append(all.rows.at(i));
-    return kept;
+    return FilterRows(all, [&](int row) { return !condition || condition(all, row); });
 }
 
 namespace {

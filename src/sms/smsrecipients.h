@@ -7,10 +7,6 @@
 #include <QDate>
 #include <functional>
 
-// Every member row, all columns in table order, by member number.
-RowSet ReadSmsMembers(Database &db);
-// The level names of the advanced filter, in table order.
-QStringList SmsLevelNames(Database &db);
 
 using MemberCondition = std::function<bool(const RowSet &rows, int row)>;
 // The rows of all that meet the condition, in their order.

@@ -5,6 +5,7 @@
 #include "data/thalvexdm.h"
 #include "sms/forms/tgjcxform.h"
 #include "sms/smsgateway.h"
+#include "members/memberlist.h"
 #include "sms/smsrecipients.h"
 #include "sms/smssettings.h"
 #include "ui/commands.h"
@@ -267,7 +268,7 @@ void TfsdxForm::prepare()
     CheckBox2->setChecked(s.onRecharge);
     Label18->clear();
     showPanels();
-    m_all = ReadSmsMembers(DB());
+    m_all = MemberList(DB());
     showMembers(AvailableMembers());
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 }
@@ -395,7 +396,7 @@ void TfsdxForm::N2Click() { showMembers(MembersBornOn(Clock::today())); }
 void TfsdxForm::N4Click()
 {
     TgjcxForm *filter = Forms::get<TgjcxForm>();
-    filter->Prepare(SmsLevelNames(DB()), Clock::today());
+    filter->Prepare(MemberLevelNames(DB()), Clock::today());
     if (ShowModal(filter) == QDialog::Accepted)
         showMembers(filter->condition());
 }
