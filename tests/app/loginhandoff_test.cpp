@@ -4,6 +4,7 @@
 #include "app/forms/tloginform.h"
 #include "board/forms/tmainform.h"
 #include "fixture.h"
+#include "members/memberfixture.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -49,7 +50,10 @@ TEST_F(LoginHandOffTest, TheMainWindowComesUpAndTheBirthdaysOnlyWhenThereAreAny)
     EXPECT_EQ(main->StatusPanel2->text(), QStringLiteral(" 本软件使用单位：星光"));
     main->hide();
 
-    db().exec(QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[电话],[会员等级],[生日]) "
-                             "values ('001','会员1','139','金卡','1990-12-22 00:00:00')"));
+    MemberInput in = TestMembers::bare(QStringLiteral("001"), QStringLiteral("会员1"));
+    in.phone = QStringLiteral("139");
+    in.levelName = QStringLiteral("金卡");
+    in.birthday = QStringLiteral("1990-12-22");
+    TestMembers::add(db(), in);
     EXPECT_EQ(logIn(), QStringList{QStringLiteral("TmrtxForm/over the main window")});
 }

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "members/memberfixture.h"
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tyzhyform.h"
 #include "frontdesk/membercheck.h"
@@ -32,14 +33,19 @@ protected:
         DbTest::TearDown();
     }
     void addMember(const QString &no, const QString &level, const QString &state, bool permanent, const QString &expiry,
-                   const QString &password, qint64 balance = 1205000)
+                   const QString &password, qint64 balance = 1205000)   // the password as typed
     {
-        db().exec(QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[性别],[会员卡类型],[储值卡余额],[会员等级],"
-                                 "[当前积分],[密码],[生日],[电话],[登记日期],[当前状态],[永久会员],[有效日期],[照片]) values "
-                                 "(:no,'张三','男','储值卡',:ye,:dj,35,:mm,null,'13900000000','2025-03-01',:zt,:yj,:yx,'')"),
-                  {{QStringLiteral("no"), no}, {QStringLiteral("ye"), balance}, {QStringLiteral("dj"), level},
-                   {QStringLiteral("mm"), password}, {QStringLiteral("zt"), state}, {QStringLiteral("yj"), permanent ? 1 : 0},
-                   {QStringLiteral("yx"), expiry}});
+        MemberInput in = TestMembers::bare(no, QStringLiteral("张三"));
+        in.sex = QStringLiteral("男");
+        in.levelName = level;
+        in.points = QStringLiteral("35");
+        in.phone = QStringLiteral("13900000000");
+        in.state = state;
+        in.hasExpiry = !permanent;
+        in.expiryDate = expiry;
+        in.password = in.passwordAgain = password;
+        TestMembers::add(db(), in, QDate(2025, 3, 1));
+        TestMembers::setBalance(db(), no, Money::fromRaw(balance));
     }
     void checkout(const QString &member, const QString &payTime, const QString &state)
     {
@@ -130,7 +136,7 @@ TEST_F(MemberCheckTest, OpeningWindowChecksTheNumberAlsoWithoutEnter)
     db().exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准]) values ('标准场','')"));
     db().exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态]) values ('A1','标准场','可供')"));
     addMember(QStringLiteral("STOP"), QStringLiteral("银卡"), QStringLiteral("停用"), true, QString(), QString());
-    addMember(QStringLiteral("PW"), QStringLiteral("银卡"), QStringLiteral("可用"), true, QString(), HashMemberPassword(QStringLiteral("9")), 0);
+    addMember(QStringLiteral("PW"), QStringLiteral("银卡"), QStringLiteral("可用"), true, QString(), QStringLiteral("9"), 0);
     auto *f = Forms::get<TgkkdForm>();
     f->CheckBox2->setChecked(false);
     f->PrepareOpenCourtWindow(QStringLiteral("A1"), TgkkdForm::Mode::Free);
@@ -167,7 +173,10 @@ TEST_F(MemberCheckTest, LookupShowsTheMemberAndAPhotoOnlyWhenItsFileExists)
     QImage img(4, 4, QImage::Format_RGB32);
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(photo));
-    db().exec(QStringLiteral("update [会员信息] set [照片]=:p,[生日]='1990-07-05' where [会员编号]='M1'"), {{QStringLiteral("p"), photo}});
+    TestMembers::edit(db(), QStringLiteral("M1"), [&](MemberInput &in) {
+        in.photoPath = photo;
+        in.birthday = QStringLiteral("1990-07-05");
+    });
     db().exec(QStringLiteral("insert into [会员计次信息] values ('M1','01','游泳',5,10)"));
     auto *f = Forms::get<TyzhyForm>();
     f->Prepare();

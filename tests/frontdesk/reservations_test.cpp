@@ -2,6 +2,7 @@
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "fixture.h"
+#include "members/memberfixture.h"
 #include "frontdesk/arrival.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/forms/boardcourt.h"
@@ -460,7 +461,9 @@ TEST_F(ReservationTest, ModifyKeepsStateAndCourtAndStampsTheSaveTime)
 
 TEST_F(ReservationTest, MemberNumberFillsNameAndPhone)
 {
-    db().exec(u("insert into [会员信息] ([会员编号],[会员姓名],[电话]) values ('M01','钱七','13800000000')"));
+    MemberInput member = TestMembers::bare(u("M01"), u("钱七"));
+    member.phone = u("13800000000");
+    TestMembers::add(db(), member);
     TyddjlrForm *f = entry();
     f->Edit1->setText(u("m01"));
     f->Edit1Exit();

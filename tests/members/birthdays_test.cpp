@@ -1,12 +1,16 @@
 #include "fixture.h"
+#include "memberfixture.h"
 #include "members/birthdays.h"
 
 class BirthdaysTest : public DbTest {
 protected:
     void member(const QString &no, const QString &birthday)
     {
-        db().exec(QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[电话],[会员等级],[生日]) values (:n,:m,'139','金卡',:b)"),
-                  {{QStringLiteral("n"), no}, {QStringLiteral("m"), QStringLiteral("会员") + no}, {QStringLiteral("b"), birthday}});
+        MemberInput in = TestMembers::bare(no, QStringLiteral("会员") + no);
+        in.phone = QStringLiteral("139");
+        in.levelName = QStringLiteral("金卡");
+        in.birthday = birthday;
+        TestMembers::add(db(), in);
     }
     void settings(bool on, int days)
     {
@@ -27,7 +31,9 @@ TEST_F(BirthdaysTest, WindowFromTodayToDaysAheadWithinTheYear)
     member(QStringLiteral("001"), QStringLiteral("1990-12-21"));   // today
     member(QStringLiteral("002"), QStringLiteral("1985-12-24"));   // 3 days ahead
     member(QStringLiteral("003"), QStringLiteral("1985-12-25"));   // 4 days ahead
-    member(QStringLiteral("004"), QStringLiteral("1985-12-20 00:00:00"));   // yesterday
+    member(QStringLiteral("004"), QStringLiteral("1985-12-20"));   // yesterday
+    // older files store a birthday with a time of day; the editor stores the date alone
+    db().exec(QStringLiteral("update [会员信息] set [生日]='1985-12-20 00:00:00' where [会员编号]='004'"));
     member(QStringLiteral("005"), QString());                     // no birthday
     settings(true, 3);
     EXPECT_EQ(BuildBirthdayList(db(), QDate(2026, 12, 21)), 2);

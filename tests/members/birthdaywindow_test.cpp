@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "memberfixture.h"
 #include "members/birthdays.h"
 #include "members/forms/tmrtxform.h"
 #include "settings/membersettings.h"
@@ -11,8 +12,11 @@ class BirthdayWindowTest : public DbTest {
 protected:
     void member(const QString &no, const QString &birthday)
     {
-        db().exec(QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[电话],[会员等级],[生日]) values (:n,:m,'139','金卡',:b)"),
-                  {{QStringLiteral("n"), no}, {QStringLiteral("m"), QStringLiteral("会员") + no}, {QStringLiteral("b"), birthday}});
+        MemberInput in = TestMembers::bare(no, QStringLiteral("会员") + no);
+        in.phone = QStringLiteral("139");
+        in.levelName = QStringLiteral("金卡");
+        in.birthday = birthday;
+        TestMembers::add(db(), in);
     }
 };
 

@@ -6,6 +6,75 @@
 #include "settings/countcards.h"
 #include "settings/memberlevels.h"
 
+#include <functional>
+
+// Members for any test, built through the member rule so every row holds what
+// the editor stores.
+namespace TestMembers {
+
+// The editor's fields of a stored-value member with a number and a name only:
+// no level, birthday or phone, a permanent card, no password.
+inline MemberInput bare(const QString &no, const QString &name)
+{
+    MemberInput in;
+    in.memberNo = no;
+    in.memberName = name;
+    in.cardType = QStringLiteral("储值卡");
+    return in;
+}
+
+// Adds the member; with a day given, it is registered on that day (the rule
+// registers a member on the day it is added).
+inline void add(Database &db, const MemberInput &in, const QDate &registered = {})
+{
+    if (!registered.isValid()) {
+        SaveMember(db, in, true);
+        return;
+    }
+    struct ClockBack {
+        QDateTime was = Clock::now();
+        ~ClockBack() { Clock::setFixed(was); }
+    } back;
+    Clock::setFixed(QDateTime(registered, back.was.time()));
+    SaveMember(db, in, true);
+}
+
+// Changes a stored member through the editor: its stored fields as the editor
+// shows them, changed by `change`, saved.
+inline void edit(Database &db, const QString &no, const std::function<void(MemberInput &)> &change)
+{
+    const Member m = FindMember(db, no).value();
+    MemberInput in;
+    in.memberNo = m.memberNo;
+    in.memberName = m.memberName;
+    in.sex = m.sex;
+    in.cardType = m.cardType;
+    in.levelDiscountOn = m.levelDiscountOn;
+    in.levelName = m.levelName;
+    in.points = QString::number(m.points);
+    in.earnPoints = m.earnPoints;
+    in.birthday = m.birthday;
+    in.phone = m.phone;
+    in.state = m.state;
+    in.hasExpiry = !m.permanent;
+    in.expiryDate = m.expiryDate;
+    in.remark = m.remark;
+    in.photoPath = m.photoPath;
+    change(in);
+    SaveMember(db, in, false);
+}
+
+// A card balance. No booking that credits or debits a card has its rule yet
+// and the editor leaves the balance alone, so it is written as such a booking
+// leaves it.
+inline void setBalance(Database &db, const QString &no, Money balance)
+{
+    db.exec(QStringLiteral("update [会员信息] set [储值卡余额]=:b where [会员编号]=:n"),
+            {{QStringLiteral("b"), balance.raw()}, {QStringLiteral("n"), no}});
+}
+
+}   // namespace TestMembers
+
 class MemberTest : public DbTest {
 protected:
     static QString S(const char *s) { return QString::fromUtf8(s); }
@@ -44,7 +113,7 @@ protected:
     void addMember(const QString &no, const QString &cardType = QStringLiteral("储值卡"),
                    const QString &password = QString())
     {
-        SaveMember(db(), input(no, cardType, password), true);
+        TestMembers::add(db(), input(no, cardType, password));
     }
     qint64 rowsOf(const QString &table, const QString &memberNo)
     {

@@ -1,9 +1,11 @@
 #pragma once
-// Member rows and member logs for the tests of member management. No rule of
-// this branch adds a member or writes the recharge, transfer, exchange and
-// checkout logs yet, so these write the rows as those bookings store them.
+// Member rows and member logs for the tests of member management. Members are
+// added through the member rule; no rule writes the recharge, transfer,
+// exchange and checkout logs yet, so these write the rows as those bookings
+// store them.
 #include "data/database.h"
 #include "data/money.h"
+#include "memberfixture.h"
 #include "settings/memberlevels.h"
 
 namespace MemberRows {
@@ -16,11 +18,15 @@ inline void level(Database &db, const QString &name)
 inline void member(Database &db, const QString &no, const QString &name, const QString &level = QStringLiteral("金卡"),
                    const QString &cardType = QStringLiteral("储值卡"), Money balance = {}, qint64 points = 0)
 {
-    db.exec(QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[性别],[会员卡类型],[储值卡余额],[会员等级],"
-                           "[当前积分],[累计消费金额],[登记日期],[当前状态]) values (:no,:name,'男',:card,:bal,:lvl,:pts,0,"
-                           "'2026-01-01','正常')"),
-            {{QStringLiteral("no"), no}, {QStringLiteral("name"), name}, {QStringLiteral("card"), cardType},
-             {QStringLiteral("bal"), balance.raw()}, {QStringLiteral("lvl"), level}, {QStringLiteral("pts"), points}});
+    MemberInput in = TestMembers::bare(no, name);
+    in.sex = QStringLiteral("男");
+    in.cardType = cardType;
+    in.levelName = level;
+    in.points = QString::number(points);
+    in.state = QStringLiteral("正常");
+    TestMembers::add(db, in, QDate(2026, 1, 1));
+    if (!balance.isZero())
+        TestMembers::setBalance(db, no, balance);
 }
 
 inline void bill(Database &db, const QString &billNo, const QString &memberNo, const QString &state, const QString &payTime,

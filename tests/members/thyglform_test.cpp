@@ -310,7 +310,7 @@ TEST_F(ThyglFormTest, AMemberChangeReloadsTheListUnderItsFilterKeepingTheSelecti
     w->Edit1->setText(QStringLiteral("changed, not queried"));
     // another window stores a member and says so
     member(db(), QStringLiteral("0000"), QStringLiteral("张无忌"));
-    db().exec(QStringLiteral("update [会员信息] set [当前积分]=99 where [会员编号]='0002'"));
+    TestMembers::edit(db(), QStringLiteral("0002"), [](MemberInput &in) { in.points = QStringLiteral("99"); });
     Notify().membersChanged(QStringLiteral("0000"));
     EXPECT_EQ(listed(), QStringList({"0000", "0001", "0002"}));
     EXPECT_EQ(w->selectedMemberNo(), QStringLiteral("0002"));

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "members/memberfixture.h"
 #include "members/birthdays.h"
 #include "members/forms/tmrtxform.h"
 #include "settings/inifile.h"
@@ -39,14 +40,14 @@ protected:
     void member(const char *no, const char *name, const char *state, const char *phone, const char *level = "普通会员",
                 const char *birthday = "1990-06-01", qint64 balanceYuan = 0, int points = 0)
     {
-        const QString b = QString::fromUtf8(birthday);
-        db().exec(QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名],[当前状态],[电话],[会员等级],[生日],[生日格式],"
-                                 "[储值卡余额],[当前积分],[会员卡类型]) values (:n,:m,:s,:p,:l,:b,:mmdd,:bal,:pt,'储值卡')"),
-                  {{QStringLiteral("n"), QString::fromUtf8(no)}, {QStringLiteral("m"), QString::fromUtf8(name)},
-                   {QStringLiteral("s"), QString::fromUtf8(state)}, {QStringLiteral("p"), QString::fromUtf8(phone)},
-                   {QStringLiteral("l"), QString::fromUtf8(level)}, {QStringLiteral("b"), b},
-                   {QStringLiteral("mmdd"), b.mid(5, 5)}, {QStringLiteral("bal"), Money::fromYuan(balanceYuan).raw()},
-                   {QStringLiteral("pt"), points}});
+        MemberInput in = TestMembers::bare(QString::fromUtf8(no), QString::fromUtf8(name));
+        in.state = QString::fromUtf8(state);
+        in.phone = QString::fromUtf8(phone);
+        in.levelName = QString::fromUtf8(level);
+        in.birthday = QString::fromUtf8(birthday);
+        in.points = QString::number(points);
+        TestMembers::add(db(), in);
+        TestMembers::setBalance(db(), in.memberNo, Money::fromYuan(balanceYuan));
     }
     void members()
     {
@@ -236,8 +237,15 @@ TEST_F(SmsWindowTest, EachListFilterReplacesTheLastAndTheListedPhonesAreAppended
 TEST_F(SmsWindowTest, TheAdvancedFilterNarrowsByTheChosenConditionsAndRefusesBadAmounts)
 {
     members();
-    db().exec(QStringLiteral("update [会员信息] set [有效日期]='2026-12-25',[永久会员]=0 where [会员编号] in ('001','002')"));
-    db().exec(QStringLiteral("update [会员信息] set [有效日期]='2026-12-24',[永久会员]=1 where [会员编号]='004'"));
+    const auto expiry = [](bool expires, const char *day) {
+        return [=](MemberInput &in) {
+            in.hasExpiry = expires;
+            in.expiryDate = QString::fromUtf8(day);
+        };
+    };
+    TestMembers::edit(db(), QStringLiteral("001"), expiry(true, "2026-12-25"));
+    TestMembers::edit(db(), QStringLiteral("002"), expiry(true, "2026-12-25"));
+    TestMembers::edit(db(), QStringLiteral("004"), expiry(false, "2026-12-24"));   // permanent
     w->PrepareFromMain();
     const struct {
         std::function<void(TgjcxForm *)> choose;

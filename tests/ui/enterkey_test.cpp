@@ -5,6 +5,7 @@
 #include "board/forms/tmainform.h"
 #include "data/session.h"
 #include "fixture.h"
+#include "members/memberfixture.h"
 #include "openedcourts.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/tbtjsform.h"
@@ -204,7 +205,11 @@ TEST_F(EnterKeyTest, EnterInACommandFieldRunsItOnce)
 TEST_F(EnterKeyTest, OneEnterInTheLoginWindowLogsInOnce)
 {
     // a birthday today: each run of a good login shows the birthday window
-    db().exec(S("insert into [会员信息] ([会员编号],[会员姓名],[电话],[会员等级],[生日]) values ('001','王','139','金卡','1990-12-21')"));
+    MemberInput member = TestMembers::bare(S("001"), S("王"));
+    member.phone = S("139");
+    member.levelName = S("金卡");
+    member.birthday = S("1990-12-21");
+    TestMembers::add(db(), member);
     db().exec(S("update [会员设置] set [启用提醒]=1, [生日提醒]=3"));
     int birthdayShows = 0;
     SetModalRunner([&](QDialog *d) {
