@@ -3,10 +3,12 @@
 // ratio, the booking of what the fields show, the receipt, the member's SMS
 // notice and the refusals that book nothing.
 #include "../sms/testgateway.h"
+#include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "memberfixture.h"
 #include "members/forms/memberwindows.h"
 #include "members/forms/thyczform.h"
+#include "members/forms/thyglform.h"
 #include "members/recharge.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/thyczreportform.h"
@@ -14,6 +16,8 @@
 #include "sms/gatewayclient.h"
 #include "sms/membernotice.h"
 #include "sms/smsgateway.h"
+#include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -278,4 +282,50 @@ TEST_F(RechargeWindowTest, EnterMovesOnAndEscapeCloses)
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(count(S("会员充值")), 0);
     EXPECT_EQ(balance(S("M001")), Money());
+}
+
+// From member management: "充值" on the stored-value member books through
+// the window, the list shows the new balance and the recharge tab is set
+// back to today with the new row; a notice the gateway refuses is reported
+// and the recharge stands.
+TEST_F(RechargeWindowTest, MemberManagementShowsTheRechargeOfToday)
+{
+    TestGateway gw;
+    gw.setReplies({TestGateway::xml(S("余额不足"))});
+    SmsGateway().url = gw.url();
+    SmsGateway().onRecharge = true;
+    SmsGateway().loginState = kSmsLoggedIn;
+    f->CheckBox1->setChecked(false);
+    auto *w = Forms::get<ThyglForm>();
+    SetModalRunner([](QDialog *) { return 0; });
+    ASSERT_TRUE(Commands::run(S("会员管理")));
+    SetModalRunner({});
+    ThyglForm::RecordTab &t = w->topUps;
+    t.fromDate->setDate(QDate(2026, 1, 1));
+    t.toDate->setDate(QDate(2026, 1, 2));
+    w->SpeedButton17->click();
+    ASSERT_EQ(t.model->rows().size(), 0);
+
+    ASSERT_TRUE(w->selectMember(S("M001")));
+    SetModalRunner([&](QDialog *d) {
+        EXPECT_EQ(d, f);
+        pay("25.5");
+        f->BitBtn1->click();
+        return d->result();
+    });
+    w->SpeedButton4->click();
+    SetModalRunner({});
+
+    EXPECT_EQ(balance(S("M001")), Y("25.5"));
+    ASSERT_EQ(w->members().size(), 1);
+    EXPECT_EQ(w->members().money(0, S("储值卡余额")), Y("25.5"));
+    EXPECT_EQ(t.fromDate->date(), QDate(2026, 12, 21));
+    EXPECT_EQ(t.toDate->date(), QDate(2026, 12, 21));
+    ASSERT_EQ(t.model->rows().size(), 1);
+    EXPECT_EQ(t.model->rows().money(0, S("本次充值金额")), Y("25.5"));
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, S("充值成功！当前卡内总金额为：25.50元！"));
+    EXPECT_EQ(prompts.messages[1].text, S("余额不足！"));
+    EXPECT_EQ(gw.requests().size(), 1u);
+    w->reject();
 }
