@@ -24,8 +24,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -152,6 +154,14 @@ TEST_F(RechargeWindowTest, RatioOfOnePointTwoOnAHundredThroughTheWindow)
               QStringList({S("飞燕乒乓球馆"), S("会员卡号：M001"), S("会员姓名：会员M001"),
                            S("充值时间：2026-12-21 10:00"), S("本次充值金额：100.00元"), S("折兑后金额：120.00元"),
                            S("卡内总金额：120.00元"), S("收款人：小李")}));
+
+    if (qEnvironmentVariableIsSet("VARNEL_SHOT")) {
+        QImage page(58 * 8, 69 * 8, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        Report::paintPage(p, m, 0, 8);
+        page.save(QDir::tempPath() + S("/thyczreport.png"));
+    }
 
     // the notice to the member's phone, for the credited amount
     const auto requests = gw.requests();
