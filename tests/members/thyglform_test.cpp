@@ -220,10 +220,11 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
         const char *memberNo;
         QPushButton *button;
         QString message;   // empty: nothing said (the window comes later)
+        QStringList opened = {};   // the windows shown (and cancelled)
     };
     const CardCase cards[] = {
         {"0002", w->SpeedButton4, QStringLiteral("折扣卡不能进行充值！")},
-        {"0001", w->SpeedButton4, {}},
+        {"0001", w->SpeedButton4, {}, {"ThyczForm"}},
         {"0003", w->SpeedButton4, {}},
         {"0002", w->SpeedButton5, QStringLiteral("非储值卡不能进行转帐！")},
         {"0003", w->SpeedButton5, QStringLiteral("非储值卡不能进行转帐！")},
@@ -232,7 +233,11 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
     for (const CardCase &c : cards) {
         ASSERT_TRUE(w->selectMember(QString::fromUtf8(c.memberNo)));
         prompts.clear();
+        QStringList opened;
+        SetModalRunner([&opened](QDialog *d) { opened << QString::fromLatin1(d->metaObject()->className()); return 0; });
         c.button->click();
+        SetModalRunner({});
+        EXPECT_EQ(opened, c.opened) << c.memberNo;
         if (c.message.isEmpty()) {
             EXPECT_TRUE(prompts.messages.empty()) << c.memberNo;
         } else {

@@ -1,9 +1,11 @@
 #include "members/forms/memberwindows.h"
 #include "data/thalvexdm.h"
+#include "members/forms/thyczform.h"
 #include "members/forms/thyhkform.h"
 #include "members/forms/thyxxform.h"
 #include "members/forms/txgmmform.h"
 #include "members/memberrecord.h"
+#include "members/recharge.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -37,6 +39,18 @@ bool OpenCardReplacement(const QString &memberNo)
         return false;
     auto *f = Forms::get<ThyhkForm>();
     f->Prepare(member->memberNo, member->password);
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
+
+bool OpenStoredValueRecharge(const QString &memberNo)
+{
+    const auto member = FindMember(DB(), memberNo);
+    if (!member)
+        return false;
+    auto *f = Forms::get<ThyczForm>();
+    f->Prepare(1, member->memberNo, member->memberName, member->balance.toString(), RechargeRatio(DB()));
     f->FSaved = false;
     ShowModal(f);
     return f->FSaved;

@@ -9,3 +9,5 @@ bool OpenMemberEditor(const QString &memberNo);
 bool OpenPasswordChange(const QString &memberNo);
 // The card replacement of the member.
 bool OpenCardReplacement(const QString &memberNo);
+// The stored-value recharge of a "储值卡" member, at the hall's ratio.
+bool OpenStoredValueRecharge(const QString &memberNo);

@@ -340,17 +340,8 @@ void ThyglForm::PrepareMemberWindow()
     m_open = true;
     layOutMembers();
 
-    const HistoryPeriod today = DayPeriod(Clock::today());
-    for (RecordTab *tab : {&bills, &transfers, &topUps, &countTopUps, &redemptions}) {
-        tab->fromDate->setDate(Clock::today());
-        tab->toDate->setDate(Clock::today());
-        tab->fromTime->setText(QStringLiteral("00:00:00"));
-        tab->toTime->setText(QStringLiteral("23:59:59"));
-        tab->search->clear();
-        tab->read = HistoryRows(DB(), tab->kind, today);
-        tab->period = today;
-        showRecordRows(*tab, tab->read);
-    }
+    for (RecordTab *tab : {&bills, &transfers, &topUps, &countTopUps, &redemptions})
+        showTodayRecords(*tab);
     ComboBox2->setCurrentIndex(0);
     showMemberGrids(kNoMemberNo);
     PageControl1->setCurrentIndex(0);
@@ -445,7 +436,12 @@ void ThyglForm::SpeedButton4Click()
         Msg::warn(QStringLiteral("折扣卡不能进行充值！"));
         return;
     }
-    // the stored-value and count-card recharges come with their own windows
+    if (selectedText(QStringLiteral("会员卡类型")) == QStringLiteral("储值卡")) {
+        if (OpenStoredValueRecharge(selectedMemberNo()))
+            showTodayRecords(topUps);
+        return;
+    }
+    // the count-card recharge comes with its own window
 }
 
 void ThyglForm::SpeedButton5Click()
@@ -536,6 +532,19 @@ void ThyglForm::applyRecordSearch(RecordTab &tab)
     const TransferKind kind = tab.kind == HistoryTab::Transfers ? TransferKind(std::max(0, ComboBox2->currentIndex()))
                                                                 : TransferKind::All;
     showRecordRows(tab, FilterHistory(tab.read, tab.kind, tab.search->text(), kind));
+}
+
+void ThyglForm::showTodayRecords(RecordTab &tab)
+{
+    const HistoryPeriod today = DayPeriod(Clock::today());
+    tab.fromDate->setDate(Clock::today());
+    tab.toDate->setDate(Clock::today());
+    tab.fromTime->setText(QStringLiteral("00:00:00"));
+    tab.toTime->setText(QStringLiteral("23:59:59"));
+    tab.search->clear();
+    tab.read = HistoryRows(DB(), tab.kind, today);
+    tab.period = today;
+    showRecordRows(tab, tab.read);
 }
 
 void ThyglForm::QueryTab(RecordTab &tab)

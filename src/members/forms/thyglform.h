@@ -87,6 +87,7 @@ public:
     void SpeedButton12Click();  // 刷新
     void SpeedButton13Click();  // 列清单
     void QueryTab(RecordTab &tab);   // "查询" of a record tab
+    void showTodayRecords(RecordTab &tab);   // the tab's boxes and rows set to today
     void PrintTab(RecordTab &tab);   // "打印" of a record tab
 
 protected:

@@ -1,0 +1,139 @@
+#include "members/forms/thyczform.h"
+#include "data/prompter.h"
+#include "data/session.h"
+#include "data/thalvexdm.h"
+#include "members/recharge.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/thyczreportform.h"
+#include "sms/membernotice.h"
+#include "sms/smsgateway.h"
+#include "ui/dialogkit.h"
+#include "ui/enternext.h"
+#include "ui/formregistry.h"
+#include "ui/refusals.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+VARNEL_REGISTER_FORM(ThyczForm);
+
+namespace {
+enum RechargeField {
+    PaidField = 1,
+    CreditedField
+};
+
+QLabel *namedLabel(const QString &name)
+{
+    auto *l = new QLabel;
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit *currencyEdit(const QString &name)
+{
+    QLineEdit *e = NamedLineEdit(name);
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), e));
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+// The amount a currency field shows; a field left empty is 0.
+Money typedAmount(const QLineEdit *e, const QString &refusal, int field)
+{
+    const QString t = e->text().trimmed();
+    if (t.isEmpty())
+        return Money();
+    const auto m = Money::parse(t);
+    if (!m)
+        throw Refusal(refusal, MsgIcon::Exclamation, field);
+    return m->roundedToCents();
+}
+}
+
+ThyczForm::ThyczForm()
+{
+    setObjectName(QStringLiteral("hyczForm"));
+    setWindowTitle(QStringLiteral("会员储值卡充值"));
+    Label7 = namedLabel(QStringLiteral("Label7"));
+    Label8 = namedLabel(QStringLiteral("Label8"));
+    Label9 = namedLabel(QStringLiteral("Label9"));
+    Label10 = namedLabel(QStringLiteral("Label10"));
+    Label10->setText(QStringLiteral("1"));
+    CurrencyEdit1 = currencyEdit(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = currencyEdit(QStringLiteral("CurrencyEdit2"));
+    CheckBox1 = new QCheckBox(QStringLiteral("打印充值小票"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+    auto *grid = new QGridLayout;
+    LabelledRows(grid,
+                 {{QStringLiteral("会员卡编号："), Label7},
+                  {QStringLiteral("持卡人姓名："), Label8},
+                  {QStringLiteral("储值卡余额："), Label9},
+                  {QStringLiteral("折对现金比例："), Label10},
+                  {QStringLiteral("本次充值金额："), CurrencyEdit1},
+                  {QStringLiteral("折对现金金额："), CurrencyEdit2}});
+    grid->addWidget(CheckBox1, 6, 1);
+    FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
+    setFixedSize(300, 250);
+    InstallEnterMovesFocus(this);
+    connect(CurrencyEdit1, &QLineEdit::textEdited, this, &ThyczForm::CurrencyEdit1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &ThyczForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ThyczForm::Prepare(int openedFrom, const QString &memberNo, const QString &memberName, const QString &balanceText,
+                        Rate ratio)
+{
+    FOpenedFrom = openedFrom;
+    m_ratio = ratio;
+    Label7->setText(memberNo);
+    Label8->setText(memberName);
+    Label9->setText(balanceText);
+    Label10->setText(ratio.toString());
+    CurrencyEdit1->setText(Money().toString());
+    CurrencyEdit2->setText(Money().toString());
+    CurrencyEdit1->setFocus();
+    CurrencyEdit1->selectAll();
+}
+
+void ThyczForm::CurrencyEdit1Change()
+{
+    const auto paid = Money::parse(CurrencyEdit1->text().trimmed());
+    CurrencyEdit2->setText(CreditedFor(paid ? *paid : Money(), m_ratio).toString());
+}
+
+void ThyczForm::BitBtn1Click()
+{
+    const RefusalFields fields{{PaidField, CurrencyEdit1}, {CreditedField, CurrencyEdit2}};
+    const bool notice = RechargeNoticeWanted();
+    RechargeRequest request;
+    RechargeResult r;
+    try {
+        if (notice && SmsGateway().loginState != kSmsLoggedIn)
+            throw Refusal(QStringLiteral("请先登录再发短信！"), MsgIcon::Exclamation);
+        request.memberNo = Label7->text();
+        request.paid = typedAmount(CurrencyEdit1, QStringLiteral("本次充值金额不是有效的金额！"), PaidField);
+        request.credited = typedAmount(CurrencyEdit2, QStringLiteral("折对现金金额不是有效的金额！"), CreditedField);
+        r = BookStoredValueRecharge(DB(), request);
+    } catch (const Refusal &refusal) {
+        ShowRefusal(refusal, fields);
+        return;
+    }
+    FSaved = true;
+    Msg::warn(QStringLiteral("充值成功！当前卡内总金额为：") + r.newBalance.toString() + QStringLiteral("元！"));
+    if (CheckBox1->isChecked())
+        ShowPreview(ThyczreportForm::layout({Session::companyName(), Label7->text(), Label8->text(), r.time.left(16),
+                                             request.paid, request.credited, r.newBalance, Session::operatorName()}));
+    if (notice)
+        NotifyMemberBySms(SmsNoticeKind::Recharge, r.phone, Label8->text(), Label7->text(),
+                          shortestUnitsText(request.credited.raw()));
+    accept();
+}
