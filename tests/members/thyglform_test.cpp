@@ -229,6 +229,9 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
         {"0003", w->SpeedButton5, QStringLiteral("非储值卡不能进行转帐！")},
         {"0001", w->SpeedButton5, {}},
     };
+    // a stored-value card opens the transfer window; closed at once here
+    QStringList opened;
+    SetModalRunner([&opened](QDialog *d) { opened << QString::fromLatin1(d->metaObject()->className()); return 0; });
     for (const CardCase &c : cards) {
         ASSERT_TRUE(w->selectMember(QString::fromUtf8(c.memberNo)));
         prompts.clear();
@@ -241,6 +244,7 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
             EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
         }
     }
+    EXPECT_EQ(opened, QStringList{"ThyzzForm"});
 }
 
 TEST_F(ThyglFormTest, ARecordTabQueriesItsPeriodAndPrintsThePeriodOfThatQuery)

@@ -2,6 +2,7 @@
 #include "data/thalvexdm.h"
 #include "members/forms/thyhkform.h"
 #include "members/forms/thyxxform.h"
+#include "members/forms/thyzzform.h"
 #include "members/forms/txgmmform.h"
 #include "members/memberrecord.h"
 #include "ui/formregistry.h"
@@ -37,6 +38,18 @@ bool OpenCardReplacement(const QString &memberNo)
         return false;
     auto *f = Forms::get<ThyhkForm>();
     f->Prepare(member->memberNo, member->password);
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
+
+bool OpenStoredValueTransfer(const QString &memberNo)
+{
+    const auto member = FindMember(DB(), memberNo);
+    if (!member)
+        return false;
+    auto *f = Forms::get<ThyzzForm>();
+    f->Prepare(member->memberNo, shortestUnitsText(member->balance.raw()));
     f->FSaved = false;
     ShowModal(f);
     return f->FSaved;

@@ -9,3 +9,5 @@ bool OpenMemberEditor(const QString &memberNo);
 bool OpenPasswordChange(const QString &memberNo);
 // The card replacement of the member.
 bool OpenCardReplacement(const QString &memberNo);
+// The stored-value transfer from the member's card.
+bool OpenStoredValueTransfer(const QString &memberNo);
