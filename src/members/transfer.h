@@ -20,13 +20,17 @@ inline const QString kTransferSameReceiver = QStringLiteral("接收转帐的编�
 inline const QString kTransferReceiverNotStoredValue = QStringLiteral("接收编号非储值卡，不能接收转帐！");
 
 // The field a refusal points at, mapped by the window to its control.
-enum TransferField { TransferPasswordField, TransferAmountField, TransferReceiverField };
+enum TransferField {
+    TransferPasswordField,
+    TransferAmountField,
+    TransferReceiverField
+};
 
 struct TransferRequest {
     QString fromNo;     // the giving member
     QString password;   // typed for the giving card
     Money amount;
-    QString toNo;       // the receiving member, trimmed by the rule
+    QString toNo;   // the receiving member, trimmed by the rule
 };
 
 struct TransferResult {

@@ -25,8 +25,8 @@ ThyzzForm::ThyzzForm()
     Label8->setObjectName(QStringLiteral("Label8"));
     Edit1 = NamedPasswordEdit(QStringLiteral("Edit1"));
     CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,2})?")), CurrencyEdit1));
+    CurrencyEdit1->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,2})?")), CurrencyEdit1));
     CurrencyEdit1->setAlignment(Qt::AlignRight);
     Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
     Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
@@ -64,13 +64,13 @@ void ThyzzForm::Edit2Change() { Edit3->setText(TransferReceiverName(DB(), Edit2-
 
 void ThyzzForm::BitBtn1Click()
 {
-    const TransferRequest request{Label7->text(), Edit1->text(),
-                                  Money::parse(CurrencyEdit1->text()).value_or(Money()), Edit2->text()};
+    const TransferRequest request{Label7->text(), Edit1->text(), Money::parse(CurrencyEdit1->text()).value_or(Money()),
+                                  Edit2->text()};
     const auto show = [this](const Refusal &r) {
         if (r.field == TransferPasswordField)
             Edit1->clear();
-        ShowRefusal(r, {{TransferPasswordField, Edit1}, {TransferAmountField, CurrencyEdit1},
-                        {TransferReceiverField, Edit2}});
+        ShowRefusal(
+            r, {{TransferPasswordField, Edit1}, {TransferAmountField, CurrencyEdit1}, {TransferReceiverField, Edit2}});
     };
     if (!TransferReady(DB(), request))
         return;
