@@ -219,7 +219,7 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
     struct CardCase {
         const char *memberNo;
         QPushButton *button;
-        QString message;   // empty: nothing said (the window comes later)
+        QString message;   // empty: nothing said
         QStringList opened = {};   // the windows shown (and cancelled)
     };
     const CardCase cards[] = {
@@ -228,8 +228,9 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
         {"0003", w->SpeedButton4, {}},
         {"0002", w->SpeedButton5, QStringLiteral("非储值卡不能进行转帐！")},
         {"0003", w->SpeedButton5, QStringLiteral("非储值卡不能进行转帐！")},
-        {"0001", w->SpeedButton5, {}},
+        {"0001", w->SpeedButton5, {}, {"ThyzzForm"}},
     };
+    // a stored-value card opens the recharge and the transfer window; closed at once here
     for (const CardCase &c : cards) {
         ASSERT_TRUE(w->selectMember(QString::fromUtf8(c.memberNo)));
         prompts.clear();

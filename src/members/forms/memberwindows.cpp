@@ -3,6 +3,7 @@
 #include "members/forms/thyczform.h"
 #include "members/forms/thyhkform.h"
 #include "members/forms/thyxxform.h"
+#include "members/forms/thyzzform.h"
 #include "members/forms/txgmmform.h"
 #include "members/memberrecord.h"
 #include "members/recharge.h"
@@ -51,6 +52,18 @@ bool OpenStoredValueRecharge(const QString &memberNo)
         return false;
     auto *f = Forms::get<ThyczForm>();
     f->Prepare(1, member->memberNo, member->memberName, member->balance.toString(), RechargeRatio(DB()));
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
+
+bool OpenStoredValueTransfer(const QString &memberNo)
+{
+    const auto member = FindMember(DB(), memberNo);
+    if (!member)
+        return false;
+    auto *f = Forms::get<ThyzzForm>();
+    f->Prepare(member->memberNo, shortestUnitsText(member->balance.raw()));
     f->FSaved = false;
     ShowModal(f);
     return f->FSaved;

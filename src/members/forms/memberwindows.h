@@ -11,3 +11,5 @@ bool OpenPasswordChange(const QString &memberNo);
 bool OpenCardReplacement(const QString &memberNo);
 // The stored-value recharge of a "储值卡" member, at the hall's ratio.
 bool OpenStoredValueRecharge(const QString &memberNo);
+// The stored-value transfer from the member's card.
+bool OpenStoredValueTransfer(const QString &memberNo);

@@ -453,7 +453,15 @@ void ThyglForm::SpeedButton5Click()
         Msg::warn(QStringLiteral("非储值卡不能进行转帐！"));
         return;
     }
-    // the transfer comes with its own window
+    if (!OpenStoredValueTransfer(selectedMemberNo()))
+        return;
+    // the member list follows membersChanged; the transfer tab shows this month's transfers
+    const QDate today = Clock::today();
+    transfers.fromDate->setDate(QDate(today.year(), today.month(), 1));
+    transfers.toDate->setDate(today);
+    transfers.fromTime->setText(QStringLiteral("00:00:00"));
+    transfers.toTime->setText(QStringLiteral("23:59:59"));
+    QueryTab(transfers);
 }
 
 void ThyglForm::SpeedButton6Click()
