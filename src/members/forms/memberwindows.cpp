@@ -5,6 +5,7 @@
 #include "members/forms/thyxxform.h"
 #include "members/forms/thyzzform.h"
 #include "members/forms/txgmmform.h"
+#include "members/forms/txzdhspform.h"
 #include "members/memberrecord.h"
 #include "members/recharge.h"
 #include "ui/formregistry.h"
@@ -64,6 +65,18 @@ bool OpenStoredValueTransfer(const QString &memberNo)
         return false;
     auto *f = Forms::get<ThyzzForm>();
     f->Prepare(member->memberNo, shortestUnitsText(member->balance.raw()));
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
+
+bool OpenPointsExchange(const QString &memberNo)
+{
+    const auto member = FindMember(DB(), memberNo);
+    if (!member)
+        return false;
+    auto *f = Forms::get<TxzdhspForm>();
+    f->Prepare(member->memberNo, member->memberName, member->points);
     f->FSaved = false;
     ShowModal(f);
     return f->FSaved;

@@ -7,6 +7,7 @@
 #include "data/thalvexdm.h"
 #include "members/forms/memberwindows.h"
 #include "members/memberdeletion.h"
+#include "members/pointsexchange.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/tdhspjlreportform.h"
 #include "reports/tgrxfmxreportform.h"
@@ -206,7 +207,7 @@ ThyglForm::ThyglForm()
     onClick(SpeedButton25, this, [this] { PrintTab(countTopUps); });
     onClick(SpeedButton19, this, [this] { QueryTab(redemptions); });
     onClick(SpeedButton21, this, [this] { PrintTab(redemptions); });
-    // SpeedButton20, the undo of an exchange, comes with the points exchange
+    onClick(SpeedButton20, this, [this] { SpeedButton20Click(); });
     connect(DBGrid1, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid1CellClick(); }); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { RunGuarded([this] { SpeedButton2Click(); }); });
     connect(&Notify(), &Notifier::membersChanged, this, [this] {
@@ -456,18 +457,27 @@ void ThyglForm::SpeedButton5Click()
     if (!OpenStoredValueTransfer(selectedMemberNo()))
         return;
     // the member list follows membersChanged; the transfer tab shows this month's transfers
+    showMonthRecords(transfers);
+}
+
+void ThyglForm::showMonthRecords(RecordTab &tab)
+{
     const QDate today = Clock::today();
-    transfers.fromDate->setDate(QDate(today.year(), today.month(), 1));
-    transfers.toDate->setDate(today);
-    transfers.fromTime->setText(QStringLiteral("00:00:00"));
-    transfers.toTime->setText(QStringLiteral("23:59:59"));
-    QueryTab(transfers);
+    tab.fromDate->setDate(QDate(today.year(), today.month(), 1));
+    tab.toDate->setDate(today);
+    tab.fromTime->setText(QStringLiteral("00:00:00"));
+    tab.toTime->setText(QStringLiteral("23:59:59"));
+    QueryTab(tab);
 }
 
 void ThyglForm::SpeedButton6Click()
 {
     CheckRight(QStringLiteral("兑换商品"));
-    // the points exchange comes with its own window
+    if (selectedRow() < 0)
+        return;
+    // the member list follows membersChanged; the exchange tab shows this month's exchanges
+    if (OpenPointsExchange(selectedMemberNo()))
+        showMonthRecords(redemptions);
 }
 
 void ThyglForm::SpeedButton7Click()
@@ -572,6 +582,25 @@ void ThyglForm::QueryTab(RecordTab &tab)
     }
     tab.period = period;
     applyRecordSearch(tab);
+}
+
+void ThyglForm::SpeedButton20Click()
+{
+    const RowSet &shown = redemptions.model->rows();
+    const QModelIndex i =
+        redemptions.grid->selectionModel() ? redemptions.grid->selectionModel()->currentIndex() : QModelIndex();
+    if (shown.isEmpty() || !i.isValid())
+        return;
+    if (const auto refusal = CheckExchangeUndo()) {
+        ShowRefusal(*refusal);
+        return;
+    }
+    if (!Msg::ask(QStringLiteral("确定删除该兑换记录吗？"), QStringLiteral("删除")))
+        return;
+    UndoPointsExchange(DB(), shown.integer(i.row(), QStringLiteral("编号")));
+    // the member list follows membersChanged; the record leaves the list of the same period
+    redemptions.read = HistoryRows(DB(), redemptions.kind, redemptions.period);
+    applyRecordSearch(redemptions);
 }
 
 void ThyglForm::BillFilter(int choice)

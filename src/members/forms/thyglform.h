@@ -89,6 +89,7 @@ public:
     void QueryTab(RecordTab &tab);   // "查询" of a record tab
     void showTodayRecords(RecordTab &tab);   // the tab's boxes and rows set to today
     void PrintTab(RecordTab &tab);   // "打印" of a record tab
+    void SpeedButton20Click();  // 删除 of the exchange tab: the undo of a record
 
 protected:
     void done(int r) override;
@@ -107,6 +108,7 @@ private:
     int selectedRow() const;
     QString selectedText(const QString &column) const;
     void afterChange(bool changed);
+    void showMonthRecords(RecordTab &tab);   // from the 1st of this month to today
 
     RowSetModel *m_members;
     RowSetModel *m_grids[5];
