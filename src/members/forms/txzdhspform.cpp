@@ -1,7 +1,6 @@
 #include "members/forms/txzdhspform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
-#include "members/pointsexchange.h"
 #include "ui/application.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -125,7 +124,8 @@ void TxzdhspForm::Prepare(const QString &memberNo, const QString &memberName, qi
 void TxzdhspForm::showGoods()
 {
     m_goods->removeRows(0, m_goods->rowCount());
-    for (const RedeemableItem &g : RedeemableGoods(DB()))
+    m_goodsRows = RedeemableGoods(DB());
+    for (const RedeemableItem &g : m_goodsRows)
         fillRow(m_goods, g.code, g.name, g.stock.toString(), g.pointsPerUnit);
     layOut(DBGrid1);
     if (m_goods->rowCount() > 0)
@@ -135,10 +135,9 @@ void TxzdhspForm::showGoods()
 void TxzdhspForm::showPicked()
 {
     m_picked->removeRows(0, m_picked->rowCount());
-    for (const PickedItem &p : PickedItems(DB())) {
+    m_pickedRows = PickedItems(DB());
+    for (const PickedItem &p : m_pickedRows)
         fillRow(m_picked, p.code, p.name, p.quantity.toString(), p.points);
-        m_picked->item(m_picked->rowCount() - 1, 0)->setData(p.rowId, Qt::UserRole);
-    }
     layOut(DBGrid2);
     if (m_picked->rowCount() > 0)
         DBGrid2->selectRow(m_picked->rowCount() - 1);
@@ -149,10 +148,8 @@ void TxzdhspForm::BitBtn1Click()
     const int row = currentRow(DBGrid1);
     if (row < 0)
         return;
-    const RedeemableItem item{m_goods->item(row, 0)->text(), m_goods->item(row, 1)->text(), Quantity(),
-                              m_goods->item(row, 3)->text().toLongLong()};
     try {
-        FSelectedPoints += PickItem(DB(), item, Edit1->text()).points;
+        FSelectedPoints += PickItem(DB(), m_goodsRows.at(row), Edit1->text()).points;
     } catch (const Refusal &r) {
         ShowRefusal(r, {{ExchangeQuantityField, Edit1}});
         return;
@@ -165,8 +162,8 @@ void TxzdhspForm::BitBtn2Click()
     const int row = currentRow(DBGrid2);
     if (row < 0)
         return;
-    UnpickItem(DB(), m_picked->item(row, 0)->data(Qt::UserRole).toLongLong());
-    FSelectedPoints -= m_picked->item(row, 3)->text().toLongLong();
+    UnpickItem(DB(), m_pickedRows.at(row).rowId);
+    FSelectedPoints -= m_pickedRows.at(row).points;
     showPicked();
 }
 
@@ -199,5 +196,7 @@ void TxzdhspForm::done(int r)
     // closing by any means closes both lists
     m_goods->removeRows(0, m_goods->rowCount());
     m_picked->removeRows(0, m_picked->rowCount());
+    m_goodsRows.clear();
+    m_pickedRows.clear();
     QDialog::done(r);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "members/pointsexchange.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -39,6 +41,8 @@ protected:
 
 private:
     QStandardItemModel *m_goods, *m_picked;
+    QList<RedeemableItem> m_goodsRows;   // the rows of DBGrid1 as read
+    QList<PickedItem> m_pickedRows;      // the rows of DBGrid2 as read
     void showGoods();
     void showPicked();
 };
