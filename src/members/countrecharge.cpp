@@ -25,6 +25,12 @@ qint64 CountCardUnits(Money paid, Money openingAmount)
     return paid.raw() / openingAmount.raw();   // C++ division truncates toward 0
 }
 
+RowSet CountBalanceRows(Database &db, const QString &memberNo)
+{
+    return db.query(QStringLiteral("select * from [会员计次信息] where [会员编号]=:hybh order by rowid"),
+                    {{QStringLiteral("hybh"), memberNo}});
+}
+
 CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeRequest &request)
 {
     if (request.paid.isZero())

@@ -29,6 +29,9 @@ CountCardOpening CountCardOpeningOf(Database &db, const QString &cardTypeName);
 // amount is not above 0.
 qint64 CountCardUnits(Money paid, Money openingAmount);
 
+// The member's count balances (会员计次信息), all columns, in table order.
+RowSet CountBalanceRows(Database &db, const QString &memberNo);
+
 struct CountRechargeRequest {
     QString memberNo;
     Money paid;

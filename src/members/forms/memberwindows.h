@@ -13,3 +13,5 @@ bool OpenCardReplacement(const QString &memberNo);
 bool OpenStoredValueRecharge(const QString &memberNo);
 // The stored-value transfer from the member's card.
 bool OpenStoredValueTransfer(const QString &memberNo);
+// The count-card recharge of a count-card member.
+bool OpenCountCardRecharge(const QString &memberNo);
