@@ -68,9 +68,9 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
                                "[最后一次充值次数]=:n where rowid=:id"),
                 {{QStringLiteral("n"), added}, {QStringLiteral("id"), rows.integer(i, QStringLiteral("行"))}});
     }
-    db.exec(QStringLiteral("update [会员信息] set [储值卡余额]=[储值卡余额]+:n where [会员编号]=:hybh"),
-            {{QStringLiteral("n"), QVariant::fromValue(Money::fromYuan(r.usesAdded))},
-             {QStringLiteral("hybh"), storedNo}});
+    db.exec(
+        QStringLiteral("update [会员信息] set [储值卡余额]=[储值卡余额]+:n where [会员编号]=:hybh"),
+        {{QStringLiteral("n"), QVariant::fromValue(Money::fromYuan(r.usesAdded))}, {QStringLiteral("hybh"), storedNo}});
     db.exec(
         QStringLiteral("insert into [会员充值] ([会员编号],[会员姓名],[充值时间],[本次充值金额],[折兑后金额],[收款人]) "
                        "values (:hybh,:hyxm,:sj,:cz,:cz,:skr)"),
@@ -88,21 +88,21 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
              {QStringLiteral("skr"), operatorName},
              {QStringLiteral("sj"), r.time}});
     r.billNo = IssueDailyNumber(db, DailySeries::Checkout, Clock::today());
-    db.exec(QStringLiteral(
-                "insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
-                "[签单人],[收款方式],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],"
-                "[结帐状态],[当前状态],[信用卡号],[会员编号],[会员姓名],[结帐备注]) values "
-                "(:zdh,'*',0,:ss,0,:ss,0,'*',:fs,:xj,0,0,:xyk,0,:sj,:sj,:skr,:zt,'已离场','*',:hybh,:hyxm,'*')"),
-            {{QStringLiteral("zdh"), r.billNo},
-             {QStringLiteral("ss"), QVariant::fromValue(request.paid)},
-             {QStringLiteral("fs"), byCard ? QStringLiteral("信用卡") : QStringLiteral("现金")},
-             {QStringLiteral("xj"), QVariant::fromValue(byCard ? Money() : request.paid)},
-             {QStringLiteral("xyk"), QVariant::fromValue(byCard ? request.paid : Money())},
-             {QStringLiteral("sj"), r.time},
-             {QStringLiteral("skr"), operatorName},
-             {QStringLiteral("zt"), kRechargeBillState},
-             {QStringLiteral("hybh"), storedNo},
-             {QStringLiteral("hyxm"), r.memberName}});
+    db.exec(
+        QStringLiteral("insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
+                       "[签单人],[收款方式],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],"
+                       "[结帐状态],[当前状态],[信用卡号],[会员编号],[会员姓名],[结帐备注]) values "
+                       "(:zdh,'*',0,:ss,0,:ss,0,'*',:fs,:xj,0,0,:xyk,0,:sj,:sj,:skr,:zt,'已离场','*',:hybh,:hyxm,'*')"),
+        {{QStringLiteral("zdh"), r.billNo},
+         {QStringLiteral("ss"), QVariant::fromValue(request.paid)},
+         {QStringLiteral("fs"), byCard ? QStringLiteral("信用卡") : QStringLiteral("现金")},
+         {QStringLiteral("xj"), QVariant::fromValue(byCard ? Money() : request.paid)},
+         {QStringLiteral("xyk"), QVariant::fromValue(byCard ? request.paid : Money())},
+         {QStringLiteral("sj"), r.time},
+         {QStringLiteral("skr"), operatorName},
+         {QStringLiteral("zt"), kRechargeBillState},
+         {QStringLiteral("hybh"), storedNo},
+         {QStringLiteral("hyxm"), r.memberName}});
     tx.commit();
 
     Notify().membersChanged(storedNo);

@@ -14,7 +14,9 @@ inline const QString kCountPayCash = QStringLiteral("现金");
 inline const QString kCountPayCard = QStringLiteral("银行卡");
 
 // The fields the refusals name.
-enum CountRechargeField { CountRechargeAmountField };
+enum CountRechargeField {
+    CountRechargeAmountField
+};
 
 // The count-card type a card type name stands for: its number and opening
 // amount; no number and the opening amount 10 when no type has that name.

@@ -46,7 +46,10 @@ protected:
     Money balance(const QString &no) { return FindMember(db(), no).value().balance; }
     QList<QVariant> written()
     {
-        return {count(S("会员充值")), count(S("会员计次充值")), count(S("结帐单")), count(S("结帐单号")),
+        return {count(S("会员充值")),
+                count(S("会员计次充值")),
+                count(S("结帐单")),
+                count(S("结帐单号")),
                 one(S("select group_concat([储值卡余额]) from [会员信息]")),
                 one(S("select group_concat([当前可用次数]||'/'||[最后一次充值次数]) from [会员计次信息]"))};
     }

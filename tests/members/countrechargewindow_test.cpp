@@ -82,7 +82,11 @@ protected:
     }
     QList<QVariant> written()
     {
-        return {count(S("会员充值")), count(S("会员计次充值")), count(S("结帐单")), count(S("结帐单号")), uses(),
+        return {count(S("会员充值")),
+                count(S("会员计次充值")),
+                count(S("结帐单")),
+                count(S("结帐单号")),
+                uses(),
                 one(S("select group_concat([储值卡余额]) from [会员信息]"))};
     }
     TjckczForm *f = nullptr;
@@ -245,4 +249,25 @@ TEST_F(CountRechargeWindowTest, EnterMovesOnAndEscapeCloses)
     EXPECT_FALSE(booked);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(written(), (QList<QVariant>{0, 0, 0, 0, S("A=0/0,B=0/0"), S("0")}));
+}
+
+// A card whose type name no count-card type has any more: one unit is 10, no
+// type number, and a payment is refused rather than booked for nothing.
+TEST_F(CountRechargeWindowTest, ACardTypeNoLongerStoredOpensAtTenAndBooksNothing)
+{
+    addMember(S("C002"), S("旧卡"));
+    const bool booked = recharge(S("C002"), [&] {
+        EXPECT_EQ(f->Label9->text(), S("10"));
+        EXPECT_TRUE(f->FCardTypeNo.isEmpty());
+        EXPECT_EQ(f->CurrencyEdit1->text(), S("10"));
+        EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
+        pay("30");
+        EXPECT_EQ(f->Edit1->text(), S("3"));
+        f->BitBtn1->click();
+        f->reject();
+    });
+    EXPECT_FALSE(booked);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.last(), S("充值金额不能低于单次最低充值金额！"));
+    EXPECT_EQ(written(), (QList<QVariant>{0, 0, 0, 0, S("A=0/0,B=0/0"), S("0,0")}));
 }

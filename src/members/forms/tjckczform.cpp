@@ -75,12 +75,13 @@ TjckczForm::TjckczForm()
 
     auto *fields = new QVBoxLayout;
     auto *grid = new QGridLayout;
-    LabelledRows(grid, {{QStringLiteral("会员卡编号："), Label7},
-                        {QStringLiteral("持卡人姓名："), Label8},
-                        {QStringLiteral("单次最低充值金额："), Label9},
-                        {QStringLiteral("充值收款方式："), ComboBox1},
-                        {QStringLiteral("本次充值金额："), CurrencyEdit1},
-                        {QStringLiteral("储值折对次数："), Edit1}});
+    LabelledRows(grid,
+                 {{QStringLiteral("会员卡编号："), Label7},
+                  {QStringLiteral("持卡人姓名："), Label8},
+                  {QStringLiteral("单次最低充值金额："), Label9},
+                  {QStringLiteral("充值收款方式："), ComboBox1},
+                  {QStringLiteral("本次充值金额："), CurrencyEdit1},
+                  {QStringLiteral("储值折对次数："), Edit1}});
     fields->addLayout(grid);
     auto *group = new QGroupBox(QStringLiteral("可刷卡的项目"));
     auto *groupLayout = new QVBoxLayout(group);
@@ -147,9 +148,9 @@ void TjckczForm::BitBtn1Click()
     FSaved = true;
     Msg::warn(QStringLiteral("计次卡充值成功！"));
     if (CheckBox1->isChecked())
-        ShowPreview(ThyczreportForm::layout(CountRechargeReceipt{
-            Session::companyName(), Label7->text(), Label8->text(), r.time.left(16), request.payMethod, request.paid,
-            r.usesAdded, r.cardType, Session::operatorName()}));
+        ShowPreview(ThyczreportForm::layout(CountRechargeReceipt{Session::companyName(), Label7->text(), Label8->text(),
+                                                                 r.time.left(16), request.payMethod, request.paid,
+                                                                 r.usesAdded, r.cardType, Session::operatorName()}));
     if (notice)
         NotifyMemberBySms(SmsNoticeKind::Recharge, FMemberPhone, Label8->text(), Label7->text(),
                           shortestUnitsText(request.paid.raw()));

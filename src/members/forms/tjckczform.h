@@ -21,8 +21,7 @@ public:
     // The member's number, name, phone and card type name: the opening amount
     // of that type (10 when none has the name), one unit's worth to pay, cash,
     // and the member's count balances.
-    void Prepare(const QString &memberNo, const QString &memberName, const QString &phone,
-                 const QString &cardTypeName);
+    void Prepare(const QString &memberNo, const QString &memberName, const QString &phone, const QString &cardTypeName);
 
     QLabel *Label7;             // 会员卡编号
     QLabel *Label8;             // 持卡人姓名
