@@ -225,12 +225,13 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
     const CardCase cards[] = {
         {"0002", w->SpeedButton4, QStringLiteral("折扣卡不能进行充值！")},
         {"0001", w->SpeedButton4, {}, {"ThyczForm"}},
-        {"0003", w->SpeedButton4, {}},
+        {"0003", w->SpeedButton4, {}, {"TjckczForm"}},
         {"0002", w->SpeedButton5, QStringLiteral("非储值卡不能进行转帐！")},
         {"0003", w->SpeedButton5, QStringLiteral("非储值卡不能进行转帐！")},
         {"0001", w->SpeedButton5, {}, {"ThyzzForm"}},
     };
-    // a stored-value card opens the recharge and the transfer window; closed at once here
+    // a stored-value card opens the recharge and the transfer window, a count
+    // card its own recharge; closed at once here
     for (const CardCase &c : cards) {
         ASSERT_TRUE(w->selectMember(QString::fromUtf8(c.memberNo)));
         prompts.clear();

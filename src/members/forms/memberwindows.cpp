@@ -4,6 +4,7 @@
 #include "members/forms/thyhkform.h"
 #include "members/forms/thyxxform.h"
 #include "members/forms/thyzzform.h"
+#include "members/forms/tjckczform.h"
 #include "members/forms/txgmmform.h"
 #include "members/forms/txzdhspform.h"
 #include "members/memberrecord.h"
@@ -77,6 +78,18 @@ bool OpenPointsExchange(const QString &memberNo)
         return false;
     auto *f = Forms::get<TxzdhspForm>();
     f->Prepare(member->memberNo, member->memberName, member->points);
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
+
+bool OpenCountCardRecharge(const QString &memberNo)
+{
+    const auto member = FindMember(DB(), memberNo);
+    if (!member)
+        return false;
+    auto *f = Forms::get<TjckczForm>();
+    f->Prepare(member->memberNo, member->memberName, member->phone, member->cardType);
     f->FSaved = false;
     ShowModal(f);
     return f->FSaved;

@@ -15,3 +15,5 @@ bool OpenStoredValueRecharge(const QString &memberNo);
 bool OpenStoredValueTransfer(const QString &memberNo);
 // The points exchange for the member's points.
 bool OpenPointsExchange(const QString &memberNo);
+// The count-card recharge of a count-card member.
+bool OpenCountCardRecharge(const QString &memberNo);

@@ -442,7 +442,10 @@ void ThyglForm::SpeedButton4Click()
             showTodayRecords(topUps);
         return;
     }
-    // the count-card recharge comes with its own window
+    if (OpenCountCardRecharge(selectedMemberNo())) {
+        showTodayRecords(topUps);
+        showTodayRecords(countTopUps);
+    }
 }
 
 void ThyglForm::SpeedButton5Click()

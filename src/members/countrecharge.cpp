@@ -1,0 +1,111 @@
+#include "members/countrecharge.h"
+#include "data/clock.h"
+#include "data/dailynumber.h"
+#include "data/errors.h"
+#include "data/notifier.h"
+#include "data/session.h"
+#include "members/recharge.h"
+
+CountCardOpening CountCardOpeningOf(Database &db, const QString &cardTypeName)
+{
+    CountCardOpening o;
+    const auto type = db.queryOne(QStringLiteral("select [卡编号],[开卡金额] from [计次卡类型] where [卡名称]=:mc"),
+                                  {{QStringLiteral("mc"), cardTypeName}});
+    if (type) {
+        o.cardTypeNo = type->text(QStringLiteral("卡编号"));
+        o.openingAmount = type->money(QStringLiteral("开卡金额"));
+    }
+    return o;
+}
+
+qint64 CountCardUnits(Money paid, Money openingAmount)
+{
+    if (openingAmount.raw() <= 0)
+        return 0;
+    return paid.raw() / openingAmount.raw();   // C++ division truncates toward 0
+}
+
+RowSet CountBalanceRows(Database &db, const QString &memberNo)
+{
+    return db.query(QStringLiteral("select * from [会员计次信息] where [会员编号]=:hybh order by rowid"),
+                    {{QStringLiteral("hybh"), memberNo}});
+}
+
+CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeRequest &request)
+{
+    if (request.paid.isZero())
+        throw Refusal(kCountRechargeZero, MsgIcon::Error, CountRechargeAmountField);
+    const QString memberNo = request.memberNo.trimmed();
+    const QString operatorName = Session::operatorName();
+    const bool byCard = request.payMethod == kCountPayCard;
+    CountRechargeResult r;
+    r.time = fmtDateTime(Clock::now());
+
+    Transaction tx(db);
+    const auto member = db.queryOne(QStringLiteral("select [会员编号],[会员姓名],[电话],[会员卡类型],[储值卡余额] "
+                                                   "from [会员信息] where [会员编号]=:hybh"),
+                                    {{QStringLiteral("hybh"), memberNo}});
+    if (!member)
+        throw Refusal(kNoSuchMember);
+    const QString storedNo = member->text(QStringLiteral("会员编号"));
+    r.memberName = member->text(QStringLiteral("会员姓名"));
+    r.phone = member->text(QStringLiteral("电话"));
+    r.cardType = member->text(QStringLiteral("会员卡类型"));
+    const CountCardOpening opening = CountCardOpeningOf(db, r.cardType);
+    r.units = opening.exists() ? CountCardUnits(request.paid, opening.openingAmount) : 0;
+    if (r.units <= 0)
+        throw Refusal(kCountRechargeTooLow, MsgIcon::Exclamation, CountRechargeAmountField);
+
+    const RowSet rows = db.query(QStringLiteral("select b.rowid as [行],coalesce(i.[刷卡次数],0) as [每次] "
+                                                "from [会员计次信息] b left join [计次卡信息] i "
+                                                "on i.[卡编号]=:kbh and i.[项目编号]=b.[项目编号] "
+                                                "where b.[会员编号]=:hybh order by b.rowid"),
+                                 {{QStringLiteral("kbh"), opening.cardTypeNo}, {QStringLiteral("hybh"), storedNo}});
+    for (int i = 0; i < rows.size(); ++i) {
+        const qint64 added = r.units * rows.integer(i, QStringLiteral("每次"));
+        r.usesAdded += added;
+        db.exec(QStringLiteral("update [会员计次信息] set [当前可用次数]=coalesce([当前可用次数],0)+:n,"
+                               "[最后一次充值次数]=:n where rowid=:id"),
+                {{QStringLiteral("n"), added}, {QStringLiteral("id"), rows.integer(i, QStringLiteral("行"))}});
+    }
+    db.exec(
+        QStringLiteral("update [会员信息] set [储值卡余额]=[储值卡余额]+:n where [会员编号]=:hybh"),
+        {{QStringLiteral("n"), QVariant::fromValue(Money::fromYuan(r.usesAdded))}, {QStringLiteral("hybh"), storedNo}});
+    db.exec(
+        QStringLiteral("insert into [会员充值] ([会员编号],[会员姓名],[充值时间],[本次充值金额],[折兑后金额],[收款人]) "
+                       "values (:hybh,:hyxm,:sj,:cz,:cz,:skr)"),
+        {{QStringLiteral("hybh"), storedNo},
+         {QStringLiteral("hyxm"), r.memberName},
+         {QStringLiteral("sj"), r.time},
+         {QStringLiteral("cz"), QVariant::fromValue(request.paid)},
+         {QStringLiteral("skr"), operatorName}});
+    db.exec(QStringLiteral("insert into [会员计次充值] ([会员编号],[会员姓名],[本次开卡次数],[本次充值金额],"
+                           "[充值员工],[充值时间]) values (:hybh,:hyxm,:cs,:cz,:skr,:sj)"),
+            {{QStringLiteral("hybh"), storedNo},
+             {QStringLiteral("hyxm"), r.memberName},
+             {QStringLiteral("cs"), r.units},
+             {QStringLiteral("cz"), QVariant::fromValue(request.paid)},
+             {QStringLiteral("skr"), operatorName},
+             {QStringLiteral("sj"), r.time}});
+    r.billNo = IssueDailyNumber(db, DailySeries::Checkout, Clock::today());
+    db.exec(
+        QStringLiteral("insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
+                       "[签单人],[收款方式],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],"
+                       "[结帐状态],[当前状态],[信用卡号],[会员编号],[会员姓名],[结帐备注]) values "
+                       "(:zdh,'*',0,:ss,0,:ss,0,'*',:fs,:xj,0,0,:xyk,0,:sj,:sj,:skr,:zt,'已离场','*',:hybh,:hyxm,'*')"),
+        {{QStringLiteral("zdh"), r.billNo},
+         {QStringLiteral("ss"), QVariant::fromValue(request.paid)},
+         {QStringLiteral("fs"), byCard ? QStringLiteral("信用卡") : QStringLiteral("现金")},
+         {QStringLiteral("xj"), QVariant::fromValue(byCard ? Money() : request.paid)},
+         {QStringLiteral("xyk"), QVariant::fromValue(byCard ? request.paid : Money())},
+         {QStringLiteral("sj"), r.time},
+         {QStringLiteral("skr"), operatorName},
+         {QStringLiteral("zt"), kRechargeBillState},
+         {QStringLiteral("hybh"), storedNo},
+         {QStringLiteral("hyxm"), r.memberName}});
+    tx.commit();
+
+    Notify().membersChanged(storedNo);
+    Notify().takingsChanged();
+    return r;
+}
