@@ -12,6 +12,23 @@
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
+namespace {
+// Fills the window from the stored member and shows it; true when it stored a
+// change. A number that names no member opens nothing.
+template <class Form, class Fill>
+bool OpenOnMember(const QString &memberNo, Fill fill)
+{
+    const auto member = FindMember(DB(), memberNo);
+    if (!member)
+        return false;
+    auto *f = Forms::get<Form>();
+    fill(f, *member);
+    f->FSaved = false;
+    ShowModal(f);
+    return f->FSaved;
+}
+}
+
 bool OpenMemberEditor(const QString &memberNo)
 {
     auto *f = Forms::get<ThyxxForm>();
@@ -26,71 +43,35 @@ bool OpenMemberEditor(const QString &memberNo)
 
 bool OpenPasswordChange(const QString &memberNo)
 {
-    if (!FindMember(DB(), memberNo))
-        return false;
-    auto *f = Forms::get<TxgmmForm>();
-    f->Prepare(memberNo);
-    f->FSaved = false;
-    ShowModal(f);
-    return f->FSaved;
+    return OpenOnMember<TxgmmForm>(memberNo, [&memberNo](auto *f, const Member &) { f->Prepare(memberNo); });
 }
 
 bool OpenCardReplacement(const QString &memberNo)
 {
-    const auto member = FindMember(DB(), memberNo);
-    if (!member)
-        return false;
-    auto *f = Forms::get<ThyhkForm>();
-    f->Prepare(member->memberNo, member->password);
-    f->FSaved = false;
-    ShowModal(f);
-    return f->FSaved;
+    return OpenOnMember<ThyhkForm>(memberNo, [](auto *f, const Member &m) { f->Prepare(m.memberNo, m.password); });
 }
 
 bool OpenStoredValueRecharge(const QString &memberNo)
 {
-    const auto member = FindMember(DB(), memberNo);
-    if (!member)
-        return false;
-    auto *f = Forms::get<ThyczForm>();
-    f->Prepare(1, member->memberNo, member->memberName, member->balance.toString(), RechargeRatio(DB()));
-    f->FSaved = false;
-    ShowModal(f);
-    return f->FSaved;
+    return OpenOnMember<ThyczForm>(memberNo, [](auto *f, const Member &m) {
+        f->Prepare(1, m.memberNo, m.memberName, m.balance.toString(), RechargeRatio(DB()));
+    });
 }
 
 bool OpenStoredValueTransfer(const QString &memberNo)
 {
-    const auto member = FindMember(DB(), memberNo);
-    if (!member)
-        return false;
-    auto *f = Forms::get<ThyzzForm>();
-    f->Prepare(member->memberNo, shortestUnitsText(member->balance.raw()));
-    f->FSaved = false;
-    ShowModal(f);
-    return f->FSaved;
+    return OpenOnMember<ThyzzForm>(
+        memberNo, [](auto *f, const Member &m) { f->Prepare(m.memberNo, shortestUnitsText(m.balance.raw())); });
 }
 
 bool OpenPointsExchange(const QString &memberNo)
 {
-    const auto member = FindMember(DB(), memberNo);
-    if (!member)
-        return false;
-    auto *f = Forms::get<TxzdhspForm>();
-    f->Prepare(member->memberNo, member->memberName, member->points);
-    f->FSaved = false;
-    ShowModal(f);
-    return f->FSaved;
+    return OpenOnMember<TxzdhspForm>(memberNo,
+                                     [](auto *f, const Member &m) { f->Prepare(m.memberNo, m.memberName, m.points); });
 }
 
 bool OpenCountCardRecharge(const QString &memberNo)
 {
-    const auto member = FindMember(DB(), memberNo);
-    if (!member)
-        return false;
-    auto *f = Forms::get<TjckczForm>();
-    f->Prepare(member->memberNo, member->memberName, member->phone, member->cardType);
-    f->FSaved = false;
-    ShowModal(f);
-    return f->FSaved;
+    return OpenOnMember<TjckczForm>(
+        memberNo, [](auto *f, const Member &m) { f->Prepare(m.memberNo, m.memberName, m.phone, m.cardType); });
 }
