@@ -19,6 +19,7 @@
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
+#include "ui/handoffs.h"
 #include "ui/modal.h"
 
 #include <QApplication>
@@ -338,4 +339,35 @@ TEST_F(RechargeWindowTest, MemberManagementShowsTheRechargeOfToday)
     EXPECT_EQ(prompts.messages[1].text, S("余额不足！"));
     EXPECT_EQ(gw.requests().size(), 1u);
     w->reject();
+}
+
+// From a checkout short of stored value: the window shows what the checkout
+// shows, books against the stored member and hands the new balance back; a
+// cancelled recharge hands nothing back and books nothing.
+TEST_F(RechargeWindowTest, FromACheckoutTheNewBalanceGoesBackToTheCheckout)
+{
+    ASSERT_TRUE(HandOffs::rechargeFromCheckout);
+    auto fromCheckout = [&](std::function<void()> step) {
+        SetModalRunner([step](QDialog *d) {
+            d->setResult(0);
+            step();
+            return d->result();
+        });
+        const std::optional<Money> r = HandOffs::rechargeFromCheckout(S("M001"), S("会员M001(储值卡)"), S("0.00"));
+        SetModalRunner({});
+        return r;
+    };
+    f->CheckBox1->setChecked(false);
+    EXPECT_EQ(fromCheckout([&] { f->BitBtn2->click(); }), std::nullopt);
+    EXPECT_EQ(count(S("会员充值")), 0);
+
+    const std::optional<Money> r = fromCheckout([&] {
+        EXPECT_EQ(f->FOpenedFrom, 2);
+        EXPECT_EQ(f->Label8->text(), S("会员M001(储值卡)"));
+        pay("50");
+        f->BitBtn1->click();
+    });
+    EXPECT_EQ(r, Y("50"));
+    EXPECT_EQ(balance(S("M001")), Y("50"));
+    EXPECT_EQ(count(S("结帐单")), 1);
 }

@@ -10,6 +10,7 @@
 #include "members/memberrecord.h"
 #include "members/recharge.h"
 #include "ui/formregistry.h"
+#include "ui/handoffs.h"
 #include "ui/modal.h"
 
 namespace {
@@ -75,3 +76,19 @@ bool OpenCountCardRecharge(const QString &memberNo)
     return OpenOnMember<TjckczForm>(
         memberNo, [](auto *f, const Member &m) { f->Prepare(m.memberNo, m.memberName, m.phone, m.cardType); });
 }
+
+std::optional<Money> OpenStoredValueRechargeFromCheckout(const QString &memberNo, const QString &memberCaption,
+                                                         const QString &balanceText)
+{
+    auto *f = Forms::get<ThyczForm>();
+    f->Prepare(2, memberNo, memberCaption, balanceText, RechargeRatio(DB()));
+    f->FSaved = false;
+    ShowModal(f);
+    if (!f->FSaved)
+        return std::nullopt;
+    return f->FNewBalance;
+}
+
+// the checkout (another subsystem) reaches the recharge through its hand-off
+[[maybe_unused]] static const bool rechargeOffered =
+    (HandOffs::rechargeFromCheckout = OpenStoredValueRechargeFromCheckout, true);

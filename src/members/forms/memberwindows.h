@@ -1,7 +1,10 @@
 #pragma once
 // The member windows that member management opens on its selected member.
 // Each returns true when it stored a change (the list then reloads).
+#include "data/money.h"
+
 #include <QString>
+#include <optional>
 
 // The member editor: an empty number adds a member, otherwise edits that one.
 bool OpenMemberEditor(const QString &memberNo);
@@ -17,3 +20,8 @@ bool OpenStoredValueTransfer(const QString &memberNo);
 bool OpenPointsExchange(const QString &memberNo);
 // The count-card recharge of a count-card member.
 bool OpenCountCardRecharge(const QString &memberNo);
+// The stored-value recharge from a checkout short of stored value: the
+// number, caption and balance text the checkout shows; the new balance when a
+// recharge was booked. Offered to the checkout as HandOffs::rechargeFromCheckout.
+std::optional<Money> OpenStoredValueRechargeFromCheckout(const QString &memberNo, const QString &memberCaption,
+                                                         const QString &balanceText);

@@ -128,6 +128,7 @@ void ThyczForm::BitBtn1Click()
         return;
     }
     FSaved = true;
+    FNewBalance = r.newBalance;
     Msg::warn(QStringLiteral("充值成功！当前卡内总金额为：") + r.newBalance.toString() + QStringLiteral("元！"));
     if (CheckBox1->isChecked())
         ShowPreview(ThyczreportForm::layout({Session::companyName(), Label7->text(), Label8->text(), r.time.left(16),

@@ -29,8 +29,9 @@ public:
     QPushButton *BitBtn1;       // 确定
     QPushButton *BitBtn2;       // 取消
 
-    int FOpenedFrom = 0;   // 1: member management
+    int FOpenedFrom = 0;   // 1: member management, 2: a checkout short of stored value
     bool FSaved = false;   // the last show booked a recharge
+    Money FNewBalance;     // the card's balance after that recharge
 
 public Q_SLOTS:
     void CurrencyEdit1Change();
