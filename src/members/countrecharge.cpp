@@ -1,4 +1,5 @@
 #include "members/countrecharge.h"
+#include "members/memberrecord.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/errors.h"
@@ -42,15 +43,13 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
     r.time = fmtDateTime(Clock::now());
 
     Transaction tx(db);
-    const auto member = db.queryOne(QStringLiteral("select [会员编号],[会员姓名],[电话],[会员卡类型],[储值卡余额] "
-                                                   "from [会员信息] where [会员编号]=:hybh"),
-                                    {{QStringLiteral("hybh"), memberNo}});
+    const auto member = FindMember(db, memberNo);
     if (!member)
         throw Refusal(kNoSuchMember);
-    const QString storedNo = member->text(QStringLiteral("会员编号"));
-    r.memberName = member->text(QStringLiteral("会员姓名"));
-    r.phone = member->text(QStringLiteral("电话"));
-    r.cardType = member->text(QStringLiteral("会员卡类型"));
+    const QString storedNo = member->memberNo;
+    r.memberName = member->memberName;
+    r.phone = member->phone;
+    r.cardType = member->cardType;
     const CountCardOpening opening = CountCardOpeningOf(db, r.cardType);
     r.units = opening.exists() ? CountCardUnits(request.paid, opening.openingAmount) : 0;
     if (r.units <= 0)

@@ -1,4 +1,5 @@
 #include "members/recharge.h"
+#include "members/memberrecord.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/errors.h"
@@ -22,15 +23,13 @@ RechargeResult BookStoredValueRecharge(Database &db, const RechargeRequest &requ
     r.time = fmtDateTime(Clock::now());
 
     Transaction tx(db);
-    const auto member = db.queryOne(QStringLiteral("select [会员编号],[会员姓名],[电话],[储值卡余额] from [会员信息] "
-                                                   "where [会员编号]=:hybh"),
-                                    {{QStringLiteral("hybh"), memberNo}});
+    const auto member = FindMember(db, memberNo);
     if (!member)
         throw Refusal(kNoSuchMember);
-    const QString storedNo = member->text(QStringLiteral("会员编号"));
-    r.memberName = member->text(QStringLiteral("会员姓名"));
-    r.phone = member->text(QStringLiteral("电话"));
-    r.newBalance = member->money(QStringLiteral("储值卡余额")) + request.credited;
+    const QString storedNo = member->memberNo;
+    r.memberName = member->memberName;
+    r.phone = member->phone;
+    r.newBalance = member->balance + request.credited;
 
     db.exec(QStringLiteral("update [会员信息] set [储值卡余额]=:ye where [会员编号]=:hybh"),
             {{QStringLiteral("ye"), QVariant::fromValue(r.newBalance)}, {QStringLiteral("hybh"), storedNo}});
