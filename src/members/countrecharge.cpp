@@ -1,10 +1,10 @@
 #include "members/countrecharge.h"
-#include "members/memberrecord.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/errors.h"
 #include "data/notifier.h"
 #include "data/session.h"
+#include "members/memberrecord.h"
 #include "members/recharge.h"
 
 CountCardOpening CountCardOpeningOf(Database &db, const QString &cardTypeName)
@@ -70,14 +70,6 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
     db.exec(
         QStringLiteral("update [会员信息] set [储值卡余额]=[储值卡余额]+:n where [会员编号]=:hybh"),
         {{QStringLiteral("n"), QVariant::fromValue(Money::fromYuan(r.usesAdded))}, {QStringLiteral("hybh"), storedNo}});
-    db.exec(
-        QStringLiteral("insert into [会员充值] ([会员编号],[会员姓名],[充值时间],[本次充值金额],[折兑后金额],[收款人]) "
-                       "values (:hybh,:hyxm,:sj,:cz,:cz,:skr)"),
-        {{QStringLiteral("hybh"), storedNo},
-         {QStringLiteral("hyxm"), r.memberName},
-         {QStringLiteral("sj"), r.time},
-         {QStringLiteral("cz"), QVariant::fromValue(request.paid)},
-         {QStringLiteral("skr"), operatorName}});
     db.exec(QStringLiteral("insert into [会员计次充值] ([会员编号],[会员姓名],[本次开卡次数],[本次充值金额],"
                            "[充值员工],[充值时间]) values (:hybh,:hyxm,:cs,:cz,:skr,:sj)"),
             {{QStringLiteral("hybh"), storedNo},
@@ -86,22 +78,7 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
              {QStringLiteral("cz"), QVariant::fromValue(request.paid)},
              {QStringLiteral("skr"), operatorName},
              {QStringLiteral("sj"), r.time}});
-    r.billNo = IssueDailyNumber(db, DailySeries::Checkout, Clock::today());
-    db.exec(
-        QStringLiteral("insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
-                       "[签单人],[收款方式],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],"
-                       "[结帐状态],[当前状态],[信用卡号],[会员编号],[会员姓名],[结帐备注]) values "
-                       "(:zdh,'*',0,:ss,0,:ss,0,'*',:fs,:xj,0,0,:xyk,0,:sj,:sj,:skr,:zt,'已离场','*',:hybh,:hyxm,'*')"),
-        {{QStringLiteral("zdh"), r.billNo},
-         {QStringLiteral("ss"), QVariant::fromValue(request.paid)},
-         {QStringLiteral("fs"), byCard ? QStringLiteral("信用卡") : QStringLiteral("现金")},
-         {QStringLiteral("xj"), QVariant::fromValue(byCard ? Money() : request.paid)},
-         {QStringLiteral("xyk"), QVariant::fromValue(byCard ? request.paid : Money())},
-         {QStringLiteral("sj"), r.time},
-         {QStringLiteral("skr"), operatorName},
-         {QStringLiteral("zt"), kRechargeBillState},
-         {QStringLiteral("hybh"), storedNo},
-         {QStringLiteral("hyxm"), r.memberName}});
+    r.billNo = WriteRechargeRows(db, {storedNo, r.memberName, r.time, request.paid, request.paid, byCard});
     tx.commit();
 
     Notify().membersChanged(storedNo);

@@ -30,6 +30,17 @@ struct RechargeResult {
     Money newBalance;
 };
 
+// The two rows every recharge writes inside its booking: the 会员充值 log row
+// and the recharge bill with the day's next "ZD" number, which is returned.
+// Paid by credit card, the bill holds the amount there and no cash.
+struct RechargeRows {
+    QString memberNo, memberName;   // as stored
+    QString time;                   // "yyyy-MM-dd HH:mm:ss"
+    Money paid, credited;
+    bool byCreditCard = false;
+};
+QString WriteRechargeRows(Database &db, const RechargeRows &rows);
+
 // Books the recharge. A number that matches no member is refused with
 // kNoSuchMember and writes nothing; so is a day past its 9999th "ZD" number.
 // The balance is read and moved inside the booking, never taken from a label.

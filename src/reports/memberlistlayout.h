@@ -17,7 +17,7 @@ struct Column {
     Summary summary = Summary::None;
 };
 
-struct Spec {
+struct ListShape {
     QString caption;       // the report's name
     QString title;
     double sideMarginMm = 10;
@@ -31,6 +31,6 @@ struct Labels {
     int count = 0;         // printed after "记录数："
 };
 
-Report::Layout Build(const Spec &spec, const RowSet &rows, const Labels &labels);
+Report::Layout Build(const ListShape &shape, const RowSet &rows, const Labels &labels);
 
 } // namespace MemberReports

@@ -5,7 +5,7 @@ Report::Layout TgrxfmxreportForm::layout(const RowSet &lines, int count)
 {
     using namespace MemberReports;
     using Report::Fmt;
-    static const Spec spec{QStringLiteral("个人消费明细"), QStringLiteral("个人消费明细"), 9,
+    static const ListShape shape{QStringLiteral("个人消费明细"), QStringLiteral("个人消费明细"), 9,
                            {{QStringLiteral("项目名称"), QStringLiteral("消费项目"), 1.3},
                             {QStringLiteral("单价"), QStringLiteral("项目单价"), 0.8, Fmt::Money, Summary::Dash},
                             {QStringLiteral("打折比"), QStringLiteral("打折比例"), 0.7, Fmt::Number, Summary::Dash},
@@ -16,5 +16,5 @@ Report::Layout TgrxfmxreportForm::layout(const RowSet &lines, int count)
                             {QStringLiteral("陪练"), QStringLiteral("陪练"), 0.8, Fmt::Text, Summary::Dash},
                             {QStringLiteral("记帐人"), QStringLiteral("记帐人"), 0.8, Fmt::Text, Summary::Dash},
                             {QStringLiteral("帐单号"), QStringLiteral("帐单号"), 1.3, Fmt::Text, Summary::Dash}}};
-    return Build(spec, lines, {{}, {}, count});
+    return Build(shape, lines, {{}, {}, count});
 }

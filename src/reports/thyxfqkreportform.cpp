@@ -5,7 +5,7 @@ Report::Layout ThyxfqkreportForm::layout(const RowSet &bills, const QString &per
 {
     using namespace MemberReports;
     using Report::Fmt;
-    static const Spec spec{QStringLiteral("会员消费情况"), QStringLiteral("会员消费情况"), 9,
+    static const ListShape shape{QStringLiteral("会员消费情况"), QStringLiteral("会员消费情况"), 9,
                            {{QStringLiteral("会员编号"), QStringLiteral("会员编号"), 1},
                             {QStringLiteral("会员姓名"), QStringLiteral("会员姓名"), 1},
                             {QStringLiteral("结帐单号"), QStringLiteral("帐单号"), 1.4, Fmt::Text, Summary::Dash},
@@ -15,5 +15,5 @@ Report::Layout ThyxfqkreportForm::layout(const RowSet &bills, const QString &per
                             {QStringLiteral("计次卡消费"), QStringLiteral("计次卡消费"), 1, Fmt::Money, Summary::Sum},
                             {QStringLiteral("结算时间"), QStringLiteral("结算时间"), 1.8, Fmt::Text, Summary::Dash},
                             {QStringLiteral("结算状态"), QStringLiteral("结算状态"), 1, Fmt::Text, Summary::Dash}}};
-    return Build(spec, bills, {period, maker, count});
+    return Build(shape, bills, {period, maker, count});
 }

@@ -5,7 +5,7 @@ Report::Layout ThyxxreportForm::layout(const RowSet &members, int count)
 {
     using namespace MemberReports;
     using Report::Fmt;
-    static const Spec spec{QStringLiteral("会员信息报表"), QStringLiteral("会员信息表"), 6,
+    static const ListShape shape{QStringLiteral("会员信息报表"), QStringLiteral("会员信息表"), 6,
                            {{QStringLiteral("会员编号"), QStringLiteral("会员编号"), 1.1},
                             {QStringLiteral("会员姓名"), QStringLiteral("会员姓名"), 1.1},
                             {QStringLiteral("性别"), QStringLiteral("性别"), 0.6},
@@ -17,5 +17,5 @@ Report::Layout ThyxxreportForm::layout(const RowSet &members, int count)
                             {QStringLiteral("会员等级"), QStringLiteral("会员等级"), 1, Fmt::Text, Summary::Dash},
                             {QStringLiteral("积分"), QStringLiteral("当前积分"), 0.8, Fmt::Integer, Summary::Sum},
                             {QStringLiteral("登记日期"), QStringLiteral("登记日期"), 1.2, Fmt::Text, Summary::Dash}}};
-    return Build(spec, members, {{}, {}, count});
+    return Build(shape, members, {{}, {}, count});
 }

@@ -30,7 +30,6 @@
 #include <functional>
 
 namespace {
-Money Y(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
 
 class CountRechargeWindowTest : public MemberTest {
 protected:

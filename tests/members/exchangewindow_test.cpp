@@ -46,19 +46,6 @@ protected:
             f->reject();
         MemberTest::TearDown();
     }
-    void item(const QString &code, const QString &name, const QString &points, bool tracked)
-    {
-        Goods::ItemInput in;
-        in.code = code;
-        in.name = name;
-        in.category = S("礼品");
-        in.billingMode = Goods::kPresetPrice;
-        in.unitPrice = Money::fromYuan(10);
-        in.redeemable = true;
-        in.points = points;
-        in.stockTracked = tracked;
-        Goods::SaveItem(db(), true, in);
-    }
     // the exchange window opened by "兑换商品", the step run on it as shown
     void exchange(std::function<void()> step)
     {

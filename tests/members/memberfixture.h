@@ -3,6 +3,7 @@
 // types they refer to stored through the settings rules.
 #include "fixture.h"
 #include "members/memberrecord.h"
+#include "settings/goods.h"
 #include "settings/countcards.h"
 #include "settings/memberlevels.h"
 
@@ -75,6 +76,9 @@ inline void setBalance(Database &db, const QString &no, Money balance)
 
 }   // namespace TestMembers
 
+// an amount as written: Y("100.5")
+inline Money Y(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
+
 class MemberTest : public DbTest {
 protected:
     static QString S(const char *s) { return QString::fromUtf8(s); }
@@ -120,4 +124,18 @@ protected:
         return one(S("select count(*) from [%1] where [会员编号]=:n").arg(table), {{S("n"), memberNo}}).toLongLong();
     }
     QString storedPassword(const QString &memberNo) { return FindMember(db(), memberNo).value().password; }
+    // a gift that members may take for pointsPerUnit points a piece
+    void item(const QString &code, const QString &name, const QString &pointsPerUnit, bool tracked)
+    {
+        Goods::ItemInput in;
+        in.code = code;
+        in.name = name;
+        in.category = S("礼品");
+        in.billingMode = Goods::kPresetPrice;
+        in.unitPrice = Money::fromYuan(10);
+        in.redeemable = true;
+        in.points = pointsPerUnit;
+        in.stockTracked = tracked;
+        Goods::SaveItem(db(), true, in);
+    }
 };

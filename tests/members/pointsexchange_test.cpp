@@ -34,19 +34,6 @@ protected:
         in.points = p;
         return in;
     }
-    void item(const QString &code, const QString &name, const QString &pointsPerUnit, bool tracked)
-    {
-        Goods::ItemInput in;
-        in.code = code;
-        in.name = name;
-        in.category = S("礼品");
-        in.billingMode = Goods::kPresetPrice;
-        in.unitPrice = Money::fromYuan(10);
-        in.redeemable = true;
-        in.points = pointsPerUnit;
-        in.stockTracked = tracked;
-        Goods::SaveItem(db(), true, in);
-    }
     RedeemableItem goods(const QString &code)
     {
         for (const RedeemableItem &g : RedeemableGoods(db()))

@@ -12,7 +12,6 @@
 #include <QSignalSpy>
 
 namespace {
-Money Y(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
 
 class RechargeTest : public MemberTest {
 protected:

@@ -34,7 +34,6 @@
 #include <functional>
 
 namespace {
-Money Y(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
 
 class RechargeWindowTest : public MemberTest {
 protected:

@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 
 namespace {
-Money Y(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
 
 class TransferTest : public MemberTest {
 protected:

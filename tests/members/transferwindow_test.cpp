@@ -21,7 +21,6 @@
 #include <functional>
 
 namespace {
-Money Y(const char *text) { return *Money::parse(QString::fromUtf8(text)); }
 
 class TransferWindowTest : public MemberTest {
 protected:
