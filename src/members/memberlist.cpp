@@ -6,12 +6,6 @@ static const DatasetDefinition kMemberList("ADODS_hyxx", "select * from [会员�
 
 RowSet MemberList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_hyxx")); }
 
-bool ContainsTyped(const QString &text, const QString &typed)
-{
-    const QString needle = typed.trimmed();
-    return needle.isEmpty() || text.contains(needle, Qt::CaseInsensitive);
-}
-
 RowSet FilterMembers(const RowSet &members, const MemberFilter &filter)
 {
     const QString level = filter.level.trimmed();

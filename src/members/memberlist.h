@@ -3,6 +3,7 @@
 // all its columns, ordered by number, and the narrowing of the rows read by
 // name and level.
 #include "data/database.h"
+#include "data/textmatch.h"
 #include "settings/memberlevels.h"
 
 #include <QStringList>
@@ -23,7 +24,3 @@ struct MemberFilter {
 RowSet FilterMembers(const RowSet &members, const MemberFilter &filter);
 
 
-// True when `text` contains the trimmed `typed` anywhere, without regard to
-// case and taken literally (a quote, "*" or "%" matches only itself); an
-// empty typed text matches everything.
-bool ContainsTyped(const QString &text, const QString &typed);
