@@ -60,6 +60,7 @@ Q_SIGNALS:
     void stockDocumentsChanged();                   // stock documents saved, paid or deleted
     void suppliersChanged();
     void warehousesChanged();
+    void vouchersChanged();                         // the voucher register
 
 private:
     Notifier() = default;
