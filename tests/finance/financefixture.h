@@ -3,12 +3,13 @@
 // finance rules.
 #include "data/clock.h"
 #include "finance/incomeexpense.h"
+#include "members/recharge.h"
 #include "fixture.h"
+#include "members/memberfixture.h"
 
 namespace TestFinance {
 
 inline QString S(const char *text) { return QString::fromUtf8(text); }
-inline Money Y(const char *yuan) { return Money::parse(QString::fromUtf8(yuan)).value(); }
 
 // An entry of the kind on the day, the amount as typed in the dialog.
 inline void entry(Database &db, FinanceKind kind, const char *date, const char *item, const char *amount,
@@ -23,6 +24,17 @@ inline void income(Database &db, const char *date, const char *item, const char 
 inline void expense(Database &db, const char *date, const char *item, const char *amount)
 {
     entry(db, FinanceKind::Expense, date, item, amount);
+}
+
+// A stored-value member with a recharge bill of `paid` booked at `time`.
+inline void rechargeAt(Database &db, const QString &memberNo, const char *time, const char *paid)
+{
+    if (!FindMember(db, memberNo))
+        TestMembers::add(db, TestMembers::bare(memberNo, S("会员") + memberNo));
+    const QDateTime was = Clock::now();
+    Clock::setFixed(QDateTime::fromString(S(time), S("yyyy-MM-dd HH:mm:ss")));
+    BookStoredValueRecharge(db, {memberNo, Y(paid), Y(paid)});
+    Clock::setFixed(was);
 }
 
 } // namespace TestFinance
