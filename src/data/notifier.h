@@ -61,6 +61,7 @@ Q_SIGNALS:
     void suppliersChanged();
     void warehousesChanged();
     void vouchersChanged();                         // the voucher register
+    void financeEntriesChanged();                   // income and expense entries and their item types
 
 private:
     Notifier() = default;
