@@ -3,6 +3,8 @@
 #include "goods/stockdocument.h"
 #include "settings/rowfilter.h"
 
+#include <QSet>
+
 namespace DocumentQuery {
 namespace {
 const QString kHeaderColumns = QStringLiteral(
@@ -31,6 +33,16 @@ RowSet ReadHeaders(Database &db, const DateRange &range)
     return db.query(QStringLiteral("select %1 from [单据汇总] where [日期]>=:d1 and [日期]<=:d2 order by [日期],[单号]")
                         .arg(kHeaderColumns),
                     {{QStringLiteral("d1"), range.from}, {QStringLiteral("d2"), range.to}});
+}
+
+RowSet RereadHeaders(Database &db, const DateRange &range, const RowSet &read)
+{
+    QSet<QString> numbers;
+    for (const QString &no : read.texts(QStringLiteral("单号")))
+        numbers.insert(no);
+    const RowSet now = ReadHeaders(db, range);
+    const int no = now.column(QStringLiteral("单号"));
+    return FilterRows(now, [&](int row) { return numbers.contains(now.value(row, no).toString()); });
 }
 
 RowSet FilterHeaders(const RowSet &headers, const QString &kind, const QString &typedNo)

@@ -4,7 +4,9 @@
 // before anything is read.
 #include "data/period.h"
 #include "fixture.h"
+#include "goods/documentpayment.h"
 #include "goods/documentquery.h"
+#include "goods/suppliers.h"
 #include "goods/stockdocs.h"
 
 namespace {
@@ -198,4 +200,24 @@ TEST_F(DocumentQueryTest, TheKindListsOfferEveryKindAfterAll)
 {
     EXPECT_EQ(DocumentQuery::KindChoices(),
               (QStringList{S("全部"), S("进货"), S("退货"), S("调拨"), S("报损"), S("报溢")}));
+}
+
+TEST_F(DocumentQueryTest, RereadingKeepsTheDocumentsReadWithTheirAmountsAsStoredNow)
+{
+    const QDate day(2026, 12, 21);
+    const QString a = save(DocumentKind::Purchase, day, {}, "0");
+    Suppliers::Save(db(), true, {S("001"), S("甲公司"), {}, {}, {}, {}});
+    Doc d;
+    d.kind = DocumentKind::Return;
+    d.supplier = S("甲公司");
+    const QString b = Save(db(), d, {Line(db(), S("201"), "1", "1")}).docNo;
+    const DocumentQuery::DateRange range{S("2026-12-21"), S("2026-12-21")};
+    const RowSet read = DocumentQuery::ReadHeaders(db(), range);
+    const QString later = save(DocumentKind::Purchase, day, {});
+    AddSettlement(db(), a, Settlement::Payment, Money::fromYuan(3));
+    Suppliers::Delete(db(), S("001"));   // with its documents
+    const RowSet again = DocumentQuery::RereadHeaders(db(), range, read);
+    EXPECT_EQ(column(again, "单号"), QStringList{a});
+    EXPECT_EQ(again.money(0, S("已付帐款")), Money::fromYuan(3));
+    EXPECT_FALSE(column(again, "单号").contains(later));
 }

@@ -249,13 +249,14 @@ TdjcxForm::TdjcxForm()
     connect(DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showHeaderOf(current.isValid() ? current.row() : -1); });
     connect(this, &QDialog::finished, this, &TdjcxForm::closeQuery);
-    // a payment, receipt or deletion shows at once
+    // a payment, receipt or deletion shows at once in the rows read
     connect(&Notify(), &Notifier::stockDocumentsChanged, this, [this] {
         if (!FOpen)
             return;
         const int row = CurrentHeaderRow();
-        FHeadersRead = DocumentQuery::ReadHeaders(DB(), FHeaderRange);
-        showHeaders(row < 0 ? QString() : HeadersShown().text(row, s("单号")));
+        const QString current = row < 0 ? QString() : HeadersShown().text(row, s("单号"));
+        FHeadersRead = DocumentQuery::RereadHeaders(DB(), FHeaderRange, FHeadersRead);
+        showHeaders(current);
         showHeaderOf(CurrentLineRow());
     });
 }
