@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -83,4 +85,12 @@ bool RowDrawnRed(QTableView *grid, int row)
         }
     EXPECT_GT(red + dark, 0) << "no text drawn";
     return red > dark;
+}
+
+void TypeInto(QLineEdit *box, const char *text)
+{
+    box->setFocus();
+    box->selectAll();
+    for (const QChar c : QString::fromUtf8(text))
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }

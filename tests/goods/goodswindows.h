@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 
+class QLineEdit;
 class QTableView;
 class QWidget;
 
@@ -34,3 +35,6 @@ void Shot(QWidget *w, const QString &name);
 // The text colour the grid draws the row in when it is not selected: the
 // reddest pixel's colour of the cell painted by the grid's delegate.
 bool RowDrawnRed(QTableView *grid, int row);
+// Types the text into the box as keys, replacing what it holds (character
+// by character: QTest::keyClicks takes no Chinese).
+void TypeInto(QLineEdit *box, const char *text);

@@ -29,15 +29,6 @@
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
 
-void typeInto(QLineEdit *box, const char *text)
-{
-    box->setFocus();
-    box->selectAll();
-    // per character: QTest::keyClicks takes no Chinese
-    for (const QChar c : QString::fromUtf8(text))
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 class PurchaseWindowTest : public DbTest {
 protected:
     void SetUp() override
@@ -54,12 +45,12 @@ protected:
     // in the picker: the search text, the quantity, then the pick through the line dialog
     void pick(const char *search, const char *quantity, const char *unitCost = nullptr)
     {
-        typeInto(picker->Edit1, search);
+        TypeInto(picker->Edit1, search);
         ASSERT_EQ(picker->GoodsShown().size(), 1) << search;
-        typeInto(picker->Edit2, quantity);
+        TypeInto(picker->Edit2, quantity);
         scripts.on(line, [this, unitCost] {
             if (unitCost)
-                typeInto(line->CurrencyEdit1, unitCost);
+                TypeInto(line->CurrencyEdit1, unitCost);
             line->BitBtn1->click();
         });
         picker->BitBtn1->click();
@@ -106,7 +97,7 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
             pick("105", "3");      // 12.5 × 3 = 37.50
             EXPECT_EQ(column(picker->DBGrid2, 5), (QStringList{S("0.12"), S("37.50")}));
             // a search without a match: no goods, nothing to pick
-            typeInto(picker->Edit1, "可乐");
+            TypeInto(picker->Edit1, "可乐");
             EXPECT_EQ(picker->GoodsShown().size(), 0);
             EXPECT_EQ(picker->CurrencyEdit1->text(), S("0"));
             EXPECT_EQ(picker->Label2->text(), QString());
@@ -121,7 +112,7 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
         EXPECT_EQ(purchase->CurrencyEdit2->text(), S("37.62"));
 
         // the operator pays 20 now
-        typeInto(purchase->CurrencyEdit2, "20");
+        TypeInto(purchase->CurrencyEdit2, "20");
         purchase->BitBtn4->click();
         ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
         const Report::PageModel &printed = TZembPreview::openPreviews().first()->model();
@@ -182,7 +173,7 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
             EXPECT_EQ(pay->Label5->text(), S("17.62"));
             EXPECT_EQ(pay->Label3->text(), S("本次付款："));
             // Enter moves from the amount to "确定"; Enter there confirms
-            typeInto(pay->CurrencyEdit1, "10");
+            TypeInto(pay->CurrencyEdit1, "10");
             QTest::keyClick(pay->CurrencyEdit1, Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), pay->BitBtn1);
             EXPECT_NE(pay->result(), int(QDialog::Accepted));
@@ -194,7 +185,7 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
         EXPECT_TRUE(RowDrawnRed(query->DBGrid1, 0));
         scripts.on(pay, [&] {
             EXPECT_EQ(pay->Label5->text(), S("7.62"));
-            typeInto(pay->CurrencyEdit1, "7.62");
+            TypeInto(pay->CurrencyEdit1, "7.62");
             pay->BitBtn1->click();
         });
         query->BitBtn3->click();
