@@ -1,4 +1,5 @@
 #include "goodswindows.h"
+#include "reports/report.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,4 +94,16 @@ void TypeInto(QLineEdit *box, const char *text)
     box->selectAll();
     for (const QChar c : QString::fromUtf8(text))
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void ShotReport(const Report::PageModel &model, const QString &name)
+{
+    if (!qEnvironmentVariableIsSet("VARNEL_SHOT") || model.pageCount() == 0)
+        return;
+    QImage page(int(model.paper.width() * 4), int(model.paper.height() * 4), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    Report::paintPage(p, model, 0, 4);
+    p.end();
+    page.save(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

@@ -30,6 +30,9 @@ private:
     std::map<QDialog *, int> m_shown;
 };
 
+namespace Report { struct PageModel; }
+// the first page of a report drawn to <temp>/<name>.png when VARNEL_SHOT is set
+void ShotReport(const Report::PageModel &model, const QString &name);
 // the window drawn to <temp>/<name>.png when VARNEL_SHOT is set
 void Shot(QWidget *w, const QString &name);
 // The text colour the grid draws the row in when it is not selected: the

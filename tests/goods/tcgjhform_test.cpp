@@ -121,6 +121,7 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
                               "0.12", "37.50", "3.5", "37.62", "制 表 人：超级用户", "制表时间：2026-12-21 10:00:00    "})
             EXPECT_TRUE(texts.contains(S(t))) << t;
         EXPECT_EQ(printed.paper, QSizeF(210, 297));
+        ShotReport(printed, S("tcgjhreport"));
         EXPECT_EQ(printed.margins, QMarginsF(17.5, 10, 17.5, 10));
         Shot(purchase, S("tcgjhform"));
 

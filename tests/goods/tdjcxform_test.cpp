@@ -179,6 +179,7 @@ TEST_F(DocumentQueryWindowTest, FiltersNarrowTheRowsReadAndABadDateIsRefusedWith
         query->BitBtn6->click();
         ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
         const QStringList texts = TZembPreview::openPreviews().last()->model().texts();
+        ShotReport(TZembPreview::openPreviews().last()->model(), S("tdjhzreport"));
         for (const char *t : {"单据信息报表", "查询日期：2026-12-01 至 2026-12-31", "记录数：1", "打印时间：2026-12-21 10:00:00    "})
             EXPECT_TRUE(texts.contains(S(t))) << t;
         EXPECT_TRUE(texts.contains(old));
@@ -201,6 +202,7 @@ TEST_F(DocumentQueryWindowTest, FiltersNarrowTheRowsReadAndABadDateIsRefusedWith
         EXPECT_EQ(numbers(query->LinesShown(), "货单编号"), QStringList{later});
         query->BitBtn9->click();
         const QStringList lineTexts = TZembPreview::openPreviews().last()->model().texts();
+        ShotReport(TZembPreview::openPreviews().last()->model(), S("tdjmxreport"));
         for (const char *t : {"商品明细查询报表", "查询日期：2026-12-21 至 2026-12-21", "记录数：1"})
             EXPECT_TRUE(lineTexts.contains(S(t))) << t;
     });
