@@ -94,7 +94,19 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
             EXPECT_EQ(picker->CurrencyEdit1->text(), S("12.5"));
             EXPECT_EQ(picker->Label2->text(), S("运动饮料"));
             pick("矿泉", "0.5");   // 0.25 × 0.5 = 0.125 → 0.12, half to even
-            pick("105", "3");      // 12.5 × 3 = 37.50
+            // 12.5 × 3 = 37.50, picked with Enter in the quantity and confirmed with Enter
+            TypeInto(picker->Edit1, "105");
+            TypeInto(picker->Edit2, "3");
+            scripts.on(line, [this] {
+                EXPECT_EQ(line->Edit1->text(), S("3"));
+                QTest::keyClick(line->CurrencyEdit1, Qt::Key_Return);
+                QTest::keyClick(line->Edit1, Qt::Key_Return);
+                EXPECT_EQ(QApplication::focusWidget(), line->BitBtn1);
+                Shot(line, S("tcgjhxgspform"));
+                QTest::keyClick(line->BitBtn1, Qt::Key_Return);
+                EXPECT_EQ(line->result(), int(QDialog::Accepted));
+            });
+            QTest::keyClick(picker->Edit2, Qt::Key_Return);
             EXPECT_EQ(column(picker->DBGrid2, 5), (QStringList{S("0.12"), S("37.50")}));
             // a search without a match: no goods, nothing to pick
             TypeInto(picker->Edit1, "可乐");

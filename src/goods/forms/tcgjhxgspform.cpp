@@ -58,6 +58,8 @@ TcgjhxgspForm::TcgjhxgspForm()
     Label7->setStyleSheet(QStringLiteral("color: blue"));
     BitBtn1 = NamedButton(s("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(s("取消"), QStringLiteral("BitBtn2"));
+    // Enter moves through the two boxes to "确定", and Enter there confirms
+    MakeDefaultButton(BitBtn1);
 
     auto *grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);

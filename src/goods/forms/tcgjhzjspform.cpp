@@ -24,7 +24,7 @@ VARNEL_REGISTER_FORM(TcgjhzjspForm);
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 
-// Enter on a goods row picks it, as a double click does.
+// Enter picks the current goods row, as a double click does.
 class EnterPicks : public QObject {
 public:
     EnterPicks(QObject *parent, std::function<void()> pick) : QObject(parent), m_pick(std::move(pick)) {}
@@ -119,7 +119,9 @@ TcgjhzjspForm::TcgjhzjspForm()
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn4);
     InstallEnterMovesFocus(this);
+    // Enter on a goods row or in the quantity picks, as the pick button does
     DBGrid1->installEventFilter(new EnterPicks(this, [this] { BitBtn1Click(); }));
+    Edit2->installEventFilter(new EnterPicks(this, [this] { BitBtn1Click(); }));
 
     connect(Edit1, &QLineEdit::textChanged, this, &TcgjhzjspForm::Edit1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn1Click);
