@@ -13,7 +13,7 @@ RowSet FilterPickableGoods(const RowSet &goods, const QString &typed)
     const int code = goods.column(QStringLiteral("项目编码"));
     const int name = goods.column(QStringLiteral("项目名称"));
     return FilterRows(goods, [&](int row) {
-        return ContainsTyped(goods.value(row, code).toString(), typed) ||
-               ContainsTyped(goods.value(row, name).toString(), typed);
+        return ContainsTyped(goods.value(row, code).toString(), typed)
+            || ContainsTyped(goods.value(row, name).toString(), typed);
     });
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct StockDocPrint {
-    QString title;       // "采购进货单据", "采购退货单据", "库存调拨单据", "商品报损单据", "商品报溢单据"
+    QString title;   // "采购进货单据", "采购退货单据", "库存调拨单据", "商品报损单据", "商品报溢单据"
     QString date;        // the date box's text
     QString number;      // the number shown in the window
     QString maker;       // the operator

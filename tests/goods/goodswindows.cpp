@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QTest>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 ModalScripts::ModalScripts()

@@ -30,7 +30,9 @@ private:
     std::map<QDialog *, int> m_shown;
 };
 
-namespace Report { struct PageModel; }
+namespace Report {
+struct PageModel;
+}
 // the first page of a report drawn to <temp>/<name>.png when VARNEL_SHOT is set
 void ShotReport(const Report::PageModel &model, const QString &name);
 // the window drawn to <temp>/<name>.png when VARNEL_SHOT is set

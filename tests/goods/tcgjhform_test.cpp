@@ -11,8 +11,8 @@
 #include "goods/forms/tcgjhzjspform.h"
 #include "goods/forms/tdjcxform.h"
 #include "goods/forms/tyfysform.h"
-#include "goods/stockdocs.h"
 #include "goods/stock.h"
+#include "goods/stockdocs.h"
 #include "goodswindows.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/datefield.h"
@@ -129,8 +129,9 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
         ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
         const Report::PageModel &printed = TZembPreview::openPreviews().first()->model();
         const QStringList texts = printed.texts();
-        for (const char *t : {"采购进货单据", "填单日期：2026-12-21", "货单编号：JH202612210001    ", "记录数：2",
-                              "0.12", "37.50", "3.5", "37.62", "制 表 人：超级用户", "制表时间：2026-12-21 10:00:00    "})
+        for (const char *t :
+             {"采购进货单据", "填单日期：2026-12-21", "货单编号：JH202612210001    ", "记录数：2", "0.12", "37.50",
+              "3.5", "37.62", "制 表 人：超级用户", "制表时间：2026-12-21 10:00:00    "})
             EXPECT_TRUE(texts.contains(S(t))) << t;
         EXPECT_EQ(printed.paper, QSizeF(210, 297));
         ShotReport(printed, S("tcgjhreport"));
@@ -162,8 +163,8 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
 
         scripts.on(purchase, [&] {
             EXPECT_TRUE(purchase->IsReadOnly());
-            for (QPushButton *b : {purchase->BitBtn1, purchase->BitBtn2, purchase->BitBtn3, purchase->BitBtn4,
-                                   purchase->BitBtn5})
+            for (QPushButton *b :
+                 {purchase->BitBtn1, purchase->BitBtn2, purchase->BitBtn3, purchase->BitBtn4, purchase->BitBtn5})
                 EXPECT_FALSE(b->isEnabled());
             EXPECT_TRUE(purchase->BitBtn6->isEnabled());
             EXPECT_EQ(purchase->Label3->text(), S("JH202612210001"));

@@ -180,7 +180,8 @@ TEST_F(DocumentQueryWindowTest, FiltersNarrowTheRowsReadAndABadDateIsRefusedWith
         ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
         const QStringList texts = TZembPreview::openPreviews().last()->model().texts();
         ShotReport(TZembPreview::openPreviews().last()->model(), S("tdjhzreport"));
-        for (const char *t : {"单据信息报表", "查询日期：2026-12-01 至 2026-12-31", "记录数：1", "打印时间：2026-12-21 10:00:00    "})
+        for (const char *t :
+             {"单据信息报表", "查询日期：2026-12-01 至 2026-12-31", "记录数：1", "打印时间：2026-12-21 10:00:00    "})
             EXPECT_TRUE(texts.contains(S(t))) << t;
         EXPECT_TRUE(texts.contains(old));
         EXPECT_FALSE(texts.contains(later));

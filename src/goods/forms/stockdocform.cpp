@@ -110,7 +110,8 @@ StockDocForm::StockDocForm(const QString &caption, const QStringList &lineButton
     Label3->setStyleSheet(QStringLiteral("color: red"));
     DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->setMinimumWidth(DateEdit1->lineEdit()->fontMetrics().horizontalAdvance(QStringLiteral("8888-88-88")) + 40);
+    DateEdit1->setMinimumWidth(DateEdit1->lineEdit()->fontMetrics().horizontalAdvance(QStringLiteral("8888-88-88"))
+                               + 40);
     BitBtn1 = NamedButton(lineButtons.value(0), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(lineButtons.value(1), QStringLiteral("BitBtn2"));
     BitBtn3 = NamedButton(lineButtons.value(2), QStringLiteral("BitBtn3"));
@@ -238,7 +239,8 @@ void StockDocForm::BitBtn1Click()
 {
     if (!BitBtn1->isEnabled())
         return;
-    const std::optional<Money> added = Forms::get<TcgjhzjspForm>()->PickFor(pickCaption(), pickListCaption(), pickMode());
+    const std::optional<Money> added =
+        Forms::get<TcgjhzjspForm>()->PickFor(pickCaption(), pickListCaption(), pickMode());
     if (!added)
         return;
     moveTotal(*added);

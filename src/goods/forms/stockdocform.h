@@ -60,9 +60,9 @@ public:
     // The kind the document would be saved as now.
     virtual DocumentKind Kind() const = 0;
 
-    QLabel *Label1;       // title
-    QLabel *Label2;       // 货单编号：
-    QLabel *Label3;       // the number
+    QLabel *Label1;   // title
+    QLabel *Label2;   // 货单编号：
+    QLabel *Label3;   // the number
     DateField *DateEdit1;
     QPushButton *BitBtn1;   // add
     QPushButton *BitBtn2;   // edit
@@ -136,17 +136,17 @@ public:
     bool IsSupplierListShown() const;
     const RowSet &SuppliersShown() const;
 
-    QLineEdit *Edit1;           // 供货单位 (read-only; a click opens the list)
-    QPushButton *SpeedButton1;  // 查询选择供货商
-    QComboBox *ComboBox1;       // 选择仓库
-    QLineEdit *CurrencyEdit1;   // 应付帐款 / 应收帐款 (the total)
-    QLineEdit *CurrencyEdit2;   // 实付帐款 / 实收帐款
-    QComboBox *ComboBox2;       // 经手员工
-    QWidget *Panel5;            // the supplier list
+    QLineEdit *Edit1;            // 供货单位 (read-only; a click opens the list)
+    QPushButton *SpeedButton1;   // 查询选择供货商
+    QComboBox *ComboBox1;        // 选择仓库
+    QLineEdit *CurrencyEdit1;    // 应付帐款 / 应收帐款 (the total)
+    QLineEdit *CurrencyEdit2;    // 实付帐款 / 实收帐款
+    QComboBox *ComboBox2;        // 经手员工
+    QWidget *Panel5;             // the supplier list
     QTableView *DBGrid2;
     RowSetModel *DBGrid2Model;
-    QPushButton *BitBtn7;       // 确定
-    QPushButton *BitBtn8;       // 取消
+    QPushButton *BitBtn7;   // 确定
+    QPushButton *BitBtn8;   // 取消
 
 public Q_SLOTS:
     void SpeedButton1Click();   // also a click on Edit1

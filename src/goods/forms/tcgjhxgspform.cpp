@@ -32,8 +32,8 @@ void MakeQuantityBox(QLineEdit *box)
 
 void MakeUnitCostBox(QLineEdit *box)
 {
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,4})?")), box));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,4})?")), box));
     box->setAlignment(Qt::AlignRight);
 }
 
@@ -136,16 +136,16 @@ void TcgjhxgspForm::BitBtn1Click()
     }
     const Money amount = price.timesRoundedToCents(q);
     switch (FLineMode) {
-    case 1:
-        AddPickLine(DB(), {FItemCode, Label4->text(), FUnit, price, q, amount, fmtDateTime(Clock::now())});
-        break;
-    case 2:
-    case 3:
-    case 4:
-        ChangeDraftLine(DB(), FRowId, price, q);
-        break;
-    default:
-        return reject();
+        case 1:
+            AddPickLine(DB(), {FItemCode, Label4->text(), FUnit, price, q, amount, fmtDateTime(Clock::now())});
+            break;
+        case 2:
+        case 3:
+        case 4:
+            ChangeDraftLine(DB(), FRowId, price, q);
+            break;
+        default:
+            return reject();
     }
     FNewAmount = amount;
     accept();

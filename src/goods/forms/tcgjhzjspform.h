@@ -40,12 +40,12 @@ public:
     QPushButton *BitBtn1;       // pick ("采购", "退货", ...)
     QTableView *DBGrid1;        // goods
     RowSetModel *DBGrid1Model;
-    QLabel *Panel4;             // title of the pick list
-    QTableView *DBGrid2;        // picks
+    QLabel *Panel4;        // title of the pick list
+    QTableView *DBGrid2;   // picks
     RowSetModel *DBGrid2Model;
-    QPushButton *BitBtn2;       // 保存
-    QPushButton *BitBtn3;       // 删除
-    QPushButton *BitBtn4;       // 取消
+    QPushButton *BitBtn2;   // 保存
+    QPushButton *BitBtn3;   // 删除
+    QPushButton *BitBtn4;   // 取消
 
     int FPickMode = 0;
 

@@ -318,8 +318,8 @@ void TdjcxForm::showHeaders(const QString &keepDocNo)
 
 void TdjcxForm::showLinesOf(int headerRow)
 {
-    const QString docNo = headerRow >= 0 && headerRow < HeadersShown().size() ? HeadersShown().text(headerRow, s("单号"))
-                                                                             : QString();
+    const QString docNo =
+        headerRow >= 0 && headerRow < HeadersShown().size() ? HeadersShown().text(headerRow, s("单号")) : QString();
     FillDocGrid(DBGrid2, DBGrid2Model, DocumentQuery::ReadLinesOf(DB(), docNo), kPaneWidths, {0});
 }
 
@@ -365,10 +365,11 @@ void TdjcxForm::BitBtn7Click()
     try {
         period = QueryPeriodFromTyped(DateEdit3->text(), MaskEdit1->text(), DateEdit4->text(), MaskEdit2->text());
     } catch (const Refusal &r) {
-        ShowRefusal(r, {{PeriodFromDateField, DateEdit3->lineEdit()},
-                        {PeriodFromTimeField, MaskEdit1},
-                        {PeriodToDateField, DateEdit4->lineEdit()},
-                        {PeriodToTimeField, MaskEdit2}});
+        ShowRefusal(r,
+                    {{PeriodFromDateField, DateEdit3->lineEdit()},
+                     {PeriodFromTimeField, MaskEdit1},
+                     {PeriodToDateField, DateEdit4->lineEdit()},
+                     {PeriodToTimeField, MaskEdit2}});
         return;
     }
     FLinesRead = RowSet();
@@ -391,11 +392,19 @@ void TdjcxForm::BitBtn2Click()
         return;
     StockDocForm *window = nullptr;
     switch (*kind) {
-    case DocumentKind::Purchase: window = Forms::get<TcgjhForm>(); break;
-    case DocumentKind::Return: window = Forms::get<TcgthForm>(); break;
-    case DocumentKind::Transfer: window = Forms::get<TkcdbForm>(); break;
-    case DocumentKind::Loss:
-    case DocumentKind::Overage: window = Forms::get<TbsbyForm>(); break;
+        case DocumentKind::Purchase:
+            window = Forms::get<TcgjhForm>();
+            break;
+        case DocumentKind::Return:
+            window = Forms::get<TcgthForm>();
+            break;
+        case DocumentKind::Transfer:
+            window = Forms::get<TkcdbForm>();
+            break;
+        case DocumentKind::Loss:
+        case DocumentKind::Overage:
+            window = Forms::get<TbsbyForm>();
+            break;
     }
     window->ShowStored(*header);
 }

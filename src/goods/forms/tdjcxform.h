@@ -52,10 +52,10 @@ public:
     QPushButton *BitBtn4;   // 收款
     QPushButton *BitBtn6;   // 打印
     QGroupBox *GroupBox2;
-    QTableView *DBGrid1;    // headers
+    QTableView *DBGrid1;   // headers
     RowSetModel *DBGrid1Model;
     QGroupBox *GroupBox1;
-    QTableView *DBGrid2;    // lines of the current header
+    QTableView *DBGrid2;   // lines of the current header
     RowSetModel *DBGrid2Model;
 
     QWidget *TabSheet2;
@@ -68,10 +68,10 @@ public:
     QPushButton *BitBtn7;   // 查询
     QPushButton *BitBtn9;   // 打印
     QGroupBox *GroupBox4;
-    QTableView *DBGrid3;    // lines
+    QTableView *DBGrid3;   // lines
     RowSetModel *DBGrid3Model;
     QGroupBox *GroupBox3;
-    QTableView *DBGrid4;    // the header of the current line
+    QTableView *DBGrid4;   // the header of the current line
     RowSetModel *DBGrid4Model;
 
 public Q_SLOTS:
