@@ -56,13 +56,15 @@ struct PreparedCheckout {
     QString cardType;          // "折扣卡", "储值卡" or a count-card type name
     QString levelName;         // empty: none ("无")
     bool levelDiscountOn = false;
-    Money balance;             // stored value on the card
+    Money balance;             // stored value; for a count card its remaining uses
     qint64 points = 0;
-    qint64 countUses = 0;      // a count card's remaining uses, all items together
     QString photoPath;         // empty: none
     PaymentMode payment = PaymentMode::Cash;
     Rate goodsRate = 1;        // level rates of the member pass (kept for the window)
     Rate courtFeeRate = 1;
+    // a count-card member: 临时计次结帐单 holds the lines the card can pay and
+    // the window offers them (the count-card lines, then the combined payment)
+    bool countCardOffered = false;
 
     // ---- signing (签单优惠), once per checkout ----
     QString signerName;        // empty: nobody signed
