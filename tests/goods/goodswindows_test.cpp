@@ -287,3 +287,46 @@ TEST_F(GoodsWindowsTest, SuppliersAreSearchedEditedPrintedAndDeletedWithTheirDoc
     EXPECT_TRUE(w->Edit1->text().isEmpty());
     EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
 }
+
+TEST_F(GoodsWindowsTest, TheSupplierDialogMovesOnWithEnterButTheRemarkTakesNewLines)
+{
+    auto *dialog = Forms::get<TghsxxsForm>();
+    dialog->PrepareAdd();
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    QWidget *order[] = {dialog->Edit1, dialog->Edit2, dialog->Edit3, dialog->Edit4, dialog->Edit5, dialog->Memo1};
+    dialog->Edit1->setFocus();
+    for (int i = 0; i + 1 < 6; ++i) {
+        typeText(order[i], S("甲"));
+        QTest::keyClick(order[i], Qt::Key_Return);
+        EXPECT_TRUE(order[i + 1]->hasFocus()) << i;
+    }
+    typeText(dialog->Memo1, S("一"));
+    QTest::keyClick(dialog->Memo1, Qt::Key_Return);
+    typeText(dialog->Memo1, S("二"));
+    EXPECT_EQ(dialog->Memo1->toPlainText(), S("一\n二"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(Suppliers::Find(db(), S("甲")));   // Enter saved nothing
+    EXPECT_TRUE(prompts.messages.empty());
+    QTest::keyClick(dialog->Edit2, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(Suppliers::Find(db(), S("甲")));
+}
+
+TEST_F(GoodsWindowsTest, EnterInTheSupplierSearchRunsIt)
+{
+    Suppliers::Save(db(), true, {S("001"), S("华联批发"), {}, {}, {}, {}});
+    auto *w = Forms::get<TghsxxForm>();
+    w->PrepareWindow();
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->Edit1->setFocus();
+    typeText(w->Edit1, S("华联"));
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);   // typing alone filters nothing
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    EXPECT_EQ(column(w->DBGrid1, 0), QStringList{S("001")});
+    EXPECT_TRUE(w->isVisible());
+    QTest::keyClick(w->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->Edit1->text().isEmpty());
+}
