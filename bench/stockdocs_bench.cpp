@@ -120,7 +120,7 @@ int main(int argc, char **argv)
     print("saving a purchase of 10 lines", measure([&](int run) {
               StockDocumentRequest r;
               r.kind = DocumentKind::Purchase;
-              r.bizDate = Clock::today();
+              r.bizDate = fmtDate(Clock::today());
               r.supplier = QStringLiteral("供货商1");
               r.warehouse = QStringLiteral("二号库");
               r.handledBy = QStringLiteral("张三");

@@ -23,7 +23,7 @@ protected:
     {
         StockDocumentRequest r;
         r.kind = kind;
-        r.bizDate = Clock::today();
+        r.bizDate = fmtDate(Clock::today());
         r.supplier = TestStockDocs::kGenericSupplier;
         r.warehouse = S(destination);
         r.source = S("二号库");
