@@ -318,7 +318,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
     // windows of the checkout, goods and finance subsystems are not part of
     // this program yet
     const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐", "代金券管理", "超市销售",
-                              "商品管理", "财务管理", "消费明细"};
+                              "商品管理", "财务管理"};
     struct Expected {
         QAction *action;
         const char *window;
@@ -334,7 +334,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
         {main->ToolButton2, "TydglForm"}, {main->N20, "TydglForm"}, {main->N28, "TyddjlrForm"},
         {main->ToolButton5, "ThyglForm"},
         {main->ToolButton8, "TfsdxForm"},
-        {main->ToolButton6, "TyycxForm"},
+        {main->ToolButton6, "TyycxForm"}, {main->N29, "TxfmxForm"},
     };
     QList<QAction *> all = main->ToolBar1->actions();
     for (QAction *top : main->MainMenu1->actions())
