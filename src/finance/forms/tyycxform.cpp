@@ -1,6 +1,8 @@
 #include "finance/forms/tyycxform.h"
+#include "finance/forms/tbkxfmxform.h"
 #include "finance/forms/tfwstccxform.h"
 #include "finance/forms/tjzdcxform.h"
+#include "finance/forms/tlbxxcxform.h"
 #include "finance/forms/tsymxcxform.h"
 #include "ui/application.h"
 #include "ui/commands.h"
@@ -93,7 +95,11 @@ TyycxForm::TyycxForm()
     Image1->lower();
 }
 
-void TyycxForm::BitBtn1Click() { checkButtonRight(0); }
+void TyycxForm::BitBtn1Click()
+{
+    checkButtonRight(0);
+    openForToday<TlbxxcxForm>();
+}
 
 void TyycxForm::BitBtn2Click()
 {
@@ -101,7 +107,11 @@ void TyycxForm::BitBtn2Click()
     openForToday<TsymxcxForm>();
 }
 
-void TyycxForm::BitBtn3Click() { checkButtonRight(2); }
+void TyycxForm::BitBtn3Click()
+{
+    checkButtonRight(2);
+    openForToday<TbkxfmxForm>();
+}
 
 void TyycxForm::BitBtn4Click()
 {
