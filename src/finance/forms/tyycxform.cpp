@@ -4,6 +4,7 @@
 #include "finance/forms/tjzdcxform.h"
 #include "finance/forms/tlbxxcxform.h"
 #include "finance/forms/tsymxcxform.h"
+#include "finance/forms/tyybbform.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -136,6 +137,11 @@ void TyycxForm::BitBtn6Click()
 // shown here once it is part of the program.
 void TyycxForm::BitBtn7Click() { checkButtonRight(6); }
 
-// 营业报表: the daily and monthly business reports window is prepared for
-// today and shown here once it is part of the program.
-void TyycxForm::BitBtn8Click() { checkButtonRight(7); }
+// 营业报表: the daily and monthly business reports, prepared for today
+void TyycxForm::BitBtn8Click()
+{
+    checkButtonRight(7);
+    TyybbForm *w = Forms::get<TyybbForm>();
+    w->PrepareReports();
+    ShowModal(w);
+}
