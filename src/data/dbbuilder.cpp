@@ -20,7 +20,8 @@ QString readResource(const QString &name)
 
 QString SchemaScript()
 {
-    return readResource(QStringLiteral("part1.sql")) + readResource(QStringLiteral("part2.sql")) + IndexScript();
+    return readResource(QStringLiteral("part1.sql")) + readResource(QStringLiteral("part2.sql")) + IndexScript()
+        + readResource(QStringLiteral("uniqueindexes.sql"));
 }
 
 QString IndexScript() { return readResource(QStringLiteral("indexes.sql")); }
@@ -31,6 +32,14 @@ void EnsureIndexes(Database &db)
     // one that cannot be written (a read-only folder) works without them, only slower
     try {
         db.execScript(QStringLiteral("BEGIN;\n") + IndexScript() + QStringLiteral("\nCOMMIT;"));
+    } catch (const DbError &) {
+        db.rollbackIfActive();
+    }
+    // the keys on their own: a file from before whose rows break one still
+    // gets the plain indexes above
+    try {
+        db.execScript(QStringLiteral("BEGIN;\n") + readResource(QStringLiteral("uniqueindexes.sql"))
+                      + QStringLiteral("\nCOMMIT;"));
     } catch (const DbError &) {
         db.rollbackIfActive();
     }

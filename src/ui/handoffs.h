@@ -23,4 +23,7 @@ inline std::function<std::optional<Money>(const QString &memberNo, const QString
     rechargeFromCheckout;
 // sms: the SMS window opened on its typed-numbers page with these numbers
 inline std::function<void(const QStringList &phones)> openSmsWindowWithNumbers;
+// checkout: the on-account bills window, prepared for today and shown with
+// the caption "挂帐单查询" (the query hub's "挂帐单查询")
+inline std::function<void()> openOnAccountBills;
 }

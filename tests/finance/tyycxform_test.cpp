@@ -1,0 +1,133 @@
+// The query hub: each button asks the right of its own function and opens its
+// query window prepared for today.
+#include "fixture.h"
+#include "data/session.h"
+#include "finance/forms/tyycxform.h"
+#include "ui/commands.h"
+#include "ui/formregistry.h"
+#include "ui/handoffs.h"
+#include "ui/modal.h"
+
+#include <QPushButton>
+
+namespace {
+struct ButtonCase {
+    int index;
+    const char *caption;
+    const char *right;
+    const char *window;   // the window it shows; empty: not part of this program yet
+};
+const ButtonCase kCases[] = {
+    {0, "来宾信息查询", "来宾信息查询", ""},
+    {1, "收银明细查询", "收银明细查询", "TsymxcxForm"},
+    {2, "宾客消费明细", "宾客消费明细", ""},
+    {3, "结账单查询", "结帐单查询", "TjzdcxForm"},
+    {4, "陪练提成查询", "陪练提成查询", "TfwstccxForm"},
+    {5, "挂帐单查询", "挂帐单查询", ""},
+    {6, "商品消费统计", "商品消费统计", ""},
+    {7, "营业报表", "营业报表", ""},
+};
+}
+
+class TyycxFormTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        hub = Forms::get<TyycxForm>();
+        SetModalRunner([this](QDialog *d) {
+            shown << QString::fromLatin1(d->metaObject()->className());
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        SetModalRunner({});
+        HandOffs::openOnAccountBills = {};
+        DbTest::TearDown();
+    }
+    QPushButton *button(int i) const
+    {
+        QPushButton *all[8] = {hub->BitBtn1, hub->BitBtn2, hub->BitBtn3, hub->BitBtn4,
+                               hub->BitBtn5, hub->BitBtn6, hub->BitBtn7, hub->BitBtn8};
+        return all[i];
+    }
+    void right(const QString &function, bool allowed)
+    {
+        db().exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
+                                 "values ('收银员','营业查询',:f,:a)"),
+                  {{QStringLiteral("f"), function}, {QStringLiteral("a"), allowed ? 1 : 0}});
+    }
+    TyycxForm *hub = nullptr;
+    QStringList shown;
+};
+
+TEST_F(TyycxFormTest, TheToolButtonShowsTheHubWithItsEightButtonsInTwoColumns)
+{
+    ASSERT_TRUE(Commands::run(QStringLiteral("营业查询")));
+    EXPECT_EQ(shown, QStringList{"TyycxForm"});
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("营业查询"));
+    hub->show();
+    for (const ButtonCase &c : kCases) {
+        QPushButton *b = button(c.index);
+        EXPECT_EQ(b->objectName(), QStringLiteral("BitBtn%1").arg(c.index + 1));
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(b->size(), QSize(140, 40));
+        EXPECT_FALSE(b->autoDefault());
+        // odd numbers left, even right, top to bottom
+        if (c.index % 2) {
+            EXPECT_GT(b->x(), button(c.index - 1)->x());
+        } else if (c.index > 0) {
+            EXPECT_GT(b->y(), button(c.index - 2)->y());
+        }
+    }
+    hub->hide();
+}
+
+TEST_F(TyycxFormTest, EachButtonRefusesAStoredFalseRightNamingItsFunction)
+{
+    Session::setOperatorName(QStringLiteral("收银员"));
+    for (const ButtonCase &c : kCases)
+        right(QString::fromUtf8(c.right), false);
+    bool onAccountOpened = false;
+    HandOffs::openOnAccountBills = [&] { onAccountOpened = true; };
+    for (const ButtonCase &c : kCases) {
+        prompts.clear();
+        shown.clear();
+        button(c.index)->click();
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.caption;
+        EXPECT_EQ(prompts.last(), QStringLiteral("对不起，您无权进行%1操作！").arg(QString::fromUtf8(c.right)));
+        EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
+        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("提示信息"));
+        EXPECT_TRUE(shown.isEmpty()) << c.caption;
+    }
+    EXPECT_FALSE(onAccountOpened);
+}
+
+TEST_F(TyycxFormTest, AnAllowedOrMissingRightAndTheSuperUserOpenTheQueries)
+{
+    bool onAccountOpened = false;
+    for (const char *op : {"超级用户", "收银员", "前台"}) {
+        Session::setOperatorName(QString::fromUtf8(op));
+        if (QString::fromUtf8(op) == QStringLiteral("收银员"))
+            for (const ButtonCase &c : kCases)
+                right(QString::fromUtf8(c.right), true);
+        for (const ButtonCase &c : kCases) {
+            prompts.clear();
+            shown.clear();
+            onAccountOpened = false;
+            HandOffs::openOnAccountBills = [&] { onAccountOpened = true; };
+            button(c.index)->click();
+            EXPECT_TRUE(prompts.messages.empty()) << op << " " << c.caption << ": " << prompts.last().toStdString();
+            const QString window = QString::fromUtf8(c.window);
+            EXPECT_EQ(shown, window.isEmpty() ? QStringList{} : QStringList{window}) << op << " " << c.caption;
+            EXPECT_EQ(onAccountOpened, c.index == 5) << op << " " << c.caption;
+        }
+    }
+    // an empty slot: the on-account window is not part of the program, nothing happens
+    HandOffs::openOnAccountBills = {};
+    prompts.clear();
+    hub->BitBtn6->click();
+    EXPECT_TRUE(prompts.messages.empty());
+}
