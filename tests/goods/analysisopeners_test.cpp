@@ -2,11 +2,12 @@
 // statistics: the operator's right first, then the prepared window, modally.
 #include "analysisgoods.h"
 #include "data/session.h"
-#include "finance/forms/tspxftjform.h"
+#include "finance/forms/tyycxform.h"
 #include "goods/forms/tcbfxform.h"
 #include "goods/forms/tdqkccxform.h"
 #include "goods/forms/tkcbjform.h"
 #include "settings/operators.h"
+#include "ui/formregistry.h"
 #include "ui/modal.h"
 
 #include <QCursor>
@@ -36,7 +37,7 @@ TEST_F(AnalysisOpenersTest, EachOpenerChecksItsRightBeforePreparingAnything)
         {TdqkccxForm::OpenFromHub, "当前库存查询", "对不起，您无权进行库存查询操作！"},
         {TcbfxForm::OpenFromHub, "成本分析", "对不起，您无权进行成本分析操作！"},
         {TkcbjForm::OpenFromHub, "库存报警", "对不起，您无权进行库存报警操作！"},
-        {TspxftjForm::OpenFromHub, "商品消费统计", "对不起，您无权进行商品消费统计操作！"},
+        {[] { Forms::get<TyycxForm>()->BitBtn7Click(); }, "商品消费统计", "对不起，您无权进行商品消费统计操作！"},
     };
     AddOperator(db(), S("收银员"), S("123"));   // every right refused
     QStringList shown;

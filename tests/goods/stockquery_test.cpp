@@ -157,3 +157,84 @@ TEST_F(StockQueryTest, TheReportNamesTheWarehouseAndSumsTheShownCents)
     EXPECT_NEAR(page.margins.left(), 17, 1e-9);
     EXPECT_NEAR(page.margins.bottom(), 10, 1e-9);
 }
+
+// Documents on file: the strip sums each kind in the range over every
+// warehouse; sales at checkout never count.
+#include "data/clock.h"
+#include "goods/stockdocs.h"
+#include "goods/warehouses.h"
+
+namespace {
+class StockMovementTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        Warehouses::Save(db(), true, S("001"), S("二号库"));
+        TestStockDocs::AddItem(db(), S("B01"), S("矿泉水"), "2");
+        TestStockDocs::AddItem(db(), S("B02"), S("可乐"), "3");
+        using TestStockDocs::Doc;
+        const auto doc = [](DocumentKind kind, const QString &warehouse = kMainWarehouse) {
+            Doc d;
+            d.kind = kind;
+            d.warehouse = warehouse;
+            return d;
+        };
+        // the day before: outside today's range
+        at("2026-12-25 23:59:59", doc(DocumentKind::Purchase), "B01", "100");
+        at("2026-12-26 00:00:00", doc(DocumentKind::Purchase), "B01", "24");
+        at("2026-12-26 09:30:00", doc(DocumentKind::Purchase, S("二号库")), "B01", "6.5");
+        at("2026-12-26 10:00:00", doc(DocumentKind::Return), "B01", "2");
+        Doc transfer = doc(DocumentKind::Transfer, S("二号库"));
+        transfer.source = kMainWarehouse;
+        at("2026-12-26 11:00:00", transfer, "B01", "5");
+        Doc back = doc(DocumentKind::Transfer);
+        back.source = S("二号库");
+        at("2026-12-26 12:00:00", back, "B01", "1.25");
+        at("2026-12-26 13:00:00", doc(DocumentKind::Loss), "B01", "0.5");
+        at("2026-12-26 23:59:59", doc(DocumentKind::Overage, S("二号库")), "B01", "0.125");
+        at("2026-12-27 00:00:00", doc(DocumentKind::Loss), "B01", "7");
+        at("2026-12-26 14:00:00", doc(DocumentKind::Purchase), "B02", "3");
+        // a sale at checkout lowers the stock but is no document
+        Transaction tx(db());
+        TakeSoldStock(db(), S("B01"), Q("4"));
+        tx.commit();
+        Clock::setFixed(QDateTime(QDate(2026, 12, 26), QTime(15, 0)));
+    }
+    void at(const char *time, const TestStockDocs::Doc &doc, const char *code, const char *quantity)
+    {
+        Clock::setFixed(QDateTime::fromString(S(time), S("yyyy-MM-dd HH:mm:ss")));
+        TestStockDocs::Save(db(), doc, {TestStockDocs::Line(db(), S(code), "1", quantity)});
+    }
+    QStringList strip(TdqkccxForm *w) const
+    {
+        return {w->Label14->text(), w->Label15->text(), w->Label16->text(), w->Label17->text(),
+                w->Label18->text(), w->Label19->text(), w->Label20->text()};
+    }
+};
+}
+
+TEST_F(StockMovementTest, TheStripSumsEachKindOfTheRangeWhateverTheWarehouse)
+{
+    auto *w = Forms::get<TdqkccxForm>();
+    w->Prepare(QDate(2026, 12, 26));
+    // stock: 100 + 24 + 6.5 - 2 - 0.5 + 0.125 - 7 - 4 sold = 117.125
+    EXPECT_EQ(strip(w), (QStringList{"矿泉水", "117.125", "30.50", "2.00", "6.25", "0.50", "0.12"}));
+    // the one-warehouse view: that warehouse's stock beside the all-warehouse movements
+    ASSERT_GE(w->ComboBox1->findText(S("二号库")), 0) << w->ComboBox1->count();
+    w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(S("二号库")));
+    w->BitBtn1Click();
+    EXPECT_EQ(strip(w), (QStringList{"矿泉水", "10.375", "30.50", "2.00", "6.25", "0.50", "0.12"}));
+    // a click on another row fills the strip for it
+    w->ComboBox1->setCurrentIndex(0);
+    w->BitBtn1Click();
+    w->DBGrid1CellClick(1);
+    EXPECT_EQ(strip(w), (QStringList{"可乐", "3", "3.00", "0.00", "0.00", "0.00", "0.00"}));
+    // a wider range; the list keeps the present stock
+    w->DateEdit1->setDate(QDate(2026, 12, 25));
+    w->DateEdit2->setDate(QDate(2026, 12, 27));
+    w->DBGrid1CellClick(0);
+    EXPECT_EQ(strip(w), (QStringList{"矿泉水", "117.125", "130.50", "2.00", "6.25", "7.50", "0.12"}));
+    EXPECT_EQ(ItemMovements(db(), S("B01"), QueryDayPeriod(QDate(2026, 12, 26))),
+              (QVector<Quantity>{Q("30.5"), Q("2"), Q("6.25"), Q("0.5"), Q("0.125")}));
+}

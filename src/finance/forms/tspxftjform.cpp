@@ -10,9 +10,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
-#include "ui/modal.h"
 #include "ui/refusals.h"
-#include "ui/rightcheck.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -167,15 +165,10 @@ TspxftjForm::TspxftjForm()
         connect(e, &QLineEdit::returnPressed, this, guarded(&TspxftjForm::SpeedButton4Click));
 }
 
-void TspxftjForm::OpenFromHub()
+void TspxftjForm::PrepareForToday()
 {
-    CheckRight(QStringLiteral("商品消费统计"));
-    TspxftjForm *w = Forms::get<TspxftjForm>();
-    {
-        WaitCursor wait;
-        w->Prepare(Clock::today());
-    }
-    ShowModal(w);
+    WaitCursor wait;
+    Prepare(Clock::today());
 }
 
 void TspxftjForm::Prepare(const QDate &today)

@@ -19,8 +19,9 @@ class TspxftjForm : public QDialog {
 public:
     TspxftjForm();
 
-    // The query hub's "商品消费统计": the right, Prepare, the modal show.
-    static void OpenFromHub();
+    // What the query hub's "商品消费统计" prepares after its right: Prepare for
+    // today under the wait cursor, restored before the window is shown.
+    void PrepareForToday();
     // Both ranges today from "00:00:00" to "23:59:59", both names emptied,
     // today's roll-up and lines, the first tab.
     void Prepare(const QDate &today);
