@@ -172,8 +172,11 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
         if (paid && p.member)
             r.pointsAdded = AddMemberSpend(db, memberNo, spend).pointsAdded;
         if (p.member)
-            if (const auto m = FindMember(db, memberNo))
+            if (const auto m = FindMember(db, memberNo)) {
                 r.memberPhone = m->phone;
+                r.memberCardType = m->cardType;
+                r.memberBalance = m->balance;
+            }
         tx.commit();
     } catch (const StoredValueShort &e) {
         CheckoutResult asked;

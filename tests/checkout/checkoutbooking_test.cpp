@@ -286,6 +286,8 @@ TEST_F(CheckoutBookingTest, StoredValuePaysFromTheBalanceAsStoredAndIsRefusedWhe
     const CheckoutResult r = BookCheckout(db(), p, paying(p));
     ASSERT_TRUE(r.booked);
     EXPECT_EQ(r.balanceFound, Y("25"));
+    EXPECT_EQ(r.memberBalance, Y("25"));   // the receipt's card line after the booking
+    EXPECT_EQ(r.memberCardType, S("储值卡"));
     const Member m = FindMember(db(), S("M1")).value();
     EXPECT_EQ(m.balance, Y("25"));
     EXPECT_EQ(m.totalConsumed, Y("95"));
