@@ -317,7 +317,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
     AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C");
     // windows of the checkout, goods and finance subsystems are not part of
     // this program yet
-    const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐", "超市销售",
+    const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐",
                               "商品管理", "消费明细"};
     struct Expected {
         QAction *action;
@@ -333,7 +333,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
         {main->N30, "TxgdjForm"}, {main->N31, "TthspForm"}, {main->N32, "TspztForm"}, {main->N33, "TbtjsForm"},
         {main->ToolButton2, "TydglForm"}, {main->N20, "TydglForm"}, {main->N28, "TyddjlrForm"},
         {main->ToolButton5, "ThyglForm"},
-        {main->ToolButton8, "TfsdxForm"}, {main->N24, "TdjqglForm"},
+        {main->ToolButton8, "TfsdxForm"}, {main->N24, "TdjqglForm"}, {main->N35, "TcsxsForm"},
         {main->ToolButton6, "TyycxForm"}, {main->ToolButton10, "TcwzhglForm"},
     };
     QList<QAction *> all = main->ToolBar1->actions();
