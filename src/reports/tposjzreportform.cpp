@@ -47,12 +47,12 @@ Report::Layout TposjzreportForm::layout(const PosReceipt &r)
             << HLine(0, 28.0, kLineLength, LineStyle::DashDotDot);
 
     l.columnHeader.height = 5.3;
-    l.columnHeader << Label(0, 1.3, QStringLiteral("项目名称")) << Label(26.0, 1.3, QStringLiteral("数量"))
-                   << Label(36.0, 1.3, QStringLiteral("金额"));
+    l.columnHeader << Label(0, 1.3, QStringLiteral("项目名称")) << Label(24.0, 1.3, QStringLiteral("数量"))
+                   << Label(37.0, 1.3, QStringLiteral("金额"));
 
     l.detail.height = 5.3;
-    l.detail << Field(0, 1.3, 25.0, kItem).cut() << Field(26.0, 1.3, 9.5, kQuantity).cut()
-             << Field(36.0, 1.3, 0, kAmount, Fmt::Money);
+    l.detail << Field(0, 1.3, 23.5, kItem).cut() << Field(24.0, 1.3, 12.0, kQuantity).cut()
+             << Field(37.0, 1.3, 0, kAmount, Fmt::Money);
 
     const Money balance = walkIn(r.memberNo) ? Money() : r.balance;
     l.summary.height = 27.0;
