@@ -9,6 +9,7 @@
 #include "checkout/forms/tcsxsform.h"
 #include "checkout/forms/tposjzform.h"
 #include "countersalefixture.h"
+#include "data/dailynumber.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "reports/forms/tzembpreview.h"
@@ -257,6 +258,34 @@ TEST_F(PosWindowTest, EscapeLeavesTheSaleAndAnUntickedBoxPrintsNothing)
     EXPECT_TRUE(receipt() == nullptr);
     // the box keeps its state for the next sale
     EXPECT_FALSE(pos->CheckBox1->isChecked());
+}
+
+TEST_F(PosWindowTest, TheDaysLastNumberIsBookedAndTheNextSaleRefused)
+{
+    // the counter row as 9998 earlier sales of the day leave it
+    db().exec(S("insert into [销售单号] ([开单日期],[单据号]) values ('2026-12-21','PK202612219998')"));
+    const int result = sale([&] { line("101", "1"); },
+                            [&] {
+                                EXPECT_EQ(pos->Label8->text(), S("PK202612219999"));
+                                pos->BitBtn1->click();
+                            });
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_TRUE(ReadCheckoutBill(db(), S("PK202612219999")).has_value());
+    // the reset finds no number left: it says so and the booked lines are gone
+    EXPECT_EQ(prompts.last(), kDailyNumberExhausted);
+    EXPECT_TRUE(f->ShownLines().isEmpty());
+    EXPECT_EQ(count(S("临时销售单")), 0);
+    // and the next opening shows the refusal instead of the window
+    prompts.clear();
+    bool shown = false;
+    SetModalRunner([&](QDialog *) {
+        shown = true;
+        return 0;
+    });
+    Commands::run(S("超市销售"));
+    SetModalRunner({});
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(prompts.last(), kDailyNumberExhausted);
 }
 
 }

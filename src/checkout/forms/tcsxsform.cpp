@@ -255,15 +255,9 @@ void TcsxsForm::walkIn()
 
 bool TcsxsForm::ResetSale()
 {
-    QString number;
-    try {
-        number = PeekDailyNumber(DB(), DailySeries::Sale, Clock::today());
-    } catch (const Refusal &r) {
-        ShowRefusal(r);
-        return false;
-    }
+    // the lines go first: after a booking they must never stay for a second one
     walkIn();
-    Edit3->setText(number);
+    Edit3->clear();
     Edit4->clear();
     Edit5->setText(QStringLiteral("1"));
     ClearSaleLines(DB());
@@ -271,6 +265,12 @@ bool TcsxsForm::ResetSale()
     Edit1->setEnabled(true);
     closePicker();
     Panel2->hide();
+    try {
+        Edit3->setText(PeekDailyNumber(DB(), DailySeries::Sale, Clock::today()));
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
+        return false;
+    }
     return true;
 }
 

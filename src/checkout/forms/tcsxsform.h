@@ -26,7 +26,8 @@ public:
     // the number it would get, shown modally.
     void OpenSale();
     // A fresh, empty walk-in sale with the next number (also after a booking).
-    // False when the day has no number left (the refusal was shown).
+    // False when the day has no number left: the refusal was shown and the
+    // sale is emptied all the same.
     bool ResetSale();
 
     bool IsPickerShown() const;
