@@ -43,6 +43,9 @@ CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_BillNo] ON [结帐清单] ([帐�
 -- CheckoutBillNumber: the numbers issued on a day
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBillNumber_Day] ON [结帐单号] ([开单日期], [单据号]);
 
+-- SaleNumber: the counter-sale numbers issued on a day
+CREATE INDEX IF NOT EXISTS [ix_SaleNumber_Day] ON [销售单号] ([开单日期], [单据号]);
+
 -- ShiftHandover: the handovers by time, the latest first
 CREATE INDEX IF NOT EXISTS [ix_ShiftHandover_Time] ON [交班信息] ([交班时间]);
 
