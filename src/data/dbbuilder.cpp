@@ -20,7 +20,8 @@ QString readResource(const QString &name)
 
 QString SchemaScript()
 {
-    return readResource(QStringLiteral("part1.sql")) + readResource(QStringLiteral("part2.sql")) + IndexScript();
+    return readResource(QStringLiteral("part1.sql")) + readResource(QStringLiteral("part2.sql")) + IndexScript()
+        + readResource(QStringLiteral("uniqueindexes.sql"));
 }
 
 QString IndexScript() { return readResource(QStringLiteral("indexes.sql")); }
@@ -33,6 +34,17 @@ void EnsureIndexes(Database &db)
         db.execScript(QStringLiteral("BEGIN;\n") + IndexScript() + QStringLiteral("\nCOMMIT;"));
     } catch (const DbError &) {
         db.rollbackIfActive();
+    }
+    // each key on its own: a file from before whose rows break one still
+    // gets the plain indexes above and the other keys
+    const QStringList lines = readResource(QStringLiteral("uniqueindexes.sql")).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (!line.startsWith(QStringLiteral("CREATE ")))
+            continue;
+        try {
+            db.execScript(line);
+        } catch (const DbError &) {
+        }
     }
 }
 

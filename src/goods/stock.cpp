@@ -61,6 +61,16 @@ Quantity WarehouseStock(Database &db, const QString &itemCode, const QString &wa
                   {{QStringLiteral("c"), itemCode}, {QStringLiteral("w"), warehouse}}));
 }
 
+void ChangeItemStock(Database &db, const QString &itemCode, Quantity change)
+{
+    requireBooking(db);
+    const auto item = readItem(db, itemCode);
+    if (!item)
+        return;
+    db.exec(QStringLiteral("update [商品信息] set [当前库存]=:kc where [项目编码]=:c"),
+            {{QStringLiteral("kc"), (item->stock + change).stored()}, {QStringLiteral("c"), itemCode}});
+}
+
 void TakeSoldStock(Database &db, const QString &itemCode, Quantity quantity)
 {
     requireBooking(db);

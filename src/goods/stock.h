@@ -24,6 +24,11 @@ void ApplyStockChange(Database &db, const QString &itemCode, const QString &ware
 // The stock an item has in a warehouse; 0 without a row.
 Quantity WarehouseStock(Database &db, const QString &itemCode, const QString &warehouse);
 
+// The item's total stock (当前库存) moves by the signed change; nothing
+// happens when the item is no longer on file. The stock documents move the
+// total this way beside their warehouse rows.
+void ChangeItemStock(Database &db, const QString &itemCode, Quantity change);
+
 // A sold line of a checkout or counter sale: the item's sales total rises by
 // the quantity and, when the item is stock-tracked (进货标记), its total stock
 // and its "主仓库" row fall by it. A missing item counts as not tracked and

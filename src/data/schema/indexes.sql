@@ -46,7 +46,7 @@ CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_BillNo] ON [结帐清单] ([帐�
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_EndTime] ON [结帐清单] ([消费结束时间]);
 
 -- CheckoutBillNumber: the numbers issued on a day
-CREATE INDEX IF NOT EXISTS [ix_CheckoutBillNumber_Day] ON [结帐单号] ([开单日期]);
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBillNumber_Day] ON [结帐单号] ([开单日期], [单据号]);
 
 -- ShiftHandover: the handovers by time, the latest first
 CREATE INDEX IF NOT EXISTS [ix_ShiftHandover_Time] ON [交班信息] ([交班时间]);
@@ -61,3 +61,23 @@ CREATE INDEX IF NOT EXISTS [ix_MemberTransfer_Time] ON [会员转帐] ([转帐�
 CREATE INDEX IF NOT EXISTS [ix_PointsRedemption_Member] ON [兑换商品记录] ([会员编号]);
 CREATE INDEX IF NOT EXISTS [ix_PointsRedemption_Time] ON [兑换商品记录] ([兑换时间]);
 CREATE INDEX IF NOT EXISTS [ix_MemberCountBalance_Member] ON [会员计次信息] ([会员编号]);
+
+-- StockDocumentItem: the lines of a document, the lines picked in a period, a supplier's lines
+CREATE INDEX IF NOT EXISTS [ix_StockDocumentItem_DocNo] ON [单据明细] ([货单编号]);
+CREATE INDEX IF NOT EXISTS [ix_StockDocumentItem_Time] ON [单据明细] ([时间]);
+CREATE INDEX IF NOT EXISTS [ix_StockDocumentItem_Supplier] ON [单据明细] ([单位名称]);
+-- StockDocument: a supplier's documents (its account history), the documents of a period
+CREATE INDEX IF NOT EXISTS [ix_StockDocument_Supplier] ON [单据汇总] ([单位名称], [登记时间]);
+CREATE INDEX IF NOT EXISTS [ix_StockDocument_BizDate] ON [单据汇总] ([日期]);
+
+-- Stock document counters: the highest number issued on a day
+CREATE INDEX IF NOT EXISTS [ix_PurchaseNumber_Day] ON [进货单号] ([开单日期], [单据号]);
+CREATE INDEX IF NOT EXISTS [ix_ReturnNumber_Day] ON [退货单号] ([开单日期], [单据号]);
+CREATE INDEX IF NOT EXISTS [ix_TransferNumber_Day] ON [调拨单号] ([开单日期], [单据号]);
+CREATE INDEX IF NOT EXISTS [ix_LossGainNumber_Day] ON [损溢单号] ([开单日期], [单据号]);
+
+-- CheckoutBillItem: the lines entered in a period (cost analysis, goods sales statistics)
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_ConsumeTime] ON [结帐清单] ([入帐时间]);
+
+-- StockDocumentItem: one item's document lines of a period (the stock query's movements)
+CREATE INDEX IF NOT EXISTS [ix_StockDocumentItem_ItemTime] ON [单据明细] ([项目编码], [时间]);

@@ -1,0 +1,97 @@
+#include "finance/dailyrevenue.h"
+
+#include <QMap>
+
+const QStringList &RevenueMoneyColumns()
+{
+    static const QStringList c{QStringLiteral("消费金额"), QStringLiteral("优惠金额"), QStringLiteral("实收金额"),
+                               QStringLiteral("签单/抹零"), QStringLiteral("现金"), QStringLiteral("储值卡"),
+                               QStringLiteral("代金券"), QStringLiteral("信用卡"), QStringLiteral("计次卡")};
+    return c;
+}
+
+QString BillStateText(BillStates states)
+{
+    switch (states) {
+    case BillStates::Settled: return QStringLiteral("已结帐");
+    case BillStates::OnAccount: return QStringLiteral("挂帐");
+    case BillStates::Free: return QStringLiteral("免费");
+    case BillStates::All: break;
+    }
+    return QString();
+}
+
+RowSet PaidBills(Database &db, const QueryPeriod &period)
+{
+    return db.query(QStringLiteral("select [帐单号],[场地号],[进场时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
+                                   "[结帐状态],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款人],[收款时间] "
+                                   "from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
+                                   "order by [收款时间], rowid"),
+                    {{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}});
+}
+
+RowSet BillsInState(const RowSet &bills, BillStates states)
+{
+    const QString state = BillStateText(states);
+    if (state.isEmpty())
+        return bills;
+    RowSet out;
+    out.columns = bills.columns;
+    const int c = bills.column(QStringLiteral("结帐状态"));
+    for (const auto &row : bills.rows)
+        if (row.at(c).toString().compare(state, Qt::CaseInsensitive) == 0)
+            out.rows.push_back(row);
+    return out;
+}
+
+QueryPeriod DaysFromTyped(const QString &fromDate, const QString &toDate)
+{
+    return QueryPeriodFromTyped(fromDate, QStringLiteral("00:00:00"), toDate, QStringLiteral("23:59:59"));
+}
+
+RowSet BuildDailyRevenue(Database &db, const QueryPeriod &period, BillStates states)
+{
+    const QStringList &money = RevenueMoneyColumns();
+    QString where = QStringLiteral("[收款时间]>=:time1 and [收款时间]<=:time2");
+    Params p{{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}};
+    if (!BillStateText(states).isEmpty()) {
+        where += QStringLiteral(" and [结帐状态]=:zt");
+        p.insert(QStringLiteral("zt"), BillStateText(states));
+    }
+    QStringList cols;
+    for (const QString &c : money)
+        cols << QLatin1Char('[') + c + QLatin1Char(']');
+    const RowSet bills =
+        db.query(QStringLiteral("select substr([收款时间],1,10) as [结算日期],%1 from [结帐单] where %2")
+                     .arg(cols.join(QLatin1Char(',')), where),
+                 p);
+
+    QMap<QString, QVector<Money>> days;   // ordered by day
+    for (int i = 0; i < bills.size(); ++i) {
+        QVector<Money> &sums = days[bills.text(i, QStringLiteral("结算日期"))];
+        sums.resize(money.size());
+        for (int c = 0; c < money.size(); ++c)
+            sums[c] += Money::fromRaw(bills.value(i, c + 1).toLongLong());
+    }
+
+    QStringList names{QStringLiteral("jsrq")};
+    for (int c = 0; c < money.size(); ++c)
+        names << QStringLiteral("m%1").arg(c);
+    const QString insert = QStringLiteral("insert into [月营业报表] ([结算日期],%1) values (:%2)")
+                               .arg(cols.join(QLatin1Char(',')), names.join(QStringLiteral(",:")));
+    Transaction tx(db);
+    db.exec(QStringLiteral("delete from [月营业报表]"));
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        Params row{{QStringLiteral("jsrq"), it.key()}};
+        for (int c = 0; c < money.size(); ++c)
+            row.insert(names[c + 1], QVariant::fromValue(it.value()[c]));
+        db.exec(insert, row);
+    }
+    tx.commit();
+    return DailyRevenueRows(db);
+}
+
+RowSet DailyRevenueRows(Database &db)
+{
+    return db.query(QStringLiteral("select * from [月营业报表] order by [结算日期]"));
+}

@@ -1,0 +1,548 @@
+#include "finance/forms/tcwzhglform.h"
+#include "data/clock.h"
+#include "data/notifier.h"
+#include "data/period.h"
+#include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
+#include "finance/businessstatement.h"
+#include "finance/forms/tfyszform.h"
+#include "finance/forms/tsrszform.h"
+#include "finance/payables.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/tfysrhzreportform.h"
+#include "reports/tfysrmxreportform.h"
+#include "reports/tjyqkreportform.h"
+#include "reports/tysyfhzreportform.h"
+#include "ui/application.h"
+#include "ui/commands.h"
+#include "ui/datefield.h"
+#include "ui/dialogkit.h"
+#include "ui/formregistry.h"
+#include "ui/grid.h"
+#include "ui/modal.h"
+#include "ui/refusals.h"
+#include "ui/skin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <functional>
+
+VARNEL_REGISTER_FORM(TcwzhglForm);
+
+VARNEL_COMMAND(finance, "财务管理", [] {
+    TcwzhglForm *w = Forms::get<TcwzhglForm>();
+    w->PrepareFinanceWindow();
+    ShowModal(w);
+});
+
+namespace {
+const QString kNoItem = QStringLiteral("XXXYYYZZZ");
+
+// The grid drawing of the finance window: no row shading, the selected cell
+// green with red text, the text of other cells in the colour the row asks for.
+class RowColourDelegate : public GridDelegate {
+public:
+    RowColourDelegate(std::function<QColor(int row)> colour, QObject *parent)
+        : GridDelegate(GridColours{}, parent), m_colour(std::move(colour))
+    {
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->fillRect(opt.rect, selected ? colours().selectedFill : QColor(Qt::white));
+        opt.state &= ~QStyle::State_Selected;
+        opt.backgroundBrush = Qt::NoBrush;
+        opt.palette.setColor(QPalette::Text, selected ? colours().selectedText : m_colour(index.row()));
+        QStyledItemDelegate::paint(painter, opt, index);
+        DrawCellLines(painter, opt.rect, colours().line);
+    }
+
+private:
+    std::function<QColor(int)> m_colour;
+};
+
+QTableView *grid(const QString &name)
+{
+    auto *g = new QTableView;
+    g->setObjectName(name);
+    SetupGrid(g, false);
+    return g;
+}
+
+// titles are never cut, nor the values of the columns in wholeValues
+void widths(QTableView *g, const QList<int> &w, const QList<int> &wholeValues = {})
+{
+    g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    SetColumnWidthsShowing(g, w, wholeValues);
+}
+
+QLabel *label(const QString &text, const QString &name)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton *speedButton(const QString &caption, const QString &name)
+{
+    QPushButton *b = NamedButton(caption, name);
+    b->setFlat(true);
+    return b;
+}
+
+DateField *dateField(const QString &name)
+{
+    auto *d = new DateField;
+    d->setObjectName(name);
+    return d;
+}
+
+template <class F> void onClick(QPushButton *b, QObject *ctx, F f)
+{
+    QObject::connect(b, &QPushButton::clicked, ctx, [f] { RunGuarded(f); });
+}
+
+// Enter in a date box runs the tab's query.
+template <class F> void onEnter(DateField *d, QObject *ctx, F f)
+{
+    QObject::connect(d->lineEdit(), &QLineEdit::returnPressed, ctx, [f] { RunGuarded(f); });
+}
+
+void showDateRefusal(const Refusal &r, DateField *from, DateField *to)
+{
+    ShowRefusal(r, {{PeriodFromDateField, from->lineEdit()}, {PeriodToDateField, to->lineEdit()}});
+}
+
+QString rangeText(const DayRange &r) { return r.from + QStringLiteral(" 至 ") + r.to; }
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+}
+
+TcwzhglForm::TcwzhglForm()
+{
+    setObjectName(QStringLiteral("cwzhglForm"));
+    setWindowTitle(QStringLiteral("财务管理"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    m_summary = new RowSetModel(this);
+    m_summary->setMoneyColumns({QStringLiteral("总金额")});
+    m_entries = new RowSetModel(this);
+    m_entries->setMoneyColumns({QStringLiteral("金额")});
+    m_statement = new RowSetModel(this);
+    m_detail = new RowSetModel(this);
+    m_detail->setMoneyColumns({QStringLiteral("金额")});
+    m_documents = new RowSetModel(this);
+    m_documents->setMoneyColumns({QStringLiteral("应付帐款"), QStringLiteral("已付帐款"), QStringLiteral("应收帐款"),
+                                  QStringLiteral("已收帐款")});
+    m_lines = new RowSetModel(this);
+    m_lines->setMoneyColumns({QStringLiteral("单价"), QStringLiteral("金额")});
+
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(summaryPage(), QStringLiteral("费用及收入统计表"));
+    PageControl1->addTab(statementPage(), QStringLiteral("经营情况统计表"));
+    PageControl1->addTab(payablesPage(), QStringLiteral("应收应付表"));
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(PageControl1);
+    NoAutoDefaultButtons(this);
+    resize(900, 600);
+}
+
+QWidget *TcwzhglForm::summaryPage()
+{
+    auto *page = new QWidget;
+    SpeedButton1 = speedButton(QStringLiteral("增加费用"), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = speedButton(QStringLiteral("增加收入"), QStringLiteral("SpeedButton2"));
+    SpeedButton4 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton4"));
+    SpeedButton5 = speedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton5"));
+    Label3 = label(QStringLiteral("统计日期："), QStringLiteral("Label3"));
+    DateEdit1 = dateField(QStringLiteral("DateEdit1"));
+    Label4 = label(QStringLiteral("至"), QStringLiteral("Label4"));
+    DateEdit2 = dateField(QStringLiteral("DateEdit2"));
+    Label21 = label(QStringLiteral("项目类型："), QStringLiteral("Label21"));
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    BitBtn5 = NamedButton(QStringLiteral("查询"), QStringLiteral("BitBtn5"));
+    DBGrid1 = grid(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(m_summary);
+    Panel3 = new QLabel;
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setAlignment(Qt::AlignCenter);
+    Panel3->setMinimumHeight(22);
+    KeepOwnColour(Panel3, QColor(kMoneyGreen[0], kMoneyGreen[1], kMoneyGreen[2]));
+    DBGrid2 = grid(QStringLiteral("DBGrid2"));
+    DBGrid2->setModel(m_entries);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N1 = PopupMenu1->addAction(QStringLiteral("费用及收入统计表"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = PopupMenu1->addAction(QStringLiteral("费用及收入明细表"));
+    N2->setObjectName(QStringLiteral("N2"));
+
+    auto *bar = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton5})
+        bar->addWidget(w);
+    bar->addSpacing(20);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, DateEdit1, Label4, DateEdit2, Label21, ComboBox1, BitBtn5})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(bar);
+    v->addWidget(DBGrid1, 3);
+    v->addWidget(Panel3);
+    v->addWidget(DBGrid2, 2);
+
+    onClick(BitBtn5, this, [this] { BitBtn5Click(); });
+    onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    onClick(SpeedButton4, this, [this] { PopupMenu1->popup(QCursor::pos()); });
+    onClick(SpeedButton5, this, [this] { reject(); });
+    onEnter(DateEdit1, this, [this] { BitBtn5Click(); });
+    onEnter(DateEdit2, this, [this] { BitBtn5Click(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { RunGuarded([this] { BitBtn5Click(); }); });
+    connect(DBGrid1, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid1CellClick(); }); });
+    connect(N1, &QAction::triggered, this, [this] { RunGuarded([this] { N1Click(); }); });
+    connect(N2, &QAction::triggered, this, [this] { RunGuarded([this] { N2Click(); }); });
+    return page;
+}
+
+QWidget *TcwzhglForm::statementPage()
+{
+    auto *page = new QWidget;
+    SpeedButton3 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton3"));
+    SpeedButton6 = speedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton6"));
+    Label1 = label(QStringLiteral("统计日期："), QStringLiteral("Label1"));
+    DateEdit3 = dateField(QStringLiteral("DateEdit3"));
+    Label2 = label(QStringLiteral("至"), QStringLiteral("Label2"));
+    DateEdit4 = dateField(QStringLiteral("DateEdit4"));
+    SpeedButton7 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton7"));
+    DBGrid3 = grid(QStringLiteral("DBGrid3"));
+    DBGrid3->setModel(m_statement);
+    DBGrid3->setItemDelegate(new RowColourDelegate(
+        [this](int row) -> QColor {
+            switch (StatementLabelColour(m_statement->rows().value(row, 0).toString())) {
+            case StatementColour::Red: return Qt::red;
+            case StatementColour::Navy: return QColor(0, 0, 128);
+            case StatementColour::Black: break;
+            }
+            return Qt::black;
+        },
+        DBGrid3));
+    GroupBox1 = new QGroupBox(QStringLiteral("财务明细"));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    DBGrid4 = grid(QStringLiteral("DBGrid4"));
+    DBGrid4->setModel(m_detail);
+    (new QVBoxLayout(GroupBox1))->addWidget(DBGrid4);
+
+    auto *bar = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton3, SpeedButton6})
+        bar->addWidget(w);
+    bar->addSpacing(20);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, DateEdit3, Label2, DateEdit4, SpeedButton7})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(bar);
+    v->addWidget(DBGrid3, 3);
+    v->addWidget(GroupBox1, 2);
+
+    onClick(SpeedButton7, this, [this] { SpeedButton7Click(); });
+    onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
+    onClick(SpeedButton6, this, [this] { reject(); });
+    onEnter(DateEdit3, this, [this] { SpeedButton7Click(); });
+    onEnter(DateEdit4, this, [this] { SpeedButton7Click(); });
+    connect(DBGrid3, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid3CellClick(); }); });
+    return page;
+}
+
+QWidget *TcwzhglForm::payablesPage()
+{
+    auto *page = new QWidget;
+    SpeedButton8 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton8"));
+    SpeedButton9 = speedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton9"));
+    Label5 = label(QStringLiteral("统计日期："), QStringLiteral("Label5"));
+    DateEdit5 = dateField(QStringLiteral("DateEdit5"));
+    Label6 = label(QStringLiteral("至"), QStringLiteral("Label6"));
+    DateEdit6 = dateField(QStringLiteral("DateEdit6"));
+    SpeedButton10 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton10"));
+    DBGrid5 = grid(QStringLiteral("DBGrid5"));
+    DBGrid5->setModel(m_documents);
+    DBGrid5->setItemDelegate(new RowColourDelegate(
+        [this](int row) -> QColor { return IsOpenDocument(m_documents->rows(), row) ? Qt::red : Qt::black; }, DBGrid5));
+    GroupBox2 = new QGroupBox(QStringLiteral("应收应付帐款明细"));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    DBGrid6 = grid(QStringLiteral("DBGrid6"));
+    DBGrid6->setModel(m_lines);
+    (new QVBoxLayout(GroupBox2))->addWidget(DBGrid6);
+
+    auto *bar = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton8, SpeedButton9})
+        bar->addWidget(w);
+    bar->addSpacing(20);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label5, DateEdit5, Label6, DateEdit6, SpeedButton10})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(bar);
+    v->addWidget(DBGrid5, 3);
+    v->addWidget(GroupBox2, 2);
+
+    onClick(SpeedButton10, this, [this] { SpeedButton10Click(); });
+    onClick(SpeedButton8, this, [this] { SpeedButton8Click(); });
+    onClick(SpeedButton9, this, [this] { reject(); });
+    onEnter(DateEdit5, this, [this] { SpeedButton10Click(); });
+    onEnter(DateEdit6, this, [this] { SpeedButton10Click(); });
+    connect(DBGrid5, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid5CellClick(); }); });
+    return page;
+}
+
+void TcwzhglForm::FormCreate()
+{
+    ComboBox1->clear();
+    ComboBox1->addItems({QStringLiteral("全部项目"), QStringLiteral("费用"), QStringLiteral("收入")});
+}
+
+void TcwzhglForm::PrepareFinanceWindow()
+{
+    WaitCursor wait;
+    const QDate today = Clock::today();
+    for (DateField *d : {DateEdit1, DateEdit2, DateEdit3, DateEdit4, DateEdit5, DateEdit6})
+        d->setDate(today);
+    ComboBox1->setCurrentIndex(0);
+    m_kind = SummaryKind::All;
+    Panel3->clear();
+    const DayRange day = OneDay(today);
+    m_summaryRange = m_entryRange = m_statementRange = m_documentRange = day;
+    try {
+        m_summary->setRows(BuildFinanceSummary(DB(), day, SummaryKind::All));
+    } catch (...) {
+        m_summary->setRows(RowSet());
+        throw;
+    }
+    widths(DBGrid1, {160, 120, 120, 250});
+    m_entries->setRows(NoFinanceEntries(DB()));
+    widths(DBGrid2, {100, 100, 100, 100, 250});
+    ClearBusinessStatement(DB());
+    m_statement->setRows(StatementRowSet(DB()));
+    widths(DBGrid3, {254, 200, 200});
+    m_detail->setRows(NoStatementDetail(DB()));
+    widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
+    m_documents->setRows(NoStockDocuments(DB()));
+    m_lines->setRows(StockDocumentLines(DB(), kNoItem));
+    widths(DBGrid5, {0, 70, 100, 50, 70, 70, 70, 70, 150}, {1});
+    DBGrid5->setColumnHidden(0, true);
+    widths(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
+    PageControl1->setCurrentIndex(0);
+}
+
+int TcwzhglForm::currentRow(QTableView *g) const
+{
+    const QModelIndex i = g->selectionModel() ? g->selectionModel()->currentIndex() : QModelIndex();
+    if (!g->model() || g->model()->rowCount() == 0)
+        return -1;
+    return i.isValid() ? i.row() : 0;
+}
+
+void TcwzhglForm::showSummary(const RowSet &rows, const DayRange &range, bool withEntries)
+{
+    m_summaryRange = range;
+    m_summary->setRows(rows);
+    widths(DBGrid1, {160, 120, 120, 250});
+    if (withEntries)
+        showEntries(0, range);
+}
+
+void TcwzhglForm::showEntries(int row, const DayRange &range)
+{
+    m_entryRange = range;
+    Panel3->clear();
+    const RowSet &s = m_summary->rows();
+    QString name = kNoItem;
+    if (row >= 0 && row < s.size()) {
+        name = s.text(row, QStringLiteral("项目名称"));
+        Panel3->setText(QStringLiteral("[") + name + QStringLiteral("]明细"));
+    }
+    m_entries->setRows(FinanceEntriesOf(DB(), range, name));
+    widths(DBGrid2, {100, 100, 100, 100, 250});
+}
+
+void TcwzhglForm::BitBtn5Click()
+{
+    DayRange range;
+    try {
+        range = DayRangeFromTyped(DateEdit1->text(), DateEdit2->text());
+    } catch (const Refusal &r) {
+        showDateRefusal(r, DateEdit1, DateEdit2);
+        return;
+    }
+    m_kind = ComboBox1->currentIndex() == 1 ? SummaryKind::Expense
+             : ComboBox1->currentIndex() == 2 ? SummaryKind::Income
+                                              : SummaryKind::All;
+    RefreshSummary(range);
+}
+
+void TcwzhglForm::RefreshSummary(const DayRange &range)
+{
+    WaitCursor wait;
+    RowSet rows;
+    try {
+        rows = BuildFinanceSummary(DB(), range, m_kind);
+    } catch (...) {
+        // the roll-up rolled back: nothing shown
+        m_summary->setRows(RowSet());
+        m_entries->setRows(RowSet());
+        Panel3->clear();
+        throw;
+    }
+    showSummary(rows, range, true);
+}
+
+void TcwzhglForm::DBGrid1CellClick()
+{
+    Panel3->clear();
+    if (m_summary->rows().isEmpty())
+        return;
+    // the range typed now, as the list of an item is read afresh
+    DayRange range;
+    try {
+        range = DayRangeFromTyped(DateEdit1->text(), DateEdit2->text());
+    } catch (const Refusal &r) {
+        showDateRefusal(r, DateEdit1, DateEdit2);
+        return;
+    }
+    showEntries(currentRow(DBGrid1), range);
+}
+
+void TcwzhglForm::SpeedButton1Click()
+{
+    TfyszForm *d = Forms::get<TfyszForm>();
+    d->Prepare(DateEdit1->text(), DateEdit2->text());
+    ShowModal(d);
+}
+
+void TcwzhglForm::SpeedButton2Click()
+{
+    TsrszForm *d = Forms::get<TsrszForm>();
+    d->Prepare(DateEdit1->text(), DateEdit2->text());
+    ShowModal(d);
+}
+
+void TcwzhglForm::N1Click()
+{
+    ShowPreview(TfysrhzreportForm::layout(m_summary->rows(), rangeText(m_summaryRange)));
+}
+
+void TcwzhglForm::N2Click()
+{
+    const int row = currentRow(DBGrid1);
+    if (row < 0)
+        return;
+    ShowPreview(TfysrmxreportForm::layout(m_entries->rows(), m_summary->rows().text(row, QStringLiteral("项目名称")),
+                                          rangeText(m_entryRange)));
+}
+
+void TcwzhglForm::SpeedButton7Click()
+{
+    DayRange range;
+    try {
+        range = DayRangeFromTyped(DateEdit3->text(), DateEdit4->text());
+    } catch (const Refusal &r) {
+        showDateRefusal(r, DateEdit3, DateEdit4);
+        return;
+    }
+    WaitCursor wait;
+    try {
+        BuildBusinessStatement(DB(), range);
+    } catch (...) {
+        m_statement->setRows(RowSet());
+        m_detail->setRows(RowSet());
+        throw;
+    }
+    m_statementRange = range;
+    m_statement->setRows(StatementRowSet(DB()));
+    widths(DBGrid3, {254, 200, 200});
+    m_detail->setRows(NoStatementDetail(DB()));
+    widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
+}
+
+void TcwzhglForm::DBGrid3CellClick()
+{
+    const int row = currentRow(DBGrid3);
+    if (row < 0)
+        return;
+    if (const auto detail = StatementDetail(DB(), m_statementRange, m_statement->rows().value(row, 0).toString())) {
+        m_detail->setRows(*detail);
+        widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
+    }
+}
+
+void TcwzhglForm::SpeedButton3Click()
+{
+    ShowPreview(TjyqkreportForm::layout(m_statement->rows(), rangeText(m_statementRange)));
+}
+
+void TcwzhglForm::SpeedButton10Click()
+{
+    DayRange range;
+    try {
+        range = DayRangeFromTyped(DateEdit5->text(), DateEdit6->text());
+    } catch (const Refusal &r) {
+        showDateRefusal(r, DateEdit5, DateEdit6);
+        return;
+    }
+    WaitCursor wait;
+    m_documentRange = range;
+    m_documents->setRows(StockDocumentsOwed(DB(), range));
+    widths(DBGrid5, {0, 70, 100, 50, 70, 70, 70, 70, 150}, {1});
+    DBGrid5->setColumnHidden(0, true);
+    if (m_documents->rowCount() > 0)
+        DBGrid5->setCurrentIndex(m_documents->index(0, 1));
+    showDocumentLines();
+}
+
+void TcwzhglForm::DBGrid5CellClick() { showDocumentLines(); }
+
+void TcwzhglForm::showDocumentLines()
+{
+    const int row = currentRow(DBGrid5);
+    const QString docNo = row < 0 ? kNoItem : m_documents->rows().text(row, QStringLiteral("单号"));
+    m_lines->setRows(StockDocumentLines(DB(), docNo));
+    widths(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
+}
+
+void TcwzhglForm::SpeedButton8Click()
+{
+    ShowPreview(TysyfhzreportForm::layout(m_documents->rows(), rangeText(m_documentRange)));
+}
+
+const RowSet &TcwzhglForm::summaryRows() const { return m_summary->rows(); }
+const RowSet &TcwzhglForm::entryRows() const { return m_entries->rows(); }
+const RowSet &TcwzhglForm::statementRows() const { return m_statement->rows(); }
+const RowSet &TcwzhglForm::statementDetailRows() const { return m_detail->rows(); }
+const RowSet &TcwzhglForm::documentRows() const { return m_documents->rows(); }
+const RowSet &TcwzhglForm::documentLineRows() const { return m_lines->rows(); }
+
+void TcwzhglForm::done(int r)
+{
+    // leaving closes every list of the window
+    for (RowSetModel *m : {m_summary, m_entries, m_statement, m_detail, m_documents, m_lines})
+        m->setRows(RowSet());
+    QDialog::done(r);
+}
