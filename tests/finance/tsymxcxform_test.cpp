@@ -5,7 +5,7 @@
 #include "finance/forms/tsymxcxform.h"
 #include "finance/forms/tyycxform.h"
 #include "reports/forms/tzembpreview.h"
-#include "queryoperators.h"
+#include "settings/operators.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         BilledDayTest::SetUp();
-        AddQueryOperator(db(), S("小张"), S("pw1"));
-        AddQueryOperator(db(), S("O'Neil"), S("pw2"));
+        AddOperator(db(), S("小张"), S("pw1"));
+        AddOperator(db(), S("O'Neil"), S("pw2"));
         w = Forms::get<TsymxcxForm>();
     }
     void TearDown() override
