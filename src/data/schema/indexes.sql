@@ -28,6 +28,9 @@ CREATE INDEX IF NOT EXISTS [ix_Holiday_Day] ON [节日] ([节日类型], [日期
 
 -- PartnerCommission: the commission row of a bill line
 CREATE INDEX IF NOT EXISTS [ix_PartnerCommission_LineId] ON [员工提成] ([标记编号]);
+-- PartnerCommission: the services of a period, of one partner in a period (the commission query)
+CREATE INDEX IF NOT EXISTS [ix_PartnerCommission_Time] ON [员工提成] ([服务时间]);
+CREATE INDEX IF NOT EXISTS [ix_PartnerCommission_Partner] ON [员工提成] ([陪练编号], [服务时间]);
 
 -- Member: a member by number
 CREATE INDEX IF NOT EXISTS [ix_Member_MemberNo] ON [会员信息] ([会员编号]);
@@ -39,9 +42,14 @@ CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_BillNo] ON [结帐单] ([帐单号])
 
 -- CheckoutBillItem: the lines of a settled bill
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_BillNo] ON [结帐清单] ([帐单号]);
+-- CheckoutBillItem: the lines settled in a period (the guest consumption details)
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_EndTime] ON [结帐清单] ([消费结束时间]);
 
 -- CheckoutBillNumber: the numbers issued on a day
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBillNumber_Day] ON [结帐单号] ([开单日期], [单据号]);
+
+-- SaleNumber: the counter-sale numbers issued on a day
+CREATE INDEX IF NOT EXISTS [ix_SaleNumber_Day] ON [销售单号] ([开单日期], [单据号]);
 
 -- ShiftHandover: the handovers by time, the latest first
 CREATE INDEX IF NOT EXISTS [ix_ShiftHandover_Time] ON [交班信息] ([交班时间]);
@@ -70,3 +78,9 @@ CREATE INDEX IF NOT EXISTS [ix_PurchaseNumber_Day] ON [进货单号] ([开单日
 CREATE INDEX IF NOT EXISTS [ix_ReturnNumber_Day] ON [退货单号] ([开单日期], [单据号]);
 CREATE INDEX IF NOT EXISTS [ix_TransferNumber_Day] ON [调拨单号] ([开单日期], [单据号]);
 CREATE INDEX IF NOT EXISTS [ix_LossGainNumber_Day] ON [损溢单号] ([开单日期], [单据号]);
+
+-- CheckoutBillItem: the lines entered in a period (cost analysis, goods sales statistics)
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_ConsumeTime] ON [结帐清单] ([入帐时间]);
+
+-- StockDocumentItem: one item's document lines of a period (the stock query's movements)
+CREATE INDEX IF NOT EXISTS [ix_StockDocumentItem_ItemTime] ON [单据明细] ([项目编码], [时间]);
