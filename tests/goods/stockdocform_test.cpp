@@ -11,10 +11,12 @@
 #include "goods/forms/tcgjhzjspform.h"
 #include "goods/forms/tcgthform.h"
 #include "goods/forms/tkcdbform.h"
+#include "goods/forms/tspglform.h"
 #include "goods/stock.h"
 #include "goods/stockdocs.h"
 #include "goods/warehouses.h"
 #include "goodswindows.h"
+#include "ui/commands.h"
 #include "ui/formregistry.h"
 
 #include <QApplication>
@@ -63,11 +65,17 @@ protected:
         });
         w->BitBtn1->click();
     }
+    // the window opened from its button of the goods hub
     void run(StockDocForm *w, std::function<void()> script)
     {
+        TspglForm *hub = Forms::get<TspglForm>();
+        QPushButton *button = dynamic_cast<TcgjhForm *>(w)   ? hub->BitBtn1
+                              : dynamic_cast<TcgthForm *>(w) ? hub->BitBtn2
+                              : dynamic_cast<TkcdbForm *>(w) ? hub->BitBtn3
+                                                             : hub->BitBtn4;
+        scripts.on(hub, [button] { button->click(); });
         scripts.on(w, std::move(script));
-        w->PrepareNew();
-        ShowModal(w);
+        ASSERT_TRUE(Commands::run(S("商品管理")));
         EXPECT_TRUE(scripts.allRun());
     }
 

@@ -10,11 +10,13 @@
 #include "goods/forms/tcgjhxgspform.h"
 #include "goods/forms/tcgjhzjspform.h"
 #include "goods/forms/tdjcxform.h"
+#include "goods/forms/tspglform.h"
 #include "goods/forms/tyfysform.h"
 #include "goods/stock.h"
 #include "goods/stockdocs.h"
 #include "goodswindows.h"
 #include "reports/forms/tzembpreview.h"
+#include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 
@@ -41,6 +43,7 @@ protected:
         line = Forms::get<TcgjhxgspForm>();
         query = Forms::get<TdjcxForm>();
         pay = Forms::get<TyfysForm>();
+        hub = Forms::get<TspglForm>();
     }
     // in the picker: the search text, the quantity, then the pick through the line dialog
     void pick(const char *search, const char *quantity, const char *unitCost = nullptr)
@@ -69,6 +72,7 @@ protected:
     TcgjhxgspForm *line = nullptr;
     TdjcxForm *query = nullptr;
     TyfysForm *pay = nullptr;
+    TspglForm *hub = nullptr;
 };
 }
 
@@ -143,8 +147,8 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
         EXPECT_EQ(prompts.questions, std::vector<QString>{S("确定保存进货单吗？")});
         EXPECT_EQ(purchase->result(), int(QDialog::Accepted));
     });
-    purchase->PrepareNew();
-    ShowModal(purchase);
+    scripts.on(hub, [this] { hub->BitBtn1->click(); });
+    ASSERT_TRUE(Commands::run(S("商品管理")));
     ASSERT_TRUE(scripts.allRun());
     const auto stored = ReadStockDocument(db(), S("JH202612210001"));
     ASSERT_TRUE(stored);
@@ -209,7 +213,8 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
         EXPECT_EQ(column(query->DBGrid2, 0), (QStringList{S("JH202612210001"), S("JH202612210001")}));
         Shot(query, S("tdjcxform"));
     });
-    query->OpenQuery();
+    scripts.on(hub, [this] { hub->BitBtn5->click(); });
+    ASSERT_TRUE(Commands::run(S("商品管理")));
     EXPECT_TRUE(scripts.allRun());
     EXPECT_EQ(ReadStockDocument(db(), S("JH202612210001"))->paid.toString(), S("37.62"));
     EXPECT_TRUE(prompts.messages.size() == 1u) << prompts.last().toStdString();

@@ -10,10 +10,12 @@
 #include "goods/forms/tcgthform.h"
 #include "goods/forms/tdjcxform.h"
 #include "goods/forms/tkcdbform.h"
+#include "goods/forms/tspglform.h"
 #include "goods/forms/tyfysform.h"
 #include "goods/stockdocs.h"
 #include "goodswindows.h"
 #include "reports/forms/tzembpreview.h"
+#include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 
@@ -60,8 +62,10 @@ protected:
     static QStringList numbers(const RowSet &rows, const char *column) { return rows.texts(S(column)); }
     void open(std::function<void()> script)
     {
+        TspglForm *hub = Forms::get<TspglForm>();
+        scripts.on(hub, [hub] { hub->BitBtn5->click(); });
         scripts.on(query, std::move(script));
-        query->OpenQuery();
+        ASSERT_TRUE(Commands::run(S("商品管理")));
         EXPECT_TRUE(scripts.allRun());
         EXPECT_FALSE(query->IsQueryOpen());
     }

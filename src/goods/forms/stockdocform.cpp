@@ -1,4 +1,5 @@
 #include "goods/forms/stockdocform.h"
+#include "goods/forms/documentsave.h"
 #include "app/login.h"
 #include "data/clock.h"
 #include "data/rowsetmodel.h"
@@ -222,6 +223,12 @@ void StockDocForm::PrepareNew()
     FReadOnly = false;
 }
 
+void PrepareAndShow(StockDocForm *window)
+{
+    window->PrepareNew();
+    ShowModal(window);
+}
+
 void StockDocForm::ShowStored(const StockDocumentHeader &header)
 {
     fillStored(header);
@@ -294,24 +301,13 @@ void StockDocForm::BitBtn5Click()
     StockDocumentRequest r;
     try {
         r = request();
-    } catch (const Refusal &refusal) {
+    } catch (const Refusal &refusal) {   // the amount paid or received is no number
         ShowRefusal(refusal);
         return;
     }
-    const std::vector<StockDocLine> lines = DraftDocumentLines(DB());
-    const RefusalFields fields{{DocLinesField, BitBtn1}, {DocDestinationField, destinationBox()}};
-    if (const std::optional<Refusal> refusal = CheckStockDocument(r, lines)) {
-        ShowRefusal(*refusal, fields);
+    if (!SaveDraftDocument(
+            r, {{DocLinesField, BitBtn1}, {DocDestinationField, destinationBox()}, {DocDateField, DateEdit1->lineEdit()}}))
         return;
-    }
-    if (!Msg::ask(SaveDocumentQuestion(r.kind)))
-        return;
-    try {
-        SaveStockDocument(DB(), r, lines);
-    } catch (const Refusal &refusal) {
-        ShowRefusal(refusal, fields);
-        return;
-    }
     closeExtras();
     accept();
 }
@@ -454,7 +450,7 @@ StockDocumentRequest SupplierDocForm::request() const
 {
     StockDocumentRequest r;
     r.kind = FKind;
-    r.bizDate = DateEdit1->date();
+    r.bizDate = DateEdit1->text();
     r.supplier = Edit1->text().trimmed();
     r.warehouse = ComboBox1->currentText().trimmed();
     r.handledBy = ComboBox2->currentText().trimmed();

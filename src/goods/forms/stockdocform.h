@@ -125,6 +125,10 @@ private:
     std::vector<DraftLine> FDraft;
 };
 
+// The goods hub's opening of an entry window for a new document: prepared
+// (StockDocForm::PrepareNew), then shown modally.
+void PrepareAndShow(StockDocForm *window);
+
 // Purchase and return: a supplier chosen from the supplier list, a
 // warehouse, the running total and the amount paid or received now, which
 // follows the total.

@@ -67,7 +67,7 @@ StockDocumentRequest TbsbyForm::request() const
 {
     StockDocumentRequest r;
     r.kind = Kind();
-    r.bizDate = DateEdit1->date();
+    r.bizDate = DateEdit1->text();
     r.warehouse = ComboBox2->currentText().trimmed();
     r.handledBy = ComboBox3->currentText().trimmed();
     r.remark = Edit2->text().trimmed();

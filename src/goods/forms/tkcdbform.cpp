@@ -52,7 +52,7 @@ StockDocumentRequest TkcdbForm::request() const
 {
     StockDocumentRequest r;
     r.kind = DocumentKind::Transfer;
-    r.bizDate = DateEdit1->date();
+    r.bizDate = DateEdit1->text();
     r.warehouse = ComboBox1->currentText().trimmed();
     r.source = ComboBox2->currentText().trimmed();
     r.handledBy = ComboBox3->currentText().trimmed();
