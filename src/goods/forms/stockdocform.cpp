@@ -37,37 +37,7 @@ namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 }
 
-// ---- grids ------------------------------------------------------------------------------
-
-QTableView *DocGrid(const QString &name, RowSetModel **model, QWidget *owner)
-{
-    auto *grid = new QTableView;
-    grid->setObjectName(name);
-    SetupGrid(grid, false);
-    *model = new RowSetModel(owner);
-    grid->setModel(*model);
-    return grid;
-}
-
-void FillDocGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, const QList<int> &widths,
-                 const QList<int> &wholeValues)
-{
-    model->setRows(rows);
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    for (int i = 0; i < widths.size() && i < model->columnCount(); ++i)
-        grid->setColumnHidden(i, widths[i] == 0);
-    SetColumnWidthsShowing(grid, widths.mid(0, model->columnCount()), wholeValues);
-    if (model->rowCount() > 0)
-        grid->setCurrentIndex(model->index(0, 0));
-}
-
-int DocGridRow(const QTableView *grid)
-{
-    const QModelIndex i = grid->currentIndex();
-    if (!i.isValid() || i.row() >= grid->model()->rowCount())
-        return -1;
-    return i.row();
-}
+// ---- lines ------------------------------------------------------------------------------
 
 RowSet DocLineRows(const std::vector<DraftLine> &lines)
 {
@@ -117,7 +87,7 @@ StockDocForm::StockDocForm(const QString &caption, const QStringList &lineButton
     BitBtn2 = NamedButton(lineButtons.value(1), QStringLiteral("BitBtn2"));
     BitBtn3 = NamedButton(lineButtons.value(2), QStringLiteral("BitBtn3"));
     BitBtn4 = NamedButton(lineButtons.value(3), QStringLiteral("BitBtn4"));
-    DBGrid1 = DocGrid(QStringLiteral("DBGrid1"), &DBGrid1Model, this);
+    DBGrid1 = GoodsGrid(QStringLiteral("DBGrid1"), &DBGrid1Model, this);
     DBGrid1Model->setMoneyColumns({s("单价"), s("金额")});
     Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
     BitBtn5 = NamedButton(s("保存"), QStringLiteral("BitBtn5"));
@@ -169,7 +139,7 @@ void StockDocForm::layOut(QLayout *header, QLayout *foot)
 
 int StockDocForm::CurrentLineIndex() const
 {
-    const int row = DocGridRow(DBGrid1);
+    const int row = GoodsGridRow(DBGrid1);
     return row < int(FDraft.size()) ? row : -1;
 }
 
@@ -206,7 +176,7 @@ void StockDocForm::setButtonsEnabled(bool enabled)
 void StockDocForm::reloadDraft(int keepRow)
 {
     FDraft = ReadDraftLines(DB());
-    FillDocGrid(DBGrid1, DBGrid1Model, DocLineRows(FDraft), {100, 140, 80, 80, 80, 80, 0});
+    FillGoodsGrid(DBGrid1, DBGrid1Model, DocLineRows(FDraft), {100, 140, 80, 80, 80, 80, 0});
     if (!FDraft.empty())
         DBGrid1->setCurrentIndex(DBGrid1Model->index(qBound(0, keepRow, int(FDraft.size()) - 1), 0));
 }
@@ -347,7 +317,7 @@ SupplierDocForm::SupplierDocForm(DocumentKind kind)
     panel->setFrameShape(QFrame::Box);
     panel->setAutoFillBackground(true);
     Panel5 = panel;
-    DBGrid2 = DocGrid(QStringLiteral("DBGrid2"), &DBGrid2Model, this);
+    DBGrid2 = GoodsGrid(QStringLiteral("DBGrid2"), &DBGrid2Model, this);
     BitBtn7 = NamedButton(s("确定"), QStringLiteral("BitBtn7"));
     BitBtn8 = NamedButton(s("取消"), QStringLiteral("BitBtn8"));
     auto *pv = new QVBoxLayout(panel);
@@ -413,7 +383,7 @@ void SupplierDocForm::SpeedButton1Click()
 {
     if (IsSupplierListShown())
         return;
-    FillDocGrid(DBGrid2, DBGrid2Model, Suppliers::List(DB()), {70, 90, 0, 80, 120, 160});
+    FillGoodsGrid(DBGrid2, DBGrid2Model, Suppliers::List(DB()), {70, 90, 0, 80, 120, 160});
     Panel5->show();
     Panel5->raise();
     DBGrid2->setFocus();
@@ -421,7 +391,7 @@ void SupplierDocForm::SpeedButton1Click()
 
 void SupplierDocForm::BitBtn7Click()
 {
-    const int row = DocGridRow(DBGrid2);
+    const int row = GoodsGridRow(DBGrid2);
     if (!IsSupplierListShown() || row < 0)
         return;
     Edit1->setText(SuppliersShown().text(row, s("单位名称")));

@@ -8,6 +8,7 @@
 #include "data/money.h"
 #include "data/rowset.h"
 #include "goods/draftlines.h"
+#include "goods/forms/goodsgrid.h"
 #include "goods/stockdocument.h"
 #include "ui/refusals.h"
 
@@ -24,18 +25,8 @@ class QTableView;
 class QWidget;
 class RowSetModel;
 
-// ---- the grids and title strips of the goods document windows
+// ---- the lines and title strips of the goods document windows
 
-// A read-only grid with whole-row selection and no row shading, its model
-// owned by `owner`.
-QTableView *DocGrid(const QString &name, RowSetModel **model, QWidget *owner);
-// Fills the grid with centred titles and the widths (0 hides the column),
-// widened where a title or one of the wholeValues columns' values would be
-// cut; the first row current.
-void FillDocGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, const QList<int> &widths,
-                 const QList<int> &wholeValues = {});
-// The current row of the grid, -1 when it shows none.
-int DocGridRow(const QTableView *grid);
 // The rows of work-table lines as the grids show them: 项目编码, 项目名称, 单位,
 // 单价, 数量, 金额, 当前时间.
 RowSet DocLineRows(const std::vector<DraftLine> &lines);

@@ -63,10 +63,10 @@ TcgjhzjspForm::TcgjhzjspForm()
     MakeQuantityBox(Edit2);
     Edit2->setMaximumWidth(60);
     BitBtn1 = NamedButton(s("采购"), QStringLiteral("BitBtn1"));
-    DBGrid1 = DocGrid(QStringLiteral("DBGrid1"), &DBGrid1Model, this);
+    DBGrid1 = GoodsGrid(QStringLiteral("DBGrid1"), &DBGrid1Model, this);
     DBGrid1Model->setMoneyColumns({s("单位成本")});
     Panel4 = DocTitlePanel(QStringLiteral("Panel4"), s("商品采购清单"));
-    DBGrid2 = DocGrid(QStringLiteral("DBGrid2"), &DBGrid2Model, this);
+    DBGrid2 = GoodsGrid(QStringLiteral("DBGrid2"), &DBGrid2Model, this);
     DBGrid2Model->setMoneyColumns({s("单价"), s("金额")});
     BitBtn2 = NamedButton(s("保存"), QStringLiteral("BitBtn2"));
     BitBtn3 = NamedButton(s("删除"), QStringLiteral("BitBtn3"));
@@ -140,7 +140,7 @@ void TcgjhzjspForm::FormCreate() { FPickMode = 0; }
 
 const RowSet &TcgjhzjspForm::GoodsShown() const { return DBGrid1Model->rows(); }
 
-int TcgjhzjspForm::CurrentGoodsRow() const { return DocGridRow(DBGrid1); }
+int TcgjhzjspForm::CurrentGoodsRow() const { return GoodsGridRow(DBGrid1); }
 
 std::optional<Money> TcgjhzjspForm::PickFor(const QString &pickCaption, const QString &listCaption, int pickMode)
 {
@@ -153,7 +153,7 @@ std::optional<Money> TcgjhzjspForm::PickFor(const QString &pickCaption, const QS
     Label2->clear();
     FGoods = PickableGoods(DB());
     FOpen = true;
-    FillDocGrid(DBGrid1, DBGrid1Model, FGoods, {60, 95, 60, 60, 0});
+    FillGoodsGrid(DBGrid1, DBGrid1Model, FGoods, {60, 95, 60, 60, 0});
     if (!FGoods.isEmpty())
         takeGoodsRow(0);
     ClearPickLines(DB());
@@ -182,7 +182,7 @@ void TcgjhzjspForm::Edit1Change()
     Label2->clear();
     if (!FOpen)
         return;
-    FillDocGrid(DBGrid1, DBGrid1Model, FilterPickableGoods(FGoods, Edit1->text()), {60, 95, 60, 60, 0});
+    FillGoodsGrid(DBGrid1, DBGrid1Model, FilterPickableGoods(FGoods, Edit1->text()), {60, 95, 60, 60, 0});
     if (CurrentGoodsRow() >= 0)
         takeGoodsRow(CurrentGoodsRow());
 }
@@ -202,7 +202,7 @@ void TcgjhzjspForm::BitBtn1Click()
 
 void TcgjhzjspForm::BitBtn3Click()
 {
-    const int row = DocGridRow(DBGrid2);
+    const int row = GoodsGridRow(DBGrid2);
     if (!FOpen || row < 0 || row >= int(FPicks.size()))
         return;
     DeletePickLine(DB(), FPicks[size_t(row)].rowId);
@@ -218,7 +218,7 @@ void TcgjhzjspForm::BitBtn2Click()
 void TcgjhzjspForm::showPicks(int keepRow)
 {
     FPicks = ReadPickLines(DB());
-    FillDocGrid(DBGrid2, DBGrid2Model, DocLineRows(FPicks), {60, 90, 40, 40, 40, 55, 0});
+    FillGoodsGrid(DBGrid2, DBGrid2Model, DocLineRows(FPicks), {60, 90, 40, 40, 40, 55, 0});
     if (!FPicks.empty())
         DBGrid2->setCurrentIndex(DBGrid2Model->index(qBound(0, keepRow, int(FPicks.size()) - 1), 0));
 }

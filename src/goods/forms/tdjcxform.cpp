@@ -73,18 +73,6 @@ private:
     const RowSetModel *m_model;
 };
 
-QGroupBox *titledBox(const QString &name, const QString &title, QWidget *inside)
-{
-    auto *box = new QGroupBox(title);
-    box->setObjectName(name);
-    box->setProperty("tag", 99);
-    box->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
-    auto *l = new QVBoxLayout(box);
-    l->setContentsMargins(2, 2, 2, 2);
-    l->addWidget(inside);
-    return box;
-}
-
 DateField *dateField(const QString &name)
 {
     auto *d = new DateField;
@@ -128,13 +116,13 @@ TdjcxForm::TdjcxForm()
     BitBtn3 = NamedButton(s("付款"), QStringLiteral("BitBtn3"));
     BitBtn4 = NamedButton(s("收款"), QStringLiteral("BitBtn4"));
     BitBtn6 = NamedButton(s("打印"), QStringLiteral("BitBtn6"));
-    DBGrid1 = DocGrid(QStringLiteral("DBGrid1"), &DBGrid1Model, this);
+    DBGrid1 = GoodsGrid(QStringLiteral("DBGrid1"), &DBGrid1Model, this);
     DBGrid1Model->setMoneyColumns(kHeaderMoney);
     DBGrid1->setItemDelegate(new OpenRowsDelegate(DBGrid1Model, DBGrid1));
-    DBGrid2 = DocGrid(QStringLiteral("DBGrid2"), &DBGrid2Model, this);
+    DBGrid2 = GoodsGrid(QStringLiteral("DBGrid2"), &DBGrid2Model, this);
     DBGrid2Model->setMoneyColumns(kLineMoney);
-    GroupBox2 = titledBox(QStringLiteral("GroupBox2"), s("单据明细"), DBGrid1);
-    GroupBox1 = titledBox(QStringLiteral("GroupBox1"), s("货单明细"), DBGrid2);
+    GroupBox2 = BlueTitledBox(QStringLiteral("GroupBox2"), s("单据明细"), DBGrid1);
+    GroupBox1 = BlueTitledBox(QStringLiteral("GroupBox1"), s("货单明细"), DBGrid2);
 
     auto *strip1 = new QHBoxLayout;
     strip1->addWidget(new QLabel(s("起始日期：")));
@@ -170,12 +158,12 @@ TdjcxForm::TdjcxForm()
     Edit2->setFixedWidth(110);
     BitBtn7 = NamedButton(s("查询"), QStringLiteral("BitBtn7"));
     BitBtn9 = NamedButton(s("打印"), QStringLiteral("BitBtn9"));
-    DBGrid3 = DocGrid(QStringLiteral("DBGrid3"), &DBGrid3Model, this);
+    DBGrid3 = GoodsGrid(QStringLiteral("DBGrid3"), &DBGrid3Model, this);
     DBGrid3Model->setMoneyColumns(kLineMoney);
-    DBGrid4 = DocGrid(QStringLiteral("DBGrid4"), &DBGrid4Model, this);
+    DBGrid4 = GoodsGrid(QStringLiteral("DBGrid4"), &DBGrid4Model, this);
     DBGrid4Model->setMoneyColumns(kHeaderMoney);
-    GroupBox4 = titledBox(QStringLiteral("GroupBox4"), s("商品信息"), DBGrid3);
-    GroupBox3 = titledBox(QStringLiteral("GroupBox3"), s("货单信息"), DBGrid4);
+    GroupBox4 = BlueTitledBox(QStringLiteral("GroupBox4"), s("商品信息"), DBGrid3);
+    GroupBox3 = BlueTitledBox(QStringLiteral("GroupBox3"), s("货单信息"), DBGrid4);
 
     auto *strip2 = new QHBoxLayout;
     strip2->addWidget(new QLabel(s("起始时间：")));
@@ -278,8 +266,8 @@ const RowSet &TdjcxForm::HeadersShown() const { return DBGrid1Model->rows(); }
 const RowSet &TdjcxForm::LinesPaneShown() const { return DBGrid2Model->rows(); }
 const RowSet &TdjcxForm::LinesShown() const { return DBGrid3Model->rows(); }
 const RowSet &TdjcxForm::LineHeaderShown() const { return DBGrid4Model->rows(); }
-int TdjcxForm::CurrentHeaderRow() const { return DocGridRow(DBGrid1); }
-int TdjcxForm::CurrentLineRow() const { return DocGridRow(DBGrid3); }
+int TdjcxForm::CurrentHeaderRow() const { return GoodsGridRow(DBGrid1); }
+int TdjcxForm::CurrentLineRow() const { return GoodsGridRow(DBGrid3); }
 
 void TdjcxForm::OpenQuery()
 {
@@ -309,7 +297,7 @@ void TdjcxForm::OpenQuery()
 void TdjcxForm::showHeaders(const QString &keepDocNo)
 {
     const RowSet shown = DocumentQuery::FilterHeaders(FHeadersRead, ComboBox1->currentText(), Edit1->text());
-    FillDocGrid(DBGrid1, DBGrid1Model, shown, kHeaderWidths, {0, 1, 10});
+    FillGoodsGrid(DBGrid1, DBGrid1Model, shown, kHeaderWidths, {0, 1, 10});
     if (shown.isEmpty())
         showLinesOf(-1);
     else if (!keepDocNo.isEmpty())
@@ -320,13 +308,13 @@ void TdjcxForm::showLinesOf(int headerRow)
 {
     const QString docNo =
         headerRow >= 0 && headerRow < HeadersShown().size() ? HeadersShown().text(headerRow, s("单号")) : QString();
-    FillDocGrid(DBGrid2, DBGrid2Model, DocumentQuery::ReadLinesOf(DB(), docNo), kPaneWidths, {0});
+    FillGoodsGrid(DBGrid2, DBGrid2Model, DocumentQuery::ReadLinesOf(DB(), docNo), kPaneWidths, {0});
 }
 
 void TdjcxForm::showLines()
 {
     const RowSet shown = DocumentQuery::FilterLines(FLinesRead, ComboBox2->currentText(), Edit2->text());
-    FillDocGrid(DBGrid3, DBGrid3Model, shown, kLineWidths, {0, 8});
+    FillGoodsGrid(DBGrid3, DBGrid3Model, shown, kLineWidths, {0, 8});
     if (shown.isEmpty())
         showHeaderOf(-1);
 }
@@ -335,7 +323,7 @@ void TdjcxForm::showHeaderOf(int lineRow)
 {
     const QString docNo =
         lineRow >= 0 && lineRow < LinesShown().size() ? LinesShown().text(lineRow, s("货单编号")) : QString();
-    FillDocGrid(DBGrid4, DBGrid4Model, DocumentQuery::ReadHeader(DB(), docNo), kHeaderWidths, {0, 1, 10});
+    FillGoodsGrid(DBGrid4, DBGrid4Model, DocumentQuery::ReadHeader(DB(), docNo), kHeaderWidths, {0, 1, 10});
 }
 
 void TdjcxForm::BitBtn1Click()
