@@ -17,6 +17,7 @@
 #include "goods/warehouses.h"
 #include "goodswindows.h"
 #include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 
 #include <QApplication>
@@ -69,10 +70,10 @@ protected:
     void run(StockDocForm *w, std::function<void()> script)
     {
         TspglForm *hub = Forms::get<TspglForm>();
-        QPushButton *button = dynamic_cast<TcgjhForm *>(w)   ? hub->BitBtn1
-                              : dynamic_cast<TcgthForm *>(w) ? hub->BitBtn2
-                              : dynamic_cast<TkcdbForm *>(w) ? hub->BitBtn3
-                                                             : hub->BitBtn4;
+        QPushButton *button = dynamic_cast<TcgjhForm *>(w) ? hub->BitBtn1
+            : dynamic_cast<TcgthForm *>(w)                 ? hub->BitBtn2
+            : dynamic_cast<TkcdbForm *>(w)                 ? hub->BitBtn3
+                                                           : hub->BitBtn4;
         scripts.on(hub, [button] { button->click(); });
         scripts.on(w, std::move(script));
         ASSERT_TRUE(Commands::run(S("商品管理")));
@@ -223,6 +224,15 @@ TEST_F(EntryWindowTest, TheLossOrOverageIsTheKindChosenAtTheSave)
         add(w, {"105"}, "报溢", "商品报溢清单");
         EXPECT_EQ(w->DraftShown().size(), 2u);
         w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(S("二号库")));
+        // a document date that names no day is refused on its box before the question
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        w->DateEdit1->lineEdit()->setText(S("2026-02-30"));
+        w->BitBtn5->click();
+        EXPECT_EQ(prompts.last(), S("'2026-02-30' 不是有效的日期！"));
+        EXPECT_TRUE(prompts.questions.empty());
+        EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1->lineEdit());
+        w->DateEdit1->lineEdit()->setText(S("2026-12-20"));
         prompts.answers = {true};
         w->BitBtn5->click();
         EXPECT_EQ(prompts.questions.back(), S("确定保存损溢单吗？"));
@@ -231,6 +241,7 @@ TEST_F(EntryWindowTest, TheLossOrOverageIsTheKindChosenAtTheSave)
     const auto doc = ReadStockDocument(db(), S("SY202612210001"));
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->kind, S("报溢"));
+    EXPECT_EQ(doc->bizDate, S("2026-12-20"));
     EXPECT_EQ(one(S("select count(*) from [单据明细] where [单据类型]='报溢'")).toInt(), 2);
     EXPECT_EQ(WarehouseStock(db(), S("105"), S("二号库")), Quantity(1));
 }

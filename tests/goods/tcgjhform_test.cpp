@@ -97,6 +97,11 @@ TEST_F(PurchaseWindowTest, APurchaseEnteredPrintedSavedFoundReopenedAndPaidInTwo
             // the unit cost of the first goods row is offered
             EXPECT_EQ(picker->CurrencyEdit1->text(), S("12.5"));
             EXPECT_EQ(picker->Label2->text(), S("运动饮料"));
+            // the offer follows the goods row moved to by the keyboard
+            picker->DBGrid1->setFocus();
+            QTest::keyClick(picker->DBGrid1, Qt::Key_Down);
+            EXPECT_EQ(picker->Label2->text(), S("矿泉水"));
+            EXPECT_EQ(picker->CurrencyEdit1->text(), S("0.25"));
             pick("矿泉", "0.5");   // 0.25 × 0.5 = 0.125 → 0.12, half to even
             // 12.5 × 3 = 37.50, picked with Enter in the quantity and confirmed with Enter
             TypeInto(picker->Edit1, "105");

@@ -1,10 +1,10 @@
 #include "goods/forms/stockdocform.h"
-#include "goods/forms/documentsave.h"
 #include "app/login.h"
 #include "data/clock.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
+#include "goods/forms/documentsave.h"
 #include "goods/forms/tcgjhxgspform.h"
 #include "goods/forms/tcgjhzjspform.h"
 #include "goods/suppliers.h"
@@ -276,7 +276,8 @@ void StockDocForm::BitBtn5Click()
         return;
     }
     if (!SaveDraftDocument(
-            r, {{DocLinesField, BitBtn1}, {DocDestinationField, destinationBox()}, {DocDateField, DateEdit1->lineEdit()}}))
+            r,
+            {{DocLinesField, BitBtn1}, {DocDestinationField, destinationBox()}, {DocDateField, DateEdit1->lineEdit()}}))
         return;
     closeExtras();
     accept();

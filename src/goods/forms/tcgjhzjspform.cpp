@@ -11,6 +11,7 @@
 #include "ui/modal.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,8 +127,14 @@ TcgjhzjspForm::TcgjhzjspForm()
     connect(Edit1, &QLineEdit::textChanged, this, &TcgjhzjspForm::Edit1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn1Click);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TcgjhzjspForm::BitBtn1Click);
+    // the unit cost and name offered follow the current goods row, moved by
+    // the mouse or the keyboard, so a pick never takes another row's cost
     connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (FOpen && i.isValid())
+            takeGoodsRow(i.row());
+    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+        if (FOpen && i.isValid() && i.row() < GoodsShown().size())
             takeGoodsRow(i.row());
     });
     connect(BitBtn2, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn2Click);
