@@ -14,6 +14,7 @@
 #include "goods/forms/tspglform.h"
 #include "goods/stock.h"
 #include "goods/stockdocs.h"
+#include "goods/suppliers.h"
 #include "goods/warehouses.h"
 #include "goodswindows.h"
 #include "ui/commands.h"
@@ -161,6 +162,11 @@ TEST_F(EntryWindowTest, ThePurchaseTotalAndPaidAmountFollowEveryLineChange)
         w->BitBtn8->click();
         EXPECT_FALSE(w->IsSupplierListShown());
         EXPECT_EQ(w->Edit1->text(), S("普通供货商"));
+        // Escape closes the list and leaves the window open
+        w->SpeedButton1->click();
+        QTest::keyClick(w->DBGrid2, Qt::Key_Escape);
+        EXPECT_FALSE(w->IsSupplierListShown());
+        EXPECT_TRUE(w->isVisible());
         // Escape closes without storing anything
         QTest::keyClick(w, Qt::Key_Escape);
     });
@@ -256,17 +262,26 @@ TEST_F(EntryWindowTest, AReturnCarriesItsReceivableAndTheAmountReceivedNow)
         add(w, {"201", "201"}, "退货", "商品退货清单");
         EXPECT_EQ(w->CurrencyEdit1->text(), S("20.00"));
         TypeInto(w->CurrencyEdit2, "5");
-        // the supplier chosen from the list by a double click
+        // the supplier chosen from the list by a double click, or Enter on its row
+        Suppliers::Save(db(), true, {S("001"), S("甲公司"), {}, {}, {}, {}});
         w->SpeedButton1->click();
         ASSERT_TRUE(w->IsSupplierListShown());
         emit w->DBGrid2->doubleClicked(w->DBGrid2Model->index(0, 0));
         EXPECT_FALSE(w->IsSupplierListShown());
+        w->SpeedButton1->click();
+        Shot(w, S("tcgthform_suppliers"));
+        w->DBGrid2->setFocus();
+        QTest::keyClick(w->DBGrid2, Qt::Key_Down);
+        QTest::keyClick(w->DBGrid2, Qt::Key_Return);
+        EXPECT_FALSE(w->IsSupplierListShown());
+        EXPECT_EQ(w->Edit1->text(), S("甲公司"));
         prompts.answers = {true};
         w->BitBtn5->click();
         EXPECT_EQ(prompts.questions.back(), S("确定保存退货单吗？"));
     });
     const auto doc = ReadStockDocument(db(), S("TH202612210001"));
     ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->supplier, S("甲公司"));
     EXPECT_EQ(doc->receivable.toString(), S("20.00"));
     EXPECT_EQ(doc->received.toString(), S("5.00"));
     EXPECT_EQ(doc->payable, Money());

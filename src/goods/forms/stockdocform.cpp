@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -367,13 +368,33 @@ SupplierDocForm::SupplierDocForm(DocumentKind kind)
     connect(BitBtn7, &QPushButton::clicked, this, &SupplierDocForm::BitBtn7Click);
     connect(DBGrid2, &QTableView::doubleClicked, this, &SupplierDocForm::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &SupplierDocForm::BitBtn8Click);
+    DBGrid2->installEventFilter(this);
 }
 
 bool SupplierDocForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1 && event->type() == QEvent::MouseButtonRelease)
         SpeedButton1Click();
+    if (watched == DBGrid2 && event->type() == QEvent::KeyPress) {
+        // Enter on a supplier chooses it, as a double click does
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BitBtn7Click();
+            return true;
+        }
+    }
     return StockDocForm::eventFilter(watched, event);
+}
+
+void SupplierDocForm::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the supplier list first, then the window
+    if (event->key() == Qt::Key_Escape && IsSupplierListShown()) {
+        BitBtn8Click();
+        Edit1->setFocus();
+        return;
+    }
+    StockDocForm::keyPressEvent(event);
 }
 
 bool SupplierDocForm::IsSupplierListShown() const { return !Panel5->isHidden(); }

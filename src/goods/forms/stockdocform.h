@@ -151,6 +151,7 @@ public Q_SLOTS:
 protected:
     SupplierDocForm(DocumentKind kind);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
     StockDocumentRequest request() const override;
     void fillNew() override;
