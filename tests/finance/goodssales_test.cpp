@@ -45,3 +45,76 @@ TEST(GoodsSalesRow, LinesOfANameSumAndTheirAverageFollowsTheTotals)
         EXPECT_EQ(row.avgPrice, row.avgPrice.roundedToCents());
     }
 }
+
+// The window: today on both tabs, a bad range refused at its box with the
+// grids left as they were, Enter in a box runs its tab's "统计", "退出" and
+// Escape close.
+#include "fixture.h"
+#include "finance/forms/tspxftjform.h"
+#include "ui/datefield.h"
+#include "ui/formregistry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+class SalesWindowTest : public DbTest {};
+
+TEST_F(SalesWindowTest, ABadRangeIsRefusedAtItsBoxOnEitherTab)
+{
+    auto *w = Forms::get<TspxftjForm>();
+    w->Prepare(QDate(2026, 12, 26));
+    for (DateField *d : {w->DateEdit1, w->DateEdit2, w->DateEdit3, w->DateEdit4})
+        EXPECT_EQ(d->text(), S("2026-12-26"));
+    for (QLineEdit *t : {w->MaskEdit1, w->MaskEdit3})
+        EXPECT_EQ(t->text(), S("00:00:00"));
+    for (QLineEdit *t : {w->MaskEdit2, w->MaskEdit4})
+        EXPECT_EQ(t->text(), S("23:59:59"));
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(w->PageControl1->tabText(0), S("商品消费汇总"));
+    EXPECT_EQ(w->PageControl1->tabText(1), S("商品消费明细"));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    struct Case {
+        int tab;
+        QLineEdit *box;
+        const char *typed, *message;
+    };
+    const Case cases[] = {
+        {0, w->DateEdit1->lineEdit(), "2026-02-29", "起始时间不是有效的日期时间！"},
+        {0, w->MaskEdit2, "23:5", "终止时间不是有效的日期时间！"},
+        {1, w->MaskEdit3, "", "起始时间不是有效的日期时间！"},
+        {1, w->DateEdit4->lineEdit(), "26-12-2026", "终止时间不是有效的日期时间！"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        w->PageControl1->setCurrentIndex(c.tab);
+        const QString before = c.box->text();
+        c.box->setText(S(c.typed));
+        prompts.clear();
+        c.box->setFocus();
+        QTest::keyClick(c.box, Qt::Key_Return);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.last(), S(c.message));
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f == c.box || f->isAncestorOf(c.box) || c.box->isAncestorOf(f)) << f->objectName().toStdString();
+        c.box->setText(before);
+    }
+    // a well-typed range on an empty day: nothing said, empty grids
+    prompts.clear();
+    QTest::keyClick(w->Edit2, Qt::Key_Return);
+    w->PageControl1->setCurrentIndex(0);
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(w->summaryRows().isEmpty());
+    EXPECT_TRUE(w->listedLines().isEmpty());
+    w->SpeedButton3->click();
+    EXPECT_FALSE(w->isVisible());
+    w->show();
+    QTest::keyClick(w->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}

@@ -118,3 +118,63 @@ TEST(CostAnalysisRow, TheFiltersActOnCategoryNameAndStockTracking)
         EXPECT_EQ(codes, f.codes);
     }
 }
+
+// The window: a range typed badly is refused at its box before anything is
+// read; Escape closes it and empties the list.
+#include "fixture.h"
+#include "goods/forms/tcbfxform.h"
+#include "ui/datefield.h"
+#include "ui/formregistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+class CostWindowTest : public DbTest {};
+
+TEST_F(CostWindowTest, ABadRangeIsRefusedAtItsBoxAndEscapeCloses)
+{
+    auto *w = Forms::get<TcbfxForm>();
+    w->Prepare(QDate(2026, 12, 26));
+    EXPECT_EQ(w->ComboBox1->itemText(0), S("所有项目"));
+    EXPECT_EQ(w->DateEdit2->text(), S("2026-12-26"));
+    EXPECT_EQ(w->MaskEdit2->text(), S("23:59:59"));
+    EXPECT_FALSE(w->CheckBox1->isChecked());
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    struct Case {
+        QLineEdit *box;
+        const char *typed, *message;
+    };
+    const Case cases[] = {
+        {w->DateEdit1->lineEdit(), "2026-13-01", "起始时间不是有效的日期时间！"},
+        {w->MaskEdit1, "12:61:00", "起始时间不是有效的日期时间！"},
+        {w->DateEdit2->lineEdit(), "2026-12-", "终止时间不是有效的日期时间！"},
+        {w->MaskEdit2, "", "终止时间不是有效的日期时间！"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        const QString before = c.box->text();
+        c.box->setText(S(c.typed));
+        prompts.clear();
+        c.box->setFocus();
+        QTest::keyClick(c.box, Qt::Key_Return);   // Enter in a range box runs the analysis
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.last(), S(c.message));
+        EXPECT_TRUE(w->isVisible());
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f == c.box || f->isAncestorOf(c.box) || c.box->isAncestorOf(f)) << f->objectName().toStdString();
+        c.box->setText(before);
+    }
+    prompts.clear();
+    QTest::keyClick(w->Edit1, Qt::Key_Return);   // Enter in the name box filters the (empty) result
+    EXPECT_TRUE(prompts.messages.empty());
+    QTest::keyClick(w->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}

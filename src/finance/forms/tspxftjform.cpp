@@ -8,6 +8,7 @@
 #include "ui/application.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
+#include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/refusals.h"
@@ -160,9 +161,9 @@ TspxftjForm::TspxftjForm()
     connect(SpeedButton6, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in a box of a tab runs that tab's "统计"
     for (QLineEdit *e : {Edit1, DateEdit1->lineEdit(), MaskEdit1, DateEdit2->lineEdit(), MaskEdit2})
-        connect(e, &QLineEdit::returnPressed, this, guarded(&TspxftjForm::SpeedButton1Click));
+        RunOnEnter(e, guarded(&TspxftjForm::SpeedButton1Click));
     for (QLineEdit *e : {Edit2, DateEdit3->lineEdit(), MaskEdit3, DateEdit4->lineEdit(), MaskEdit4})
-        connect(e, &QLineEdit::returnPressed, this, guarded(&TspxftjForm::SpeedButton4Click));
+        RunOnEnter(e, guarded(&TspxftjForm::SpeedButton4Click));
 }
 
 void TspxftjForm::PrepareForToday()

@@ -46,7 +46,7 @@ protected:
     void done(int r) override;   // FormClose
 
 private:
-    void show(const QVector<CostAnalysisRow> &rows);
+    void showRows(const QVector<CostAnalysisRow> &rows);
     QVector<CostAnalysisRow> m_result, m_shown;
     RowSetModel *m_model;
 };

@@ -9,6 +9,7 @@
 #include "ui/application.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
+#include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
@@ -144,7 +145,9 @@ TdqkccxForm::TdqkccxForm()
     connect(BitBtn3, &QPushButton::clicked, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn3Click)));
     connect(ComboBox1, &QComboBox::activated, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
     connect(ComboBox2, &QComboBox::activated, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
-    connect(Edit1, &QLineEdit::returnPressed, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
+    // Enter in any box of the range or the name queries
+    for (QLineEdit *e : {Edit1, DateEdit1->lineEdit(), MaskEdit1, DateEdit2->lineEdit(), MaskEdit2})
+        RunOnEnter(e, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
     const auto rowClicked = [this](const QModelIndex &i) { RunGuarded([this, i] { DBGrid1CellClick(i.row()); }); };
     connect(DBGrid1, &QTableView::clicked, this, rowClicked);
     connect(DBGrid1, &QTableView::activated, this, rowClicked);

@@ -44,7 +44,7 @@ protected:
 
 private:
     void read();
-    void show(const QVector<StockLine> &lines);
+    void showRows(const QVector<StockLine> &lines);
     QVector<StockLine> m_read, m_shown;
     RowSetModel *m_model;
 };
