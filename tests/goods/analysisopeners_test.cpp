@@ -1,17 +1,16 @@
-// The openers of the stock query, cost analysis, stock alert and goods sales
-// statistics: the operator's right first, then the prepared window, modally.
+// The hub buttons of the stock query, cost analysis, stock alert and goods
+// sales statistics: the operator's right first, then the window prepared and
+// shown modally, the wait cursor gone by then.
 #include "analysisgoods.h"
 #include "data/session.h"
 #include "finance/forms/tyycxform.h"
-#include "goods/forms/tcbfxform.h"
-#include "goods/forms/tdqkccxform.h"
-#include "goods/forms/tkcbjform.h"
+#include "goods/forms/tspglform.h"
 #include "settings/operators.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
-#include <QCursor>
 #include <QGuiApplication>
+#include <QPushButton>
 
 using namespace AnalysisGoods;
 
@@ -27,23 +26,25 @@ protected:
 };
 }
 
-TEST_F(AnalysisOpenersTest, EachOpenerChecksItsRightBeforePreparingAnything)
+TEST_F(AnalysisOpenersTest, EachButtonChecksItsRightBeforePreparingAnything)
 {
     struct Case {
-        void (*open)();
-        const char *window, *refusal;
+        QPushButton *button;
+        const char *window, *caption, *refusal;
     };
+    auto *goods = Forms::get<TspglForm>();
+    auto *queries = Forms::get<TyycxForm>();
     const Case cases[] = {
-        {TdqkccxForm::OpenFromHub, "当前库存查询", "对不起，您无权进行库存查询操作！"},
-        {TcbfxForm::OpenFromHub, "成本分析", "对不起，您无权进行成本分析操作！"},
-        {TkcbjForm::OpenFromHub, "库存报警", "对不起，您无权进行库存报警操作！"},
-        {[] { Forms::get<TyycxForm>()->BitBtn7Click(); }, "商品消费统计", "对不起，您无权进行商品消费统计操作！"},
+        {goods->BitBtn6, "TdqkccxForm", "当前库存查询", "对不起，您无权进行库存查询操作！"},
+        {goods->BitBtn7, "TcbfxForm", "成本分析", "对不起，您无权进行成本分析操作！"},
+        {goods->BitBtn8, "TkcbjForm", "库存报警", "对不起，您无权进行库存报警操作！"},
+        {queries->BitBtn7, "TspxftjForm", "商品消费统计", "对不起，您无权进行商品消费统计操作！"},
     };
     AddOperator(db(), S("收银员"), S("123"));   // every right refused
     QStringList shown;
     bool cursorRestored = true;
     SetModalRunner([&](QDialog *d) {
-        shown << d->windowTitle();
+        shown << QString::fromLatin1(d->metaObject()->className()) << d->windowTitle();
         cursorRestored = cursorRestored && QGuiApplication::overrideCursor() == nullptr;
         return int(QDialog::Rejected);
     });
@@ -51,7 +52,7 @@ TEST_F(AnalysisOpenersTest, EachOpenerChecksItsRightBeforePreparingAnything)
         SCOPED_TRACE(c.window);
         Session::setOperatorName(S("收银员"));
         prompts.clear();
-        EXPECT_THROW(c.open(), SilentAbort);
+        c.button->click();
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(prompts.last(), S(c.refusal));
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
@@ -59,9 +60,9 @@ TEST_F(AnalysisOpenersTest, EachOpenerChecksItsRightBeforePreparingAnything)
 
         Session::setOperatorName(Session::kSuperUser);
         prompts.clear();
-        c.open();
+        c.button->click();
         EXPECT_TRUE(prompts.messages.empty());
-        EXPECT_EQ(shown, QStringList{S(c.window)});
+        EXPECT_EQ(shown, (QStringList{S(c.window), S(c.caption)}));
         shown.clear();
     }
     EXPECT_TRUE(cursorRestored);

@@ -86,8 +86,8 @@ struct HubButton {
 const HubButton kHub[] = {
     {&TspglForm::BitBtn1, "采购进货", nullptr},     {&TspglForm::BitBtn2, "采购退货", nullptr},
     {&TspglForm::BitBtn3, "库存调拨", nullptr},     {&TspglForm::BitBtn4, "报损报溢", nullptr},
-    {&TspglForm::BitBtn5, "单据查询", nullptr},     {&TspglForm::BitBtn6, "库存查询", nullptr},
-    {&TspglForm::BitBtn7, "成本分析", nullptr},     {&TspglForm::BitBtn8, "库存报警", nullptr},
+    {&TspglForm::BitBtn5, "单据查询", nullptr},     {&TspglForm::BitBtn6, "库存查询", "TdqkccxForm"},
+    {&TspglForm::BitBtn7, "成本分析", "TcbfxForm"},     {&TspglForm::BitBtn8, "库存报警", "TkcbjForm"},
     {&TspglForm::SpeedButton1, "商品设置", "TxtszForm"}, {&TspglForm::SpeedButton2, "供货商信息", "TghsxxForm"},
     {&TspglForm::SpeedButton3, "仓库设置", "TckszForm"},
 };

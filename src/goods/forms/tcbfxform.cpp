@@ -11,9 +11,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
-#include "ui/modal.h"
 #include "ui/refusals.h"
-#include "ui/rightcheck.h"
 #include "ui/titlestrip.h"
 
 #include <QCheckBox>
@@ -112,13 +110,7 @@ TcbfxForm::TcbfxForm()
         RunOnEnter(e, guarded(&TcbfxForm::BitBtn1Click));
 }
 
-void TcbfxForm::OpenFromHub()
-{
-    CheckRight(QStringLiteral("成本分析"));
-    TcbfxForm *w = Forms::get<TcbfxForm>();
-    w->Prepare(Clock::today());
-    ShowModal(w);
-}
+void TcbfxForm::PrepareWindow() { Prepare(Clock::today()); }
 
 void TcbfxForm::Prepare(const QDate &today)
 {

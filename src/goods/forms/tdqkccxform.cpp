@@ -12,9 +12,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
-#include "ui/modal.h"
 #include "ui/refusals.h"
-#include "ui/rightcheck.h"
 #include "ui/titlestrip.h"
 
 #include <QComboBox>
@@ -153,16 +151,11 @@ TdqkccxForm::TdqkccxForm()
     connect(DBGrid1, &QTableView::activated, this, rowClicked);
 }
 
-void TdqkccxForm::OpenFromHub()
+void TdqkccxForm::PrepareWindow()
 {
-    CheckRight(QStringLiteral("库存查询"));
-    TdqkccxForm *w = Forms::get<TdqkccxForm>();
-    {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        w->Prepare(Clock::today());
-    }
-    ShowModal(w);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    Prepare(Clock::today());
 }
 
 void TdqkccxForm::Prepare(const QDate &today)

@@ -10,8 +10,6 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
-#include "ui/modal.h"
-#include "ui/rightcheck.h"
 #include "ui/titlestrip.h"
 
 #include <QCheckBox>
@@ -107,14 +105,6 @@ TkcbjForm::TkcbjForm()
     connect(CheckBox1, &QCheckBox::clicked, this, guarded(&TkcbjForm::CheckBox1Click));
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TkcbjForm::BitBtn1Click));
     RunOnEnter(Edit1, guarded(&TkcbjForm::BitBtn1Click));
-}
-
-void TkcbjForm::OpenFromHub()
-{
-    CheckRight(QStringLiteral("库存报警"));
-    TkcbjForm *w = Forms::get<TkcbjForm>();
-    w->Prepare();
-    ShowModal(w);
 }
 
 void TkcbjForm::Prepare()

@@ -18,8 +18,6 @@ class TkcbjForm : public QDialog {
 public:
     TkcbjForm();
 
-    // The goods hub's "库存报警": the right, Prepare, the modal show.
-    static void OpenFromHub();
     // Categories refilled, first entry, name emptied, box unticked, every
     // stock-tracked item read.
     void Prepare();

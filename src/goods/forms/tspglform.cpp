@@ -1,6 +1,9 @@
 #include "goods/forms/tspglform.h"
+#include "goods/forms/tcbfxform.h"
 #include "goods/forms/tckszform.h"
+#include "goods/forms/tdqkccxform.h"
 #include "goods/forms/tghsxxform.h"
+#include "goods/forms/tkcbjform.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -136,9 +139,27 @@ void TspglForm::openReturnWindow() {}
 void TspglForm::openTransferWindow() {}
 void TspglForm::openLossGainWindow() {}
 void TspglForm::openDocumentQuery() {}
-void TspglForm::openStockQuery() {}
-void TspglForm::openCostAnalysis() {}
-void TspglForm::openStockAlert() {}
+
+void TspglForm::openStockQuery()
+{
+    TdqkccxForm *w = Forms::get<TdqkccxForm>();
+    w->PrepareWindow();
+    ShowModal(w);
+}
+
+void TspglForm::openCostAnalysis()
+{
+    TcbfxForm *w = Forms::get<TcbfxForm>();
+    w->PrepareWindow();
+    ShowModal(w);
+}
+
+void TspglForm::openStockAlert()
+{
+    TkcbjForm *w = Forms::get<TkcbjForm>();
+    w->Prepare();
+    ShowModal(w);
+}
 
 void TspglForm::openSuppliers()
 {
