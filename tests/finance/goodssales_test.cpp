@@ -1,11 +1,13 @@
 // The goods sales roll-up per item name: quantity and amount summed, the
 // average price amount / quantity to even cents, or the amount at quantity 0.
 #include "finance/goodssales.h"
+#include "goods/analysisgoods.h"
 
 #include <gtest/gtest.h>
 
+using AnalysisGoods::S;
+
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
 
 SoldLine line(const char *quantity, const char *due)
 {
@@ -117,4 +119,97 @@ TEST_F(SalesWindowTest, ABadRangeIsRefusedAtItsBoxOnEitherTab)
     w->show();
     QTest::keyClick(w->Edit1, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+}
+
+// Over booked bills: every line of the range by its entering time, grouped
+// by name (the court fee, returns and gifts included, each its own row).
+#include "goods/analysisbills.h"
+#include "reports/tspxfhzreportform.h"
+#include "reports/tspxfmxreportform.h"
+
+#include <QTableView>
+
+namespace {
+class GoodsSalesBillsTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        AnalysisBills::BookTheDay(db());
+    }
+    static QStringList rows(const QVector<GoodsSalesRow> &rs)
+    {
+        QStringList out;
+        for (const GoodsSalesRow &r : rs)
+            out << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ') + fmtMoney(r.avgPrice)
+                       + QLatin1Char(' ') + fmtMoney(r.salesAmount);
+        return out;
+    }
+};
+}
+
+TEST_F(GoodsSalesBillsTest, TheDaysLinesRollUpPerNameWithReturnsAndGiftsOnTheirOwnRows)
+{
+    const QueryPeriod day = QueryDayPeriod(AnalysisBills::kDay);
+    // by name; "Cola" and "COLA" are one name to the table's key, the first one met kept
+    EXPECT_EQ(rows(RunGoodsSalesSummary(db(), day, {})),
+              (QStringList{"Cola 3 3.00 9.00", "场租费 1 24.00 24.00", "毛巾租用(赠) 1 0.00 0.00",
+                           "矿泉水 6 9.00 54.00", "矿泉水(退) -1 10.00 -10.00"}));
+    EXPECT_EQ(count(S("商品消费汇总")), 5);
+    struct Filter {
+        const char *typed;
+        QStringList names;
+    };
+    const Filter filters[] = {
+        {" 水 ", {"矿泉水 6 9.00 54.00", "矿泉水(退) -1 10.00 -10.00"}},
+        {"(退)", {"矿泉水(退) -1 10.00 -10.00"}},
+        {"cOLA", {"Cola 3 3.00 9.00"}},
+        {"%", {}},
+    };
+    for (const Filter &f : filters) {
+        SCOPED_TRACE(f.typed);
+        EXPECT_EQ(rows(RunGoodsSalesSummary(db(), day, S(f.typed))), f.names);
+    }
+    // a line entered before the range and settled in it does not count; the end is included
+    EXPECT_EQ(rows(RunGoodsSalesSummary(db(), QueryPeriodFromTexts(S("2026-12-25 23:00:00"), S("2026-12-25 23:00:00")), {})),
+              QStringList{"矿泉水 5 10.00 50.00"});
+    EXPECT_EQ(GoodsSalesLines(db(), QueryPeriodFromTexts(S("2026-12-26 00:00:00"), S("2026-12-27 00:00:00")), {}).size(), 9);
+}
+
+TEST_F(GoodsSalesBillsTest, TheWindowShowsTodayOnBothTabsAndPrintsWhatItShows)
+{
+    auto *w = Forms::get<TspxftjForm>();
+    w->Prepare(AnalysisBills::kDay);
+    EXPECT_EQ(w->summaryRows().size(), 5);
+    EXPECT_EQ(w->listedLines().size(), 8);
+    const QAbstractItemModel *lines = w->DBGrid2->model();
+    EXPECT_EQ(lines->headerData(5, Qt::Horizontal).toString(), S("消费时间"));
+    EXPECT_EQ(lines->columnCount(), 7);
+
+    w->Edit2->setText(S("(赠)"));
+    w->SpeedButton4Click();
+    ASSERT_EQ(w->listedLines().size(), 1);
+    EXPECT_EQ(w->listedLines()[0].itemName, S("毛巾租用(赠)"));
+    EXPECT_EQ(w->listedLines()[0].enteredBy, S("超级用户"));
+
+    const Report::PageModel summary = Report::prepare(
+        TspxfhzreportForm::layout(GoodsSalesRowSet(w->summaryRows()), S("2026-12-26 00:00:00 至 2026-12-26 23:59:59")));
+    QStringList texts = summary.texts();
+    EXPECT_TRUE(texts.contains(S("商品消费汇总表")));
+    EXPECT_TRUE(texts.contains(S("统计时间：2026-12-26 00:00:00 至 2026-12-26 23:59:59")));
+    EXPECT_TRUE(texts.contains(S("记录数：5")));
+    EXPECT_TRUE(texts.contains(S("10")));       // 3 + 1 + 1 + 6 - 1
+    EXPECT_TRUE(texts.contains(S("77.00")));    // 9 + 24 + 0 + 54 - 10
+    EXPECT_EQ(summary.find(S("统计时间：2026-12-26 00:00:00 至 2026-12-26 23:59:59"))->align, Report::Align::Centre);
+    EXPECT_NEAR(summary.margins.left(), 25, 1e-9);
+
+    const Report::PageModel detail =
+        Report::prepare(TspxfmxreportForm::layout(SoldLineRowSet(w->listedLines()), S("x 至 y")));
+    texts = detail.texts();
+    EXPECT_TRUE(texts.contains(S("商品消费明细表")));
+    EXPECT_TRUE(texts.contains(S("记录数：1")));
+    for (const char *h : {"消费项目", "项目单价", "打折比例", "消费数量", "应收金额", "消费时间", "记帐人"})
+        EXPECT_TRUE(texts.contains(S(h))) << h;
+    EXPECT_TRUE(texts.contains(S("2026-12-26 16:00:00")));   // a gift keeps its line's entering time
+    EXPECT_NEAR(detail.margins.right(), 20, 1e-9);
 }
