@@ -9,6 +9,7 @@
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 
@@ -66,4 +67,48 @@ TEST_F(AnalysisOpenersTest, EachButtonChecksItsRightBeforePreparingAnything)
         shown.clear();
     }
     EXPECT_TRUE(cursorRestored);
+}
+
+// Each print button previews its report of the rows shown, without modality.
+#include "finance/forms/tspxftjform.h"
+#include "goods/analysisbills.h"
+#include "goods/forms/tcbfxform.h"
+#include "goods/forms/tdqkccxform.h"
+#include "goods/forms/tkcbjform.h"
+#include "reports/forms/tzembpreview.h"
+
+TEST_F(AnalysisOpenersTest, EachPrintButtonPreviewsItsReportOfTheRowsShown)
+{
+    AnalysisBills::BookTheDay(db());
+    auto *query = Forms::get<TdqkccxForm>();
+    auto *cost = Forms::get<TcbfxForm>();
+    auto *alert = Forms::get<TkcbjForm>();
+    auto *sales = Forms::get<TspxftjForm>();
+    query->Prepare(AnalysisBills::kDay);
+    cost->Prepare(AnalysisBills::kDay);
+    cost->BitBtn1Click();
+    alert->Prepare();
+    sales->Prepare(AnalysisBills::kDay);
+    struct Case {
+        QPushButton *button;
+        const char *title, *count;
+    };
+    const Case cases[] = {
+        {query->BitBtn3, "当前库存报表", "记录数：3"},   {cost->BitBtn3, "成本分析报表", "记录：4"},
+        {alert->BitBtn3, "库存报警商品", "记录数：3"},   {sales->SpeedButton2, "商品消费汇总表", "记录数：5"},
+        {sales->SpeedButton5, "商品消费明细表", "记录数：8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        c.button->click();
+        const QList<TZembPreview *> previews = TZembPreview::openPreviews();
+        ASSERT_EQ(previews.size(), 1);
+        EXPECT_FALSE(previews[0]->isModal());
+        const QStringList texts = previews[0]->model().texts();
+        EXPECT_TRUE(texts.contains(S(c.title)));
+        EXPECT_TRUE(texts.contains(S(c.count)));
+        previews[0]->close();   // and gone once its deletion is delivered
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
 }

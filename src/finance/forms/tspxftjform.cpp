@@ -199,7 +199,7 @@ void TspxftjForm::showLines(const QVector<SoldLine> &lines)
 {
     m_lines = lines;
     m_linesModel->setRows(SoldLineRowSet(m_lines));
-    SetColumnWidthsShowing(DBGrid2, kLineWidths);
+    SetColumnWidthsShowing(DBGrid2, kLineWidths, {5});   // a time is never cut
 }
 
 QString TspxftjForm::rangeText(int tab) const
