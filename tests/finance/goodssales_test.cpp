@@ -176,6 +176,37 @@ TEST_F(GoodsSalesBillsTest, TheDaysLinesRollUpPerNameWithReturnsAndGiftsOnTheirO
     EXPECT_EQ(GoodsSalesLines(db(), QueryPeriodFromTexts(S("2026-12-26 00:00:00"), S("2026-12-27 00:00:00")), {}).size(), 9);
 }
 
+TEST_F(GoodsSalesBillsTest, ANameWhoseLinesComeToNothingKeepsItsRowUnshown)
+{
+    // an item that happens to be named as the return line: one row by name,
+    // +1 and -1 make 0, the row stays in the table but is neither shown nor printed
+    AnalysisGoods::AddItem(db(), {"G05", "矿泉水(退)", "饮料", "1", "0", false});
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A5");
+    c.goods = {AnalysisBills::Goods("G05", "矿泉水(退)", "10", "1")};
+    c.at = AnalysisBills::At("2026-12-26 19:00:00");
+    CheckedOutBills::Book(db(), c);
+    const QVector<GoodsSalesRow> shown = RunGoodsSalesSummary(db(), QueryDayPeriod(AnalysisBills::kDay), S("(退)"));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(count(S("商品消费汇总")), 1);
+    EXPECT_EQ(one(S("select [销售单价] from [商品消费汇总]")).toLongLong(), 0);   // the amount, 0
+    EXPECT_TRUE(Report::prepare(TspxfhzreportForm::layout(GoodsSalesRowSet(shown), S("x"))).texts().contains(S("记录数：0")));
+}
+
+TEST_F(GoodsSalesBillsTest, AFailedRefillLeavesTheTableAsItWasAndTheGridEmpty)
+{
+    auto *w = Forms::get<TspxftjForm>();
+    w->Prepare(AnalysisBills::kDay);
+    ASSERT_EQ(count(S("商品消费汇总")), 5);
+    db().exec(S("create trigger refuse before insert on [商品消费汇总] when new.[消费项目]='矿泉水' "
+                "begin select raise(abort, 'refused'); end"));
+    EXPECT_THROW(w->SpeedButton1Click(), DbError);
+    EXPECT_EQ(count(S("商品消费汇总")), 5);
+    EXPECT_TRUE(w->summaryRows().isEmpty());
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+    db().exec(S("drop trigger refuse"));
+}
+
 TEST_F(GoodsSalesBillsTest, TheWindowShowsTodayOnBothTabsAndPrintsWhatItShows)
 {
     auto *w = Forms::get<TspxftjForm>();
