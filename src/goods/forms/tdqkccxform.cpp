@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 
 VARNEL_REGISTER_FORM(TdqkccxForm);
 
