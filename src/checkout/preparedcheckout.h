@@ -56,13 +56,15 @@ struct PreparedCheckout {
     QString cardType;          // "折扣卡", "储值卡" or a count-card type name
     QString levelName;         // empty: none ("无")
     bool levelDiscountOn = false;
-    Money balance;             // stored value on the card
+    Money balance;             // stored value; for a count card its remaining uses
     qint64 points = 0;
-    qint64 countUses = 0;      // a count card's remaining uses, all items together
     QString photoPath;         // empty: none
     PaymentMode payment = PaymentMode::Cash;
     Rate goodsRate = 1;        // level rates of the member pass (kept for the window)
     Rate courtFeeRate = 1;
+    // a count-card member: 临时计次结帐单 holds the lines the card can pay and
+    // the window offers them (the count-card lines, then the combined payment)
+    bool countCardOffered = false;
 
     // ---- signing (签单优惠), once per checkout ----
     QString signerName;        // empty: nobody signed
@@ -82,7 +84,11 @@ struct PreparedCheckout {
     Money initialTendered() const { return payment == PaymentMode::StoredValue ? amountDue : Money(); }
 };
 
-// What the operator chose at the cashier.
+// What the operator chose at the cashier. A ticked state box shows the amount
+// due and tendered as 0 but changes nothing of the prepared checkout, so
+// unticking it shows the figures held when it was ticked (amount off,
+// signing and rounding included); the booking of a state box stores no
+// payment whatever the figures.
 struct CashierChoice {
     // the amount beside the payment label: cash tendered, or in stored-value
     // mode the amount taken from the card (locked to the amount due)

@@ -10,6 +10,7 @@
 #include "financefixture.h"
 
 #include "data/period.h"
+#include "reports/forms/tzembpreview.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QImage>
 #include <QTest>
 #include <functional>
 
@@ -43,6 +45,8 @@ protected:
     void TearDown() override
     {
         SetModalRunner({});
+        for (TZembPreview *p : TZembPreview::openPreviews())
+            p->close();
         DbTest::TearDown();
     }
     void open()
@@ -311,5 +315,53 @@ TEST_F(FinanceWindowTest, LeavingByAnyExitClosesEveryList)
         EXPECT_TRUE(w->statementRows().isEmpty());
         open();
     }
+}
+}
+
+#include "goods/stockdocs.h"
+
+namespace {
+// how many pixels of a grid row are drawn in (nearly) pure red
+int redPixels(QTableView *grid, int row)
+{
+    const QImage shot = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(row, 1)).united(
+        grid->visualRect(grid->model()->index(row, grid->model()->columnCount() - 1)));
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right() && x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            n += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+        }
+    return n;
+}
+
+TEST_F(FinanceWindowTest, OpenDocumentsAreDrawnInRedAndTheFirstDocumentsLinesShown)
+{
+    TestStockDocs::AddItem(db(), S("001"), S("矿泉水"), "1");
+    TestStockDocs::Doc paid;
+    TestStockDocs::Save(db(), paid, {TestStockDocs::Line(db(), S("001"), "2", "5")});
+    TestStockDocs::Doc open;
+    open.settledNow = "3";
+    TestStockDocs::Save(db(), open, {TestStockDocs::Line(db(), S("001"), "2", "2"), TestStockDocs::Line(db(), S("001"), "1", "1")});
+    w->show();
+    w->PageControl1->setCurrentIndex(2);
+    QTest::keyClick(w->DateEdit6->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(w->documentRows().size(), 2);
+    EXPECT_EQ(w->documentLineRows().size(), 2);   // the newest document's lines
+    w->DBGrid5->setCurrentIndex(w->DBGrid5->model()->index(1, 1));
+    w->DBGrid5CellClick();
+    EXPECT_EQ(w->documentLineRows().size(), 1);
+    w->DBGrid5->selectionModel()->clear();
+    EXPECT_GT(redPixels(w->DBGrid5, 0), 20);   // owes 3 of 5
+    EXPECT_EQ(redPixels(w->DBGrid5, 1), 0);
+    w->SpeedButton8->click();
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    const Report::PageModel &m = TZembPreview::openPreviews().first()->model();
+    EXPECT_NE(m.find(S("应收应付汇总表")), nullptr);
+    EXPECT_NE(m.find(S("统计日期：2026-12-21 至 2026-12-21")), nullptr);
+    EXPECT_NE(m.find(S("记录数：2")), nullptr);
+    EXPECT_NE(m.find(S("15.00")), nullptr);   // payable 10 + 5
+    w->reject();
 }
 }

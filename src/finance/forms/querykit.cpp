@@ -44,13 +44,13 @@ QTableView *ListGrid(const QString &name, RowSetModel *model)
     return g;
 }
 
-void LayOutGrid(QTableView *grid, const QList<int> &widths)
+void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
 {
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     QList<int> shown;
     for (int w : widths)
         shown << std::max(w, 0);
-    SetColumnWidthsShowing(grid, shown);
+    SetColumnWidthsShowing(grid, shown, wholeValues);
     for (int i = 0; i < widths.size(); ++i)
         grid->setColumnHidden(i, widths[i] < 0);
 }

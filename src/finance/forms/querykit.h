@@ -28,8 +28,9 @@ QPushButton *SpeedButton(const QString &caption, const QString &name);
 // A read-only, whole-row, striped list grid over its own model.
 QTableView *ListGrid(const QString &name, RowSetModel *model);
 // Centred titles and the widths in column order; -1 hides a column. A title
-// is never cut.
-void LayOutGrid(QTableView *grid, const QList<int> &widths);
+// is never cut, nor a value of the columns in wholeValues (numbers and times
+// that tell rows apart).
+void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {});
 // The row of the grid's current index; -1 when the grid shows no row.
 int SelectedRow(const QTableView *grid);
 // Runs f when the button is clicked, under the program's error boundary.

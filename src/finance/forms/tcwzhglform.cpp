@@ -84,10 +84,11 @@ QTableView *grid(const QString &name)
     return g;
 }
 
-void widths(QTableView *g, const QList<int> &w)
+// titles are never cut, nor the values of the columns in wholeValues
+void widths(QTableView *g, const QList<int> &w, const QList<int> &wholeValues = {})
 {
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    SetColumnWidthsShowing(g, w);
+    SetColumnWidthsShowing(g, w, wholeValues);
 }
 
 QLabel *label(const QString &text, const QString &name)
@@ -342,12 +343,12 @@ void TcwzhglForm::PrepareFinanceWindow()
     m_statement->setRows(StatementRowSet(DB()));
     widths(DBGrid3, {254, 200, 200});
     m_detail->setRows(NoStatementDetail(DB()));
-    widths(DBGrid4, {150, 200, 150, 150});
+    widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
     m_documents->setRows(NoStockDocuments(DB()));
     m_lines->setRows(StockDocumentLines(DB(), kNoItem));
-    widths(DBGrid5, {0, 70, 100, 50, 70, 70, 70, 70, 150});
+    widths(DBGrid5, {0, 70, 100, 50, 70, 70, 70, 70, 150}, {1});
     DBGrid5->setColumnHidden(0, true);
-    widths(DBGrid6, {100, 100, 120, 80, 80, 80, 88});
+    widths(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
     PageControl1->setCurrentIndex(0);
 }
 
@@ -478,7 +479,7 @@ void TcwzhglForm::SpeedButton7Click()
     m_statement->setRows(StatementRowSet(DB()));
     widths(DBGrid3, {254, 200, 200});
     m_detail->setRows(NoStatementDetail(DB()));
-    widths(DBGrid4, {150, 200, 150, 150});
+    widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
 }
 
 void TcwzhglForm::DBGrid3CellClick()
@@ -488,7 +489,7 @@ void TcwzhglForm::DBGrid3CellClick()
         return;
     if (const auto detail = StatementDetail(DB(), m_statementRange, m_statement->rows().value(row, 0).toString())) {
         m_detail->setRows(*detail);
-        widths(DBGrid4, {150, 200, 150, 150});
+        widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
     }
 }
 
@@ -509,7 +510,7 @@ void TcwzhglForm::SpeedButton10Click()
     WaitCursor wait;
     m_documentRange = range;
     m_documents->setRows(StockDocumentsOwed(DB(), range));
-    widths(DBGrid5, {0, 70, 100, 50, 70, 70, 70, 70, 150});
+    widths(DBGrid5, {0, 70, 100, 50, 70, 70, 70, 70, 150}, {1});
     DBGrid5->setColumnHidden(0, true);
     if (m_documents->rowCount() > 0)
         DBGrid5->setCurrentIndex(m_documents->index(0, 1));
@@ -523,7 +524,7 @@ void TcwzhglForm::showDocumentLines()
     const int row = currentRow(DBGrid5);
     const QString docNo = row < 0 ? kNoItem : m_documents->rows().text(row, QStringLiteral("单号"));
     m_lines->setRows(StockDocumentLines(DB(), docNo));
-    widths(DBGrid6, {100, 100, 120, 80, 80, 80, 88});
+    widths(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
 }
 
 void TcwzhglForm::SpeedButton8Click()

@@ -104,7 +104,7 @@ void TfwstccxForm::showTotals(const RowSet &rows)
 void TfwstccxForm::showDetails(const RowSet &rows)
 {
     m_details->setRows(rows);
-    LayOutGrid(DBGrid2, kDetailWidths);
+    LayOutGrid(DBGrid2, kDetailWidths, {0});
 }
 
 void TfwstccxForm::PrepareForToday()

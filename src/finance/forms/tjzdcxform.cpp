@@ -95,7 +95,7 @@ const RowSet &TjzdcxForm::shown() const { return m_model->rows(); }
 void TjzdcxForm::show(const RowSet &rows)
 {
     m_model->setRows(rows);
-    LayOutGrid(DBGrid1, kWidths);
+    LayOutGrid(DBGrid1, kWidths, {0, 6, 7});
     if (!rows.isEmpty())
         DBGrid1->selectRow(0);
 }

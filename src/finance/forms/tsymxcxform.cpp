@@ -95,7 +95,7 @@ const RowSet &TsymxcxForm::shown() const { return m_model->rows(); }
 void TsymxcxForm::show(const RowSet &rows)
 {
     m_model->setRows(rows);
-    LayOutGrid(DBGrid1, kWidths);
+    LayOutGrid(DBGrid1, kWidths, {0, 14, 15});
     if (!rows.isEmpty())
         DBGrid1->selectRow(0);
 }

@@ -1,7 +1,11 @@
 #include "finance/forms/tyycxform.h"
+#include "finance/forms/tbkxfmxform.h"
 #include "finance/forms/tfwstccxform.h"
 #include "finance/forms/tjzdcxform.h"
+#include "finance/forms/tlbxxcxform.h"
+#include "finance/forms/tspxftjform.h"
 #include "finance/forms/tsymxcxform.h"
+#include "finance/forms/tyybbform.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -93,7 +97,11 @@ TyycxForm::TyycxForm()
     Image1->lower();
 }
 
-void TyycxForm::BitBtn1Click() { checkButtonRight(0); }
+void TyycxForm::BitBtn1Click()
+{
+    checkButtonRight(0);
+    openForToday<TlbxxcxForm>();
+}
 
 void TyycxForm::BitBtn2Click()
 {
@@ -101,7 +109,11 @@ void TyycxForm::BitBtn2Click()
     openForToday<TsymxcxForm>();
 }
 
-void TyycxForm::BitBtn3Click() { checkButtonRight(2); }
+void TyycxForm::BitBtn3Click()
+{
+    checkButtonRight(2);
+    openForToday<TbkxfmxForm>();
+}
 
 void TyycxForm::BitBtn4Click()
 {
@@ -122,10 +134,17 @@ void TyycxForm::BitBtn6Click()
         HandOffs::openOnAccountBills();
 }
 
-// 商品消费统计: the goods sales statistics window is prepared for today and
-// shown here once it is part of the program.
-void TyycxForm::BitBtn7Click() { checkButtonRight(6); }
+void TyycxForm::BitBtn7Click()
+{
+    checkButtonRight(6);
+    openForToday<TspxftjForm>();
+}
 
-// 营业报表: the daily and monthly business reports window is prepared for
-// today and shown here once it is part of the program.
-void TyycxForm::BitBtn8Click() { checkButtonRight(7); }
+// 营业报表: the daily and monthly business reports, prepared for today
+void TyycxForm::BitBtn8Click()
+{
+    checkButtonRight(7);
+    TyybbForm *w = Forms::get<TyybbForm>();
+    w->PrepareReports();
+    ShowModal(w);
+}

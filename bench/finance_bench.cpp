@@ -1,0 +1,139 @@
+// The daily report and the business statement over a year of takings: 150
+// checkout bills a day with three lines each, 200 goods items, and two
+// income/expense entries a day, written with plain SQL in one transaction.
+// Times the monthly roll-up of the whole year (every state), the daily list
+// of one month, and the business statement of the year, each next to one SQL
+// aggregate over the same rows (the floor any roll-up pays to read them).
+// Prints the median of several runs of each.
+#include "data/dbbuilder.h"
+#include "data/thalvexdm.h"
+#include "finance/businessstatement.h"
+#include "finance/dailyrevenue.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+constexpr int kRuns = 11;
+constexpr int kDays = 365;
+constexpr int kBillsPerDay = 150;
+constexpr int kLinesPerBill = 3;
+constexpr int kItems = 200;
+const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
+
+struct Figures {
+    double median, min, max;
+};
+
+Figures measure(const std::function<void()> &work)
+{
+    std::vector<double> ms;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front(), ms.back()};
+}
+
+void print(const char *what, const Figures &f)
+{
+    std::printf("  %-56s median %8.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
+}
+
+// SQL with {NAME} replaced by the numbers given (the SQL's own "%" stays as it is)
+QString sql(QString text, std::initializer_list<std::pair<const char *, int>> values)
+{
+    for (const auto &[name, value] : values)
+        text.replace(QStringLiteral("{%1}").arg(QLatin1String(name)), QString::number(value));
+    return text;
+}
+
+void build(Database &db, const QString &file)
+{
+    CreateDatabase(file, kKey, QStringLiteral("bench"));
+    db.open(file, kKey);
+    Transaction tx(db);
+    db.execScript(sql(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i+1 from n where i<{ITEMS}) "
+        "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],[预设单价],[销售总数]) "
+        "select printf('G%03d',i),'饮料','商品'||i,'瓶',(i%7+1)*3333,'按预设单价',(i%9+2)*10000,i*13.5 from n"),
+        {{"ITEMS", kItems}}));
+    // bills from 2026-01-01, spread over the day; one in ten on account, one in fifty free
+    db.execScript(sql(QStringLiteral(
+        "with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
+        "insert into [结帐单] ([帐单号],[场地号],[消费金额],[优惠金额],[实收金额],[现金],[储值卡],[收款时间],[进场时间],"
+        "[收款人],[结帐状态]) select printf('ZD%08d',i),'A'||(i%20),(i%50+10)*10000,(i%5)*10000,(i%50+10-i%5)*10000,"
+        "(i%50+10-i%5)*10000-(i%3)*10000,(i%3)*10000,"
+        "datetime('2026-01-01','+'||(i/{PERDAY})||' days','+'||((i%{PERDAY})*570)||' seconds'),"
+        "datetime('2026-01-01','+'||(i/{PERDAY})||' days','+'||((i%{PERDAY})*570)||' seconds'),'收银员',"
+        "case when i%50=0 then '免费' when i%10=0 then '挂帐' else '已结帐' end from n"),
+        {{"LAST", kDays * kBillsPerDay - 1}, {"PERDAY", kBillsPerDay}}));
+    db.execScript(sql(QStringLiteral(
+        "with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
+        "insert into [结帐清单] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[消费数量],[应收金额],[入帐时间],[记帐人]) "
+        "select printf('ZD%08d',i/{LINES}),'A1',printf('G%03d',i%{ITEMS}+1),'商品',50000,(i%4)+0.5,50000,"
+        "datetime('2026-01-01','+'||(i/{PERDAY})||' days','+'||((i%{PERDAY})*190)||' seconds'),'收银员' from n"),
+        {{"LAST", kDays * kBillsPerDay * kLinesPerBill - 1}, {"LINES", kLinesPerBill}, {"ITEMS", kItems},
+         {"PERDAY", kBillsPerDay * kLinesPerBill}}));
+    db.execScript(QStringLiteral("insert into [收入项目] ([类型名称],[附加说明]) values ('场租',''),('培训','');"
+                                 "insert into [费用项目] ([类型名称],[附加说明]) values ('房租',''),('水电',''),('工资','');"));
+    db.execScript(sql(QStringLiteral(
+        "with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
+        "insert into [费用收入] ([日期],[项目名称],[项目类型],[金额],[经办人],[操作员],[备注]) "
+        "select date('2026-01-01','+'||(i/2)||' days'), case i%2 when 0 then '场租' else '房租' end,"
+        "case i%2 when 0 then '收入' else '费用' end, case i%2 when 0 then 3000000 else -1500000 end,'张三','超级用户','' from n"),
+        {{"LAST", kDays * 2 - 1}}));
+    tx.commit();
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    Database &db = DB();
+    build(db, dir.filePath(QStringLiteral("finance.kvd")));
+    std::printf("%lld bills, %lld bill lines, %lld goods items, %lld income/expense entries\n",
+                db.scalar(QStringLiteral("select count(*) from [结帐单]")).toLongLong(),
+                db.scalar(QStringLiteral("select count(*) from [结帐清单]")).toLongLong(),
+                db.scalar(QStringLiteral("select count(*) from [商品信息]")).toLongLong(),
+                db.scalar(QStringLiteral("select count(*) from [费用收入]")).toLongLong());
+
+    const QueryPeriod year = DaysFromTyped(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
+    print("monthly roll-up of the year, every state (BuildDailyRevenue)",
+          measure([&] { BuildDailyRevenue(db, year, BillStates::All); }));
+    print("  one SQL aggregate per day over the same bills", measure([&] {
+              db.query(QStringLiteral("select substr([收款时间],1,10),sum([消费金额]),sum([优惠金额]),sum([实收金额]),"
+                                      "sum([签单/抹零]),sum([现金]),sum([储值卡]),sum([代金券]),sum([信用卡]),sum([计次卡]) "
+                                      "from [结帐单] where [收款时间]>=:a and [收款时间]<=:b group by 1"),
+                       {{QStringLiteral("a"), year.from}, {QStringLiteral("b"), year.to}});
+          }));
+    const QueryPeriod month = DaysFromTyped(QStringLiteral("2026-06-01"), QStringLiteral("2026-06-30"));
+    print("daily list of one month (PaidBills)", measure([&] { PaidBills(db, month); }));
+
+    const DayRange range{QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")};
+    print("business statement of the year (BuildBusinessStatement)", measure([&] { BuildBusinessStatement(db, range); }));
+    print("  one SQL aggregate over the same bills, lines and entries", measure([&] {
+              db.query(QStringLiteral(
+                  "select (select sum([实收金额]) from [结帐单] where [收款时间]>=:a and [收款时间]<=:b),"
+                  "(select sum(l.[消费数量]*g.[单位成本]) from [结帐清单] l join [商品信息] g on g.[项目编码]=l.[项目编码] "
+                  " where l.[入帐时间]>=:a and l.[入帐时间]<=:b),"
+                  "(select sum([金额]) from [费用收入] where [日期]>=:c and [日期]<=:d and [项目类型]='收入'),"
+                  "(select sum([金额]) from [费用收入] where [日期]>=:c and [日期]<=:d and [项目类型]='费用'),"
+                  "(select sum([实收金额]) from [结帐单]),"
+                  "(select sum([销售总数]*[单位成本]) from [商品信息])"),
+                       {{QStringLiteral("a"), year.from.left(10) + QStringLiteral(" 00:00:00")},
+                        {QStringLiteral("b"), year.to},
+                        {QStringLiteral("c"), range.from},
+                        {QStringLiteral("d"), range.to}});
+          }));
+    return 0;
+}
