@@ -1,9 +1,11 @@
 #include "checkout/forms/tsyjzform.h"
 #include "app/jpegimage.h"
-#include "checkout/forms/cashierfigures.h"
 #include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tjdyhform.h"
-#include "checkout/discountchain.h"
+#include "checkout/cashieradjust.h"
+#include "checkout/checkoutbooking.h"
+#include "checkout/memberentry.h"
+#include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/clock.h"
 #include "data/prompter.h"
@@ -11,15 +13,18 @@
 #include "data/session.h"
 #include "data/thalvexdm.h"
 #include "members/memberrecord.h"
+#include "members/memberspend.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/tjzdreportform.h"
-#include "settings/checkoutsettings.h"
 #include "settings/companyinfo.h"
 #include "settings/numbers.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/boardselection.h"
+#include "ui/commands.h"
 #include "ui/grid.h"
+#include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 #include "ui/skin.h"
@@ -377,20 +382,13 @@ void TsyjzForm::showMember()
         Label23->setText(c.balance.toString());
     } else {
         Label8->setText(QStringLiteral("  卡次数："));
-        Label23->setText(QString::number(c.countUses));
+        Label23->setText(shortestUnitsText(c.balance.raw()));
     }
     Label14->setText(c.payment == PaymentMode::StoredValue ? kStoredValueLabel : kCashLabel);
     CurrencyEdit2->setReadOnly(c.payment == PaymentMode::StoredValue);
-    if (!c.photoPath.isEmpty() || c.member) {
-        QImage picture;
-        if (!c.photoPath.isEmpty() && QFileInfo::exists(c.photoPath)) {
-            picture = LoadJpegFile(c.photoPath);
-            if (picture.isNull())
-                picture.load(c.photoPath);
-        }
-        Image1->setPixmap(QPixmap::fromImage(picture));
-        Panel5->show();
-    }
+    // the photo of a member found on file, accepted or not
+    if (c.member || !c.photoPath.isEmpty())
+        showPhoto(c.photoPath);
 }
 
 bool TsyjzForm::stateTicked() const
@@ -497,8 +495,8 @@ void TsyjzForm::N1Click()
 {
     if (m_lines->rowCount() == 0)
         return;
-    if (!LoadCheckoutSettings(DB()).freeLineDiscount) {
-        Msg::warn(QStringLiteral("您没有此打折权限！"));
+    if (const auto refusal = LineDiscountRefusal(DB())) {
+        ShowRefusal(*refusal);
         return;
     }
     if (!DBGrid1->currentIndex().isValid())
@@ -516,35 +514,17 @@ void TsyjzForm::Edit3Exit()
 
 void TsyjzForm::BitBtn5Click()
 {
-    const QString typed = Edit3->text().trimmed();
-    if (typed.isEmpty()) {
+    const int current = DBGrid1->currentIndex().row();
+    if (Edit3->text().trimmed().isEmpty() || current < 0 || current >= m_lines->rowCount()) {
         Panel4->hide();
         return;
     }
-    Rate rate;
     try {
-        rate = Numbers::ParseRate(typed);
-        if (Numbers::RateAboveOne(rate))
-            throw Refusal(Numbers::kRateAboveOne);
+        DiscountLineByHand(DB(), m_checkout, m_lines->rows().integer(current, QStringLiteral("_row")), Edit3->text());
     } catch (const Refusal &r) {
-        Msg::warn(r.text);
+        ShowRefusal(r);
         Edit3->setFocus();
         return;
-    }
-    const int current = DBGrid1->currentIndex().row();
-    if (current < 0 || current >= m_lines->rowCount()) {
-        Panel4->hide();
-        return;
-    }
-    const qint64 row = m_lines->rows().integer(current, QStringLiteral("_row"));
-    for (const CheckoutWorkLine &line : CheckoutWorkLines(DB())) {
-        if (line.row != row)
-            continue;
-        // the amount as stored, at cents, moves the figures
-        const Money amount = DiscountedLineAmount(line.unitPrice, line.quantity, rate);
-        SetCheckoutWorkRate(DB(), row, rate, amount);
-        MoveByLineChange(m_checkout, line.amount, amount);
-        break;
     }
     Panel4->hide();
     reloadGrid();
@@ -560,11 +540,9 @@ void TsyjzForm::BitBtn6Click()
 
 void TsyjzForm::SpeedButton1Click()
 {
-    const auto signedOff = Forms::get<TjdyhForm>()->Run(m_checkout.amountDue);
-    if (!signedOff)
+    if (!Forms::get<TjdyhForm>()->Run(m_checkout))
         return;
-    ApplySigning(m_checkout, signedOff->signerName, signedOff->signedOff, signedOff->amountDue);
-    SpeedButton1->setEnabled(false);
+    SpeedButton1->setEnabled(m_checkout.signable);
     showAmounts();
 }
 
@@ -627,12 +605,128 @@ void TsyjzForm::BitBtn2Click()
     }
 }
 
+namespace {
+// The member password prompt of the members' windows; a card is refused when
+// the prompt is not part of the program.
+bool askPassword(const QString &cardNo, const QString &storedPassword)
+{
+    return HandOffs::askMemberPassword && HandOffs::askMemberPassword(cardNo, storedPassword);
+}
+}
+
+void TsyjzForm::showPhoto(const QString &path)
+{
+    QImage picture;
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        picture = LoadJpegFile(path);
+        if (picture.isNull())
+            picture.load(path);
+    }
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    Panel5->show();
+}
+
 void TsyjzForm::Edit1KeyPress()
 {
-    // the member entry (wired to its rule below)
+    if (!Edit1->isEnabled())
+        return;
+    const MemberEntryResult r = EnterMemberAtCashier(DB(), m_checkout, Edit1->text(), askPassword);
+    switch (r.outcome) {
+    case MemberEntryOutcome::Skipped:
+        return;
+    case MemberEntryOutcome::Refused:
+        if (r.refusal)
+            ShowRefusal(*r.refusal);
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    case MemberEntryOutcome::PasswordFailed:
+        showPhoto(r.photoPath);
+        Edit1->setText(kWalkIn);
+        Edit1->setFocus();
+        return;
+    case MemberEntryOutcome::Accepted:
+        break;
+    }
+    // the payment box as the member's card pays: the deduction, or cash from 0
+    CurrencyEdit2->setText(m_checkout.initialTendered().toString());
+    ShowCheckout();
+    showPhoto(r.photoPath.isEmpty() ? m_checkout.photoPath : r.photoPath);
+    CurrencyEdit2->setFocus();
+    CurrencyEdit2->selectAll();
+    if (m_checkout.countCardOffered && CashierSlots::countCardLines && CashierSlots::countCardLines(*this)) {
+        m_booked = true;
+        accept();
+    }
 }
 
 void TsyjzForm::BitBtn1Click()
 {
-    // the booking (wired to its rule below)
+    if (!Msg::ask(kConfirmCheckout))
+        return;
+    const RefusalFields fields{{CheckoutMemberNoField, Edit1}, {CheckoutTenderedField, CurrencyEdit2}};
+    CheckoutResult result;
+    CashierChoice chosen;
+    try {
+        try {
+            chosen = choice();
+        } catch (const Refusal &notAnAmount) {
+            throw Refusal(notAnAmount.text, notAnAmount.icon, CheckoutTenderedField);
+        }
+        result = BookCheckout(DB(), m_checkout, chosen);
+    } catch (const Refusal &r) {
+        ShowRefusal(r, fields);
+        return;
+    }
+    if (result.rechargeAsked) {
+        // nothing was booked: the card is recharged, and the operator books again
+        if (!Msg::ask(kStoredValueShortAtCheckout))
+            return;
+        if (HandOffs::rechargeFromCheckout) {
+            if (const auto balance = HandOffs::rechargeFromCheckout(m_checkout.memberNo.trimmed(),
+                                                                    m_checkout.memberCaption(), Label23->text())) {
+                m_checkout.balance = *balance;
+                showMember();
+            }
+        }
+        return;
+    }
+    m_booked = true;
+    if (!result.smsFailure.isEmpty())
+        Msg::warn(result.smsFailure);
+    if (chosen.printReceipt) {
+        const QString cardLine = m_checkout.member && !result.memberCardType.isNull()
+                                     ? TillReceiptCardLine(result.memberCardType, result.memberBalance)
+                                     : QString();
+        showReceipt(result.billNo, cardLine);
+    }
+    accept();
 }
+
+// ---- the main window's commands ----
+
+namespace {
+// The pre-bill of the court chosen on the board, then the cashier window; a
+// count-card member's lines go to the count-card window first when it is
+// part of the program.
+void OpenCheckout(CheckoutVariant variant)
+{
+    PreparedCheckout prepared;
+    try {
+        prepared = PrepareCheckout(DB(), SelectedBoardCourt(), variant, askPassword);
+    } catch (const Refusal &r) {
+        ShowRefusal(r);
+        return;
+    }
+    auto *cashier = Forms::get<TsyjzForm>();
+    if (prepared.countCardOffered && CashierSlots::countCardLines) {
+        cashier->Prepare(prepared);
+        if (CashierSlots::countCardLines(*cashier))
+            return;
+    }
+    cashier->Run(prepared);
+}
+}
+
+VARNEL_COMMAND(wholeBillCheckout, "宾客结帐", [] { OpenCheckout(CheckoutVariant::WholeBill); });
+VARNEL_COMMAND(oneCourtCheckout, "分拆结帐", [] { OpenCheckout(CheckoutVariant::OneCourt); });

@@ -98,6 +98,7 @@ protected:
 
 private:
     void showMember();
+    void showPhoto(const QString &path);
     void showAmounts();
     void reloadGrid();
     void showReceipt(const QString &checkoutNo, const QString &cardLine);
