@@ -3,6 +3,7 @@
 // keys of its fields. The checkouts are prepared through the checkout rules
 // (work table, discount chain, totals).
 #include "checkout/discountchain.h"
+#include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tjdyhform.h"
 #include "checkout/forms/tsyjzform.h"
 #include "checkout/worktables.h"
@@ -412,4 +413,81 @@ TEST_F(CashierWindowTest, EnterMovesThroughThePaymentFieldsAndEscapeCancels)
     EXPECT_TRUE(closed);
     EXPECT_EQ(count(S("结帐单")), 0);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(CashierWindowTest, CombinedPaymentWaitsForItsWindowAndIsRefusedWhereTheCashierSaysSo)
+{
+    prepare(kBill, "20");
+    EXPECT_FALSE(f->BitBtn2->isEnabled());   // no combined payment window in the program
+    int offered = 0;
+    CashierSlots::combinedPayment = [&offered](TsyjzForm &cashier) {
+        ++offered;
+        EXPECT_EQ(cashier.checkout().amountDue, Money::fromCents(14350));
+        return false;
+    };
+    const struct {
+        const char *deposit;
+        bool stored;
+        std::deque<bool> answers;
+        QCheckBox *TsyjzForm::*ticked;
+        const char *message;
+        int offers;
+    } cases[] = {
+        {"20", false, {}, nullptr, "", 1},
+        {"163.5", false, {}, nullptr, "押金已足够支付消费金额，不用采取联合结帐！", 0},   // the deposit covers the lines
+        {"20", false, {}, &TsyjzForm::CheckBox3, "", 0},                                   // a state box is ticked
+        {"20", true, {false}, nullptr, "采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？", 0},
+        {"20", true, {true}, nullptr, "采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？", 1},
+        {"0", true, {}, nullptr, "", 1},   // no deposit to add back
+    };
+    for (const auto &c : cases) {
+        PreparedCheckout p = prepare(kBill, c.deposit);
+        if (c.stored) {
+            p.member = true;
+            p.memberNo = S("M001");
+            p.cardType = S("储值卡");
+            p.payment = PaymentMode::StoredValue;
+            p.amountDue = Money::fromCents(14350);
+            f->Prepare(p);
+        }
+        EXPECT_TRUE(f->BitBtn2->isEnabled());
+        if (c.ticked)
+            (f->*c.ticked)->click();
+        prompts.clear();
+        prompts.answers = c.answers;
+        offered = 0;
+        f->BitBtn2->click();
+        EXPECT_EQ(offered, c.offers) << c.message;
+        EXPECT_EQ(prompts.last(), S(c.message));
+        EXPECT_TRUE(prompts.answers.empty());
+    }
+    CashierSlots::combinedPayment = {};
+}
+
+TEST_F(CashierWindowTest, ThePrintBoxIsKeptFromOneCheckoutToTheNextAndEscapeClosesTheRatePanelFirst)
+{
+    settings([](CheckoutSettingsInput &in) { in.freeLineDiscount = true; });
+    prepare(kBill);
+    f->CheckBox1->setChecked(false);
+    prepare(kBill);
+    EXPECT_FALSE(f->CheckBox1->isChecked());
+    EXPECT_FALSE(f->choice().printReceipt);
+    f->CheckBox1->setChecked(true);
+    bool closedByEscape = false;
+    SetModalRunner([&](QDialog *d) {
+        d->show();
+        QApplication::setActiveWindow(d);
+        f->DBGrid1->selectRow(0);
+        f->N1->trigger();
+        f->DBGrid1->setFocus();
+        QTest::keyClick(f->DBGrid1, Qt::Key_Escape);   // the panel goes, the window stays
+        EXPECT_TRUE(f->Panel4->isHidden());
+        EXPECT_TRUE(d->isVisible());
+        QTest::keyClick(f->DBGrid1, Qt::Key_Escape);
+        closedByEscape = !d->isVisible();
+        return d->result();
+    });
+    EXPECT_FALSE(f->Run(f->checkout()));
+    EXPECT_TRUE(closedByEscape);
+    EXPECT_EQ(f->Label25->text(), S("163.50"));
 }

@@ -311,10 +311,6 @@ bool TsyjzForm::eventFilter(QObject *watched, QEvent *event)
             BitBtn5Click();
             return true;
         }
-        if (k->key() == Qt::Key_Escape) {
-            BitBtn6Click();   // Esc closes the panel, not the window
-            return true;
-        }
     } else if (watched == Edit3 && event->type() == QEvent::FocusOut) {
         // leaving the box for another control, not the window for another one
         const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
@@ -322,6 +318,16 @@ bool TsyjzForm::eventFilter(QObject *watched, QEvent *event)
             Edit3Exit();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TsyjzForm::keyPressEvent(QKeyEvent *event)
+{
+    // Esc cancels the open rate panel first, then the window
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && Panel4->isVisible()) {
+        BitBtn6Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TsyjzForm::Prepare(const PreparedCheckout &checkout)
@@ -340,7 +346,16 @@ void TsyjzForm::Prepare(const PreparedCheckout &checkout)
     CurrencyEdit2->setText(checkout.initialTendered().toString());
     BitBtn2->setEnabled(bool(CashierSlots::combinedPayment));
     ShowCheckout();
-    // the cash is typed over what the box holds
+    focusPayment();
+}
+
+void TsyjzForm::focusPayment()
+{
+    // the cash is typed over what the box holds; a card's deduction is not typed
+    if (CurrencyEdit2->isReadOnly()) {
+        Edit2->setFocus();
+        return;
+    }
     CurrencyEdit2->setFocus();
     CurrencyEdit2->selectAll();
 }
@@ -652,8 +667,7 @@ void TsyjzForm::Edit1KeyPress()
     CurrencyEdit2->setText(m_checkout.initialTendered().toString());
     ShowCheckout();
     showPhoto(r.photoPath.isEmpty() ? m_checkout.photoPath : r.photoPath);
-    CurrencyEdit2->setFocus();
-    CurrencyEdit2->selectAll();
+    focusPayment();
     if (m_checkout.countCardOffered && CashierSlots::countCardLines && CashierSlots::countCardLines(*this)) {
         m_booked = true;
         accept();

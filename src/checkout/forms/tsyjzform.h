@@ -95,10 +95,12 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showMember();
     void showPhoto(const QString &path);
+    void focusPayment();
     void showAmounts();
     void reloadGrid();
     void showReceipt(const QString &checkoutNo, const QString &cardLine);
