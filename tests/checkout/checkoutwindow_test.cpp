@@ -330,6 +330,10 @@ TEST_F(CheckoutWindowTest, AStoredValueMemberPaysFromTheCardAndEarnsSpendAndPoin
         EXPECT_TRUE(cashier->CurrencyEdit2->isReadOnly());
         EXPECT_FALSE(cashier->Edit1->isEnabled());
         EXPECT_FALSE(cashier->Panel5->isHidden());
+        // the printed list shows the balance before the booking
+        cashier->BitBtn3->click();
+        ASSERT_TRUE(receipt());
+        EXPECT_TRUE(receipt()->find(S("卡内余额：500.00")));
         book();
     });
     const Row b = bill();
@@ -432,6 +436,7 @@ TEST_F(CheckoutWindowTest, AMemberEnteredAtTheCashierIsAcceptedOnlyAsMemberAccep
         QTest::keyClick(cashier->Edit1, Qt::Key_Return);
         EXPECT_EQ(cashier->Edit1->text(), S("普通宾客"));
         EXPECT_EQ(cashier->Label14->text(), S("宾客支付："));
+        EXPECT_FALSE(cashier->Panel5->isHidden());   // the member's photo panel stays
         EXPECT_TRUE(prompts.messages.empty());
         // a click in the box empties it; the accepted card pays from its value
         QTest::mouseClick(cashier->Edit1, Qt::LeftButton);
