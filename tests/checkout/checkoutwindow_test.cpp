@@ -4,7 +4,10 @@
 // bills are opened through the front-desk rules.
 #include "board/forms/tmainform.h"
 #include "checkedoutbills.h"
+#include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tsyjzform.h"
+#include "checkout/worktables.h"
+#include "settings/countcards.h"
 #include "data/session.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/opencourt.h"
@@ -497,4 +500,47 @@ TEST_F(CheckoutWindowTest, OneCourtOfABillOrTheWholeBillOverItsCourts)
     }
     EXPECT_EQ(count(S("顾客开单")), 0);
     EXPECT_EQ(bill(S("ZD202612210002")).money(S("实收金额")), Money::fromYuan(60));
+}
+
+TEST_F(CheckoutWindowTest, ACountCardMembersLinesGoToTheCountCardSlotWhenItIsFilled)
+{
+    ClearCountCardWork(db());
+    AddCountCardWorkItem(db(), S("101"), S("红双喜乒乓球"), 10, 1);
+    SaveCountCardType(db(), {S("T10"), S("十次卡"), Money::fromYuan(100)}, true);
+    TestMembers::add(db(), [] {
+        MemberInput in = TestMembers::bare(S("C001"), S("赵六"));
+        in.cardType = S("十次卡");
+        return in;
+    }());
+    TestMembers::setBalance(db(), S("C001"), Money::fromYuan(7));   // uses left
+    const struct {
+        bool slot;
+        bool slotBooks;
+        bool cashierShown;
+    } cases[] = {{false, false, true}, {true, false, true}, {true, true, false}};
+    int n = 0;
+    for (const auto &c : cases) {
+        const QString court = S("K") + QString::number(++n);
+        openBill(court, S("C001"));
+        clickCourt(court);
+        int offered = 0;
+        if (c.slot)
+            CashierSlots::countCardLines = [&](TsyjzForm &w) {
+                ++offered;
+                EXPECT_TRUE(w.checkout().countCardOffered);
+                EXPECT_EQ(CountCardCheckoutLines(db()).size(), 1);   // the balls the card covers
+                return c.slotBooks;
+            };
+        const bool shown = checkout(main->N27, [this] {
+            EXPECT_EQ(cashier->Label21->text(), S("赵六(十次卡)"));
+            EXPECT_EQ(cashier->Label8->text(), S("  卡次数："));
+            EXPECT_EQ(cashier->Label23->text(), S("7"));
+            EXPECT_EQ(cashier->Label14->text(), S("宾客支付："));
+            EXPECT_FALSE(cashier->CurrencyEdit2->isReadOnly());
+        });
+        CashierSlots::countCardLines = {};
+        EXPECT_EQ(shown, c.cashierShown) << n;
+        EXPECT_EQ(offered, c.slot ? 1 : 0) << n;
+    }
+    EXPECT_EQ(count(S("结帐单")), 0);
 }
