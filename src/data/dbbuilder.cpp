@@ -35,13 +35,16 @@ void EnsureIndexes(Database &db)
     } catch (const DbError &) {
         db.rollbackIfActive();
     }
-    // the keys on their own: a file from before whose rows break one still
-    // gets the plain indexes above
-    try {
-        db.execScript(QStringLiteral("BEGIN;\n") + readResource(QStringLiteral("uniqueindexes.sql"))
-                      + QStringLiteral("\nCOMMIT;"));
-    } catch (const DbError &) {
-        db.rollbackIfActive();
+    // each key on its own: a file from before whose rows break one still
+    // gets the plain indexes above and the other keys
+    const QStringList lines = readResource(QStringLiteral("uniqueindexes.sql")).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (!line.startsWith(QStringLiteral("CREATE ")))
+            continue;
+        try {
+            db.execScript(line);
+        } catch (const DbError &) {
+        }
     }
 }
 

@@ -87,3 +87,22 @@ Money Money::timesRoundedToCents(const Fixed4 &factor) const
     const i128 cents = roundHalfEven128(product, i128(Fixed4::Scale) * Cent);
     return fromRaw(fitting(cents * Cent));
 }
+
+Money DifferenceRoundedToCents(Money amount, Money unitAmount, Fixed4 factor)
+{
+    const i128 exact = i128(amount.raw()) * Fixed4::Scale - i128(unitAmount.raw()) * factor.raw();
+    const i128 cents = roundHalfEven128(exact, i128(Fixed4::Scale) * Money::Cent);
+    return Money::fromRaw(fitting(cents * Money::Cent));
+}
+
+Money QuotientRoundedToCents(Money amount, Fixed4 divisor)
+{
+    if (divisor.isZero())
+        throwNumberOverflow();
+    // amount.raw / 10^4 yuan over divisor.raw / 10^4: in cents
+    // amount.raw * 10^4 / (divisor.raw * 10^2)
+    i128 num = i128(amount.raw()) * Fixed4::Scale;
+    i128 den = i128(divisor.raw()) * Money::Cent;
+    if (den < 0) { num = -num; den = -den; }
+    return Money::fromRaw(fitting(roundHalfEven128(num, den) * Money::Cent));
+}

@@ -60,3 +60,10 @@ using Rate = Fixed4;       // discount rates (0.8 = 20 % off), commission rates
 // amount x factor to the nearest unit of 1/10000 yuan, halves to even
 Money operator*(Money amount, Fixed4 factor);
 inline Money operator*(Fixed4 factor, Money amount) { return amount * factor; }
+
+// amount - unitAmount x factor, exact, rounded once to cents half to even
+// (a margin: the amount sold less its cost)
+Money DifferenceRoundedToCents(Money amount, Money unitAmount, Fixed4 factor);
+// amount / divisor, exact, rounded once to cents half to even (an average
+// price); a zero divisor throws NumberOverflow, so callers decide first
+Money QuotientRoundedToCents(Money amount, Fixed4 divisor);

@@ -122,6 +122,8 @@ std::optional<Refusal> CheckStockDocument(const StockDocumentRequest &request, c
         return Refusal(kDocNoDestination, MsgIcon::Error, DocDestinationField);
     if (lines.empty())
         return Refusal(kDocNoLines, MsgIcon::Error, DocLinesField);
+    if (!parseTypedDate(request.bizDate).isValid())
+        return Refusal(notADateMessage(request.bizDate), MsgIcon::Error, DocDateField);
     return std::nullopt;
 }
 
@@ -146,7 +148,7 @@ SavedStockDocument SaveStockDocument(Database &db, const StockDocumentRequest &r
     db.exec(QStringLiteral("insert into [单据汇总] ([日期],[单号],[类型],[单位名称],[经手员工],[应付帐款],[已付帐款],"
                            "[应收帐款],[已收帐款],[记录人],[登记时间],[备注]) "
                            "values (:rq,:dh,:lx,:dw,:jsr,:yf,:sf,:ys,:ss,:jlr,:sj,:bz)"),
-            {{QStringLiteral("rq"), fmtDate(request.bizDate)},
+            {{QStringLiteral("rq"), request.bizDate},
              {QStringLiteral("dh"), saved.docNo},
              {QStringLiteral("lx"), kind},
              {QStringLiteral("dw"), party},

@@ -11,8 +11,8 @@
 #include "data/errors.h"
 #include "data/money.h"
 
-#include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 enum class DocumentKind {
@@ -60,12 +60,13 @@ struct StockDocLine {
 // The fields a refusal of the save points at
 enum StockDocField {
     DocLinesField,
-    DocDestinationField
+    DocDestinationField,
+    DocDateField
 };
 
 struct StockDocumentRequest {
     DocumentKind kind = DocumentKind::Purchase;
-    QDate bizDate;         // the document date chosen in the window
+    QString bizDate;       // the document date as typed, "yyyy-MM-dd"
     QString supplier;      // purchase and return
     QString warehouse;     // purchase, return, loss, overage; a transfer's destination (调入仓库)
     QString source;        // a transfer's source (调出仓库)
@@ -99,7 +100,8 @@ std::optional<StockDocumentHeader> ReadStockDocument(Database &db, const QString
 // its lines in the order they were saved
 std::vector<StockDocLine> ReadStockDocumentLines(Database &db, const QString &docNo);
 
-// The checks before the question: no line; a transfer without a destination.
+// The checks before the question: a transfer without a destination, no line,
+// a document date that is not a date.
 std::optional<Refusal> CheckStockDocument(const StockDocumentRequest &request, const std::vector<StockDocLine> &lines);
 
 // Saves the document with its lines in the order given, in one unit of work:

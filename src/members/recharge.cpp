@@ -1,4 +1,5 @@
 #include "members/recharge.h"
+#include "checkout/billwriter.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/errors.h"
@@ -28,23 +29,22 @@ QString WriteRechargeRows(Database &db, const RechargeRows &rows)
          {QStringLiteral("zd"), QVariant::fromValue(rows.credited)},
          {QStringLiteral("skr"), operatorName}});
     const QString billNo = IssueDailyNumber(db, DailySeries::Checkout, Clock::today());
-    db.exec(QStringLiteral(
-                "insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
-                "[签单人],[收款方式],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],"
-                "[结帐状态],[当前状态],[信用卡号],[会员编号],[会员姓名],[结帐备注]) values "
-                "(:zdh,'*',0,:xf,:yh,:ss,0,'*',:fs,:xj,0,0,:xyk,0,:sj,:sj,:skr,:zt,'已离场','*',:hybh,:hyxm,'*')"),
-            {{QStringLiteral("zdh"), billNo},
-             {QStringLiteral("xf"), QVariant::fromValue(rows.credited)},
-             {QStringLiteral("yh"), QVariant::fromValue(rows.credited - rows.paid)},
-             {QStringLiteral("ss"), QVariant::fromValue(rows.paid)},
-             {QStringLiteral("fs"), rows.byCreditCard ? QStringLiteral("信用卡") : QStringLiteral("现金")},
-             {QStringLiteral("xj"), QVariant::fromValue(rows.byCreditCard ? Money() : rows.paid)},
-             {QStringLiteral("xyk"), QVariant::fromValue(rows.byCreditCard ? rows.paid : Money())},
-             {QStringLiteral("sj"), rows.time},
-             {QStringLiteral("skr"), operatorName},
-             {QStringLiteral("zt"), kRechargeBillState},
-             {QStringLiteral("hybh"), rows.memberNo},
-             {QStringLiteral("hyxm"), rows.memberName}});
+    CheckoutBillRow bill;
+    bill.billNo = billNo;
+    bill.courtNo = kNoneText;
+    bill.consumeAmount = rows.credited;
+    bill.discountAmount = rows.credited - rows.paid;
+    bill.paidAmount = rows.paid;
+    bill.payMethod = rows.byCreditCard ? QStringLiteral("信用卡") : QStringLiteral("现金");
+    bill.cash = rows.byCreditCard ? Money() : rows.paid;
+    bill.creditCard = rows.byCreditCard ? rows.paid : Money();
+    bill.payTime = rows.time;
+    bill.enterTime = rows.time;
+    bill.cashier = operatorName;
+    bill.settlementState = kRechargeBillState;
+    bill.memberNo = rows.memberNo;
+    bill.memberName = rows.memberName;
+    InsertCheckoutBill(db, bill);
     return billNo;
 }
 

@@ -80,9 +80,15 @@ Money RoundAmountDue(const CheckoutSettings &s, Money due)
 {
     if (s.truncateDue)
         return due.truncatedToYuan();
-    if (s.roundDue)
-        return (due + Money::fromRaw(Money::Scale / 2)).truncatedToYuan();
-    return due;
+    if (!s.roundDue)
+        return due;
+    // the nearest yuan, halves up: floor(due + 0.5), so a negative due is
+    // never more than half a yuan off either
+    const Money up = due + Money::fromRaw(Money::Scale / 2);
+    Money whole = up.truncatedToYuan();
+    if (whole > up)
+        whole -= Money::fromYuan(1);
+    return whole;
 }
 
 bool AudiencePasses(bool forMembers, bool forNonMembers, bool isMember)

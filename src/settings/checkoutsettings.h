@@ -49,8 +49,9 @@ CheckoutSettings LoadCheckoutSettings(Database &db);
 // is stored as entered. Updates all sixteen columns of the single row.
 CheckoutSettings SaveCheckoutSettings(Database &db, const CheckoutSettingsInput &in);
 
-// The amount due after the rounding option: truncation to whole yuan wins;
-// otherwise rounding takes the whole part, towards zero, of due + 0.5.
+// The amount due after the rounding option: truncation to whole yuan (toward
+// zero) wins; otherwise rounding goes to the nearest yuan with halves up,
+// floor(due + 0.5): −3.20 gives −3, −3.70 gives −4.
 Money RoundAmountDue(const CheckoutSettings &s, Money due);
 // Audience rule of modes 2 and 3 and of the discount schemes: neither flag
 // serves members and walk-in guests alike.

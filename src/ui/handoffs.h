@@ -21,6 +21,9 @@ inline std::function<bool(const QString &cardNo, const QString &storedPassword)>
 inline std::function<std::optional<Money>(const QString &memberNo, const QString &memberCaption,
                                           const QString &balanceText)>
     rechargeFromCheckout;
+// settings: the system settings window on its goods page "商品项目设置",
+// after its own rights check "商品设置"
+inline std::function<void()> openGoodsSettings;
 // sms: the SMS window opened on its typed-numbers page with these numbers
 inline std::function<void(const QStringList &phones)> openSmsWindowWithNumbers;
 // checkout: the on-account bills window, prepared for today and shown with

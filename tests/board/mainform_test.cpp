@@ -315,10 +315,9 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
 {
     addBoard();
     AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C");
-    // windows of the checkout, goods and finance subsystems are not part of
+    // windows of the checkout and finance subsystems and of the queries are not part of
     // this program yet
-    const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐", "超市销售",
-                              "商品管理", "消费明细"};
+    const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐", "超市销售"};
     struct Expected {
         QAction *action;
         const char *window;
@@ -334,7 +333,8 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
         {main->ToolButton2, "TydglForm"}, {main->N20, "TydglForm"}, {main->N28, "TyddjlrForm"},
         {main->ToolButton5, "ThyglForm"},
         {main->ToolButton8, "TfsdxForm"}, {main->N24, "TdjqglForm"},
-        {main->ToolButton6, "TyycxForm"}, {main->ToolButton10, "TcwzhglForm"},
+        {main->ToolButton6, "TyycxForm"}, {main->N29, "TxfmxForm"},
+        {main->ToolButton10, "TcwzhglForm"}, {main->ToolButton9, "TspglForm"},
     };
     QList<QAction *> all = main->ToolBar1->actions();
     for (QAction *top : main->MainMenu1->actions())

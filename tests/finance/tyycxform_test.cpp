@@ -18,11 +18,11 @@ struct ButtonCase {
     const char *window;   // the window it shows; empty: not part of this program yet
 };
 const ButtonCase kCases[] = {
-    {0, "来宾信息查询", "来宾信息查询", ""},
-    {1, "收银明细查询", "收银明细查询", ""},
-    {2, "宾客消费明细", "宾客消费明细", ""},
-    {3, "结账单查询", "结帐单查询", ""},
-    {4, "陪练提成查询", "陪练提成查询", ""},
+    {0, "来宾信息查询", "来宾信息查询", "TlbxxcxForm"},
+    {1, "收银明细查询", "收银明细查询", "TsymxcxForm"},
+    {2, "宾客消费明细", "宾客消费明细", "TbkxfmxForm"},
+    {3, "结账单查询", "结帐单查询", "TjzdcxForm"},
+    {4, "陪练提成查询", "陪练提成查询", "TfwstccxForm"},
     {5, "挂帐单查询", "挂帐单查询", ""},
     {6, "商品消费统计", "商品消费统计", ""},
     {7, "营业报表", "营业报表", "TyybbForm"},

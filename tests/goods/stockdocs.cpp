@@ -44,7 +44,7 @@ SavedStockDocument Save(Database &db, const Doc &doc, const std::vector<StockDoc
         AddDraftLine(db, l);
     StockDocumentRequest r;
     r.kind = doc.kind;
-    r.bizDate = doc.date.isValid() ? doc.date : Clock::today();
+    r.bizDate = fmtDate(doc.date.isValid() ? doc.date : Clock::today());
     r.supplier = doc.supplier;
     r.warehouse = doc.warehouse;
     r.source = doc.source;

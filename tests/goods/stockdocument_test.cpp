@@ -43,16 +43,16 @@ protected:
 };
 }
 
-// The sequence on one item and two warehouses, then a second purchase
+// A day's sequence on one item and two warehouses, then a second purchase
 // paid in full: stock after each step, numbers per kind, open documents.
 TEST_F(StockDocumentTest, ASequenceOfDocumentsMovesStockPerWarehouseAndInTotal)
 {
     const QString item = S("201");
     struct Step {
         const char *what;
-        Doc doc;   // kind == Purchase with an empty handler: the checkout sale
+        Doc doc;
         const char *price, *quantity;
-        const char *docNo;   // nullptr: no document
+        const char *docNo;   // nullptr: a checkout sale of the quantity, no document
         bool open;
         const char *main, *second, *total;
     };
@@ -370,4 +370,29 @@ TEST_F(StockDocumentTest, LineAmountsRoundHalfToEvenOnceAndTheDraftFollowsItsDia
     EXPECT_EQ(draft[0].line.amount, M("2"));
     EXPECT_EQ(draft[1].line.quantity, Q("2"));
     EXPECT_EQ(DraftTotal(db()), M("4"));
+}
+
+TEST_F(StockDocumentTest, ADocumentDateThatIsNotADayIsRefusedAfterTheOtherChecks)
+{
+    StockDocumentRequest r;
+    r.kind = DocumentKind::Purchase;
+    r.supplier = TestStockDocs::kGenericSupplier;
+    r.warehouse = kMainWarehouse;
+    const std::vector<StockDocLine> lines{Line(db(), S("201"), "1", "1")};
+    const auto before = written();
+    for (const char *typed : {"2026-02-30", "2026-1-05", "    -  -  ", "", "2026-12-21 10:00:00"}) {
+        SCOPED_TRACE(typed);
+        r.bizDate = S(typed);
+        EXPECT_EQ(CheckStockDocument(r, {})->text, kDocNoLines);   // the draft comes first
+        try {
+            SaveStockDocument(db(), r, lines);
+            ADD_FAILURE() << "saved";
+        } catch (const Refusal &refusal) {
+            EXPECT_EQ(refusal.text, notADateMessage(S(typed)));
+            EXPECT_EQ(refusal.field, DocDateField);
+        }
+        EXPECT_EQ(written(), before);
+    }
+    r.bizDate = S("2024-02-29");
+    EXPECT_EQ(ReadStockDocument(db(), SaveStockDocument(db(), r, lines).docNo)->bizDate, S("2024-02-29"));
 }

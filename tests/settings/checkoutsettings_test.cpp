@@ -153,7 +153,8 @@ TEST(CheckoutRounding, AmountDueToWholeYuan)
     struct Case { const CheckoutSettings *s; qint64 cents; qint64 expectCents; };
     const Case cases[] = {
         {&truncate, 12345, 12300}, {&round, 12345, 12300}, {&round, 12350, 12400}, {&both, 12399, 12300},
-        {&none, 12345, 12345},     {&truncate, -370, -300}, {&round, -370, -300},   {&round, -320, -200},
+        {&none, 12345, 12345},     {&truncate, -370, -300}, {&round, -370, -400},   {&round, -320, -300},
+        {&round, -350, -300},     {&truncate, -320, -300},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RoundAmountDue(*c.s, Money::fromCents(c.cents)), Money::fromCents(c.expectCents)) << c.cents;

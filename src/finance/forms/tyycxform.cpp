@@ -1,4 +1,9 @@
 #include "finance/forms/tyycxform.h"
+#include "finance/forms/tbkxfmxform.h"
+#include "finance/forms/tfwstccxform.h"
+#include "finance/forms/tjzdcxform.h"
+#include "finance/forms/tlbxxcxform.h"
+#include "finance/forms/tsymxcxform.h"
 #include "finance/forms/tyybbform.h"
 #include "ui/application.h"
 #include "ui/commands.h"
@@ -33,6 +38,14 @@ constexpr int kWidth = 360;
 constexpr int kHeight = 250;
 
 void checkButtonRight(int index) { CheckRight(QString::fromUtf8(TyycxForm::kButtons[index].right)); }
+
+// the query window prepared for today, then shown on top of the hub
+template <class Window> void openForToday()
+{
+    Window *w = Forms::get<Window>();
+    w->PrepareForToday();
+    ShowModal(w);
+}
 
 QPixmap background()
 {
@@ -83,15 +96,35 @@ TyycxForm::TyycxForm()
     Image1->lower();
 }
 
-void TyycxForm::BitBtn1Click() { checkButtonRight(0); }
+void TyycxForm::BitBtn1Click()
+{
+    checkButtonRight(0);
+    openForToday<TlbxxcxForm>();
+}
 
-void TyycxForm::BitBtn2Click() { checkButtonRight(1); }
+void TyycxForm::BitBtn2Click()
+{
+    checkButtonRight(1);
+    openForToday<TsymxcxForm>();
+}
 
-void TyycxForm::BitBtn3Click() { checkButtonRight(2); }
+void TyycxForm::BitBtn3Click()
+{
+    checkButtonRight(2);
+    openForToday<TbkxfmxForm>();
+}
 
-void TyycxForm::BitBtn4Click() { checkButtonRight(3); }
+void TyycxForm::BitBtn4Click()
+{
+    checkButtonRight(3);
+    openForToday<TjzdcxForm>();
+}
 
-void TyycxForm::BitBtn5Click() { checkButtonRight(4); }
+void TyycxForm::BitBtn5Click()
+{
+    checkButtonRight(4);
+    openForToday<TfwstccxForm>();
+}
 
 void TyycxForm::BitBtn6Click()
 {

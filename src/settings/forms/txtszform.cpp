@@ -3,6 +3,7 @@
 #include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
+#include "ui/handoffs.h"
 #include "ui/modal.h"
 
 #include <QGuiApplication>
@@ -146,3 +147,8 @@ VARNEL_COMMAND(systemSettings, "系统设置", [] {
     w->loadAll(SettingsTabs::Courts);
     ShowModal(w);
 });
+
+// the goods hub's "商品设置": the same window on its goods page
+static const bool kGoodsSettingsHandOff = (HandOffs::openGoodsSettings = [] {
+    Forms::get<TxtszForm>()->LoadSettingsWindow(QStringLiteral("商品设置"), SettingsTabs::Goods);
+}, true);

@@ -1,0 +1,212 @@
+#include "checkout/forms/tjdyhform.h"
+#include "app/login.h"
+#include "data/prompter.h"
+#include "data/session.h"
+#include "data/thalvexdm.h"
+#include "settings/numbers.h"
+#include "ui/dialogkit.h"
+#include "ui/enternext.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+VARNEL_REGISTER_FORM(TjdyhForm);
+
+namespace {
+QLabel *namedLabel(const QString &name, const QString &text = {})
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
+
+QRadioButton *namedRadio(const QString &name, const QString &caption)
+{
+    auto *r = new QRadioButton(caption);
+    r->setObjectName(name);
+    return r;
+}
+
+const QString kAmountCaption = QStringLiteral("签单扣减金额：");
+const QString kRateCaption = QStringLiteral("签单打折比例：");
+const QString kFinalCaption = QStringLiteral("最终收取金额：");
+}
+
+TjdyhForm::TjdyhForm()
+{
+    setObjectName(QStringLiteral("jdyhForm"));
+    setWindowTitle(QStringLiteral("签单优惠"));
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    Edit1 = NamedPasswordEdit(QStringLiteral("Edit1"));
+    Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
+    Label8 = namedLabel(QStringLiteral("Label8"), QStringLiteral("0.00"));
+    RadioButton1 = namedRadio(QStringLiteral("RadioButton1"), QStringLiteral("按金额签单优惠"));
+    RadioButton2 = namedRadio(QStringLiteral("RadioButton2"), QStringLiteral("按折扣签单优惠"));
+    RadioButton3 = namedRadio(QStringLiteral("RadioButton3"), QStringLiteral("直接输入最终金额"));
+    auto *modes = new QButtonGroup(this);
+    modes->addButton(RadioButton1);
+    modes->addButton(RadioButton2);
+    modes->addButton(RadioButton3);
+    Label6 = namedLabel(QStringLiteral("Label6"), kAmountCaption);
+    Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
+    // only digits and the point can be typed
+    Edit3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), Edit3));
+    Label9 = namedLabel(QStringLiteral("Label9"), QStringLiteral("0.00"));
+    Label10 = namedLabel(QStringLiteral("Label10"), QStringLiteral("0.00"));
+    Label11 = namedLabel(QStringLiteral("Label11"), QStringLiteral("注：0.8即为8折，0为免费！"));
+    Label11->setStyleSheet(QStringLiteral("color: red"));
+    BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
+    BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
+
+    auto *grid = new QGridLayout;
+    LabelledRows(grid, {{QStringLiteral("切换签单员工："), ComboBox1},
+                        {QStringLiteral("输入密码："), Edit1},
+                        {QStringLiteral("签单优惠说明："), Edit2},
+                        {QStringLiteral("当前顾客消费金额："), Label8}});
+    auto *radios = new QHBoxLayout;
+    radios->addWidget(RadioButton1);
+    radios->addWidget(RadioButton2);
+    radios->addWidget(RadioButton3);
+    grid->addLayout(radios, 4, 0, 1, 2);
+    grid->addWidget(Label6, 5, 0);
+    grid->addWidget(Edit3, 5, 1);
+    grid->addWidget(Label11, 6, 1);
+    LabelledRows(grid, {{QStringLiteral("签单优惠后实际金额："), Label9}, {QStringLiteral("实际优惠："), Label10}}, 7);
+    FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
+    setFixedSize(420, 330);
+    InstallEnterMovesFocus(this);
+    setTabOrder(ComboBox1, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, RadioButton1);
+    setTabOrder(RadioButton1, Edit3);
+    setTabOrder(Edit3, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    connect(RadioButton1, &QRadioButton::clicked, this, &TjdyhForm::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TjdyhForm::RadioButton2Click);
+    connect(RadioButton3, &QRadioButton::clicked, this, &TjdyhForm::RadioButton3Click);
+    connect(Edit3, &QLineEdit::textChanged, this, &TjdyhForm::Edit3Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &TjdyhForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TjdyhForm::Prepare(Money amountDue)
+{
+    m_amountDue = amountDue.roundedToCents();
+    FResult.reset();
+    ComboBox1->clear();
+    ComboBox1->addItems(OperatorNames(DB()));
+    ComboBox1->setCurrentIndex(ComboBox1->findText(Session::operatorName()));
+    Edit1->clear();
+    Edit2->clear();
+    RadioButton1->setChecked(true);
+    Label8->setText(m_amountDue.toString());
+    modeChosen();
+    Edit1->setFocus();
+}
+
+std::optional<SignedDiscount> TjdyhForm::Run(Money amountDue)
+{
+    Prepare(amountDue);
+    ShowModal(this);
+    return FResult;
+}
+
+TjdyhForm::Mode TjdyhForm::mode() const
+{
+    if (RadioButton2->isChecked())
+        return Mode::Rate;
+    if (RadioButton3->isChecked())
+        return Mode::FinalAmount;
+    return Mode::Amount;
+}
+
+void TjdyhForm::modeChosen()
+{
+    const Mode m = mode();
+    Label6->setText(m == Mode::Rate ? kRateCaption : m == Mode::FinalAmount ? kFinalCaption : kAmountCaption);
+    Label11->setVisible(m == Mode::Rate);
+    Edit3->clear();
+    Label9->setText(Label8->text());
+    Label10->setText(Money().toString());
+}
+
+void TjdyhForm::RadioButton1Click() { modeChosen(); }
+void TjdyhForm::RadioButton2Click() { modeChosen(); }
+void TjdyhForm::RadioButton3Click() { modeChosen(); }
+
+std::optional<SignedDiscount> TjdyhForm::preview(bool refuse) const
+{
+    const QString typed = Edit3->text().trimmed();
+    SignedDiscount s;
+    const Money d = m_amountDue;
+    try {
+        if (mode() == Mode::Rate) {
+            const Rate v = Numbers::ParseNumber(typed, 0);
+            s.amountDue = d.timesRoundedToCents(v);
+            s.signedOff = d - s.amountDue;
+        } else {
+            const Money v = Numbers::ParseAmount(typed).roundedToCents();
+            s.amountDue = mode() == Mode::Amount ? d - v : v;
+            s.signedOff = mode() == Mode::Amount ? v : d - v;
+        }
+    } catch (const Refusal &) {
+        if (refuse)
+            throw;
+        return std::nullopt;
+    }
+    return s;
+}
+
+void TjdyhForm::Edit3Change()
+{
+    const auto s = preview(false);
+    Label9->setText(s ? s->amountDue.toString() : Label8->text());
+    Label10->setText(s ? s->signedOff.toString() : Money().toString());
+}
+
+void TjdyhForm::BitBtn1Click()
+{
+    const QString signer = ComboBox1->currentText();
+    if (signer.isEmpty() || ComboBox1->findText(signer) < 0)
+        return;
+    if (CheckLogin(DB(), signer, Edit1->text()) != LoginResult::Ok) {
+        Msg::warn(QStringLiteral("签单密码不正确！"));
+        Edit1->clear();
+        Edit1->setFocus();
+        return;
+    }
+    std::optional<SignedDiscount> s;
+    try {
+        s = preview(true);
+        if (mode() == Mode::Rate && Numbers::RateAboveOne(Numbers::ParseNumber(Edit3->text().trimmed(), 0)))
+            throw Refusal(Numbers::kRateAboveOne);
+    } catch (const Refusal &r) {
+        Msg::warn(r.text);
+        Edit3->setFocus();
+        return;
+    }
+    if (mode() == Mode::Amount && s->signedOff > m_amountDue) {
+        Msg::warn(QStringLiteral("签单金额最多不能超过") + Label8->text() + QStringLiteral("！"));
+        Edit3->setFocus();
+        return;
+    }
+    if (mode() == Mode::FinalAmount && s->amountDue > m_amountDue &&
+        !Msg::ask(QStringLiteral("实际优惠金额是负数，确定优惠吗？")))
+        return;
+    s->signerName = signer;
+    FResult = s;
+    accept();
+}

@@ -1,0 +1,120 @@
+#include "finance/forms/querykit.h"
+#include "data/clock.h"
+#include "data/rowsetmodel.h"
+#include "ui/application.h"
+#include "ui/datefield.h"
+#include "ui/dialogkit.h"
+#include "ui/grid.h"
+#include "ui/refusals.h"
+#include "ui/skin.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace QueryKit {
+
+QLabel *TitleStrip(const QString &text, const QString &name)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumHeight(22);
+    KeepOwnColour(l, QColor(kMoneyGreen[0], kMoneyGreen[1], kMoneyGreen[2]));
+    return l;
+}
+
+QPushButton *SpeedButton(const QString &caption, const QString &name)
+{
+    QPushButton *b = NamedButton(caption, name);
+    b->setFlat(true);
+    return b;
+}
+
+QTableView *ListGrid(const QString &name, RowSetModel *model)
+{
+    auto *g = new QTableView;
+    g->setObjectName(name);
+    SetupGrid(g, true);
+    g->setModel(model);
+    return g;
+}
+
+void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
+{
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    QList<int> shown;
+    for (int w : widths)
+        shown << std::max(w, 0);
+    SetColumnWidthsShowing(grid, shown, wholeValues);
+    for (int i = 0; i < widths.size(); ++i)
+        grid->setColumnHidden(i, widths[i] < 0);
+}
+
+int SelectedRow(const QTableView *grid)
+{
+    if (!grid->model() || grid->model()->rowCount() == 0 || !grid->selectionModel())
+        return -1;
+    const QModelIndex i = grid->selectionModel()->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void OnClick(QPushButton *button, QObject *context, std::function<void()> f)
+{
+    QObject::connect(button, &QPushButton::clicked, context, [f] { RunGuarded(f); });
+}
+
+void OnEnter(QLineEdit *edit, QObject *context, std::function<void()> f)
+{
+    QObject::connect(edit, &QLineEdit::returnPressed, context, [f] { RunGuarded(f); });
+}
+
+void PeriodBoxes::create(const QString &fromDateName, const QString &fromTimeName, const QString &toDateName,
+                         const QString &toTimeName)
+{
+    fromDate = new DateField;
+    fromDate->setObjectName(fromDateName);
+    fromTime = MakeTimeField(fromTimeName);
+    toDate = new DateField;
+    toDate->setObjectName(toDateName);
+    toTime = MakeTimeField(toTimeName);
+}
+
+void PeriodBoxes::setToday()
+{
+    fromDate->setDate(Clock::today());
+    toDate->setDate(Clock::today());
+    fromTime->setText(QStringLiteral("00:00:00"));
+    toTime->setText(QStringLiteral("23:59:59"));
+}
+
+std::optional<QueryPeriod> PeriodBoxes::read() const
+{
+    try {
+        return QueryPeriodFromTyped(fromDate->text(), fromTime->text(), toDate->text(), toTime->text());
+    } catch (const Refusal &r) {
+        ShowRefusal(r, {{PeriodFromDateField, fromDate->lineEdit()}, {PeriodFromTimeField, fromTime},
+                        {PeriodToDateField, toDate->lineEdit()}, {PeriodToTimeField, toTime}});
+        return std::nullopt;
+    }
+}
+
+QString PeriodBoxes::fromText() const { return fromDate->text() + QLatin1Char(' ') + fromTime->text(); }
+
+QString PeriodBoxes::toText() const { return toDate->text() + QLatin1Char(' ') + toTime->text(); }
+
+void PeriodBoxes::onEnter(QObject *context, const std::function<void()> &f)
+{
+    for (QLineEdit *e : {fromDate->lineEdit(), fromTime, toDate->lineEdit(), toTime})
+        OnEnter(e, context, f);
+}
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+} // namespace QueryKit

@@ -1,0 +1,72 @@
+#pragma once
+// What the query windows share: the title strip, the flat buttons, the list
+// grids, the four boxes of a query period and the selected row of a grid.
+#include "data/period.h"
+#include "data/rowset.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class DateField;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QTableView;
+class QWidget;
+class RowSetModel;
+
+namespace QueryKit {
+
+// The money-green title strip (tag 99: the skin leaves its colour).
+QLabel *TitleStrip(const QString &text, const QString &name);
+// A flat button that never fires on Enter.
+QPushButton *SpeedButton(const QString &caption, const QString &name);
+// A read-only, whole-row, striped list grid over its own model.
+QTableView *ListGrid(const QString &name, RowSetModel *model);
+// Centred titles and the widths in column order; -1 hides a column. A title
+// is never cut, nor a value of the columns in wholeValues (numbers and times
+// that tell rows apart).
+void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {});
+// The row of the grid's current index; -1 when the grid shows no row.
+int SelectedRow(const QTableView *grid);
+// Runs f when the button is clicked, under the program's error boundary.
+void OnClick(QPushButton *button, QObject *context, std::function<void()> f);
+// Runs f when Enter is pressed in the edit.
+void OnEnter(QLineEdit *edit, QObject *context, std::function<void()> f);
+
+// The start and end date and time boxes of a query period.
+struct PeriodBoxes {
+    DateField *fromDate = nullptr;
+    QLineEdit *fromTime = nullptr;
+    DateField *toDate = nullptr;
+    QLineEdit *toTime = nullptr;
+
+    // creates the four boxes with their objectNames
+    void create(const QString &fromDateName, const QString &fromTimeName, const QString &toDateName,
+                const QString &toTimeName);
+    // today from "00:00:00" to "23:59:59"
+    void setToday();
+    // the typed period; a refusal is shown with the focus on its box, and
+    // nothing comes back
+    std::optional<QueryPeriod> read() const;
+    // the four boxes' texts as a report prints them
+    QString fromText() const;
+    QString toText() const;
+    // Enter in any of the four boxes runs f
+    void onEnter(QObject *context, const std::function<void()> &f);
+};
+
+// The wait cursor while a query runs.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace QueryKit

@@ -1,0 +1,82 @@
+#include "finance/goodssales.h"
+#include "data/textmatch.h"
+
+#include <QHash>
+
+void AddToSalesRow(GoodsSalesRow &row, const SoldLine &line)
+{
+    row.soldQuantity += line.quantity;
+    row.salesAmount += line.dueAmount;
+    row.avgPrice = row.soldQuantity.isZero() ? row.salesAmount : QuotientRoundedToCents(row.salesAmount, row.soldQuantity);
+}
+
+QVector<SoldLine> GoodsSalesLines(Database &db, const QueryPeriod &period, const QString &name)
+{
+    QVector<SoldLine> lines = SoldLinesIn(db, period);
+    if (!name.trimmed().isEmpty())
+        lines.removeIf([&](const SoldLine &l) { return !ContainsTyped(l.itemName, name); });
+    return lines;
+}
+
+QVector<GoodsSalesRow> RunGoodsSalesSummary(Database &db, const QueryPeriod &period, const QString &name)
+{
+    QVector<GoodsSalesRow> rows;
+    QHash<QString, int> rowOf;
+    for (const SoldLine &l : GoodsSalesLines(db, period, name)) {
+        const QString key = NoCaseKey(l.itemName);
+        auto at = rowOf.constFind(key);
+        if (at == rowOf.constEnd()) {
+            at = rowOf.insert(key, int(rows.size()));
+            rows.push_back({l.itemName, {}, {}, {}});
+        }
+        AddToSalesRow(rows[*at], l);
+    }
+
+    Transaction tx(db);
+    db.exec(QStringLiteral("delete from [商品消费汇总]"));
+    for (const GoodsSalesRow &r : rows)
+        db.exec(QStringLiteral("insert into [商品消费汇总] ([消费项目],[销售数量],[销售单价],[销售金额]) "
+                               "values (:xfxm,:xssl,:xsdj,:xsje)"),
+                {{QStringLiteral("xfxm"), r.itemName},
+                 {QStringLiteral("xssl"), r.soldQuantity.stored()},
+                 {QStringLiteral("xsdj"), r.avgPrice.raw()},
+                 {QStringLiteral("xsje"), r.salesAmount.raw()}});
+    tx.commit();
+    return GoodsSalesSummaryRows(db);
+}
+
+QVector<GoodsSalesRow> GoodsSalesSummaryRows(Database &db)
+{
+    const RowSet rs = db.query(QStringLiteral("select [消费项目],[销售数量],[销售单价],[销售金额] from [商品消费汇总] "
+                                              "where [销售数量]<>0 order by [消费项目]"));
+    QVector<GoodsSalesRow> out;
+    out.reserve(rs.size());
+    for (int r = 0; r < rs.size(); ++r) {
+        const auto &v = rs.rows.at(r);
+        out.push_back({v.at(0).toString(), Quantity::fromStored(v.at(1)), Money::fromRaw(v.at(2).toLongLong()),
+                       Money::fromRaw(v.at(3).toLongLong())});
+    }
+    return out;
+}
+
+RowSet GoodsSalesRowSet(const QVector<GoodsSalesRow> &rows)
+{
+    RowSet rs;
+    rs.columns = {QStringLiteral("消费项目"), QStringLiteral("销售数量"), QStringLiteral("销售单价"), QStringLiteral("销售金额")};
+    rs.rows.reserve(rows.size());
+    for (const GoodsSalesRow &r : rows)
+        rs.rows.push_back({r.itemName, r.soldQuantity.toString(), r.avgPrice.raw(), r.salesAmount.raw()});
+    return rs;
+}
+
+RowSet SoldLineRowSet(const QVector<SoldLine> &lines)
+{
+    RowSet rs;
+    rs.columns = {QStringLiteral("消费项目"), QStringLiteral("项目单价"), QStringLiteral("打折比例"), QStringLiteral("消费数量"),
+                  QStringLiteral("应收金额"), QStringLiteral("入帐时间"), QStringLiteral("记帐人")};
+    rs.rows.reserve(lines.size());
+    for (const SoldLine &l : lines)
+        rs.rows.push_back({l.itemName, l.unitPrice.raw(), l.discountRate.toString(), l.quantity.toString(),
+                           l.dueAmount.raw(), l.consumeTime, l.enteredBy});
+    return rs;
+}

@@ -1,0 +1,178 @@
+#include "goods/forms/tghsxxform.h"
+#include "data/prompter.h"
+#include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
+#include "goods/forms/goodsgrid.h"
+#include "goods/forms/tghsxxsform.h"
+#include "goods/suppliers.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/tghsxxreportform.h"
+#include "ui/dialogkit.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
+#include "ui/refusals.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+VARNEL_REGISTER_FORM(TghsxxForm);
+
+namespace {
+const QList<int> kSupplierWidths{80, 120, 80, 100, 120, 160};
+const QList<int> kHistoryWidths{70, 90, 50, 90, 70, 70, 70, 70, 70, 70, 120, 150};
+
+QPushButton *speedButton(const QString &caption, const QString &name)
+{
+    QPushButton *b = NamedButton(caption, name);
+    b->setFlat(true);
+    return b;
+}
+}
+
+TghsxxForm::TghsxxForm()
+{
+    setObjectName(QStringLiteral("ghsxxForm"));
+    setWindowTitle(QStringLiteral("供货商信息"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    SpeedButton1 = speedButton(QStringLiteral("增加"), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = speedButton(QStringLiteral("修改"), QStringLiteral("SpeedButton2"));
+    SpeedButton3 = speedButton(QStringLiteral("删除"), QStringLiteral("SpeedButton3"));
+    Label1 = new QLabel(QStringLiteral("单位编号/名称："));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
+    BitBtn1 = NamedButton(QStringLiteral("查询"), QStringLiteral("BitBtn1"));
+    BitBtn3 = NamedButton(QStringLiteral("打印"), QStringLiteral("BitBtn3"));
+    MakeDefaultButton(BitBtn1);   // Enter in the search runs it
+    DBGrid1 = GoodsGrid(QStringLiteral("DBGrid1"), &supplierModel, this);
+    DBGrid2 = GoodsGrid(QStringLiteral("DBGrid2"), &historyModel, this);
+    historyModel->setMoneyColumns({QStringLiteral("应付帐款"), QStringLiteral("已付帐款"), QStringLiteral("应收帐款"),
+                                   QStringLiteral("已收帐款")});
+    GroupBox1 = BlueTitledBox(QStringLiteral("GroupBox1"), QStringLiteral("供货商信息"), DBGrid1);
+    GroupBox2 = BlueTitledBox(QStringLiteral("GroupBox2"), QStringLiteral("往来帐务"), DBGrid2);
+
+    auto *tools = new QHBoxLayout;
+    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3})
+        tools->addWidget(b);
+    tools->addSpacing(20);
+    tools->addWidget(Label1);
+    tools->addWidget(Edit1);
+    tools->addWidget(BitBtn1);
+    tools->addWidget(BitBtn3);
+    tools->addStretch(1);
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->addWidget(GroupBox1);
+    splitter->addWidget(GroupBox2);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(tools);
+    v->addWidget(splitter, 1);
+    resize(860, 560);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TghsxxForm::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TghsxxForm::SpeedButton2Click);
+    connect(DBGrid1, &QTableView::doubleClicked, this, &TghsxxForm::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TghsxxForm::SpeedButton3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TghsxxForm::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TghsxxForm::BitBtn3Click);
+    connect(DBGrid1, &QTableView::clicked, this, &TghsxxForm::DBGrid1CellClick);
+}
+
+void TghsxxForm::showSuppliers(const QString &selectNo)
+{
+    FillGoodsGrid(DBGrid1, supplierModel, Suppliers::Filter(Suppliers::List(DB()), Edit1->text()), kSupplierWidths);
+    const RowSet &rows = supplierModel->rows();
+    for (int i = 0; i < rows.size(); ++i)
+        if (!selectNo.isEmpty() && rows.text(i, QStringLiteral("单位编号")) == selectNo)
+            DBGrid1->setCurrentIndex(supplierModel->index(i, 0));
+}
+
+void TghsxxForm::showHistory(const QString &supplierName)
+{
+    FillGoodsGrid(DBGrid2, historyModel, supplierName.isNull() ? RowSet{} : Suppliers::History(DB(), supplierName),
+                  kHistoryWidths, {0, 1, 10});   // dates and numbers shown whole
+}
+
+void TghsxxForm::showCurrentHistory()
+{
+    const int row = GoodsGridRow(DBGrid1);
+    showHistory(row < 0 ? QString() : supplierModel->rows().text(row, QStringLiteral("单位名称")));
+}
+
+void TghsxxForm::PrepareWindow()
+{
+    Edit1->clear();
+    showSuppliers();
+    showCurrentHistory();
+}
+
+void TghsxxForm::SpeedButton1Click()
+{
+    auto *dialog = Forms::get<TghsxxsForm>();
+    dialog->PrepareAdd();
+    if (ShowModal(dialog) != QDialog::Accepted)
+        return;
+    showSuppliers(dialog->Edit1->text().trimmed());
+    showHistory(dialog->Edit2->text().trimmed());
+}
+
+void TghsxxForm::SpeedButton2Click()
+{
+    const int row = GoodsGridRow(DBGrid1);
+    if (row < 0)
+        return;
+    const QString no = supplierModel->rows().text(row, QStringLiteral("单位编号"));
+    if (auto refusal = Suppliers::CheckEditable(no)) {
+        ShowRefusal(*refusal);
+        return;
+    }
+    auto *dialog = Forms::get<TghsxxsForm>();
+    dialog->PrepareEdit(no);
+    if (ShowModal(dialog) != QDialog::Accepted)
+        return;
+    showSuppliers(no);
+    showHistory(dialog->Edit2->text().trimmed());
+}
+
+void TghsxxForm::SpeedButton3Click()
+{
+    const int row = GoodsGridRow(DBGrid1);
+    if (row < 0)
+        return;
+    const QString no = supplierModel->rows().text(row, QStringLiteral("单位编号"));
+    if (auto refusal = Suppliers::CheckDeletable(no)) {
+        ShowRefusal(*refusal);
+        return;
+    }
+    if (!Msg::ask(Suppliers::kDeleteQuestion))
+        return;
+    Suppliers::Delete(DB(), no);
+    showSuppliers();
+    showCurrentHistory();
+}
+
+void TghsxxForm::BitBtn1Click()
+{
+    showSuppliers();
+    showCurrentHistory();
+}
+
+void TghsxxForm::DBGrid1CellClick() { showCurrentHistory(); }
+
+void TghsxxForm::BitBtn3Click()
+{
+    ShowPreview(TghsxxreportForm::layout(supplierModel->rows(), supplierModel->rowCount()));
+}
+
+void TghsxxForm::done(int r)
+{
+    Edit1->clear();
+    supplierModel->setRows({});
+    historyModel->setRows({});
+    QDialog::done(r);
+}

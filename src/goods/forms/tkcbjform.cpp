@@ -1,0 +1,162 @@
+#include "goods/forms/tkcbjform.h"
+#include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
+#include "goods/stockalert.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/tkcbjreportform.h"
+#include "settings/goods.h"
+#include "ui/application.h"
+#include "ui/dialogkit.h"
+#include "ui/formregistry.h"
+#include "ui/grid.h"
+#include "ui/modal.h"
+#include "ui/rightcheck.h"
+#include "ui/titlestrip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+VARNEL_REGISTER_FORM(TkcbjForm);
+
+namespace {
+const QList<int> kWidths{100, 160, 60, 100, 100, 80, 100, 0};
+
+// Red text on the rows at or below their alarm level, black on the others;
+// the selected cell green with red text; the orange cell lines.
+class AlertDelegate : public GridDelegate {
+public:
+    AlertDelegate(const QVector<StockLine> *lines, QObject *parent) : GridDelegate(GridColours{}, parent), m_lines(lines) {}
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->fillRect(opt.rect, selected ? colours().selectedFill : QColor(Qt::white));
+        opt.state &= ~QStyle::State_Selected;
+        opt.backgroundBrush = Qt::NoBrush;
+        const bool alerted = index.row() < m_lines->size() && IsAlerted(m_lines->at(index.row()));
+        opt.palette.setColor(QPalette::Text, selected || alerted ? QColor(255, 0, 0) : QColor(Qt::black));
+        QStyledItemDelegate::paint(painter, opt, index);
+        DrawCellLines(painter, opt.rect, colours().line);
+    }
+
+private:
+    const QVector<StockLine> *m_lines;
+};
+
+QLabel *named(const QString &text, const char *name)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+}
+
+TkcbjForm::TkcbjForm()
+{
+    setObjectName(QStringLiteral("kcbjForm"));
+    setWindowTitle(QStringLiteral("库存报警"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    Label4 = named(QStringLiteral("项目类型："), "Label4");
+    Label5 = named(QStringLiteral("项目名称："), "Label5");
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
+    CheckBox1 = new QCheckBox(QStringLiteral("仅显示报警商品"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    BitBtn1 = NamedButton(QStringLiteral("查询"), QStringLiteral("BitBtn1"));
+    BitBtn3 = NamedButton(QStringLiteral("打印"), QStringLiteral("BitBtn3"));
+    Panel2 = TitleStrip(QStringLiteral("库存报警"), QStringLiteral("Panel2"));
+    DBGrid1 = new QTableView;
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    SetupGrid(DBGrid1, false);
+    DBGrid1->setItemDelegate(new AlertDelegate(&m_shown, DBGrid1));
+    m_model = new RowSetModel(this);
+    m_model->setMoneyColumns({QStringLiteral("单位成本"), QStringLiteral("库存总额")});
+    DBGrid1->setModel(m_model);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(Label4);
+    top->addWidget(ComboBox1);
+    top->addSpacing(8);
+    top->addWidget(Label5);
+    top->addWidget(Edit1);
+    top->addSpacing(8);
+    top->addWidget(CheckBox1);
+    top->addStretch();
+    top->addWidget(BitBtn1);
+    top->addWidget(BitBtn3);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(Panel2);
+    v->addWidget(DBGrid1, 1);
+    resize(800, 520);
+
+    const auto guarded = [this](void (TkcbjForm::*slot)()) { return [this, slot] { RunGuarded([this, slot] { (this->*slot)(); }); }; };
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(&TkcbjForm::BitBtn1Click));
+    connect(BitBtn3, &QPushButton::clicked, this, guarded(&TkcbjForm::BitBtn3Click));
+    connect(CheckBox1, &QCheckBox::clicked, this, guarded(&TkcbjForm::CheckBox1Click));
+    connect(ComboBox1, &QComboBox::activated, this, guarded(&TkcbjForm::BitBtn1Click));
+    connect(Edit1, &QLineEdit::returnPressed, this, guarded(&TkcbjForm::BitBtn1Click));
+}
+
+void TkcbjForm::OpenFromHub()
+{
+    CheckRight(QStringLiteral("库存报警"));
+    TkcbjForm *w = Forms::get<TkcbjForm>();
+    w->Prepare();
+    ShowModal(w);
+}
+
+void TkcbjForm::Prepare()
+{
+    {
+        const QSignalBlocker block(ComboBox1);
+        ComboBox1->clear();
+        ComboBox1->addItem(Goods::kAllItems);
+        ComboBox1->addItems(Goods::CategoryNames(DB()));
+        ComboBox1->setCurrentIndex(0);
+    }
+    Edit1->clear();
+    CheckBox1->setChecked(false);
+    read();
+    show(m_read);
+}
+
+void TkcbjForm::read() { m_read = StockAlertLines(DB(), CheckBox1->isChecked()); }
+
+void TkcbjForm::show(const QVector<StockLine> &lines)
+{
+    m_shown = lines;
+    m_model->setRows(StockLineRows(m_shown));
+    SetColumnWidthsShowing(DBGrid1, kWidths);
+    DBGrid1->setColumnHidden(7, true);
+    if (!m_shown.isEmpty())
+        DBGrid1->selectRow(0);
+}
+
+void TkcbjForm::BitBtn1Click() { show(FilterStockLines(m_read, ComboBox1->currentText(), Edit1->text())); }
+
+void TkcbjForm::CheckBox1Click()
+{
+    Edit1->clear();
+    read();
+    show(FilterStockLines(m_read, ComboBox1->currentText(), {}));
+}
+
+void TkcbjForm::BitBtn3Click() { ShowPreview(TkcbjreportForm::layout(StockLineRows(m_shown))); }
+
+void TkcbjForm::done(int r)
+{
+    m_read.clear();
+    show({});
+    QDialog::done(r);
+}

@@ -1,0 +1,23 @@
+#include "reports/analysislists.h"
+
+namespace AnalysisLists {
+void TopAndBottomMargins(Report::Layout &layout, double mm)
+{
+    layout.page.margins.setTop(mm);
+    layout.page.margins.setBottom(mm);
+}
+
+void CentreLine(Report::Layout &layout, const QString &text)
+{
+    for (Report::Element &e : layout.title.elements)
+        if (e.kind == Report::Element::Label && e.text == text)
+            e.centred();
+}
+
+void CountCaption(Report::Layout &layout, const QString &caption)
+{
+    for (Report::Element &e : layout.summary.elements)
+        if (e.kind == Report::Element::Count)
+            e.text = caption;
+}
+}

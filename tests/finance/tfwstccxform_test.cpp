@@ -1,0 +1,311 @@
+// The commission query: the exact commission of a ledger row, the roll-up of
+// each partner's commissions in a period into its work tables, and the
+// window over both.
+#include "finance/commissions.h"
+#include "finance/forms/tfwstccxform.h"
+#include "finance/forms/tyycxform.h"
+#include "queryfixture.h"
+#include "reports/forms/tzembpreview.h"
+#include "ui/datefield.h"
+#include "ui/formregistry.h"
+#include "ui/modal.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace Queries;
+
+TEST(CommissionTerms, EachKindRoundsItsExactTermToCentsHalfToEven)
+{
+    auto m = [](const char *s) { return *Money::parse(QString::fromUtf8(s)); };
+    auto f = [](const char *s) { return *Fixed4::parse(QString::fromUtf8(s)); };
+    const struct {
+        const char *amount, *quantity, *discount, *rate;
+        qint64 kind;
+        const char *commission, *consumeTotal;
+    } cases[] = {
+        {"10.05", "1", "1", "0.5", 2, "5.02", "10.05"},      // 5.025: the even cent below
+        {"10.15", "1", "1", "0.5", 2, "5.08", "10.15"},      // 5.075: the even cent above
+        {"10.05", "1", "1", "0.5", 0, "5.02", "10.05"},      // every kind but 1 is a rate
+        {"10.05", "1", "1", "0.5", 7, "5.02", "10.05"},
+        {"88", "1.5", "0.85", "0.1", 2, "11.22", "112.20"},  // 11.22 exactly
+        {"0.0125", "1", "1", "1", 2, "0.01", "0.01"},        // 0.0125 rounds to 0.01
+        {"99", "3", "1", "2.5", 1, "7.50", "297.00"},        // fixed: quantity x amount per unit
+        {"0", "0.5", "1", "0.25", 1, "0.12", "0.00"},        // 0.125; a given-away line still earns it
+        {"0", "2", "1", "0.2", 2, "0.00", "0.00"},           // a rate of nothing
+        {"50", "0", "1", "0.2", 2, "0.00", "0.00"},          // returned to quantity 0
+        {"50", "0", "1", "3", 1, "0.00", "0.00"},
+        {"-10.05", "1", "1", "0.5", 2, "-5.02", "-10.05"},   // halves to even below zero too
+    };
+    for (const auto &c : cases) {
+        const CommissionTerms t{m(c.amount), f(c.quantity), f(c.discount), f(c.rate), c.kind};
+        EXPECT_EQ(CommissionOf(t).toString(), QString::fromUtf8(c.commission)) << c.amount << " x " << c.rate;
+        EXPECT_EQ(CommissionOf(t), CommissionOf(t).roundedToCents());
+        EXPECT_EQ(ConsumeTotalOf(t).toString(), QString::fromUtf8(c.consumeTotal)) << c.amount;
+    }
+}
+
+TEST(CommissionTerms, ARunningTotalRoundsTheExactSumOnceSoItCanDifferFromTheRowsByACent)
+{
+    auto m = [](const char *s) { return *Money::parse(QString::fromUtf8(s)); };
+    const CommissionTerms half{m("10.05"), 1, 1, *Fixed4::parse(QStringLiteral("0.5")), 2};   // 5.025
+    const struct {
+        const char *total, *after;
+    } cases[] = {
+        {"0.00", "5.02"},   // 5.025 -> even below
+        {"0.01", "5.04"},   // 5.035 -> even above: one cent more than 0.01 + 5.02
+        {"1.01", "6.04"},
+        {"1.02", "6.04"},   // 6.045 -> 6.04
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AddCommission(m(c.total), half).toString(), QString::fromUtf8(c.after)) << c.total;
+    // a product beyond what money holds is refused, never wrapped
+    const CommissionTerms huge{Money::fromYuan(999999999), *Fixed4::parse(QStringLiteral("999999999")), 1, 1, 2};
+    EXPECT_THROW(CommissionOf(huge), NumberOverflow);
+}
+
+class CommissionTest : public QueryTest {
+protected:
+    void SetUp() override
+    {
+        QueryTest::SetUp();
+        courtType(S("标准"));
+        court(S("A1"), S("标准"));
+        court(S("A2"), S("标准"));
+        partner(S("P1"), S("小王"));
+        partner(S("P2"), S("小李"));
+        partner(S("P3"), S("王小明"), S("中级"));
+        partner(S("P4"), S("小赵"));
+        service(S("S1"), S("陪打"), "10.05", "0.5", false);   // 5.025 a service
+        service(S("S2"), S("捡球"), "3", "2.5", true);        // 2.50 a unit
+        service(S("S3"), S("发球机"), "8", "1.01", true);     // 1.01 a unit
+        service(S("S4"), S("教练"), "100", "0.1", false, S("中级"));
+        at("2026-12-20 23:00:00");
+        bill = open({S("A1"), S("A2")});
+        // the ledger in table order; today is 2026-12-21
+        at("2026-12-20 23:59:59");
+        serve(bill, S("A1"), S("P1"), S("S1"));              // just before the day
+        at("2026-12-21 00:00:00");
+        serve(bill, S("A1"), S("P1"), S("S1"));              // its first second: 5.02
+        at("2026-12-21 08:30:00");
+        serve(bill, S("A2"), S("P2"), S("S3"));              // 1.01
+        at("2026-12-21 09:00:00");
+        serve(bill, S("A2"), S("P3"), S("S4"), "2");         // 20.00
+        at("2026-12-21 12:00:00");
+        serve(bill, S("A1"), S("P1"), S("S2"), "3");         // 7.50
+        at("2026-12-21 15:00:00");
+        serve(bill, S("A2"), S("P2"), S("S1"));              // 1.01 + 5.025 = 6.035 -> 6.04
+        at("2026-12-21 23:59:59");
+        serve(bill, S("A1"), S("P1"), S("S1"));              // its last second: 5.02
+        at("2026-12-22 00:00:00");
+        serve(bill, S("A1"), S("P1"), S("S1"));              // just after the day
+        serve(bill, S("A1"), S("P4"), S("S1"));              // a partner with nothing that day
+        at("2026-12-21 10:00:00");
+    }
+    QString bill;
+    const QueryPeriod today = QueryDayPeriod(QDate(2026, 12, 21));
+};
+
+TEST_F(CommissionTest, TheTotalsOfAPeriodComeOnePerPartnerInTheOrderFirstMetRoundedAfterEachRow)
+{
+    const RowSet s = BuildCommissionSummary(db(), today);
+    EXPECT_EQ(col(s, "陪练编号"), (QStringList{"P1", "P2", "P3"}));
+    EXPECT_EQ(col(s, "陪练姓名"), (QStringList{"小王", "小李", "王小明"}));
+    // P1: 5.025 -> 5.02, + 7.50, + 5.025 = 17.545 -> 17.54
+    EXPECT_EQ(money(s, "提成金额"), (QStringList{"17.54", "6.04", "20.00"}));
+    EXPECT_EQ(count(S("员工提成汇总")), 3);
+
+    // a wider period takes the rows at both ends of the day in
+    const RowSet wide = BuildCommissionSummary(db(), QueryPeriodFromTexts(S("2026-12-20"), S("2026-12-22")));
+    EXPECT_EQ(col(wide, "陪练编号"), (QStringList{"P1", "P2", "P3", "P4"}));
+    EXPECT_EQ(money(wide, "提成金额"), (QStringList{"27.58", "6.04", "20.00", "5.02"}));
+
+    // a day without services empties the table: nothing of the last build stays
+    const RowSet none = BuildCommissionSummary(db(), QueryDayPeriod(QDate(2026, 12, 1)));
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(count(S("员工提成汇总")), 0);
+}
+
+TEST_F(CommissionTest, ThePartnersDetailsRoundEachRowAndAddUpToTheTotalButAtAHalfCent)
+{
+    const RowSet s = BuildCommissionSummary(db(), today);
+    const RowSet d1 = BuildCommissionDetail(db(), today, S("P1"));
+    EXPECT_EQ(col(d1, "服务时间"),
+              (QStringList{"2026-12-21 00:00:00", "2026-12-21 12:00:00", "2026-12-21 23:59:59"}));
+    EXPECT_EQ(col(d1, "服务项目"), (QStringList{"陪打", "捡球", "陪打"}));
+    EXPECT_EQ(col(d1, "提成类型"), (QStringList{"按比例提成", "按金额提成", "按比例提成"}));
+    EXPECT_EQ(money(d1, "消费总额"), (QStringList{"10.05", "9.00", "10.05"}));
+    EXPECT_EQ(col(d1, "提成比例"), (QStringList{"0.5", "0", "0.5"}));
+    EXPECT_EQ(money(d1, "提成金额"), (QStringList{"5.02", "7.50", "5.02"}));
+
+    // every partner: the total is the details' sum, but P2's, whose half cent
+    // fell on an odd running total
+    for (int r = 0; r < s.size(); ++r) {
+        const RowSet d = BuildCommissionDetail(db(), today, s.text(r, S("陪练编号")));
+        Money sum;
+        for (int i = 0; i < d.size(); ++i)
+            sum += d.money(i, S("提成金额"));
+        const Money expectedGap = s.text(r, S("陪练编号")) == S("P2") ? Money::fromCents(1) : Money();
+        EXPECT_EQ(s.money(r, S("提成金额")) - sum, expectedGap) << s.text(r, S("陪练编号")).toStdString();
+        EXPECT_EQ(count(S("员工提成明细")), d.size());   // each build empties the table first
+    }
+    ClearCommissionDetail(db());
+    EXPECT_EQ(count(S("员工提成明细")), 0);
+}
+
+TEST_F(CommissionTest, RowsCountByServiceTimeWhateverTheirLineBecame)
+{
+    // a given-away service keeps its ledger row with its unit price; a ratio
+    // row then still counts its amount, as stored
+    const auto line = ReadBillLine(db(), serve(bill, S("A1"), S("P4"), S("S2"), "2"));
+    GiveLineAway(db(), *line);
+    const RowSet s = BuildCommissionSummary(db(), today);
+    ASSERT_EQ(col(s, "陪练编号").last(), S("P4"));
+    EXPECT_EQ(s.money(s.size() - 1, S("提成金额")).toString(), S("5.00"));
+}
+
+TEST_F(CommissionTest, ABuildThatFailsKeepsNothingOfItself)
+{
+    BuildCommissionSummary(db(), today);
+    // a damaged quantity the exact types refuse
+    db().exec(S("update [员工提成] set [数量]=1e300 where [陪练编号]='P3'"));
+    EXPECT_THROW(BuildCommissionSummary(db(), today), NumberOverflow);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(count(S("员工提成汇总")), 3);   // the last complete build, untouched
+}
+
+class TfwstccxFormTest : public CommissionTest {
+protected:
+    void SetUp() override
+    {
+        CommissionTest::SetUp();
+        w = Forms::get<TfwstccxForm>();
+    }
+    void TearDown() override
+    {
+        SetModalRunner({});
+        CommissionTest::TearDown();
+    }
+    void openFromHub()
+    {
+        QStringList shown;
+        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
+        Forms::get<TyycxForm>()->BitBtn5->click();
+        SetModalRunner({});
+        ASSERT_EQ(shown, QStringList{"TfwstccxForm"});
+    }
+    void clickTotalsRow(int row)
+    {
+        w->DBGrid1->selectRow(row);
+        Q_EMIT w->DBGrid1->clicked(w->DBGrid1->model()->index(row, 0));
+    }
+    const Report::PageModel &lastPreview() { return TZembPreview::openPreviews().last()->model(); }
+    TfwstccxForm *w = nullptr;
+};
+
+TEST_F(TfwstccxFormTest, TheHubOpensItOnTodaysTotalsWithNoDetailsWhateverWasTypedBefore)
+{
+    w->period.fromDate->setDate(QDate(2026, 1, 1));
+    w->Edit1->setText(S("小"));
+    BuildCommissionDetail(db(), today, S("P1"));
+    openFromHub();
+    EXPECT_EQ(w->windowTitle(), S("陪练提成查询"));
+    EXPECT_EQ(w->period.fromDate->text(), S("2026-12-21"));
+    EXPECT_EQ(w->period.fromTime->text(), S("00:00:00"));
+    EXPECT_EQ(w->period.toDate->text(), S("2026-12-21"));
+    EXPECT_EQ(w->period.toTime->text(), S("23:59:59"));
+    EXPECT_TRUE(w->Edit1->text().isEmpty());
+    EXPECT_EQ(col(w->totals(), "陪练编号"), (QStringList{"P1", "P2", "P3"}));
+    EXPECT_TRUE(w->details().isEmpty());
+    EXPECT_EQ(count(S("员工提成明细")), 0);
+    EXPECT_EQ(w->DBGrid1->columnWidth(0), 211);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(TfwstccxFormTest, TheNameFiltersTheTotalsAndTheFirstPartnerShownGetsItsDetails)
+{
+    openFromHub();
+    w->Edit1->setText(S("  小李 "));
+    w->SpeedButton1->click();
+    EXPECT_EQ(col(w->totals(), "陪练编号"), QStringList{"P2"});
+    EXPECT_EQ(col(w->details(), "服务项目"), (QStringList{"发球机", "陪打"}));
+
+    // "王" finds 小王 and 王小明; Enter in the name box queries too
+    w->Edit1->setText(S("王"));
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    EXPECT_EQ(col(w->totals(), "陪练编号"), (QStringList{"P1", "P3"}));
+    EXPECT_EQ(col(w->details(), "服务项目"), (QStringList{"陪打", "捡球", "陪打"}));
+
+    // a click on another partner builds that partner's details for the boxes as they stand
+    w->period.fromDate->setDate(QDate(2026, 12, 20));
+    clickTotalsRow(1);
+    EXPECT_EQ(col(w->details(), "服务项目"), QStringList{"教练"});
+    w->SpeedButton3->click();
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    const Report::PageModel &detail = lastPreview();
+    EXPECT_NE(detail.find(S("王小明（P3）提成明细表")), nullptr);
+    EXPECT_NE(detail.find(S("记录数：1")), nullptr);
+    EXPECT_NE(detail.find(S("200.00")), nullptr);   // 消费总额 summed
+    EXPECT_NE(detail.find(S("20.00")), nullptr);
+
+    // nobody matches: both grids empty, and "刷新" shows every partner again keeping the name
+    w->period.fromDate->setDate(QDate(2026, 12, 21));
+    w->Edit1->setText(S("%"));
+    w->SpeedButton1->click();
+    EXPECT_TRUE(w->totals().isEmpty());
+    EXPECT_TRUE(w->details().isEmpty());
+    w->SpeedButton3->click();   // no details: nothing printed
+    EXPECT_EQ(TZembPreview::openPreviews().size(), 1);
+    w->SpeedButton2->click();
+    EXPECT_EQ(w->Edit1->text(), S("%"));
+    EXPECT_EQ(col(w->totals(), "陪练编号"), (QStringList{"P1", "P2", "P3"}));
+    EXPECT_EQ(col(w->details(), "服务时间").size(), 3);   // P1's
+
+    w->SpeedButton4->click();
+    const Report::PageModel &totals = lastPreview();
+    EXPECT_NE(totals.find(S("陪练人员提成统计表")), nullptr);
+    EXPECT_NE(totals.find(S("起始时间：2026-12-21 00:00:00    终止时间：2026-12-21 23:59:59")), nullptr);
+    EXPECT_NE(totals.find(S("记录数：3")), nullptr);
+    EXPECT_NE(totals.find(S("提成合计：")), nullptr);
+    EXPECT_NE(totals.find(S("43.58")), nullptr);   // 17.54 + 6.04 + 20.00
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(TfwstccxFormTest, ABadPeriodOrAFailedBuildLeavesBothGridsEmpty)
+{
+    openFromHub();
+    w->SpeedButton2->click();
+    ASSERT_FALSE(w->details().isEmpty());
+    const struct {
+        const char *fromDate, *fromTime, *toDate, *toTime, *message;
+    } cases[] = {
+        {"2026-02-30", "00:00:00", "2026-12-21", "23:59:59", "起始时间不是有效的日期时间！"},
+        {"2026-12-21", "24:00:00", "2026-12-21", "23:59:59", "起始时间不是有效的日期时间！"},
+        {"2026-12-21", "00:00:00", "2026-12-2", "23:59:59", "终止时间不是有效的日期时间！"},
+        {"2026-12-21", "00:00:00", "2026-12-21", "23:5", "终止时间不是有效的日期时间！"},
+    };
+    for (const auto &c : cases) {
+        w->SpeedButton2->click();
+        w->period.fromDate->lineEdit()->setText(S(c.fromDate));
+        w->period.fromTime->setText(S(c.fromTime));
+        w->period.toDate->lineEdit()->setText(S(c.toDate));
+        w->period.toTime->setText(S(c.toTime));
+        prompts.clear();
+        w->SpeedButton1->click();
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.fromDate << " " << c.toTime;
+        EXPECT_EQ(prompts.last(), S(c.message));
+        EXPECT_TRUE(w->totals().isEmpty());
+        EXPECT_TRUE(w->details().isEmpty());
+    }
+    w->period.setToday();
+    db().exec(S("update [员工提成] set [数量]=1e300 where [陪练编号]='P3'"));
+    prompts.clear();
+    w->SpeedButton2->click();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.last(), kNumberOverflowText);
+    EXPECT_TRUE(w->totals().isEmpty());
+    EXPECT_TRUE(w->details().isEmpty());
+}
