@@ -365,3 +365,40 @@ TEST_F(FinanceWindowTest, OpenDocumentsAreDrawnInRedAndTheFirstDocumentsLinesSho
     w->reject();
 }
 }
+
+namespace {
+TEST_F(FinanceWindowTest, BadInputInTheEntryDialogIsRefusedOnItsField)
+{
+    withDialogs([this] { w->SpeedButton1->click(); },
+                [this](QDialog *d) {
+                    auto *f = qobject_cast<TfyszForm *>(d);
+                    ASSERT_NE(f, nullptr);
+                    d->show();
+                    QApplication::setActiveWindow(d);
+                    struct Case {
+                        const char *date, *amount;
+                        QString text;
+                        QWidget *field;
+                    };
+                    const Case cases[] = {
+                        {"2026-12-21", "0", kZeroAmount, f->CurrencyEdit1},
+                        {"2026-12-21", "-", kZeroAmount, f->CurrencyEdit1},
+                        {"2026-12-21", "", kZeroAmount, f->CurrencyEdit1},
+                        {"2026-02-30", "12", notADateMessage(S("2026-02-30")), f->DateEdit1->lineEdit()},
+                    };
+                    for (const Case &c : cases) {
+                        prompts.clear();
+                        f->DateEdit1->lineEdit()->setText(S(c.date));
+                        f->CurrencyEdit1->setText(S(c.amount));
+                        f->Edit1->setFocus();
+                        f->BitBtn2->click();
+                        ASSERT_EQ(prompts.messages.size(), 1u) << c.amount;
+                        EXPECT_EQ(prompts.last(), c.text);
+                        EXPECT_TRUE(c.field->hasFocus()) << c.amount;
+                        EXPECT_TRUE(d->isVisible());
+                    }
+                    d->reject();
+                });
+    EXPECT_EQ(count(S("费用收入")), 0);
+}
+}
