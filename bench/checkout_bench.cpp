@@ -3,7 +3,8 @@
 // as one bare SQL transaction: the "ZD" counter row, the bill, 20 bill lines,
 // 20 sales totals with ten stock and "主仓库" moves, the court's state and
 // the deletion of the open bill. The court is opened and prepared again
-// before every run (not timed). Prints the median of several runs of each.
+// before every run (not timed). Then the pre-bill of the same bill (copying
+// and discounting the lines). Prints the median of several runs of each.
 #include "checkout/checkoutbooking.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
@@ -145,5 +146,21 @@ int main(int argc, char **argv)
           }));
     print("the same writes as one bare SQL transaction",
           measure(db, [&](const PreparedCheckout &p, int run) { bareBooking(db, p, run); }));
+
+    // the pre-bill of the same bill: 20 lines copied and discounted (whole-venue rate)
+    db.exec(S("update [消费设置] set [启用全场打折]=1,[全场打折比率]=0.9"));
+    std::vector<double> ms;
+    for (int run = 0; run < kRuns; ++run) {
+        openAndPrepare(db);
+        QElapsedTimer t;
+        t.start();
+        const PreparedCheckout p = PrepareCheckout(db, S("A1"), CheckoutVariant::WholeBill, {});
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        CashierChoice c;
+        c.tendered = p.amountDue;
+        BookCheckout(db, p, c);
+    }
+    std::sort(ms.begin(), ms.end());
+    print("the pre-bill of that bill (copy and discount 20 lines)", {ms[ms.size() / 2], ms.front(), ms.back()});
     return 0;
 }

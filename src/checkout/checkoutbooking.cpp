@@ -1,4 +1,5 @@
 #include "checkout/checkoutbooking.h"
+#include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
@@ -9,6 +10,8 @@
 #include "members/memberrecord.h"
 #include "members/memberspend.h"
 #include "sms/membernotice.h"
+
+#include <stdexcept>
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -94,7 +97,8 @@ void FreePartnerOfLine(Database &db, qint64 lineId)
             {{S("bh"), c->text(S("陪练编号"))}});
 }
 
-// the courts the checkout ends, their new state written
+// the courts the checkout ends, their new state written; a bill no longer
+// open (booked already) is refused
 QList<CourtStateChange> FreeCourts(Database &db, const PreparedCheckout &p)
 {
     Params key{{S("b"), p.openBillNo}};
@@ -105,6 +109,8 @@ QList<CourtStateChange> FreeCourts(Database &db, const PreparedCheckout &p)
     }
     QList<CourtStateChange> changes;
     const RowSet courts = db.query(S("select [场地号] from [顾客开单] where ") + where + S(" order by rowid"), key);
+    if (courts.isEmpty())
+        throw Refusal(kCourtNotOccupied);
     for (const QString &court : courts.texts(S("场地号"))) {
         const QString state = CourtStateAfterCheckout(db, court);
         SetCourtState(db, court, state);
@@ -130,7 +136,7 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
     if (const auto refusal = CheckoutRefusal(p, c))
         throw *refusal;
     if (p.settleOnAccount && c.state == CheckoutState::OnAccount)
-        throw Refusal(kOnAccountNeedsMember);   // the box is closed while settling
+        throw std::logic_error("a bill left on account is not left on account again");
 
     CheckoutResult r;
     const QString now = fmtDateTime(Clock::now());
@@ -166,8 +172,11 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
         if (paid && p.member)
             r.pointsAdded = AddMemberSpend(db, memberNo, spend).pointsAdded;
         if (p.member)
-            if (const auto m = FindMember(db, memberNo))
+            if (const auto m = FindMember(db, memberNo)) {
                 r.memberPhone = m->phone;
+                r.memberCardType = m->cardType;
+                r.memberBalance = m->balance;
+            }
         tx.commit();
     } catch (const StoredValueShort &e) {
         CheckoutResult asked;

@@ -37,7 +37,11 @@ struct CheckoutResult {
     CheckoutBillRow bill;         // the bill row as stored
     QList<CourtStateChange> courts;   // courts freed or reserved again
     qint64 pointsAdded = 0;
-    QString memberPhone;          // for the notice
+    // the member as stored after the booking, for the till receipt's card line
+    // and the notice; empty for a walk-in guest or a member no longer on file
+    QString memberCardType;
+    Money memberBalance;
+    QString memberPhone;
     QString smsFailure;           // a notice that could not be sent (the booking stands)
 };
 

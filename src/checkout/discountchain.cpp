@@ -42,6 +42,11 @@ QString SchemeFor(Database &db, Audience audience, Money gross)
 }
 }
 
+namespace {
+ChainResult RunChain(Database &db, const CheckoutSettings &s, Audience audience, Money gross, Money startingAmountOff,
+                     const MemberFacts &member);
+}
+
 Money DiscountedLineAmount(Money unitPrice, Quantity quantity, Rate rate)
 {
     // units x raw x raw carries Scale^2 too much: divide once, halves to even, to cents
@@ -69,6 +74,17 @@ ChainResult ApplyDiscountChain(Database &db, Audience audience, Money gross, Mon
 
 ChainResult ApplyDiscountChain(Database &db, const CheckoutSettings &s, Audience audience, Money gross,
                                Money startingAmountOff, const MemberFacts &member)
+{
+    // the lines it rewrites are written together
+    Transaction tx(db);
+    const ChainResult r = RunChain(db, s, audience, gross, startingAmountOff, member);
+    tx.commit();
+    return r;
+}
+
+namespace {
+ChainResult RunChain(Database &db, const CheckoutSettings &s, Audience audience, Money gross, Money startingAmountOff,
+                     const MemberFacts &member)
 {
     ChainResult r;
     r.amountOff = startingAmountOff;
@@ -124,6 +140,8 @@ ChainResult ApplyDiscountChain(Database &db, const CheckoutSettings &s, Audience
     }
     return r;
 }
+
+}   // namespace
 
 QString ShownRateText(Rate shownRate)
 {

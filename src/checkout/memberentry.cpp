@@ -36,10 +36,12 @@ MemberEntryResult EnterMemberAtCashier(Database &db, PreparedCheckout &p, const 
     if (LoadCheckoutSettings(db).wholeVenueDiscountOn)
         return r;   // the lines keep the whole-venue rate; only the payment changes
     p.goodsRate = p.courtFeeRate = 1;
+    Transaction tx(db);
     ApplyTotals(db, p, Audience::Member, p.signedOff);
     if (IsCountCard(p.cardType)) {
         FillCountCardLines(db, p.cardType);
         p.countCardOffered = true;
     }
+    tx.commit();
     return r;
 }

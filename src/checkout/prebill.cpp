@@ -62,6 +62,7 @@ bool ShowMemberOn(Database &db, PreparedCheckout &p, const QString &memberNo)
 
 int FillCountCardLines(Database &db, const QString &cardType)
 {
+    Transaction tx(db);
     ClearCountCardCheckoutWork(db);
     const QStringList codes =
         db.query(S("select i.[项目编号] from [计次卡信息] i join [计次卡类型] t on t.[卡编号]=i.[卡编号] "
@@ -78,14 +79,18 @@ int FillCountCardLines(Database &db, const QString &cardType)
         AppendCountCardCheckoutLine(db, CountCardLineOf(line));
         ++copied;
     }
+    tx.commit();
     return copied;
 }
 
 void ApplyTotals(Database &db, PreparedCheckout &p, Audience audience, Money startingAmountOff)
 {
     MemberFacts facts{p.levelName, p.cardType, p.levelDiscountOn};
+    // the lines are rewritten together (one write to the file, not one per line)
+    Transaction tx(db);
     const ChainResult r = ApplyDiscountChain(db, audience, p.gross, startingAmountOff, facts);
     const CheckoutTotals t = ComputeCheckoutTotals(db, p.gross, p.deposit, r.amountOff, r.shownRate);
+    tx.commit();
     p.shownRate = r.shownRate;
     p.amountOff = r.amountOff;
     if (audience == Audience::Member) {
@@ -132,8 +137,13 @@ PreparedCheckout PrepareCheckout(Database &db, const QString &courtNo, CheckoutV
     p.deposit = SumMoneyColumns(db, S("顾客开单"), {S("押金金额")}, where, key).value(0).roundedToCents();
     p.checkoutNo = PeekDailyNumber(db, DailySeries::Checkout, Clock::today());
 
-    CopyOpenLines(db, p.openBillNo, courtNo, oneCourt);
-    ApplyTotals(db, p, Audience::WalkIn, Money());
+    {
+        // the work tables are filled together; no prompt runs inside
+        Transaction tx(db);
+        CopyOpenLines(db, p.openBillNo, courtNo, oneCourt);
+        ApplyTotals(db, p, Audience::WalkIn, Money());
+        tx.commit();
+    }
 
     if (billMember.compare(kWalkInGuest, Qt::CaseInsensitive) == 0)
         return p;
@@ -148,10 +158,12 @@ PreparedCheckout PrepareCheckout(Database &db, const QString &courtNo, CheckoutV
 
     if (LoadCheckoutSettings(db).wholeVenueDiscountOn)
         return p;   // the walk-in pass gave every line the whole-venue rate
+    Transaction tx(db);
     ApplyTotals(db, p, Audience::Member, Money());
     if (IsCountCard(p.cardType)) {
         FillCountCardLines(db, p.cardType);
         p.countCardOffered = true;
     }
+    tx.commit();
     return p;
 }

@@ -84,7 +84,11 @@ struct PreparedCheckout {
     Money initialTendered() const { return payment == PaymentMode::StoredValue ? amountDue : Money(); }
 };
 
-// What the operator chose at the cashier.
+// What the operator chose at the cashier. A ticked state box shows the amount
+// due and tendered as 0 but changes nothing of the prepared checkout, so
+// unticking it shows the figures held when it was ticked (amount off,
+// signing and rounding included); the booking of a state box stores no
+// payment whatever the figures.
 struct CashierChoice {
     // the amount beside the payment label: cash tendered, or in stored-value
     // mode the amount taken from the card (locked to the amount due)

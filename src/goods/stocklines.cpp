@@ -14,15 +14,21 @@ QVector<StockLine> FilterStockLines(const QVector<StockLine> &lines, const QStri
     return out;
 }
 
-RowSet StockLineRows(const QVector<StockLine> &lines)
+RowSet StockLineRows(const QVector<StockLine> &lines, bool withAlarmStock)
 {
     RowSet rs;
     rs.columns = {QStringLiteral("项目编码"), QStringLiteral("项目名称"), QStringLiteral("单位"),
                   QStringLiteral("当前库存"), QStringLiteral("报警库存"), QStringLiteral("单位成本"),
                   QStringLiteral("库存总额"), QStringLiteral("项目类别")};
+    if (!withAlarmStock)
+        rs.columns.removeAt(4);
     rs.rows.reserve(lines.size());
-    for (const StockLine &l : lines)
-        rs.rows.push_back({l.itemCode, l.itemName, l.unit, l.stock.toString(), l.alarmStock.toString(),
-                           l.unitCost.raw(), l.stockValue.raw(), l.categoryName});
+    for (const StockLine &l : lines) {
+        QVector<QVariant> row{l.itemCode, l.itemName, l.unit, l.stock.toString(), l.alarmStock.toString(),
+                              l.unitCost.raw(), l.stockValue.raw(), l.categoryName};
+        if (!withAlarmStock)
+            row.removeAt(4);
+        rs.rows.push_back(row);
+    }
     return rs;
 }

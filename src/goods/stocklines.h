@@ -26,6 +26,6 @@ Money StockValue(Quantity stock, Money unitCost);
 QVector<StockLine> FilterStockLines(const QVector<StockLine> &lines, const QString &category, const QString &name);
 
 // The lines as the grids and reports show them: 项目编码, 项目名称, 单位,
-// 当前库存 (the exact decimal), 报警库存, 单位成本 (money), 库存总额 (money),
-// 项目类别.
-RowSet StockLineRows(const QVector<StockLine> &lines);
+// 当前库存 (the exact decimal), 报警库存 (with withAlarmStock only), 单位成本
+// (money), 库存总额 (money), 项目类别.
+RowSet StockLineRows(const QVector<StockLine> &lines, bool withAlarmStock = true);

@@ -1,4 +1,5 @@
 #include "goods/stockquery.h"
+#include "goods/warehouses.h"
 
 namespace {
 StockLine lineOf(const RowSet &rs, int r, const QString &stockColumn)
@@ -26,9 +27,7 @@ QVector<StockLine> linesOf(const RowSet &rs, const QString &stockColumn)
 
 QStringList StockQueryWarehouseChoices(Database &db)
 {
-    QStringList out{kAllWarehouses};
-    out << db.query(QStringLiteral("select [仓库名称] from [仓库信息] order by rowid")).texts(QStringLiteral("仓库名称"));
-    return out;
+    return QStringList{kAllWarehouses} + Warehouses::Names(db);
 }
 
 QVector<StockLine> AllWarehouseStock(Database &db)

@@ -151,7 +151,7 @@ void SaveMember(Database &db, const MemberInput &in, bool isNew)
     Notify().membersChanged(no);
 }
 
-bool ChangeMemberPassword(Database &db, const PasswordChange &change)
+bool ChangeMemberPassword(Database &db, const MemberPasswordChange &change)
 {
     const QString no = change.memberNo.trimmed();
     const auto member = FindMember(db, no);

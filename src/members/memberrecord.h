@@ -93,7 +93,7 @@ struct MemberInput {
 // password and registration day stay.
 void SaveMember(Database &db, const MemberInput &in, bool isNew);
 
-struct PasswordChange {
+struct MemberPasswordChange {
     QString memberNo;
     QString oldPassword;
     QString newPassword;
@@ -102,7 +102,7 @@ struct PasswordChange {
 // False, changing nothing, when there is no such member. Refusals: a wrong old
 // password (OldPasswordField), two different new passwords (PasswordField).
 // An empty new password removes the card's password.
-bool ChangeMemberPassword(Database &db, const PasswordChange &change);
+bool ChangeMemberPassword(Database &db, const MemberPasswordChange &change);
 
 struct CardReplacement {
     QString oldNo;

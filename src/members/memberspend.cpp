@@ -11,7 +11,7 @@ void RequireTransaction(Database &db, const char *step)
 }
 }
 
-Money ChargeStoredValue(Database &db, const QString &memberNo, Money amount)
+Money ChargeStoredValue(Database &db, const QString &memberNo, Money amount, const QString &shortText)
 {
     RequireTransaction(db, "ChargeStoredValue");
     const auto row = db.queryOne(S("select [会员编号],[储值卡余额] from [会员信息] where [会员编号]=:n"),
@@ -20,7 +20,7 @@ Money ChargeStoredValue(Database &db, const QString &memberNo, Money amount)
         throw Refusal(kNoStoredValueMember);
     const Money balance = row->money(S("储值卡余额"));
     if (balance < amount)
-        throw StoredValueShort(balance, amount);
+        throw StoredValueShort(balance, amount, shortText);
     const Money left = balance - amount;
     db.exec(S("update [会员信息] set [储值卡余额]=:b where [会员编号]=:n"),
             {{S("b"), QVariant::fromValue(left)}, {S("n"), row->text(S("会员编号"))}});

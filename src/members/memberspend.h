@@ -24,9 +24,11 @@ public:
 
 // Takes `amount` off the member's stored balance as stored now (read again
 // inside the booking, never from what a window showed) and returns the new
-// balance. Throws StoredValueShort when the balance is below the amount, and
-// Refusal(kNoStoredValueMember) when no member has that number.
-Money ChargeStoredValue(Database &db, const QString &memberNo, Money amount);
+// balance. Throws StoredValueShort (with `shortText`) when the balance is
+// below the amount, and Refusal(kNoStoredValueMember) when no member has that
+// number.
+Money ChargeStoredValue(Database &db, const QString &memberNo, Money amount,
+                        const QString &shortText = kStoredValueShortAtCheckout);
 
 // Trunc(amount / amountPerPoint), exact, toward zero (negative amounts give
 // negative points); 0 for a zero divisor.

@@ -12,6 +12,7 @@
 #include "frontdesk/partnerline.h"
 #include "frontdesk/reservations.h"
 #include "goods/stock.h"
+#include "members/memberdeletion.h"
 #include "members/memberfixture.h"
 #include "members/transfer.h"
 #include "settings/membersettings.h"
@@ -285,6 +286,8 @@ TEST_F(CheckoutBookingTest, StoredValuePaysFromTheBalanceAsStoredAndIsRefusedWhe
     const CheckoutResult r = BookCheckout(db(), p, paying(p));
     ASSERT_TRUE(r.booked);
     EXPECT_EQ(r.balanceFound, Y("25"));
+    EXPECT_EQ(r.memberBalance, Y("25"));   // the receipt's card line after the booking
+    EXPECT_EQ(r.memberCardType, S("储值卡"));
     const Member m = FindMember(db(), S("M1")).value();
     EXPECT_EQ(m.balance, Y("25"));
     EXPECT_EQ(m.totalConsumed, Y("95"));
@@ -422,4 +425,33 @@ TEST_F(CheckoutBookingTest, AFailureAtTheLastStatementWritesNothing)
         // booked once the fault is gone, which frees the partner for the next case
         EXPECT_TRUE(BookCheckout(db(), p, paying(p)).booked);
     }
+}
+
+TEST_F(CheckoutBookingTest, ACheckoutIsBookedOnceAndAStoredValueCardMustStillBeOnFile)
+{
+    OpenWithLines(db(), colaAndFee());
+    const PreparedCheckout p = prepare(S("A1"));
+    ASSERT_TRUE(BookCheckout(db(), p, paying(p)).booked);
+    // the same prepared checkout again: its open bill is gone, nothing more is booked
+    const QString after = snapshot();
+    try {
+        BookCheckout(db(), p, paying(p));
+        ADD_FAILURE() << "booked twice";
+    } catch (const Refusal &e) {
+        EXPECT_EQ(e.text, S("不能对处于非占用状态的场地进行此项操作！"));
+    }
+    EXPECT_EQ(snapshot(), after);
+
+    // the stored-value member deleted between the pre-bill and the booking
+    storedValueMember(S("M1"), Y("300"));
+    Checkout co = colaAndFee(S("A2"));
+    co.memberNo = S("M1");
+    OpenWithLines(db(), co);
+    const PreparedCheckout sv = prepare(S("A2"));
+    ASSERT_EQ(sv.payment, PaymentMode::StoredValue);
+    DeleteMember(db(), S("M1"));
+    const QString before = snapshot();
+    EXPECT_THROW(BookCheckout(db(), sv, paying(sv)), Refusal);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(openRows(S("A2")), 3);
 }

@@ -87,6 +87,12 @@ TEST_F(MemberSpendTest, StoredValueIsTakenFromTheBalanceAsStoredAndRefusedWhenSh
             EXPECT_EQ(e.wanted, Y("40.01"));
             EXPECT_EQ(e.text, S("储值卡余额不足，不能结帐，要充值吗？"));
         }
+        try {
+            ChargeStoredValue(db(), S("M1"), Y("50"), S("储值卡余额不足！"));
+            ADD_FAILURE() << "a short balance was charged";
+        } catch (const StoredValueShort &e) {
+            EXPECT_EQ(e.text, S("储值卡余额不足！"));
+        }
         // the whole balance may be taken
         EXPECT_EQ(ChargeStoredValue(db(), S("M1"), Y("40")), Money());
         EXPECT_THROW(ChargeStoredValue(db(), S("M2"), Y("1")), Refusal);

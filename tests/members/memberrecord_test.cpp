@@ -236,7 +236,7 @@ TEST_F(MemberRecordTest, PasswordChange)
     const QString hashed = storedPassword(S("M001"));
 
     const struct {
-        PasswordChange change;
+        MemberPasswordChange change;
         QString text;
         int field;
     } refusals[] = {

@@ -43,6 +43,9 @@ CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_BillNo] ON [结帐清单] ([帐�
 -- CheckoutBillNumber: the numbers issued on a day
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBillNumber_Day] ON [结帐单号] ([开单日期], [单据号]);
 
+-- SaleNumber: the counter-sale numbers issued on a day
+CREATE INDEX IF NOT EXISTS [ix_SaleNumber_Day] ON [销售单号] ([开单日期], [单据号]);
+
 -- ShiftHandover: the handovers by time, the latest first
 CREATE INDEX IF NOT EXISTS [ix_ShiftHandover_Time] ON [交班信息] ([交班时间]);
 
@@ -70,3 +73,9 @@ CREATE INDEX IF NOT EXISTS [ix_PurchaseNumber_Day] ON [进货单号] ([开单日
 CREATE INDEX IF NOT EXISTS [ix_ReturnNumber_Day] ON [退货单号] ([开单日期], [单据号]);
 CREATE INDEX IF NOT EXISTS [ix_TransferNumber_Day] ON [调拨单号] ([开单日期], [单据号]);
 CREATE INDEX IF NOT EXISTS [ix_LossGainNumber_Day] ON [损溢单号] ([开单日期], [单据号]);
+
+-- CheckoutBillItem: the lines entered in a period (cost analysis, goods sales statistics)
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_ConsumeTime] ON [结帐清单] ([入帐时间]);
+
+-- StockDocumentItem: one item's document lines of a period (the stock query's movements)
+CREATE INDEX IF NOT EXISTS [ix_StockDocumentItem_ItemTime] ON [单据明细] ([项目编码], [时间]);

@@ -3,6 +3,7 @@
 #include "finance/forms/tfwstccxform.h"
 #include "finance/forms/tjzdcxform.h"
 #include "finance/forms/tlbxxcxform.h"
+#include "finance/forms/tspxftjform.h"
 #include "finance/forms/tsymxcxform.h"
 #include "finance/forms/tyybbform.h"
 #include "ui/application.h"
@@ -133,9 +134,11 @@ void TyycxForm::BitBtn6Click()
         HandOffs::openOnAccountBills();
 }
 
-// 商品消费统计: the goods sales statistics window is prepared for today and
-// shown here once it is part of the program.
-void TyycxForm::BitBtn7Click() { checkButtonRight(6); }
+void TyycxForm::BitBtn7Click()
+{
+    checkButtonRight(6);
+    openForToday<TspxftjForm>();
+}
 
 // 营业报表: the daily and monthly business reports, prepared for today
 void TyycxForm::BitBtn8Click()

@@ -1,0 +1,140 @@
+// The cost analysis and the goods sales statistics over a year of bill lines:
+// 200 goods items, 300 lines a day (every tenth one the court fee, whose code
+// is in no catalogue; one in twenty a return with a negative quantity, one in
+// fifty a gift). Times each roll-up (read, sums in exact code, refill of its
+// work table in one transaction) for a day, a month and the whole year,
+// beside one SQL aggregate over the same lines (GROUP BY, REAL sums, no
+// rounding, no work table) as the floor. Lines are written with plain SQL in
+// one transaction. Prints the median of several runs of each.
+//
+//   analyses_bench                    with the indexes
+//   analyses_bench --without-indexes  the same work on a file without them
+#include "data/clock.h"
+#include "data/dbbuilder.h"
+#include "data/thalvexdm.h"
+#include "finance/goodssales.h"
+#include "goods/costanalysis.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+constexpr int kItems = 200;
+constexpr int kPerDay = 300;
+constexpr int kDays = 365;
+const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
+
+struct Figures {
+    double median, min, max;
+};
+
+Figures measure(int runs, const std::function<void(int)> &work)
+{
+    std::vector<double> ms;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        work(run);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front(), ms.back()};
+}
+
+void print(const char *what, const Figures &f)
+{
+    std::printf("  %-58s median %9.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
+}
+
+void build(Database &db, const QString &file, bool withoutIndexes)
+{
+    CreateDatabase(file, kKey, QStringLiteral("bench"));
+    db.open(file, kKey);
+    if (withoutIndexes) {
+        const RowSet names = db.query(QStringLiteral("select name from sqlite_master where type='index' and name like 'ix!_%' escape '!'"));
+        for (int i = 0; i < names.size(); ++i)
+            db.execScript(QStringLiteral("drop index [%1]").arg(names.text(i, QStringLiteral("name"))));
+    }
+    Transaction tx(db);
+    // SQL built by replacing named tokens: "%" is SQL's remainder here
+    const auto script = [](QString sql) {
+        return sql.replace(QStringLiteral("{ITEMS}"), QString::number(kItems))
+            .replace(QStringLiteral("{PERDAY}"), QString::number(kPerDay))
+            .replace(QStringLiteral("{LAST}"), QString::number(kDays * kPerDay - 1));
+    };
+    db.execScript(script(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i+1 from n where i<{ITEMS}) "
+        "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],[预设单价],"
+        "[进货标记],[报警库存],[当前库存],[销售总数]) select printf('G%03d',i), "
+        "case i%4 when 0 then '饮料' when 1 then '器材' when 2 then '食品' else '服务' end, "
+        "'商品'||i, '个', 1000*(i%37+1)+7, '预设单价', 20000*(i%23+1), i%4<>3, 5, 100, 0 from n")));
+    // line i: day i/300 of 2026, seconds through the day; a court fee, return or gift by its number
+    db.execScript(script(QStringLiteral(
+        "with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
+        "insert into [结帐清单] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],[应收金额],"
+        "[入帐时间],[消费结束时间],[记帐人],[陪练]) select 'ZD'||(i/4), 'A'||(i%20), "
+        "case when i%10=0 then 'abc123' else printf('G%03d', i%{ITEMS}+1) end, "
+        "case when i%10=0 then '场租费' when i%20=1 then '商品'||(i%{ITEMS}+1)||'(退)' "
+        "when i%50=3 then '商品'||(i%{ITEMS}+1)||'(赠)' else '商品'||(i%{ITEMS}+1) end, "
+        "20000*(i%23+1), case i%5 when 0 then 0.8 else 1 end, "
+        "case when i%20=1 then -1 when i%7=0 then 2.5 else 1+(i%3) end, "
+        "case when i%50=3 then 0 when i%20=1 then -20000*(i%23+1) else 15000*(i%29+1)+5 end, "
+        "datetime('2026-01-01', '+'||(i/{PERDAY})||' days', '+'||(28800+(i%{PERDAY})*180)||' seconds'), "
+        "null, '收银员', '' from n")));
+    tx.commit();
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool withoutIndexes = argc > 1 && std::strcmp(argv[1], "--without-indexes") == 0;
+    std::printf("%s\n", withoutIndexes ? "without the indexes" : "with the indexes");
+    QTemporaryDir dir;
+    Database &db = DB();
+    build(db, dir.filePath(QStringLiteral("analyses.kvd")), withoutIndexes);
+    std::printf("%d goods items; %lld bill lines in 2026\n", kItems,
+                db.scalar(QStringLiteral("select count(*) from [结帐清单]")).toLongLong());
+
+    const auto day = [](int run) { return QueryDayPeriod(QDate(2026, 12, 20).addDays(-run)); };
+    const auto month = [](int run) {
+        const QDate first(2026, 12 - run % 12, 1);
+        return QueryPeriodFromTexts(fmtDate(first), fmtDate(first.addMonths(1).addDays(-1)));
+    };
+    const QueryPeriod year = QueryPeriodFromTexts(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
+    const QString costAggregate = QStringLiteral(
+        "select l.[项目编码], count(*), sum(l.[消费数量]), sum(l.[应收金额]) from [结帐清单] l join [商品信息] g "
+        "on g.[项目编码]=l.[项目编码] where l.[入帐时间]>=:f and l.[入帐时间]<=:t group by l.[项目编码]");
+    const QString salesAggregate = QStringLiteral(
+        "select [消费项目], sum([消费数量]), sum([应收金额]) from [结帐清单] where [入帐时间]>=:f and [入帐时间]<=:t "
+        "group by [消费项目]");
+    const auto aggregate = [&](const QString &sql, const QueryPeriod &p) {
+        return db.query(sql, {{QStringLiteral("f"), p.from}, {QStringLiteral("t"), p.to}}).size();
+    };
+
+    std::printf("cost analysis (%lld rows for the year)\n", (long long)RunCostAnalysis(db, year).size());
+    print("one day: roll-up into 成本分析", measure(31, [&](int r) { RunCostAnalysis(db, day(r)); }));
+    print("one day: one SQL aggregate", measure(31, [&](int r) { aggregate(costAggregate, day(r)); }));
+    print("one month: roll-up into 成本分析", measure(11, [&](int r) { RunCostAnalysis(db, month(r)); }));
+    print("one month: one SQL aggregate", measure(11, [&](int r) { aggregate(costAggregate, month(r)); }));
+    print("the year: roll-up into 成本分析", measure(5, [&](int) { RunCostAnalysis(db, year); }));
+    print("the year: one SQL aggregate", measure(5, [&](int) { aggregate(costAggregate, year); }));
+
+    std::printf("goods sales statistics (%lld rows shown for the year)\n",
+                (long long)RunGoodsSalesSummary(db, year, {}).size());
+    print("one day: roll-up into 商品消费汇总", measure(31, [&](int r) { RunGoodsSalesSummary(db, day(r), {}); }));
+    print("one day: one SQL aggregate", measure(31, [&](int r) { aggregate(salesAggregate, day(r)); }));
+    print("one month: roll-up into 商品消费汇总", measure(11, [&](int r) { RunGoodsSalesSummary(db, month(r), {}); }));
+    print("one month: one SQL aggregate", measure(11, [&](int r) { aggregate(salesAggregate, month(r)); }));
+    print("the year: roll-up into 商品消费汇总", measure(5, [&](int) { RunGoodsSalesSummary(db, year, {}); }));
+    print("the year: one SQL aggregate", measure(5, [&](int) { aggregate(salesAggregate, year); }));
+    print("the year: the line list, narrowed by \"(退)\"",
+          measure(5, [&](int) { GoodsSalesLines(db, year, QStringLiteral("(退)")); }));
+    return 0;
+}
