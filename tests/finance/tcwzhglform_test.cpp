@@ -402,3 +402,31 @@ TEST_F(FinanceWindowTest, BadInputInTheEntryDialogIsRefusedOnItsField)
     EXPECT_EQ(count(S("费用收入")), 0);
 }
 }
+
+namespace {
+TEST_F(FinanceWindowTest, LeavingTheTypeEditorByEscapeLeavesTheDialogsNamesAsTheyWere)
+{
+    withDialogs([this] { w->SpeedButton1->click(); },
+                [this](QDialog *d) {
+                    if (auto *editor = qobject_cast<TfyxmForm *>(d)) {
+                        d->show();
+                        QApplication::setActiveWindow(d);
+                        editor->Edit1->setFocus();
+                        type(editor->Edit1, S("工资"));
+                        QTest::keyClick(editor->Edit1, Qt::Key_Return);   // Enter: on to the note, nothing added
+                        EXPECT_TRUE(editor->Edit2->hasFocus());
+                        EXPECT_EQ(editor->types().size(), 2);
+                        editor->SpeedButton1->click();
+                        EXPECT_EQ(editor->types().size(), 3);
+                        QTest::keyClick(editor->Edit2, Qt::Key_Escape);
+                        EXPECT_FALSE(d->isVisible());
+                        return;
+                    }
+                    auto *f = qobject_cast<TfyszForm *>(d);
+                    ASSERT_NE(f, nullptr);
+                    f->SpeedButton1->click();
+                    EXPECT_EQ(f->ComboBox1->count(), 2);   // the stored types, read when the dialog opened
+                    EXPECT_EQ(ItemTypeNames(db(), FinanceKind::Expense).size(), 3);
+                });
+}
+}
