@@ -84,10 +84,10 @@ struct HubButton {
     const char *window;   // nullptr: not built yet
 };
 const HubButton kHub[] = {
-    {&TspglForm::BitBtn1, "采购进货", "TcgjhForm"}, {&TspglForm::BitBtn2, "采购退货", "TcgthForm"},
-    {&TspglForm::BitBtn3, "库存调拨", "TkcdbForm"}, {&TspglForm::BitBtn4, "报损报溢", "TbsbyForm"},
-    {&TspglForm::BitBtn5, "单据查询", "TdjcxForm"},     {&TspglForm::BitBtn6, "库存查询", nullptr},
-    {&TspglForm::BitBtn7, "成本分析", nullptr},     {&TspglForm::BitBtn8, "库存报警", nullptr},
+    {&TspglForm::BitBtn1, "采购进货", "TcgjhForm"},   {&TspglForm::BitBtn2, "采购退货", "TcgthForm"},
+    {&TspglForm::BitBtn3, "库存调拨", "TkcdbForm"},   {&TspglForm::BitBtn4, "报损报溢", "TbsbyForm"},
+    {&TspglForm::BitBtn5, "单据查询", "TdjcxForm"},   {&TspglForm::BitBtn6, "库存查询", "TdqkccxForm"},
+    {&TspglForm::BitBtn7, "成本分析", "TcbfxForm"},   {&TspglForm::BitBtn8, "库存报警", "TkcbjForm"},
     {&TspglForm::SpeedButton1, "商品设置", "TxtszForm"}, {&TspglForm::SpeedButton2, "供货商信息", "TghsxxForm"},
     {&TspglForm::SpeedButton3, "仓库设置", "TckszForm"},
 };

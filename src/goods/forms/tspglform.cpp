@@ -1,10 +1,13 @@
 #include "goods/forms/tspglform.h"
 #include "goods/forms/tbsbyform.h"
+#include "goods/forms/tcbfxform.h"
 #include "goods/forms/tcgjhform.h"
 #include "goods/forms/tcgthform.h"
 #include "goods/forms/tckszform.h"
 #include "goods/forms/tdjcxform.h"
+#include "goods/forms/tdqkccxform.h"
 #include "goods/forms/tghsxxform.h"
+#include "goods/forms/tkcbjform.h"
 #include "goods/forms/tkcdbform.h"
 #include "ui/application.h"
 #include "ui/commands.h"
@@ -141,9 +144,27 @@ void TspglForm::openReturnWindow() { PrepareAndShow(Forms::get<TcgthForm>()); }
 void TspglForm::openTransferWindow() { PrepareAndShow(Forms::get<TkcdbForm>()); }
 void TspglForm::openLossGainWindow() { PrepareAndShow(Forms::get<TbsbyForm>()); }
 void TspglForm::openDocumentQuery() { Forms::get<TdjcxForm>()->OpenQuery(); }
-void TspglForm::openStockQuery() {}
-void TspglForm::openCostAnalysis() {}
-void TspglForm::openStockAlert() {}
+
+void TspglForm::openStockQuery()
+{
+    TdqkccxForm *w = Forms::get<TdqkccxForm>();
+    w->PrepareWindow();
+    ShowModal(w);
+}
+
+void TspglForm::openCostAnalysis()
+{
+    TcbfxForm *w = Forms::get<TcbfxForm>();
+    w->PrepareWindow();
+    ShowModal(w);
+}
+
+void TspglForm::openStockAlert()
+{
+    TkcbjForm *w = Forms::get<TkcbjForm>();
+    w->Prepare();
+    ShowModal(w);
+}
 
 void TspglForm::openSuppliers()
 {
