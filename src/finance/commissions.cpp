@@ -4,6 +4,7 @@
 #include "settings/rowfilter.h"
 
 #include <QHash>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -107,12 +108,16 @@ RowSet BuildCommissionSummary(Database &db, const QueryPeriod &period)
     const RowSet ledger = queryDataset(db, QStringLiteral("ADOQ_ygtchz"),
                                        {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}});
     // the summary row of each partner number, in the order first met; the
-    // numbers are compared as the table's key column compares them
+    // numbers are compared as the key column's NOCASE compares them (ASCII
+    // letters without regard to case)
     std::vector<Partner> partners;
     QHash<QString, int> index;
     for (int r = 0; r < ledger.size(); ++r) {
         const QString no = ledger.text(r, QStringLiteral("陪练编号"));
-        const QString key = no.toCaseFolded();
+        QString key = no;
+        for (QChar &c : key)
+            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
+                c = QChar(c.unicode() + ('a' - 'A'));
         auto it = index.find(key);
         if (it == index.end()) {
             it = index.insert(key, int(partners.size()));

@@ -317,7 +317,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
     AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C");
     // windows of the checkout and finance subsystems and of the queries are not part of
     // this program yet
-    const QStringList unbuilt{"宾客结帐", "分拆结帐", "已挂帐单结帐", "超市销售"};
+    const QStringList unbuilt{"已挂帐单结帐"};
     struct Expected {
         QAction *action;
         const char *window;
@@ -332,9 +332,11 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
         {main->N30, "TxgdjForm"}, {main->N31, "TthspForm"}, {main->N32, "TspztForm"}, {main->N33, "TbtjsForm"},
         {main->ToolButton2, "TydglForm"}, {main->N20, "TydglForm"}, {main->N28, "TyddjlrForm"},
         {main->ToolButton5, "ThyglForm"},
-        {main->ToolButton8, "TfsdxForm"}, {main->N24, "TdjqglForm"},
+        {main->ToolButton8, "TfsdxForm"}, {main->N24, "TdjqglForm"}, {main->N35, "TcsxsForm"},
         {main->ToolButton6, "TyycxForm"}, {main->N29, "TxfmxForm"},
         {main->ToolButton10, "TcwzhglForm"}, {main->ToolButton9, "TspglForm"},
+        {main->ToolButton3, "TsyjzForm"}, {main->N21, "TsyjzForm"}, {main->N27, "TsyjzForm"},
+        {main->N34, "TsyjzForm"},
     };
     QList<QAction *> all = main->ToolBar1->actions();
     for (QAction *top : main->MainMenu1->actions())

@@ -10,7 +10,7 @@
 #include "data/session.h"
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
-#include "signers.h"
+#include "settings/operators.h"
 
 using CheckedOutBills::Checkout;
 using CheckedOutBills::OpenWithLines;
@@ -107,7 +107,7 @@ TEST_F(CashierTest, MemberEntryRefusalsLeaveTheCheckoutAsItWas)
 
 TEST_F(CashierTest, AMemberEnteredAfterASigningGetsTheLevelRatesAndKeepsTheSignedAmount)
 {
-    AddSigner(db(), S("张三"), S("zs"));
+    AddOperator(db(), S("张三"), S("zs"));
     member(S("DC"), S("折扣卡"), [](MemberInput &in) { in.expiryDate = S("2026-12-21"); });   // expires today
     PreparedCheckout p = walkIn();
     EXPECT_EQ(p.amountDue, Y("75"));
@@ -213,7 +213,7 @@ TEST(SigningPreview, TheThreeWaysOfStatingTheDiscount)
 
 TEST_F(CashierTest, ASignedDiscountIsStoredAndLowersNeitherSpendNorPoints)
 {
-    AddSigner(db(), S("张三"), S("zs"));
+    AddOperator(db(), S("张三"), S("zs"));
     member(S("SV"), S("储值卡"), [](MemberInput &in) { in.earnPoints = true; });
     db().exec(S("update [会员信息] set [储值卡余额]=2000000 where [会员编号]='SV'"));
     db().exec(S("update [会员设置] set [启用积分]=1,[消费积分]=10"));

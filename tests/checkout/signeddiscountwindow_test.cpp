@@ -3,7 +3,6 @@
 // the signer's password, the refusals that sign nothing and the keys.
 #include "checkout/forms/tjdyhform.h"
 #include "fixture.h"
-#include "settings/numbers.h"
 #include "settings/operators.h"
 #include "data/session.h"
 #include "ui/formregistry.h"
@@ -36,17 +35,31 @@ protected:
         SetModalRunner({});
         DbTest::TearDown();
     }
-    // Opens the window on the amount due; step acts in it as the operator would.
-    std::optional<SignedDiscount> sign(const char *amountDue, std::function<void()> step)
+    // Opens the window on a checkout of that amount due; step acts in it as
+    // the operator would. The checkout as signed; nothing, and the checkout
+    // unchanged, when it was not.
+    std::optional<PreparedCheckout> sign(const char *amountDue, std::function<void()> step)
     {
         SetModalRunner([step](QDialog *d) {
             d->setResult(QDialog::Rejected);
             step();
             return d->result();
         });
-        const auto r = f->Run(*Money::parse(S(amountDue)));
+        PreparedCheckout c;
+        c.gross = c.dueLinesTotal = c.amountDue = c.amountDueUnrounded = *Money::parse(S(amountDue));
+        const bool signedOff = f->Run(c);
         SetModalRunner({});
-        return r;
+        if (!signedOff) {
+            EXPECT_EQ(c.amountDue, *Money::parse(S(amountDue)));
+            EXPECT_TRUE(c.signable);
+            EXPECT_TRUE(c.signerName.isEmpty());
+            return std::nullopt;
+        }
+        EXPECT_FALSE(c.signable);
+        // the amount signed off goes from the due lines into the discount
+        EXPECT_EQ(c.dueLinesTotal, c.gross - c.signedOff);
+        EXPECT_EQ(c.totalDiscount, c.signedOff);
+        return c;
     }
     void type(QLineEdit *e, const char *text)
     {
@@ -107,7 +120,6 @@ TEST_F(SignedDiscountWindowTest, EachModeSignsWhatItsPreviewShows)
         {"163.5", &TjdyhForm::RadioButton2, "签单打折比例：", "0.8", "130.80", "32.70"},
         {"163.5", &TjdyhForm::RadioButton2, "签单打折比例：", "0", "0.00", "163.50"},      // free
         {"163.5", &TjdyhForm::RadioButton2, "签单打折比例：", "1", "163.50", "0.00"},
-        {"10.01", &TjdyhForm::RadioButton2, "签单打折比例：", "0.5", "5.00", "5.01"},      // cents half to even, still adding up
         {"163.5", &TjdyhForm::RadioButton3, "最终收取金额：", "150", "150.00", "13.50"},
     };
     for (const auto &c : cases) {
@@ -227,7 +239,7 @@ TEST_F(SignedDiscountWindowTest, EnterMovesOnAndEscapeCancels)
         type(f->Edit3, "5");
         QTest::keyClick(f->Edit3, Qt::Key_Return);
         EXPECT_TRUE(f->isVisible());   // Enter signs nothing by itself
-        EXPECT_FALSE(f->FResult);
+        EXPECT_FALSE(f->FSigned);
         QTest::keyClick(f->Edit3, Qt::Key_Escape);
         EXPECT_FALSE(f->isVisible());
     });

@@ -1,10 +1,12 @@
 // Guest consumption details: the lines of every open bill, and the lines of
 // the bills settled in a period.
+#include "billedday.h"
 #include "finance/forms/tbkxfmxform.h"
 #include "finance/forms/tyycxform.h"
 #include "frontdesk/returns.h"
 #include "queryfixture.h"
 #include "reports/forms/tzembpreview.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -106,6 +108,78 @@ TEST_F(TbkxfmxFormTest, TheOnSiteTabListsEveryOpenLineByCourtAndItemAndFiltersWh
     // 7.00 - 3.50 + 0 + 2.00
     EXPECT_EQ(m.texts().mid(m.texts().size() - 10),
               (QStringList{"记录数：4", "------------", "------------", "------------", "5.50", "--------", "------",
+                           "----", "------", "------"}));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+class DepartedLinesTest : public BilledDayTest {
+protected:
+    void SetUp() override
+    {
+        BilledDayTest::SetUp();
+        w = Forms::get<TbkxfmxForm>();
+        w->PrepareForToday();
+        w->PageControl1->setCurrentIndex(1);
+    }
+    void TearDown() override
+    {
+        w->reject();
+        BilledDayTest::TearDown();
+    }
+    QStringList courts() const { return col(w->departedShown(), "场地号"); }
+    TbkxfmxForm *w = nullptr;
+};
+
+TEST_F(DepartedLinesTest, SettledLinesAreSelectedByTheirCheckoutAndNarrowedByStateAndKeyword)
+{
+    // by end time, both ends of the day; recharges have no lines
+    EXPECT_EQ(courts(), (QStringList{"A2", "A3", "A4", "A5", "A6"}));
+    EXPECT_EQ(w->departedShown().columns,
+              (QStringList{"帐单号", "场地号", "结帐状态", "消费项目", "项目单价", "打折比例", "消费数量", "应收金额",
+                           "入帐时间", "消费结束时间", "记帐人", "陪练"}));
+    EXPECT_TRUE(w->DBGrid2->isColumnHidden(2));
+    const QString a3 = billNo[S("A3")];
+    const struct {
+        int state, key;
+        QString keyword;
+        QStringList courts;
+    } cases[] = {
+        {0, 0, S(" "), {"A2", "A3", "A4", "A5", "A6"}},
+        {1, 0, S(""), {"A2", "A6"}},
+        {2, 0, S(""), {"A3"}},
+        {3, 0, S(""), {"A4"}},
+        {4, 0, S(""), {"A5"}},
+        {0, 0, a3.toLower(), {"A3"}},
+        {0, 1, S("可乐"), {"A4", "A6"}},
+        {1, 1, S("可乐"), {"A6"}},   // both conditions
+        {2, 1, S("可乐"), {}},
+    };
+    for (const auto &c : cases) {
+        w->ComboBox2->setCurrentIndex(c.state);
+        w->ComboBox3->setCurrentIndex(c.key);
+        w->Edit2->setText(c.keyword);
+        QTest::keyClick(w->Edit2, Qt::Key_Return);
+        EXPECT_EQ(courts(), c.courts) << c.state << " " << c.key << " " << c.keyword.toStdString();
+    }
+    // "刷新" shows every line of the last period read, whatever the choices
+    w->SpeedButton5->click();
+    EXPECT_EQ(courts().size(), 5);
+
+    w->period.fromDate->setDate(QDate(2026, 12, 20));
+    w->period.fromTime->setText(S("23:59:59"));
+    w->period.toDate->setDate(QDate(2026, 12, 22));
+    w->period.toTime->setText(S("00:00:00"));
+    w->ComboBox2->setCurrentIndex(1);
+    w->Edit2->clear();
+    w->SpeedButton4->click();
+    EXPECT_EQ(courts(), (QStringList{"A1", "A2", "A6", "A7"}));
+    w->SpeedButton6->click();
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    const Report::PageModel &m = TZembPreview::openPreviews().last()->model();
+    EXPECT_NE(m.find(S("离场宾客消费明细")), nullptr);
+    // 7.00 + 5.00 + 3.50 + 5.00 of due amounts
+    EXPECT_EQ(m.texts().mid(m.texts().size() - 10),
+              (QStringList{"记录数：4", "------------", "------------", "------------", "20.50", "--------", "------",
                            "----", "------", "------"}));
     EXPECT_TRUE(prompts.messages.empty());
 }

@@ -309,3 +309,16 @@ TEST_F(TfwstccxFormTest, ABadPeriodOrAFailedBuildLeavesBothGridsEmpty)
     EXPECT_TRUE(w->totals().isEmpty());
     EXPECT_TRUE(w->details().isEmpty());
 }
+
+TEST_F(TfwstccxFormTest, AFailedPreparationIsShownAndTheWindowStaysClosed)
+{
+    db().exec(S("update [员工提成] set [数量]=1e300 where [陪练编号]='P1'"));
+    QStringList shown;
+    SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
+    Forms::get<TyycxForm>()->BitBtn5->click();
+    SetModalRunner({});
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.last(), kNumberOverflowText);
+    EXPECT_TRUE(w->totals().isEmpty());
+}

@@ -1,5 +1,6 @@
 // The guest query: guests on site and guests who have left, selected by the
 // time they entered.
+#include "billedday.h"
 #include "data/session.h"
 #include "finance/forms/tlbxxcxform.h"
 #include "finance/forms/tyycxform.h"
@@ -149,4 +150,49 @@ TEST_F(TlbxxcxFormTest, ThePrintedListNamesThePeriodOfTheRowsShown)
     EXPECT_NE(all.find(S("记录数：5")), nullptr);
     for (const QString &t : all.texts())
         EXPECT_FALSE(t.startsWith(S("统计时间："))) << t.toStdString();
+}
+
+class DepartedGuestsTest : public BilledDayTest {
+protected:
+    QStringList courts(const std::optional<QueryPeriod> &p, const char *name = "", const char *op = "")
+    {
+        return col(Queries::FilterGuests(Queries::GuestRows(db(), Queries::GuestTab::Departed, p), S(name), S(op)),
+                   "场地号");
+    }
+};
+
+TEST_F(DepartedGuestsTest, GuestsWhoLeftAreFoundByTheTimeTheyEntered)
+{
+    // A2 entered yesterday and paid at midnight: yesterday's; A7 entered
+    // today and paid after midnight: today's; the recharge entered when booked
+    EXPECT_EQ(courts(today), (QStringList{"*", "A3", "A4", "A5", "A6", "A7"}));
+    EXPECT_EQ(courts(QueryPeriodFromTexts(S("2026-12-20"), S("2026-12-20"))), (QStringList{"*", "A1", "A2"}));
+    // the operator column holds the cashier who took the payment
+    EXPECT_EQ(courts(today, "", "小"), (QStringList{"A4", "A6"}));
+    EXPECT_EQ(courts(today, "李四", ""), QStringList{"A3"});
+    // every checkout bill on file
+    EXPECT_EQ(courts(std::nullopt).size(), 9);
+    const RowSet rows = Queries::GuestRows(db(), Queries::GuestTab::Departed, today);
+    EXPECT_EQ(rows.columns, (QStringList{"场地号", "宾客姓名", "押金金额", "消费金额", "进场时间", "离场时间", "当前状态",
+                                         "结帐单号", "开单员工", "结帐备注"}));
+    EXPECT_EQ(col(rows, "结帐单号")[1], billNo[S("A3")]);
+    EXPECT_EQ(col(rows, "离场时间")[1], S("2026-12-21 12:00:00"));
+    EXPECT_EQ(col(rows, "结帐备注")[1], S("月结"));
+}
+
+TEST_F(DepartedGuestsTest, TheDepartedTabPrintsItsLeavingTimes)
+{
+    auto *w = Forms::get<TlbxxcxForm>();
+    w->PrepareForToday();
+    w->PageControl1->setCurrentIndex(1);
+    w->departed.operatorName->setText(S("小张"));
+    w->departed.query->click();
+    EXPECT_EQ(col(w->shown(w->departed), "场地号"), QStringList{"A4"});
+    w->departed.print->click();
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    const Report::PageModel &m = TZembPreview::openPreviews().last()->model();
+    EXPECT_NE(m.find(S("2026-12-21 15:00:00")), nullptr);
+    EXPECT_NE(m.find(billNo[S("A4")]), nullptr);
+    EXPECT_NE(m.find(S("记录数：1")), nullptr);
+    w->reject();
 }

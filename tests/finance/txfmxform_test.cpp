@@ -139,6 +139,12 @@ TEST_F(TxfmxFormTest, ATreeClickOrEnterInTheCourtFieldShowsAnotherCourt)
         EXPECT_EQ(w->Label3->text(), S("所在场地：") + S(c.court)) << c.typed;
     }
     EXPECT_TRUE(prompts.messages.empty());
+    // Escape in the court field closes the window
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->Edit1->setFocus();
+    QTest::keyClick(w->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(TxfmxFormTest, NoCourtAFreeCourtOrAnOccupiedCourtWithoutABillOpenNothing)

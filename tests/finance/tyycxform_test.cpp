@@ -2,13 +2,23 @@
 // query window prepared for today.
 #include "fixture.h"
 #include "data/session.h"
+#include "finance/forms/tbkxfmxform.h"
+#include "finance/forms/tfwstccxform.h"
+#include "finance/forms/tjzdcxform.h"
+#include "finance/forms/tlbxxcxform.h"
+#include "finance/forms/tsymxcxform.h"
 #include "finance/forms/tyycxform.h"
+#include "ui/datefield.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <vector>
 
 namespace {
 struct ButtonCase {
@@ -130,4 +140,57 @@ TEST_F(TyycxFormTest, AnAllowedOrMissingRightAndTheSuperUserOpenTheQueries)
     prompts.clear();
     hub->BitBtn6->click();
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// Each query window the hub prepares: its period boxes back on today at
+// every opening, and Escape in any of its fields closes it.
+TEST_F(TyycxFormTest, EveryOpeningResetsThePeriodToTodayAndEscapeInAnyFieldCloses)
+{
+    TlbxxcxForm *guests = Forms::get<TlbxxcxForm>();
+    const struct {
+        int button;
+        QDialog *window;
+        std::vector<QueryKit::PeriodBoxes *> periods;
+    } windows[] = {
+        {0, guests, {&guests->onSite.period, &guests->departed.period}},
+        {1, Forms::get<TsymxcxForm>(), {&Forms::get<TsymxcxForm>()->period}},
+        {2, Forms::get<TbkxfmxForm>(), {&Forms::get<TbkxfmxForm>()->period}},
+        {3, Forms::get<TjzdcxForm>(), {&Forms::get<TjzdcxForm>()->period}},
+        {4, Forms::get<TfwstccxForm>(), {&Forms::get<TfwstccxForm>()->period}},
+    };
+    for (const auto &w : windows) {
+        for (int opening = 0; opening < 2; ++opening) {
+            for (QueryKit::PeriodBoxes *p : w.periods) {
+                p->fromDate->setDate(QDate(2026, 1, 2));
+                p->toTime->setText(QStringLiteral("12:00:00"));
+            }
+            button(w.button)->click();
+            for (QueryKit::PeriodBoxes *p : w.periods) {
+                EXPECT_EQ(p->fromText(), QStringLiteral("2026-12-21 00:00:00")) << w.button;
+                EXPECT_EQ(p->toText(), QStringLiteral("2026-12-21 23:59:59")) << w.button;
+            }
+        }
+        // used as a user would: shown, a field focused, Escape
+        const QList<QLineEdit *> fields = w.window->findChildren<QLineEdit *>();
+        int used = 0;
+        for (QLineEdit *f : fields) {
+            if (f->parent()->inherits("QComboBox"))
+                continue;
+            ++used;
+            w.window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+            if (auto *tabs = w.window->findChild<QTabWidget *>())
+                for (int t = 0; t < tabs->count(); ++t)
+                    if (tabs->widget(t)->isAncestorOf(f))
+                        tabs->setCurrentIndex(t);
+            f->setFocus();
+            QTest::keyClick(f, Qt::Key_Return);   // Enter queries, or does nothing; never a box
+            QTest::keyClick(f, Qt::Key_Escape);
+            EXPECT_FALSE(w.window->isVisible()) << w.button << " " << f->objectName().toStdString();
+            w.window->hide();
+        }
+        // the period's four boxes of each tab, and the window's own fields
+        EXPECT_GE(used, 4 * int(w.periods.size())) << w.button;
+    }
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.last().toStdString();
 }

@@ -1,9 +1,9 @@
 #include "checkout/forms/tjdyhform.h"
 #include "app/login.h"
+#include "checkout/cashieradjust.h"
 #include "data/prompter.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
-#include "settings/numbers.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
@@ -102,10 +102,11 @@ TjdyhForm::TjdyhForm()
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TjdyhForm::Prepare(Money amountDue)
+void TjdyhForm::Prepare(PreparedCheckout &checkout)
 {
-    m_amountDue = amountDue.roundedToCents();
-    FResult.reset();
+    m_checkout = &checkout;
+    m_amountDue = checkout.amountDue;
+    FSigned = false;
     ComboBox1->clear();
     ComboBox1->addItems(OperatorNames(DB()));
     ComboBox1->setCurrentIndex(ComboBox1->findText(Session::operatorName()));
@@ -117,27 +118,30 @@ void TjdyhForm::Prepare(Money amountDue)
     Edit1->setFocus();
 }
 
-std::optional<SignedDiscount> TjdyhForm::Run(Money amountDue)
+bool TjdyhForm::Run(PreparedCheckout &checkout)
 {
-    Prepare(amountDue);
+    Prepare(checkout);
     ShowModal(this);
-    return FResult;
+    m_checkout = nullptr;
+    return FSigned;
 }
 
-TjdyhForm::Mode TjdyhForm::mode() const
+SigningMode TjdyhForm::mode() const
 {
     if (RadioButton2->isChecked())
-        return Mode::Rate;
+        return SigningMode::Rate;
     if (RadioButton3->isChecked())
-        return Mode::FinalAmount;
-    return Mode::Amount;
+        return SigningMode::FinalAmount;
+    return SigningMode::Amount;
 }
 
 void TjdyhForm::modeChosen()
 {
-    const Mode m = mode();
-    Label6->setText(m == Mode::Rate ? kRateCaption : m == Mode::FinalAmount ? kFinalCaption : kAmountCaption);
-    Label11->setVisible(m == Mode::Rate);
+    const SigningMode m = mode();
+    Label6->setText(m == SigningMode::Rate          ? kRateCaption
+                    : m == SigningMode::FinalAmount ? kFinalCaption
+                                                    : kAmountCaption);
+    Label11->setVisible(m == SigningMode::Rate);
     Edit3->clear();
     Label9->setText(Label8->text());
     Label10->setText(Money().toString());
@@ -147,66 +151,49 @@ void TjdyhForm::RadioButton1Click() { modeChosen(); }
 void TjdyhForm::RadioButton2Click() { modeChosen(); }
 void TjdyhForm::RadioButton3Click() { modeChosen(); }
 
-std::optional<SignedDiscount> TjdyhForm::preview(bool refuse) const
-{
-    const QString typed = Edit3->text().trimmed();
-    SignedDiscount s;
-    const Money d = m_amountDue;
-    try {
-        if (mode() == Mode::Rate) {
-            const Rate v = Numbers::ParseNumber(typed, 0);
-            s.amountDue = d.timesRoundedToCents(v);
-            s.signedOff = d - s.amountDue;
-        } else {
-            const Money v = Numbers::ParseAmount(typed).roundedToCents();
-            s.amountDue = mode() == Mode::Amount ? d - v : v;
-            s.signedOff = mode() == Mode::Amount ? v : d - v;
-        }
-    } catch (const Refusal &) {
-        if (refuse)
-            throw;
-        return std::nullopt;
-    }
-    return s;
-}
-
 void TjdyhForm::Edit3Change()
 {
-    const auto s = preview(false);
-    Label9->setText(s ? s->amountDue.toString() : Label8->text());
-    Label10->setText(s ? s->signedOff.toString() : Money().toString());
+    try {
+        const SigningPreview s = PreviewSigning(mode(), m_amountDue, Edit3->text());
+        Label9->setText(s.after.toString());
+        Label10->setText(s.signedOff.toString());
+    } catch (const Refusal &) {
+        // a half-typed value ("." alone) previews nothing; 确定 names it
+        Label9->setText(Label8->text());
+        Label10->setText(Money().toString());
+    }
 }
 
 void TjdyhForm::BitBtn1Click()
 {
-    const QString signer = ComboBox1->currentText();
-    if (signer.isEmpty() || ComboBox1->findText(signer) < 0)
+    if (!m_checkout)
         return;
-    if (CheckLogin(DB(), signer, Edit1->text()) != LoginResult::Ok) {
-        Msg::warn(QStringLiteral("签单密码不正确！"));
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
-    }
-    std::optional<SignedDiscount> s;
     try {
-        s = preview(true);
-        if (mode() == Mode::Rate && Numbers::RateAboveOne(Numbers::ParseNumber(Edit3->text().trimmed(), 0)))
-            throw Refusal(Numbers::kRateAboveOne);
+        // no operator chosen: nothing happens; a wrong password is refused
+        // before anything is asked
+        const LoginResult login = CheckLogin(DB(), ComboBox1->currentText(), Edit1->text());
+        if (login == LoginResult::UnknownOperator)
+            return;
+        if (login == LoginResult::WrongPassword)
+            throw Refusal(kWrongSignerPassword);
+        const auto question = SigningQuestion(mode(), m_amountDue, Edit3->text());
+        if (question && !Msg::ask(*question))
+            return;
+        // the signing changes the checkout only when it is complete
+        PreparedCheckout signedCheckout = *m_checkout;
+        if (!SignCheckout(DB(), signedCheckout, ComboBox1->currentText(), Edit1->text(), mode(), Edit3->text()))
+            return;   // no operator chosen
+        *m_checkout = signedCheckout;
     } catch (const Refusal &r) {
         Msg::warn(r.text);
-        Edit3->setFocus();
+        if (r.text == kWrongSignerPassword) {
+            Edit1->clear();
+            Edit1->setFocus();
+        } else {
+            Edit3->setFocus();
+        }
         return;
     }
-    if (mode() == Mode::Amount && s->signedOff > m_amountDue) {
-        Msg::warn(QStringLiteral("签单金额最多不能超过") + Label8->text() + QStringLiteral("！"));
-        Edit3->setFocus();
-        return;
-    }
-    if (mode() == Mode::FinalAmount && s->amountDue > m_amountDue &&
-        !Msg::ask(QStringLiteral("实际优惠金额是负数，确定优惠吗？")))
-        return;
-    s->signerName = signer;
-    FResult = s;
+    FSigned = true;
     accept();
 }

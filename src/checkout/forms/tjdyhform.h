@@ -2,11 +2,10 @@
 // The signed-bill discount "签单优惠": an employee takes an amount off the
 // current amount due on their own authority, confirmed with their operator
 // password, stated as an amount off, a rate or the final amount. Once per
-// checkout; the cashier window applies what was signed.
-#include "data/money.h"
+// checkout: the signing is applied to the checkout the cashier holds.
+#include "checkout/cashieradjust.h"
 
 #include <QDialog>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -14,22 +13,16 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-struct SignedDiscount {
-    QString signerName;
-    Money signedOff;      // 实际优惠 (negative when the final amount is above the amount due)
-    Money amountDue;      // 签单优惠后实际金额
-};
-
 class TjdyhForm : public QDialog {
     Q_OBJECT
 public:
     TjdyhForm();
 
     // The opener's filling: every operator, the current one chosen, the
-    // fields empty, the amount mode, both results at the amount due.
-    void Prepare(Money amountDue);
-    // Fills and shows the window; what was signed, nothing when cancelled.
-    std::optional<SignedDiscount> Run(Money amountDue);
+    // fields empty, the amount mode, both results at the checkout's amount due.
+    void Prepare(PreparedCheckout &checkout);
+    // Fills and shows the window; true when the checkout was signed.
+    bool Run(PreparedCheckout &checkout);
 
     QComboBox *ComboBox1;         // 切换签单员工
     QLineEdit *Edit1;             // 输入密码
@@ -46,7 +39,7 @@ public:
     QPushButton *BitBtn1;         // 确定
     QPushButton *BitBtn2;         // 取消
 
-    std::optional<SignedDiscount> FResult;   // set by a confirmed signing
+    bool FSigned = false;   // the last show signed the checkout
 
 public Q_SLOTS:
     void RadioButton1Click();
@@ -56,10 +49,8 @@ public Q_SLOTS:
     void BitBtn1Click();
 
 private:
-    enum class Mode { Amount, Rate, FinalAmount };
-    Mode mode() const;
+    SigningMode mode() const;
     void modeChosen();
-    // the two results of the typed value; nothing when it is no number
-    std::optional<SignedDiscount> preview(bool refuse) const;
+    PreparedCheckout *m_checkout = nullptr;
     Money m_amountDue;
 };

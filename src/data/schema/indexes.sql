@@ -28,6 +28,9 @@ CREATE INDEX IF NOT EXISTS [ix_Holiday_Day] ON [节日] ([节日类型], [日期
 
 -- PartnerCommission: the commission row of a bill line
 CREATE INDEX IF NOT EXISTS [ix_PartnerCommission_LineId] ON [员工提成] ([标记编号]);
+-- PartnerCommission: the services of a period, of one partner in a period (the commission query)
+CREATE INDEX IF NOT EXISTS [ix_PartnerCommission_Time] ON [员工提成] ([服务时间]);
+CREATE INDEX IF NOT EXISTS [ix_PartnerCommission_Partner] ON [员工提成] ([陪练编号], [服务时间]);
 
 -- Member: a member by number
 CREATE INDEX IF NOT EXISTS [ix_Member_MemberNo] ON [会员信息] ([会员编号]);
@@ -39,9 +42,14 @@ CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_BillNo] ON [结帐单] ([帐单号])
 
 -- CheckoutBillItem: the lines of a settled bill
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_BillNo] ON [结帐清单] ([帐单号]);
+-- CheckoutBillItem: the lines settled in a period (the guest consumption details)
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_EndTime] ON [结帐清单] ([消费结束时间]);
 
 -- CheckoutBillNumber: the numbers issued on a day
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBillNumber_Day] ON [结帐单号] ([开单日期], [单据号]);
+
+-- SaleNumber: the counter-sale numbers issued on a day
+CREATE INDEX IF NOT EXISTS [ix_SaleNumber_Day] ON [销售单号] ([开单日期], [单据号]);
 
 -- ShiftHandover: the handovers by time, the latest first
 CREATE INDEX IF NOT EXISTS [ix_ShiftHandover_Time] ON [交班信息] ([交班时间]);

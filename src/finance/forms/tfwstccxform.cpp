@@ -161,13 +161,12 @@ void TfwstccxForm::SpeedButton2Click() { buildTotals(false); }
 
 void TfwstccxForm::DBGrid1CellClick()
 {
-    const int row = SelectedRow(DBGrid1);
-    if (row < 0) {
-        showDetails(RowSet());
-        return;
-    }
     showDetails(RowSet());
     m_detailsNo.clear();
+    m_detailsName.clear();
+    const int row = SelectedRow(DBGrid1);
+    if (row < 0)
+        return;
     const auto p = period.read();
     if (!p)
         return;
