@@ -65,7 +65,7 @@ Money TickCombinedMeans(Money settlement, CombinedTender &t, CombinedMeans m, bo
     for (CombinedMeans other : kAllMeans)
         if (other != m)
             rest -= t.amount(other);
-    t.amount(m) = rest;
+    t.amount(m) = rest < Money() ? Money() : rest;   // nothing missing: nothing to fill
     return Money();
 }
 

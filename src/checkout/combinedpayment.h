@@ -57,7 +57,7 @@ struct CombinedFigures {
 CombinedFigures CombinedFiguresOf(Money settlement, const CombinedTender &t);
 
 // Ticking a payment box: its amount is what the count card and the other
-// three leave of the settlement. Unticking: 0. Returns the amount owed as the
+// three leave of the settlement (0 when they leave nothing). Unticking: 0. Returns the amount owed as the
 // window shows it then (0 after ticking; after unticking it may be negative).
 Money TickCombinedMeans(Money settlement, CombinedTender &t, CombinedMeans m, bool ticked);
 

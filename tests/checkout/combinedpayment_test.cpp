@@ -45,6 +45,11 @@ TEST(CombinedFigures, TickingFillsWhatIsMissingAndLeavingAnAmountBoxShowsChange)
     c.countCard = Y("35");
     TickCombinedMeans(settlement, c, CombinedMeans::StoredValue, true);
     EXPECT_EQ(c.storedValue, Y("65"));
+    // nothing left to pay: a box ticked then is filled with 0, never a negative amount
+    c.storedValue = Y("80");
+    TickCombinedMeans(settlement, c, CombinedMeans::CreditCard, true);
+    EXPECT_EQ(c.creditCard, Money());
+    EXPECT_EQ(CombinedFiguresOf(settlement, c).change, Y("15"));
 }
 
 TEST(CombinedFigures, RefusalsComeFromTheAmountsAsTheyAreNow)

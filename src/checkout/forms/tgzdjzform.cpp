@@ -28,12 +28,14 @@ VARNEL_REGISTER_FORM(TgzdjzForm);
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
 const QString kNoBill = QStringLiteral("XXXYYYZZZ");
+const QList<int> kBillWidths{70, 97, 96, 70, 70, 70, 70, 70, 67, 70};
 const QStringList kMoney{QStringLiteral("已收押金"), QStringLiteral("消费金额"), QStringLiteral("优惠金额"),
                          QStringLiteral("实收金额"), QStringLiteral("项目单价"), QStringLiteral("应收金额")};
 
-void setWidths(QTableView *grid, const QList<int> &widths)
+// the widths, widened where a bill number or a time would be cut
+void setWidths(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
 {
-    SetColumnWidths(grid, widths);
+    SetColumnWidthsShowing(grid, widths, wholeValues);
     for (int i = 0; i < widths.size(); ++i)
         grid->setColumnHidden(i, widths[i] == 0);
 }
@@ -93,7 +95,7 @@ const RowSet &TgzdjzForm::shownBills() const { return m_bills->rows(); }
 void TgzdjzForm::showBills(const RowSet &bills)
 {
     m_bills->setRows(bills);
-    setWidths(DBGrid1, {70, 97, 96, 70, 70, 70, 70, 70, 67, 70});
+    setWidths(DBGrid1, kBillWidths, {2, 8});
     if (!bills.isEmpty())
         DBGrid1->selectRow(0);
     loadLines();
@@ -117,7 +119,7 @@ void TgzdjzForm::loadLines()
 {
     const QString billNo = currentBillNo();
     m_lines->setRows(OnAccountBillLines(DB(), billNo.isEmpty() ? kNoBill : billNo));
-    setWidths(DBGrid2, {0, 60, 0, 90, 60, 60, 60, 60, 120, 120, 60, 60});
+    setWidths(DBGrid2, {0, 60, 0, 90, 60, 60, 60, 60, 120, 120, 60, 60}, {8, 9});
 }
 
 void TgzdjzForm::Prepare(const QString &caption)
@@ -142,7 +144,7 @@ void TgzdjzForm::SpeedButton3Click()
 {
     const QString current = currentBillNo();
     m_bills->setRows(m_all);
-    setWidths(DBGrid1, {70, 97, 96, 70, 70, 70, 70, 70, 67, 70});
+    setWidths(DBGrid1, kBillWidths, {2, 8});
     const int row = m_all.texts(S("帐单号")).indexOf(current);
     if (row >= 0)
         DBGrid1->selectRow(row);
