@@ -1,4 +1,5 @@
 #include "checkout/checkoutbooking.h"
+#include "checkout/countcardlines.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/clock.h"
@@ -49,6 +50,8 @@ CheckoutBillRow NewBillRow(const PreparedCheckout &p, const CashierChoice &c, co
     r.memberNo = p.member ? p.memberNo.trimmed() : kNoneText;
     r.memberName = p.member ? p.memberCaption() : kNoneText;
     r.remark = c.remark;
+    if (c.combined)
+        ApplyCombinedColumns(r, p, *c.combined);
     return r;
 }
 
@@ -68,9 +71,14 @@ void UpdateSettledBill(Database &db, const PreparedCheckout &p, const CashierCho
     r.cashier = Session::operatorName();
     r.settlementState = SettlementStateText(c.state);
     r.remark = c.remark.trimmed().isEmpty() ? kNoneText : c.remark.trimmed();
+    if (c.combined) {
+        ApplyCombinedColumns(r, p, *c.combined);
+        r.creditCardNo = r.creditCardNo.isEmpty() ? kNoneText : r.creditCardNo;
+    }
     const int changed = db.exec(S("update [结帐单] set [优惠金额]=:yh,[实收金额]=:ss,[签单/抹零]=:qd,[签单人]=:qdr,"
                                   "[收款方式]=:fs,[现金]=:xj,[储值卡]=:cz,[收款时间]=:sj,[收款人]=:skr,[结帐状态]=:zt,"
-                                  "[结帐备注]=:bz where [帐单号]=:zdh"),
+                                  "[结帐备注]=:bz,[代金券]=:djq,[信用卡]=:xyk,[计次卡]=:jck,[信用卡号]=:kh "
+                                  "where [帐单号]=:zdh and [结帐状态]=:gz"),
                                 {{S("yh"), QVariant::fromValue(r.discountAmount)},
                                  {S("ss"), QVariant::fromValue(r.paidAmount)},
                                  {S("qd"), QVariant::fromValue(r.signedOff)},
@@ -82,9 +90,14 @@ void UpdateSettledBill(Database &db, const PreparedCheckout &p, const CashierCho
                                  {S("skr"), r.cashier},
                                  {S("zt"), r.settlementState},
                                  {S("bz"), r.remark},
-                                 {S("zdh"), r.billNo}});
-    if (changed == 0)
-        throw DbError(S("结帐单 ") + r.billNo + S(" 不存在"));
+                                 {S("djq"), QVariant::fromValue(r.voucher)},
+                                 {S("xyk"), QVariant::fromValue(r.creditCard)},
+                                 {S("jck"), QVariant::fromValue(r.countCard)},
+                                 {S("kh"), r.creditCardNo},
+                                 {S("zdh"), r.billNo},
+                                 {S("gz"), SettlementStateText(CheckoutState::OnAccount)}});
+    if (changed != 1)
+        throw Refusal(kNoLongerOnAccount, MsgIcon::Exclamation);
 }
 
 void FreePartnerOfLine(Database &db, qint64 lineId)
@@ -133,7 +146,7 @@ std::optional<Refusal> CheckoutRefusal(const PreparedCheckout &p, const CashierC
 
 CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const CashierChoice &c)
 {
-    if (const auto refusal = CheckoutRefusal(p, c))
+    if (const auto refusal = c.combined ? CombinedRefusal(p.amountDue, *c.combined) : CheckoutRefusal(p, c))
         throw *refusal;
     if (p.settleOnAccount && c.state == CheckoutState::OnAccount)
         throw std::logic_error("a bill left on account is not left on account again");
@@ -145,8 +158,12 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
     bool stockMoved = false;
     try {
         Transaction tx(db);
-        if (paid && p.member && StoredValueMode(p))
+        if (c.combined) {
+            if (c.combined->storedValueTicked && !c.combined->storedValue.isZero())
+                r.balanceFound = ChargeStoredValue(db, memberNo, c.combined->storedValue);
+        } else if (paid && p.member && StoredValueMode(p)) {
             r.balanceFound = ChargeStoredValue(db, memberNo, Deduction(p));
+        }
 
         Money spend = p.dueLinesTotal;
         if (p.settleOnAccount) {
@@ -171,6 +188,8 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
         }
         if (paid && p.member)
             r.pointsAdded = AddMemberSpend(db, memberNo, spend).pointsAdded;
+        if (c.combined && c.combined->countCardLines && p.member)
+            r.countUsesTaken = TakeCountCardUses(db, memberNo);
         if (p.member)
             if (const auto m = FindMember(db, memberNo)) {
                 r.memberPhone = m->phone;

@@ -18,6 +18,7 @@
 inline const QString kOnAccountNeedsMember = QStringLiteral("请输入要挂帐的会员编号后再选择挂帐！");
 inline const QString kNotEnoughTendered = QStringLiteral("付款金额不足，不能结帐！");
 inline const QString kConfirmCheckout = QStringLiteral("确定要结帐吗？");
+inline const QString kNoLongerOnAccount = QStringLiteral("该帐单已不是挂帐状态，不能结帐！");
 
 // The fields the refusals name, for the cashier window to focus.
 enum CheckoutField { CheckoutMemberNoField, CheckoutTenderedField };
@@ -37,6 +38,7 @@ struct CheckoutResult {
     CheckoutBillRow bill;         // the bill row as stored
     QList<CourtStateChange> courts;   // courts freed or reserved again
     qint64 pointsAdded = 0;
+    qint64 countUsesTaken = 0;    // the combined payment's count-card uses
     // the member as stored after the booking, for the till receipt's card line
     // and the notice; empty for a walk-in guest or a member no longer on file
     QString memberCardType;
@@ -48,4 +50,8 @@ struct CheckoutResult {
 // Books the checkout. Throws the refusals of CheckoutRefusal first; a member
 // number without a member row in stored-value mode throws too; in every case
 // nothing is written. The stored balance is never taken from what was shown.
+// A settlement changes the bill only while it is still "挂帐" (else
+// kNoLongerOnAccount, nothing written). With choice.combined the refusals,
+// columns and stored value are the combined payment's and its confirmed
+// count-card lines take their uses.
 CheckoutResult BookCheckout(Database &db, const PreparedCheckout &prepared, const CashierChoice &choice);

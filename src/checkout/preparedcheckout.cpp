@@ -5,6 +5,8 @@ QString PreparedCheckout::memberCaption() const
 {
     if (!member)
         return kWalkInGuest;
+    if (!bookedMemberCaption.isEmpty())
+        return bookedMemberCaption;
     return memberName + QLatin1Char('(') + cardType + QLatin1Char(')');
 }
 

@@ -3,6 +3,7 @@
 // leaves for the cashier window to show and for the booking to store, with
 // the lines themselves in the work table 临时结帐单. Every figure is typed;
 // the window shows these values and never hands label text back.
+#include "checkout/combinedpayment.h"
 #include "data/decimal.h"
 #include "data/money.h"
 
@@ -53,6 +54,7 @@ struct PreparedCheckout {
     QString memberNo;          // the member number box: the number, or "普通宾客"
     bool memberBoxOpen = true; // a member may still be entered at the cashier
     QString memberName;
+    QString bookedMemberCaption;   // a settlement: the caption the bill was left on account with
     QString cardType;          // "折扣卡", "储值卡" or a count-card type name
     QString levelName;         // empty: none ("无")
     bool levelDiscountOn = false;
@@ -96,6 +98,8 @@ struct CashierChoice {
     QString remark;            // 结帐备注 as typed
     CheckoutState state = CheckoutState::Paid;
     bool printReceipt = true;  // 打印帐单
+    // set: the combined payment books this checkout with its own amounts
+    std::optional<CombinedTender> combined;
 };
 
 // The stored settlement state of a chosen state: "已结帐", "挂帐", "免费", "退单".

@@ -317,7 +317,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
     AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C");
     // windows of the checkout and finance subsystems and of the queries are not part of
     // this program yet
-    const QStringList unbuilt{"已挂帐单结帐"};
+    const QStringList unbuilt{};
     struct Expected {
         QAction *action;
         const char *window;
@@ -336,7 +336,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
         {main->ToolButton6, "TyycxForm"}, {main->N29, "TxfmxForm"},
         {main->ToolButton10, "TcwzhglForm"}, {main->ToolButton9, "TspglForm"},
         {main->ToolButton3, "TsyjzForm"}, {main->N21, "TsyjzForm"}, {main->N27, "TsyjzForm"},
-        {main->N34, "TsyjzForm"},
+        {main->N34, "TsyjzForm"}, {main->N23, "TgzdjzForm"},
     };
     QList<QAction *> all = main->ToolBar1->actions();
     for (QAction *top : main->MainMenu1->actions())

@@ -417,6 +417,10 @@ TEST_F(CashierWindowTest, EnterMovesThroughThePaymentFieldsAndEscapeCancels)
 
 TEST_F(CashierWindowTest, CombinedPaymentWaitsForItsWindowAndIsRefusedWhereTheCashierSaysSo)
 {
+    // the program's own combined payment is put back at the end
+    const auto installed = CashierSlots::combinedPayment;
+    EXPECT_TRUE(bool(installed));
+    CashierSlots::combinedPayment = {};
     prepare(kBill, "20");
     EXPECT_FALSE(f->BitBtn2->isEnabled());   // no combined payment window in the program
     int offered = 0;
@@ -461,7 +465,7 @@ TEST_F(CashierWindowTest, CombinedPaymentWaitsForItsWindowAndIsRefusedWhereTheCa
         EXPECT_EQ(prompts.last(), S(c.message));
         EXPECT_TRUE(prompts.answers.empty());
     }
-    CashierSlots::combinedPayment = {};
+    CashierSlots::combinedPayment = installed;
 }
 
 TEST_F(CashierWindowTest, ThePrintBoxIsKeptFromOneCheckoutToTheNextAndEscapeClosesTheRatePanelFirst)

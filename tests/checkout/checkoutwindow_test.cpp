@@ -518,12 +518,15 @@ TEST_F(CheckoutWindowTest, ACountCardMembersLinesGoToTheCountCardSlotWhenItIsFil
         bool slotBooks;
         bool cashierShown;
     } cases[] = {{false, false, true}, {true, false, true}, {true, true, false}};
+    // the program's own count-card lines are put back at the end
+    const auto installed = CashierSlots::countCardLines;
     int n = 0;
     for (const auto &c : cases) {
         const QString court = S("K") + QString::number(++n);
         openBill(court, S("C001"));
         clickCourt(court);
         int offered = 0;
+        CashierSlots::countCardLines = {};
         if (c.slot)
             CashierSlots::countCardLines = [&](TsyjzForm &w) {
                 ++offered;
@@ -538,7 +541,7 @@ TEST_F(CheckoutWindowTest, ACountCardMembersLinesGoToTheCountCardSlotWhenItIsFil
             EXPECT_EQ(cashier->Label14->text(), S("宾客支付："));
             EXPECT_FALSE(cashier->CurrencyEdit2->isReadOnly());
         });
-        CashierSlots::countCardLines = {};
+        CashierSlots::countCardLines = installed;
         EXPECT_EQ(shown, c.cashierShown) << n;
         EXPECT_EQ(offered, c.slot ? 1 : 0) << n;
     }
