@@ -152,3 +152,13 @@ TEST_F(TjzdcxFormTest, TheListAndTheSelectedBillsLinesArePrinted)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.last(), S("起始时间不是有效的日期时间！"));
 }
+
+TEST_F(TjzdcxFormTest, EnterInATimeBoxNotFilledInShowsTheRefusal)
+{
+    openFromHub();
+    type("2026-12-21 00:00:00", "2026-12-21 23:59:59");
+    w->period.toTime->setText(S("23:5"));
+    prompts.clear();
+    QTest::keyClick(w->period.toTime, Qt::Key_Return);
+    EXPECT_EQ(prompts.last(), kBadPeriodEnd);
+}

@@ -4,9 +4,11 @@
 #include "ui/application.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
+#include "ui/enternext.h"
 #include "ui/grid.h"
 #include "ui/refusals.h"
 #include "ui/skin.h"
+#include "ui/titlestrip.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -18,15 +20,7 @@
 
 namespace QueryKit {
 
-QLabel *TitleStrip(const QString &text, const QString &name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignCenter);
-    l->setMinimumHeight(22);
-    KeepOwnColour(l, QColor(kMoneyGreen[0], kMoneyGreen[1], kMoneyGreen[2]));
-    return l;
-}
+QLabel *TitleStrip(const QString &text, const QString &name) { return ::TitleStrip(text, name); }
 
 QPushButton *SpeedButton(const QString &caption, const QString &name)
 {
@@ -68,9 +62,11 @@ void OnClick(QPushButton *button, QObject *context, std::function<void()> f)
     QObject::connect(button, &QPushButton::clicked, context, [f] { RunGuarded(f); });
 }
 
-void OnEnter(QLineEdit *edit, QObject *context, std::function<void()> f)
+void OnEnter(QLineEdit *edit, QObject *, std::function<void()> f)
 {
-    QObject::connect(edit, &QLineEdit::returnPressed, context, [f] { RunGuarded(f); });
+    // on the key itself: a masked time box that is not filled in sends no
+    // returnPressed, and its query must still run to show the refusal
+    RunOnEnter(edit, [f] { RunGuarded(f); });
 }
 
 void PeriodBoxes::create(const QString &fromDateName, const QString &fromTimeName, const QString &toDateName,
