@@ -51,23 +51,23 @@ SigningPreview PreviewSigning(SigningMode mode, Money d, const QString &valueTex
 {
     const Fixed4 v = TypedNumber(valueText);
     const Money vm = Money::fromRaw(v.raw());   // both are counts of 1/10000
+    // the amount due after signing is rounded to cents once and the signed
+    // amount is what it leaves of the amount due, so the two always add up
     SigningPreview s;
     switch (mode) {
     case SigningMode::Amount:
-        s.after = d - vm;
-        s.signedOff = vm;
+        s.signedOff = vm.roundedToCents();
+        s.after = d - s.signedOff;
         break;
     case SigningMode::Rate:
-        s.after = d * v;
-        s.signedOff = d * (Fixed4(1) - v);
+        s.after = (d * v).roundedToCents();
+        s.signedOff = d - s.after;
         break;
     case SigningMode::FinalAmount:
-        s.after = vm;
-        s.signedOff = d - vm;
+        s.after = vm.roundedToCents();
+        s.signedOff = d - s.after;
         break;
     }
-    s.after = s.after.roundedToCents();
-    s.signedOff = s.signedOff.roundedToCents();
     return s;
 }
 

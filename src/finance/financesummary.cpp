@@ -13,6 +13,18 @@ DayRange DayRangeFromTyped(const QString &fromDate, const QString &toDate)
 
 DayRange OneDay(const QDate &day) { return {fmtDate(day), fmtDate(day)}; }
 
+namespace {
+// the stored names compare as SQLite's NOCASE does: ASCII letters only
+QString nocaseKey(const QString &name)
+{
+    QString k = name;
+    for (QChar &c : k)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return k;
+}
+}
+
 RowSet BuildFinanceSummary(Database &db, const DayRange &range, SummaryKind kind)
 {
     QString where = QStringLiteral("[日期]>=:time1 and [日期]<=:time2");
@@ -31,11 +43,11 @@ RowSet BuildFinanceSummary(Database &db, const DayRange &range, SummaryKind kind
         Money total;
     };
     QVector<Item> items;
-    QHash<QString, int> byName;   // names compare without regard to case, as stored
+    QHash<QString, int> byName;
     for (int i = 0; i < entries.size(); ++i) {
         const QString name = entries.text(i, QStringLiteral("项目名称"));
         const Money amount = entries.money(i, QStringLiteral("金额"));
-        const QString key = name.toCaseFolded();
+        const QString key = nocaseKey(name);
         const auto it = byName.constFind(key);
         if (it != byName.cend()) {
             items[*it].total += amount;

@@ -3,10 +3,12 @@
 #include "goods/stockdocument.h"
 #include "settings/rowfilter.h"
 
+#include <QSet>
+
 namespace DocumentQuery {
 namespace {
-const QString kHeaderColumns = QStringLiteral(
-    "[日期],[单号],[类型],[单位名称],[经手员工],[应付帐款],[已付帐款],[应收帐款],[已收帐款],[记录人],[登记时间],[备注]");
+const QString kHeaderColumns = QStringLiteral("[日期],[单号],[类型],[单位名称],[经手员工],[应付帐款],[已付帐款],["
+                                              "应收帐款],[已收帐款],[记录人],[登记时间],[备注]");
 const QString kLineColumns =
     QStringLiteral("[货单编号],[单据类型],[项目编码],[项目名称],[单位],[单价],[数量],[金额],[时间],[单位名称]");
 
@@ -33,13 +35,23 @@ RowSet ReadHeaders(Database &db, const DateRange &range)
                     {{QStringLiteral("d1"), range.from}, {QStringLiteral("d2"), range.to}});
 }
 
+RowSet RereadHeaders(Database &db, const DateRange &range, const RowSet &read)
+{
+    QSet<QString> numbers;
+    for (const QString &no : read.texts(QStringLiteral("单号")))
+        numbers.insert(no);
+    const RowSet now = ReadHeaders(db, range);
+    const int no = now.column(QStringLiteral("单号"));
+    return FilterRows(now, [&](int row) { return numbers.contains(now.value(row, no).toString()); });
+}
+
 RowSet FilterHeaders(const RowSet &headers, const QString &kind, const QString &typedNo)
 {
     const int k = headers.column(QStringLiteral("类型"));
     const int no = headers.column(QStringLiteral("单号"));
     return FilterRows(headers, [&](int row) {
-        return kindMatches(headers.value(row, k).toString(), kind) &&
-               ContainsTyped(headers.value(row, no).toString(), typedNo);
+        return kindMatches(headers.value(row, k).toString(), kind)
+            && ContainsTyped(headers.value(row, no).toString(), typedNo);
     });
 }
 
@@ -59,7 +71,8 @@ RowSet ReadLinesOf(Database &db, const QString &docNo)
 RowSet ReadLines(Database &db, const QueryPeriod &period)
 {
     return db.query(
-        QStringLiteral("select %1 from [单据明细] where [时间]>=:t1 and [时间]<=:t2 order by [货单编号],[项目编码],rowid")
+        QStringLiteral(
+            "select %1 from [单据明细] where [时间]>=:t1 and [时间]<=:t2 order by [货单编号],[项目编码],rowid")
             .arg(kLineColumns),
         {{QStringLiteral("t1"), period.from}, {QStringLiteral("t2"), period.to}});
 }
@@ -69,14 +82,14 @@ RowSet FilterLines(const RowSet &lines, const QString &kind, const QString &type
     const int k = lines.column(QStringLiteral("单据类型"));
     const int name = lines.column(QStringLiteral("项目名称"));
     return FilterRows(lines, [&](int row) {
-        return kindMatches(lines.value(row, k).toString(), kind) &&
-               ContainsTyped(lines.value(row, name).toString(), typedName);
+        return kindMatches(lines.value(row, k).toString(), kind)
+            && ContainsTyped(lines.value(row, name).toString(), typedName);
     });
 }
 
 bool IsOpenHeader(const RowSet &headers, int row)
 {
-    return headers.money(row, QStringLiteral("应付帐款")) != headers.money(row, QStringLiteral("已付帐款")) ||
-           headers.money(row, QStringLiteral("应收帐款")) != headers.money(row, QStringLiteral("已收帐款"));
+    return headers.money(row, QStringLiteral("应付帐款")) != headers.money(row, QStringLiteral("已付帐款"))
+        || headers.money(row, QStringLiteral("应收帐款")) != headers.money(row, QStringLiteral("已收帐款"));
 }
 }

@@ -30,6 +30,10 @@ DateRange DateRangeFromTyped(const QString &fromDate, const QString &toDate);
 // Every column of the document headers (单据汇总) dated in the range, by date
 // and number.
 RowSet ReadHeaders(Database &db, const DateRange &range);
+// The headers of `read` (a read of the range) as stored now, after a payment
+// or a deletion: the same documents in the same order, with their amounts
+// read again; a document no longer stored drops out, none is added.
+RowSet RereadHeaders(Database &db, const DateRange &range, const RowSet &read);
 // The headers of the kind (kAllKinds or empty: every kind) whose number
 // contains the typed text.
 RowSet FilterHeaders(const RowSet &headers, const QString &kind, const QString &typedNo);

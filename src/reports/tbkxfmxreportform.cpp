@@ -18,7 +18,7 @@ Report::Layout TbkxfmxreportForm::layout(const RowSet &lines, bool onSite)
                        {QStringLiteral("打折"), QStringLiteral("打折比例"), 0, Fmt::Number, false, Align::Right, dash12},
                        {QStringLiteral("数量"), QStringLiteral("消费数量"), 0, Fmt::Number, false, Align::Right, dash12},
                        {QStringLiteral("消费金额"), amount, 0, Fmt::Money, true, Align::Right},
-                       {QStringLiteral("消费时间"), time, 34, Fmt::Text, false, Align::Left, QStringLiteral("--------")},
+                       {QStringLiteral("消费时间"), time, 32, Fmt::Text, false, Align::Left, QStringLiteral("--------")},
                        {QStringLiteral("场地号"), QStringLiteral("场地号"), 0, Fmt::Text, false, Align::Left, dash6},
                        {QStringLiteral("陪练"), QStringLiteral("陪练"), 0, Fmt::Text, false, Align::Left, dash4},
                        {QStringLiteral("记帐人"), QStringLiteral("记帐人"), 0, Fmt::Text, false, Align::Left, dash6},

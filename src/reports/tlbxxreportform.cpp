@@ -12,7 +12,7 @@ Report::Layout TlbxxreportForm::layout(const RowSet &guests, const QString &peri
                        {QStringLiteral("消费金额"), QStringLiteral("消费金额"), 0, Fmt::Money, true, Align::Right},
                        {leave, leave, 34, Fmt::Text, false, Align::Left, dash},
                        {QStringLiteral("当前状态"), QStringLiteral("当前状态"), 0, Fmt::Text, false, Align::Left, dash},
-                       {QStringLiteral("结帐单号"), QStringLiteral("结帐单号"), 26, Fmt::Text, false, Align::Left, dash},
+                       {QStringLiteral("结帐单号"), QStringLiteral("结帐单号"), 28, Fmt::Text, false, Align::Left, dash},
                        {QStringLiteral("开单员工"), QStringLiteral("开单员工"), 0, Fmt::Text, false, Align::Left, dash}},
                       guests, {false, 10, periodText.isEmpty() ? QString() : QStringLiteral("统计时间：") + periodText});
     l.name = QStringLiteral("来宾信息");

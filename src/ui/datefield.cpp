@@ -51,6 +51,15 @@ DateField::DateField(QWidget *parent) : QWidget(parent)
 
 bool DateField::eventFilter(QObject *watched, QEvent *event)
 {
+    // a key the edit itself was given and leaves comes on to this field by
+    // propagation: it goes on to the window, not back into the edit (which
+    // would see Enter twice)
+    if (watched == m_edit && !m_forwarding) {
+        if (event->type() == QEvent::KeyPress)
+            m_editKey = event;
+        else if (event->type() == QEvent::KeyRelease)
+            m_editKey = nullptr;
+    }
     // F4 or Alt+Down opens the calendar, as in a drop-down list
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -67,7 +76,8 @@ void DateField::keyPressEvent(QKeyEvent *event)
 {
     // keys sent to the field itself are the edit's; one the edit leaves goes
     // on to the window (Escape closes a dialog)
-    if (m_forwarding) {
+    if (m_forwarding || event == m_editKey) {
+        m_editKey = nullptr;
         event->ignore();
         return;
     }

@@ -11,6 +11,7 @@ class QCalendarWidget;
 class QFrame;
 class QLineEdit;
 class QToolButton;
+class QEvent;
 
 class DateField : public QWidget {
     Q_OBJECT
@@ -46,6 +47,7 @@ private:
     QFrame *m_popup = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     bool m_forwarding = false;
+    const QEvent *m_editKey = nullptr;   // the key press the edit was given, while it lasts
 };
 
 // A time edit masked "hh:nn:ss" with the given objectName, of fixed width

@@ -37,3 +37,28 @@ void InstallEnterMovesFocus(QWidget *dialog)
             w->installEventFilter(filter);
     }
 }
+
+namespace {
+class EnterRuns : public QObject {
+public:
+    EnterRuns(QWidget *field, std::function<void()> action) : QObject(field), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+                m_action();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+}
+
+void RunOnEnter(QWidget *field, std::function<void()> action) { field->installEventFilter(new EnterRuns(field, std::move(action))); }

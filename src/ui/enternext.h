@@ -1,6 +1,7 @@
 #pragma once
 // Enter moves the focus to the next control in the small data-entry dialogs.
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
@@ -13,3 +14,8 @@ protected:
 };
 
 void InstallEnterMovesFocus(QWidget *dialog);   // on every edit, combo box and spin box of the dialog
+
+// Enter in the field runs the action (a query window's "查询"), whatever the
+// field holds: a masked time edit that is not filled in is no reason to
+// ignore the key. The key goes no further.
+void RunOnEnter(QWidget *field, std::function<void()> action);

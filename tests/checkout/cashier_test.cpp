@@ -205,6 +205,10 @@ TEST(SigningPreview, TheThreeWaysOfStatingTheDiscount)
         EXPECT_EQ(s.after, Y(c.after)) << c.value;
         EXPECT_EQ(s.signedOff, Y(c.off)) << c.value;
     }
+    // an odd cent at half the rate: the two parts still make the amount due
+    const SigningPreview half = PreviewSigning(SigningMode::Rate, Y("10.01"), S("0.5"));
+    EXPECT_EQ(half.after, Y("5.00"));
+    EXPECT_EQ(half.signedOff, Y("5.01"));
     EXPECT_EQ(SigningQuestion(SigningMode::FinalAmount, Y("163.50"), S("170")), S("实际优惠金额是负数，确定优惠吗？"));
     EXPECT_FALSE(SigningQuestion(SigningMode::FinalAmount, Y("163.50"), S("163.50")));
     EXPECT_FALSE(SigningQuestion(SigningMode::Amount, Y("163.50"), S("170")));

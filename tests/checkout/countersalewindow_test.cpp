@@ -336,4 +336,52 @@ TEST_F(CounterSaleWindowTest, TheHandOverToThePosCheckout)
         });
 }
 
+
+TEST_F(CounterSaleWindowTest, AMemberNumberNeverAcceptedWithEnterLeavesAWalkInSale)
+{
+    // the number is only typed: no card check, no password, no spend or points
+    pointsPer("1");
+    member("D001", "折扣卡", "银卡");
+    member("X001", "折扣卡", "银卡", "0", [](MemberInput &in) { in.state = S("停用"); });
+    member("P001", "储值卡", "金卡", "50", [](MemberInput &in) { in.password = in.passwordAgain = S("1234"); });
+    HandOffs::askMemberPassword = [](const QString &, const QString &) {
+        ADD_FAILURE() << "no password is asked without Enter";
+        return true;
+    };
+    for (const char *no : {"D001", "X001", "P001", "NOBODY"}) {
+        SCOPED_TRACE(no);
+        run(
+            [&] {
+                pick("101", "4");
+                f->Edit1->setText(S(no));
+                f->BitBtn3->click();
+                EXPECT_EQ(posShown, 1);
+            },
+            [&] {
+                EXPECT_EQ(pos->FMemberNo, S("普通宾客"));
+                EXPECT_EQ(pos->FMemberName, S("普通宾客"));
+                EXPECT_FALSE(pos->FPayByCard);
+                EXPECT_TRUE(pos->CurrencyEdit1->isEnabled());
+                pos->BitBtn1->click();
+            });
+        posShown = 0;
+        const auto bill = db().queryOne(S("select [会员编号],[会员姓名],[收款方式] from [结帐单] "
+                                          "where [场地号]='possp' order by [帐单号] desc"));
+        ASSERT_TRUE(bill);
+        EXPECT_EQ(bill->text(S("会员编号")), S("*"));
+        EXPECT_EQ(bill->text(S("会员姓名")), S("*"));
+        EXPECT_EQ(bill->text(S("收款方式")), S("现金"));
+    }
+    EXPECT_EQ(count(S("结帐单")), 4 + 1);   // the four sales and the recharge of P001
+    for (const char *no : {"D001", "X001", "P001"}) {
+        const auto m = db().queryOne(S("select [累计消费金额],[当前积分],[储值卡余额] from [会员信息] where [会员编号]=:n"),
+                                     {{S("n"), S(no)}});
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->money(S("累计消费金额")), Money()) << no;
+        EXPECT_EQ(m->integer(S("当前积分")), 7) << no;
+    }
+    EXPECT_EQ(one(S("select [储值卡余额] from [会员信息] where [会员编号]='P001'")).toLongLong(),
+              M("50").raw());
+}
+
 }

@@ -126,3 +126,31 @@ TEST(CheckedMoney, TypedAmountsHaveAtMostTenDigitsBeforeThePoint)
     for (const char *bad : {"10000000000", "99999999999999", "12345678901.5", "nan", "inf", "-inf", "1e3"})
         EXPECT_FALSE(Money::parse(L(bad)).has_value()) << bad;
 }
+
+TEST(Fixed4, MarginsAndAveragesAreExactAndRoundOnceToCents)
+{
+    const auto m = [](const char *t) { return *Money::parse(L(t)); };
+    const auto q = [](const char *t) { return *Quantity::parse(L(t)); };
+    struct Margin { const char *amount, *unit, *factor, *cents; };
+    const Margin margins[] = {
+        {"24", "5", "3", "9.00"},
+        {"0.01", "0.005", "1", "0.00"},          // 0.005 to even, not 0.01 less a rounded 0.00
+        {"0.03", "0.005", "1", "0.02"},          // 0.025 to even
+        {"1", "0.0101", "0.4999", "0.99"},       // 0.99495101: the exact product, never a 1/10000 step first
+        {"0", "0.05", "-0.5", "0.02"},           // 0.025 to even
+        {"-0.25", "0", "7", "-0.25"},
+        {"0", "0.05", "0.5", "-0.02"},           // -0.025 to even
+    };
+    for (const Margin &c : margins)
+        EXPECT_EQ(fmtMoney(DifferenceRoundedToCents(m(c.amount), m(c.unit), q(c.factor))), L(c.cents))
+            << c.amount << " - " << c.unit << " x " << c.factor;
+    struct Quotient { const char *amount, *divisor, *cents; };
+    const Quotient quotients[] = {
+        {"34", "4", "8.50"}, {"0.25", "2", "0.12"}, {"0.35", "2", "0.18"}, {"10", "3", "3.33"},
+        {"-0.25", "2", "-0.12"}, {"0.25", "-2", "-0.12"}, {"-0.35", "-2", "0.18"}, {"1", "0.0003", "3333.33"},
+        {"0.0001", "0.0002", "0.50"}, {"0.0001", "4", "0.00"},
+    };
+    for (const Quotient &c : quotients)
+        EXPECT_EQ(fmtMoney(QuotientRoundedToCents(m(c.amount), q(c.divisor))), L(c.cents)) << c.amount << " / " << c.divisor;
+    EXPECT_THROW(QuotientRoundedToCents(m("1"), Quantity(0)), NumberOverflow);
+}

@@ -177,3 +177,43 @@ TEST_F(BusinessStatementTest, ARowsDetailListsTheEntriesOrBillsBehindIt)
     EXPECT_FALSE(StatementDetail(db(), range, S("    不存在")));
 }
 }
+
+namespace {
+TEST_F(BusinessStatementTest, SalesCostsAreTakenToCentsHalfToEvenAtTheCurrentUnitCost)
+{
+    goodsItem(db(), "G1", "饮料", "0.005");   // half a cent a piece
+    goodsItem(db(), "G2", "毛巾", "2");
+    billAt(db(), "2026-12-10 10:00:00", CheckoutState::Paid, "0", {{"G1", "1"}});
+    billAt(db(), "2026-12-15 10:00:00", CheckoutState::Paid, "0", {{"G1", "3"}, {"G2", "1.5"}});
+    billAt(db(), "2026-12-20 10:00:00", CheckoutState::Free, "0", {{"G2", "1"}});
+
+    struct Case {
+        const char *from, *to, *cost;
+    };
+    const Case cases[] = {
+        {"2026-12-10", "2026-12-10", "0.00"},   // 0.5 cent: to even, down
+        {"2026-12-15", "2026-12-15", "3.02"},   // 1.5 cents to 2, and 3.00
+        {"2026-12-01", "2026-12-21", "5.02"},   // 2 cents of G1 exactly, and 5.00
+    };
+    for (const Case &c : cases) {
+        const QVector<StatementRow> rows = statement(c.from, c.to);
+        EXPECT_EQ(find(rows, "  销售成本")->period, S(c.cost)) << c.from;
+        EXPECT_EQ(find(rows, "[支出类]")->period, S(c.cost)) << c.from;
+        EXPECT_EQ(find(rows, "  销售成本")->cumulative, S("5.02"));   // sold totals 4 x 0.005 and 2.5 x 2
+    }
+    // a free bill counts with its stored paid amount; the rows add up in cents
+    const QVector<StatementRow> rows = statement("2026-12-01", "2026-12-21");
+    const Money revenue = Money::parse(find(rows, "  销售收入")->period).value();
+    EXPECT_EQ(Money::parse(find(rows, "[总利润]")->period).value(), revenue - Y("5.02"));
+
+    // the current unit cost prices past ranges; a line whose item is gone drops out
+    goodsItem(db(), "G2", "毛巾", "4");
+    EXPECT_EQ(find(statement("2026-12-15", "2026-12-15"), "  销售成本")->period, S("6.02"));
+    Goods::DeleteItem(db(), S("G2"));
+    const QVector<StatementRow> without = statement("2026-12-01", "2026-12-21");
+    EXPECT_EQ(find(without, "  销售成本")->period, S("0.02"));
+    const auto detail = StatementDetail(db(), DayRangeFromTyped(S("2026-12-01"), S("2026-12-21")), S("  销售成本"));
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->texts(S("项目名称")), (QStringList{S("饮料"), S("饮料")}));
+}
+}

@@ -119,3 +119,20 @@ TEST_F(FinanceSummaryTest, RangesIncludeBothEndsAndRefuseWhatIsNotADate)
     }
 }
 }
+
+namespace {
+TEST_F(FinanceSummaryTest, NamesMeetAsTheTableComparesThem)
+{
+    // the item names compare without regard to ASCII case, as the table does
+    income(db(), "2026-12-21", "VIP场租", "10");
+    income(db(), "2026-12-20", "vip场租", "5");
+    income(db(), "2026-12-20", "Ä", "1");
+    income(db(), "2026-12-20", "ä", "2");
+    const DayRange range = DayRangeFromTyped(S("2026-12-01"), S("2026-12-21"));
+    const RowSet rows = BuildFinanceSummary(db(), range, SummaryKind::All);
+    ASSERT_EQ(rows.texts(S("项目名称")), (QStringList{S("VIP场租"), S("ä"), S("Ä")}));
+    EXPECT_EQ(rows.money(0, S("总金额")), Y("15"));
+    EXPECT_EQ(FinanceEntriesOf(db(), range, S("VIP场租")).size(), 2);
+    EXPECT_EQ(FinanceEntriesOf(db(), range, S("Ä")).size(), 1);
+}
+}

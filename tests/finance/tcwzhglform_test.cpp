@@ -365,3 +365,68 @@ TEST_F(FinanceWindowTest, OpenDocumentsAreDrawnInRedAndTheFirstDocumentsLinesSho
     w->reject();
 }
 }
+
+namespace {
+TEST_F(FinanceWindowTest, BadInputInTheEntryDialogIsRefusedOnItsField)
+{
+    withDialogs([this] { w->SpeedButton1->click(); },
+                [this](QDialog *d) {
+                    auto *f = qobject_cast<TfyszForm *>(d);
+                    ASSERT_NE(f, nullptr);
+                    d->show();
+                    QApplication::setActiveWindow(d);
+                    struct Case {
+                        const char *date, *amount;
+                        QString text;
+                        QWidget *field;
+                    };
+                    const Case cases[] = {
+                        {"2026-12-21", "0", kZeroAmount, f->CurrencyEdit1},
+                        {"2026-12-21", "-", kZeroAmount, f->CurrencyEdit1},
+                        {"2026-12-21", "", kZeroAmount, f->CurrencyEdit1},
+                        {"2026-02-30", "12", notADateMessage(S("2026-02-30")), f->DateEdit1->lineEdit()},
+                    };
+                    for (const Case &c : cases) {
+                        prompts.clear();
+                        f->DateEdit1->lineEdit()->setText(S(c.date));
+                        f->CurrencyEdit1->setText(S(c.amount));
+                        f->Edit1->setFocus();
+                        f->BitBtn2->click();
+                        ASSERT_EQ(prompts.messages.size(), 1u) << c.amount;
+                        EXPECT_EQ(prompts.last(), c.text);
+                        EXPECT_TRUE(c.field->hasFocus()) << c.amount;
+                        EXPECT_TRUE(d->isVisible());
+                    }
+                    d->reject();
+                });
+    EXPECT_EQ(count(S("费用收入")), 0);
+}
+}
+
+namespace {
+TEST_F(FinanceWindowTest, LeavingTheTypeEditorByEscapeLeavesTheDialogsNamesAsTheyWere)
+{
+    withDialogs([this] { w->SpeedButton1->click(); },
+                [this](QDialog *d) {
+                    if (auto *editor = qobject_cast<TfyxmForm *>(d)) {
+                        d->show();
+                        QApplication::setActiveWindow(d);
+                        editor->Edit1->setFocus();
+                        type(editor->Edit1, S("工资"));
+                        QTest::keyClick(editor->Edit1, Qt::Key_Return);   // Enter: on to the note, nothing added
+                        EXPECT_TRUE(editor->Edit2->hasFocus());
+                        EXPECT_EQ(editor->types().size(), 2);
+                        editor->SpeedButton1->click();
+                        EXPECT_EQ(editor->types().size(), 3);
+                        QTest::keyClick(editor->Edit2, Qt::Key_Escape);
+                        EXPECT_FALSE(d->isVisible());
+                        return;
+                    }
+                    auto *f = qobject_cast<TfyszForm *>(d);
+                    ASSERT_NE(f, nullptr);
+                    f->SpeedButton1->click();
+                    EXPECT_EQ(f->ComboBox1->count(), 2);   // the stored types, read when the dialog opened
+                    EXPECT_EQ(ItemTypeNames(db(), FinanceKind::Expense).size(), 3);
+                });
+}
+}

@@ -2,8 +2,8 @@
 // amount by number, zero, negative and over-payments taken as typed, the
 // refusals of documents with nothing of the kind, and nothing written when
 // the number names no document or the sum does not fit.
-#include "fixture.h"
 #include "data/notifier.h"
+#include "fixture.h"
 #include "goods/documentpayment.h"
 #include "goods/stockdocs.h"
 
@@ -45,11 +45,10 @@ TEST_F(DocumentPaymentTest, PaymentsAddToThePaidAmountUntilNothingIsOpen)
         const char *paid;
         bool open;
     } steps[] = {
-        {"30.5", "50.50", true},
-        {"0", "50.50", true},        // zero is taken and changes nothing
-        {"49.5", "100.00", false},   // exactly the open amount
-        {"0.01", "100.01", true},    // above it: open again
-        {"-0.01", "100.00", false},  // a negative amount is taken as typed
+        {"30.5", "50.50", true},    {"0", "50.50", true},   // zero is taken and changes nothing
+        {"49.5", "100.00", false},                          // exactly the open amount
+        {"0.01", "100.01", true},                           // above it: open again
+        {"-0.01", "100.00", false},                         // a negative amount is taken as typed
     };
     for (const auto &s : steps) {
         AddSettlement(db(), no, Settlement::Payment, M(s.amount));

@@ -4,8 +4,10 @@
 // before anything is read.
 #include "data/period.h"
 #include "fixture.h"
+#include "goods/documentpayment.h"
 #include "goods/documentquery.h"
 #include "goods/stockdocs.h"
+#include "goods/suppliers.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -54,7 +56,8 @@ TEST_F(DocumentQueryTest, HeadersOfADateRangeIncludeBothEndsInDateAndNumberOrder
     const QString c = save(DocumentKind::Transfer, QDate(2026, 12, 20), {});
     const QString d = save(DocumentKind::Loss, QDate(2026, 12, 22), {{"201", "2026-12-21 09:00:00"}});
 
-    const RowSet rows = DocumentQuery::ReadHeaders(db(), DocumentQuery::DateRangeFromTyped(S("2026-12-18"), S("2026-12-20")));
+    const RowSet rows =
+        DocumentQuery::ReadHeaders(db(), DocumentQuery::DateRangeFromTyped(S("2026-12-18"), S("2026-12-20")));
     EXPECT_EQ(column(rows, "单号"), (QStringList{b, c, a}));   // "DB" before "JH" on one day
     EXPECT_EQ(rows.columns.size(), 12);
     EXPECT_EQ(rows.columns.first(), S("日期"));
@@ -108,8 +111,8 @@ TEST_F(DocumentQueryTest, HeaderFiltersAreAKindAndALiteralPartOfTheNumber)
         {"全部", "0001", {p1, l1, r1}},
         {"全部", "  0002 ", {p2, o1}},
         {"全部", "jh", {p1, p2}},   // without regard to case
-        {"报损", "0002", {}},        // both filters together
-        {"全部", "%", {}},           // a wildcard matches only itself
+        {"报损", "0002", {}},       // both filters together
+        {"全部", "%", {}},          // a wildcard matches only itself
         {"全部", "_", {}},
         {"全部", "'", {}},
     };
@@ -120,14 +123,16 @@ TEST_F(DocumentQueryTest, HeaderFiltersAreAKindAndALiteralPartOfTheNumber)
 
 TEST_F(DocumentQueryTest, TheLinesOfOneDocumentByItemCodeAndTheHeaderOfALine)
 {
-    const QString a = save(DocumentKind::Purchase, QDate(2026, 12, 21),
-                           {{"300", "2026-12-21 09:00:00"}, {"201", "2026-12-21 09:01:00"}, {"105", "2026-12-21 09:02:00"}});
+    const QString a =
+        save(DocumentKind::Purchase, QDate(2026, 12, 21),
+             {{"300", "2026-12-21 09:00:00"}, {"201", "2026-12-21 09:01:00"}, {"105", "2026-12-21 09:02:00"}});
     const QString b = save(DocumentKind::Purchase, QDate(2026, 12, 21), {{"201", "2026-12-21 09:03:00"}});
 
     const RowSet lines = DocumentQuery::ReadLinesOf(db(), a);
     EXPECT_EQ(column(lines, "项目编码"), (QStringList{S("105"), S("201"), S("300")}));
-    EXPECT_EQ(lines.columns, (QStringList{S("货单编号"), S("项目编码"), S("项目名称"), S("单位"), S("单价"), S("数量"),
-                                          S("金额"), S("时间")}));
+    EXPECT_EQ(lines.columns,
+              (QStringList{S("货单编号"), S("项目编码"), S("项目名称"), S("单位"), S("单价"), S("数量"), S("金额"),
+                           S("时间")}));
     EXPECT_EQ(lines.money(0, S("金额")), Money::fromYuan(6));
     EXPECT_EQ(lines.text(0, S("时间")), S("2026-12-21 09:02:00"));
     EXPECT_EQ(column(DocumentQuery::ReadLinesOf(db(), b), "货单编号"), QStringList{b});
@@ -167,7 +172,7 @@ TEST_F(DocumentQueryTest, LinesOfAnEntryTimeRangeWithTheirFilters)
         {"退货", "", {S("201"), S("300")}},
         {"全部", "äPFEL", {S("105")}},   // Unicode case, not only ASCII
         {"全部", " 矿泉 ", {S("201"), S("201"), S("201")}},
-        {"全部", "50%", {S("300")}},     // taken literally
+        {"全部", "50%", {S("300")}},   // taken literally
         {"全部", "_'特'", {S("300")}},
         {"全部", "5_%", {}},
         {"报损", "矿泉水", {S("201")}},
@@ -190,12 +195,33 @@ TEST_F(DocumentQueryTest, OpenHeadersDifferInPayableAndPaidOrReceivableAndReceiv
     std::map<QString, bool> open;
     for (int i = 0; i < rows.size(); ++i)
         open[rows.text(i, S("单号"))] = DocumentQuery::IsOpenHeader(rows, i);
-    EXPECT_EQ(open, (std::map<QString, bool>{
-                        {paid, false}, {owing, true}, {overpaid, true}, {owed, true}, {transfer, false}}));
+    EXPECT_EQ(
+        open,
+        (std::map<QString, bool>{{paid, false}, {owing, true}, {overpaid, true}, {owed, true}, {transfer, false}}));
 }
 
 TEST_F(DocumentQueryTest, TheKindListsOfferEveryKindAfterAll)
 {
     EXPECT_EQ(DocumentQuery::KindChoices(),
               (QStringList{S("全部"), S("进货"), S("退货"), S("调拨"), S("报损"), S("报溢")}));
+}
+
+TEST_F(DocumentQueryTest, RereadingKeepsTheDocumentsReadWithTheirAmountsAsStoredNow)
+{
+    const QDate day(2026, 12, 21);
+    const QString a = save(DocumentKind::Purchase, day, {}, "0");
+    Suppliers::Save(db(), true, {S("001"), S("甲公司"), {}, {}, {}, {}});
+    Doc d;
+    d.kind = DocumentKind::Return;
+    d.supplier = S("甲公司");
+    const QString b = Save(db(), d, {Line(db(), S("201"), "1", "1")}).docNo;
+    const DocumentQuery::DateRange range{S("2026-12-21"), S("2026-12-21")};
+    const RowSet read = DocumentQuery::ReadHeaders(db(), range);
+    const QString later = save(DocumentKind::Purchase, day, {});
+    AddSettlement(db(), a, Settlement::Payment, Money::fromYuan(3));
+    Suppliers::Delete(db(), S("001"));   // with its documents
+    const RowSet again = DocumentQuery::RereadHeaders(db(), range, read);
+    EXPECT_EQ(column(again, "单号"), QStringList{a});
+    EXPECT_EQ(again.money(0, S("已付帐款")), Money::fromYuan(3));
+    EXPECT_FALSE(column(again, "单号").contains(later));
 }

@@ -84,10 +84,10 @@ struct HubButton {
     const char *window;   // nullptr: not built yet
 };
 const HubButton kHub[] = {
-    {&TspglForm::BitBtn1, "采购进货", nullptr},     {&TspglForm::BitBtn2, "采购退货", nullptr},
-    {&TspglForm::BitBtn3, "库存调拨", nullptr},     {&TspglForm::BitBtn4, "报损报溢", nullptr},
-    {&TspglForm::BitBtn5, "单据查询", nullptr},     {&TspglForm::BitBtn6, "库存查询", nullptr},
-    {&TspglForm::BitBtn7, "成本分析", nullptr},     {&TspglForm::BitBtn8, "库存报警", nullptr},
+    {&TspglForm::BitBtn1, "采购进货", "TcgjhForm"},   {&TspglForm::BitBtn2, "采购退货", "TcgthForm"},
+    {&TspglForm::BitBtn3, "库存调拨", "TkcdbForm"},   {&TspglForm::BitBtn4, "报损报溢", "TbsbyForm"},
+    {&TspglForm::BitBtn5, "单据查询", "TdjcxForm"},   {&TspglForm::BitBtn6, "库存查询", "TdqkccxForm"},
+    {&TspglForm::BitBtn7, "成本分析", "TcbfxForm"},   {&TspglForm::BitBtn8, "库存报警", "TkcbjForm"},
     {&TspglForm::SpeedButton1, "商品设置", "TxtszForm"}, {&TspglForm::SpeedButton2, "供货商信息", "TghsxxForm"},
     {&TspglForm::SpeedButton3, "仓库设置", "TckszForm"},
 };
@@ -329,4 +329,41 @@ TEST_F(GoodsWindowsTest, EnterInTheSupplierSearchRunsIt)
     QTest::keyClick(w->Edit1, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->Edit1->text().isEmpty());
+}
+
+TEST_F(GoodsWindowsTest, TheSupplierListKeepsTheSearchLastRunNotTheTextTypedSince)
+{
+    Suppliers::Save(db(), true, {S("001"), S("华联批发"), {}, {}, {}, {}});
+    Suppliers::Save(db(), true, {S("010"), S("百货商行"), {}, {}, {}, {}});
+    auto *w = Forms::get<TghsxxForm>();
+    auto *dialog = Forms::get<TghsxxsForm>();
+    w->PrepareWindow();
+    w->Edit1->setText(S("华联"));
+    w->BitBtn1->click();
+    ASSERT_EQ(column(w->DBGrid1, 0), QStringList{S("001")});
+    // typed but never run: an edit, an addition and the print still show the search run
+    w->Edit1->setText(S("百货"));
+    run([&] { w->SpeedButton2->click(); },
+        [&](QDialog *) {
+            dialog->Edit3->setText(S("王五"));
+            dialog->BitBtn1->click();
+            return dialog->result();
+        });
+    EXPECT_EQ(Suppliers::Find(db(), S("001"))->contact, S("王五"));
+    EXPECT_EQ(column(w->DBGrid1, 0), QStringList{S("001")});
+    run([&] { w->SpeedButton1->click(); },
+        [&](QDialog *) {
+            dialog->Edit1->setText(S("002"));
+            dialog->Edit2->setText(S("华联二店"));
+            dialog->BitBtn1->click();
+            return dialog->result();
+        });
+    EXPECT_EQ(column(w->DBGrid1, 0), (QStringList{S("001"), S("002")}));
+    w->BitBtn3->click();
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    EXPECT_TRUE(TZembPreview::openPreviews().front()->model().texts().contains(S("记录数：2")));
+    // the next opening starts without a search
+    w->reject();
+    w->PrepareWindow();
+    EXPECT_EQ(column(w->DBGrid1, 0), (QStringList{S("000"), S("001"), S("002"), S("010")}));
 }

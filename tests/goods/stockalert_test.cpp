@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 using namespace AnalysisGoods;
 
@@ -114,8 +115,23 @@ TEST_F(StockAlertTest, TheWindowFiltersTheLinesReadAndTheBoxReadsAgainKeepingThe
     EXPECT_EQ(m->data(m->index(1, 3)).toString(), S("4.9999"));
     EXPECT_EQ(m->data(m->index(3, 6)).toString(), S("-0.02"));
 
+    // typed as a user would: Enter in the name box filters, a quote or wildcard
+    // matches only itself, Escape closes
+    w->show();
+    for (const char *typed : {"'", "%", "_"}) {
+        w->Edit1->setText(S(typed));
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        EXPECT_TRUE(w->shownLines().isEmpty()) << typed;
+    }
+    w->Edit1->setText(S("可"));
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    EXPECT_EQ(codes(w->shownLines()), QStringList{"A02"});
+    EXPECT_TRUE(prompts.messages.empty());
+    QTest::keyClick(w->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+
     // closing and opening again starts with every item and the box unticked
-    w->reject();
     w->Prepare();
     EXPECT_FALSE(w->CheckBox1->isChecked());
     EXPECT_EQ(w->shownLines().size(), 7);

@@ -161,6 +161,7 @@ TEST_F(StockQueryTest, TheReportNamesTheWarehouseAndSumsTheShownCents)
 // Documents on file: the strip sums each kind in the range over every
 // warehouse; sales at checkout never count.
 #include "data/clock.h"
+#include "checkout/checkedoutbills.h"
 #include "goods/stockdocs.h"
 #include "goods/warehouses.h"
 
@@ -196,9 +197,10 @@ protected:
         at("2026-12-27 00:00:00", doc(DocumentKind::Loss), "B01", "7");
         at("2026-12-26 14:00:00", doc(DocumentKind::Purchase), "B02", "3");
         // a sale at checkout lowers the stock but is no document
-        Transaction tx(db());
-        TakeSoldStock(db(), S("B01"), Q("4"));
-        tx.commit();
+        CheckedOutBills::Checkout sale;
+        sale.goods = {{S("B01"), S("矿泉水"), M("5"), Q("4"), true}};
+        sale.at = QDateTime(QDate(2026, 12, 26), QTime(14, 30));
+        CheckedOutBills::Book(db(), sale);
         Clock::setFixed(QDateTime(QDate(2026, 12, 26), QTime(15, 0)));
     }
     void at(const char *time, const TestStockDocs::Doc &doc, const char *code, const char *quantity)

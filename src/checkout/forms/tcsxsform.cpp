@@ -251,6 +251,7 @@ void TcsxsForm::walkIn()
     Label8->setText(kNoRate);
     Label4->setText(s("当前积分："));
     FPayByCard = false;
+    FMemberNo.clear();
 }
 
 bool TcsxsForm::ResetSale()
@@ -372,6 +373,7 @@ void TcsxsForm::Edit1KeyPress()
     Label6->setText(m.caption);
     Label7->setText(m.levelName);
     Edit1->setEnabled(false);
+    FMemberNo = m.memberNo;
     FPayByCard = m.payByCard;
     Label4->setText(m.valueCaption);
     Label8->setText(m.valueText);
@@ -522,8 +524,12 @@ void TcsxsForm::BitBtn3Click()
             return;
         }
     }
+    // a number typed but never accepted with Enter was not checked: the sale
+    // stays a walk-in sale
+    const bool member = !FMemberNo.isEmpty();
     TposjzForm *pos = Forms::get<TposjzForm>();
-    pos->Prepare(Edit3->text().trimmed(), FSaleTotal, FPayByCard, Edit1->text().trimmed(), Label6->text());
+    pos->Prepare(Edit3->text().trimmed(), FSaleTotal, FPayByCard, member ? FMemberNo : kWalkInGuest,
+                 member ? Label6->text() : kWalkInGuest);
     ShowModal(pos);
 }
 

@@ -94,6 +94,9 @@ private:
     void placePanels();
 
     bool FPayByCard = false;
+    // the member accepted on Enter; empty for a walk-in sale, whatever the
+    // member box shows
+    QString FMemberNo;
     Money FSaleTotal;
     bool FGoodsOpen = false;
     RowSet FGoods;

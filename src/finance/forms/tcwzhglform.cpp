@@ -1,4 +1,5 @@
 #include "finance/forms/tcwzhglform.h"
+#include "finance/forms/querykit.h"
 #include "data/clock.h"
 #include "data/notifier.h"
 #include "data/period.h"
@@ -21,7 +22,6 @@
 #include "ui/grid.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
-#include "ui/skin.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,25 +84,11 @@ QTableView *grid(const QString &name)
     return g;
 }
 
-// titles are never cut, nor the values of the columns in wholeValues
-void widths(QTableView *g, const QList<int> &w, const QList<int> &wholeValues = {})
-{
-    g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    SetColumnWidthsShowing(g, w, wholeValues);
-}
-
 QLabel *label(const QString &text, const QString &name)
 {
     auto *l = new QLabel(text);
     l->setObjectName(name);
     return l;
-}
-
-QPushButton *speedButton(const QString &caption, const QString &name)
-{
-    QPushButton *b = NamedButton(caption, name);
-    b->setFlat(true);
-    return b;
 }
 
 DateField *dateField(const QString &name)
@@ -112,17 +98,6 @@ DateField *dateField(const QString &name)
     return d;
 }
 
-template <class F> void onClick(QPushButton *b, QObject *ctx, F f)
-{
-    QObject::connect(b, &QPushButton::clicked, ctx, [f] { RunGuarded(f); });
-}
-
-// Enter in a date box runs the tab's query.
-template <class F> void onEnter(DateField *d, QObject *ctx, F f)
-{
-    QObject::connect(d->lineEdit(), &QLineEdit::returnPressed, ctx, [f] { RunGuarded(f); });
-}
-
 void showDateRefusal(const Refusal &r, DateField *from, DateField *to)
 {
     ShowRefusal(r, {{PeriodFromDateField, from->lineEdit()}, {PeriodToDateField, to->lineEdit()}});
@@ -130,11 +105,9 @@ void showDateRefusal(const Refusal &r, DateField *from, DateField *to)
 
 QString rangeText(const DayRange &r) { return r.from + QStringLiteral(" 至 ") + r.to; }
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 }
+
+using namespace QueryKit;
 
 TcwzhglForm::TcwzhglForm()
 {
@@ -168,10 +141,10 @@ TcwzhglForm::TcwzhglForm()
 QWidget *TcwzhglForm::summaryPage()
 {
     auto *page = new QWidget;
-    SpeedButton1 = speedButton(QStringLiteral("增加费用"), QStringLiteral("SpeedButton1"));
-    SpeedButton2 = speedButton(QStringLiteral("增加收入"), QStringLiteral("SpeedButton2"));
-    SpeedButton4 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton4"));
-    SpeedButton5 = speedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton5"));
+    SpeedButton1 = SpeedButton(QStringLiteral("增加费用"), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = SpeedButton(QStringLiteral("增加收入"), QStringLiteral("SpeedButton2"));
+    SpeedButton4 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton4"));
+    SpeedButton5 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton5"));
     Label3 = label(QStringLiteral("统计日期："), QStringLiteral("Label3"));
     DateEdit1 = dateField(QStringLiteral("DateEdit1"));
     Label4 = label(QStringLiteral("至"), QStringLiteral("Label4"));
@@ -182,11 +155,7 @@ QWidget *TcwzhglForm::summaryPage()
     BitBtn5 = NamedButton(QStringLiteral("查询"), QStringLiteral("BitBtn5"));
     DBGrid1 = grid(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(m_summary);
-    Panel3 = new QLabel;
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setMinimumHeight(22);
-    KeepOwnColour(Panel3, QColor(kMoneyGreen[0], kMoneyGreen[1], kMoneyGreen[2]));
+    Panel3 = QueryKit::TitleStrip(QString(), QStringLiteral("Panel3"));
     DBGrid2 = grid(QStringLiteral("DBGrid2"));
     DBGrid2->setModel(m_entries);
     PopupMenu1 = new QMenu(this);
@@ -209,13 +178,13 @@ QWidget *TcwzhglForm::summaryPage()
     v->addWidget(Panel3);
     v->addWidget(DBGrid2, 2);
 
-    onClick(BitBtn5, this, [this] { BitBtn5Click(); });
-    onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
-    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
-    onClick(SpeedButton4, this, [this] { PopupMenu1->popup(QCursor::pos()); });
-    onClick(SpeedButton5, this, [this] { reject(); });
-    onEnter(DateEdit1, this, [this] { BitBtn5Click(); });
-    onEnter(DateEdit2, this, [this] { BitBtn5Click(); });
+    OnClick(BitBtn5, this, [this] { BitBtn5Click(); });
+    OnClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    OnClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    OnClick(SpeedButton4, this, [this] { PopupMenu1->popup(QCursor::pos()); });
+    OnClick(SpeedButton5, this, [this] { reject(); });
+    OnEnter(DateEdit1->lineEdit(), this, [this] { BitBtn5Click(); });
+    OnEnter(DateEdit2->lineEdit(), this, [this] { BitBtn5Click(); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { RunGuarded([this] { BitBtn5Click(); }); });
     connect(DBGrid1, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid1CellClick(); }); });
     connect(N1, &QAction::triggered, this, [this] { RunGuarded([this] { N1Click(); }); });
@@ -226,13 +195,13 @@ QWidget *TcwzhglForm::summaryPage()
 QWidget *TcwzhglForm::statementPage()
 {
     auto *page = new QWidget;
-    SpeedButton3 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton3"));
-    SpeedButton6 = speedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton6"));
+    SpeedButton3 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton3"));
+    SpeedButton6 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton6"));
     Label1 = label(QStringLiteral("统计日期："), QStringLiteral("Label1"));
     DateEdit3 = dateField(QStringLiteral("DateEdit3"));
     Label2 = label(QStringLiteral("至"), QStringLiteral("Label2"));
     DateEdit4 = dateField(QStringLiteral("DateEdit4"));
-    SpeedButton7 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton7"));
+    SpeedButton7 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton7"));
     DBGrid3 = grid(QStringLiteral("DBGrid3"));
     DBGrid3->setModel(m_statement);
     DBGrid3->setItemDelegate(new RowColourDelegate(
@@ -263,11 +232,11 @@ QWidget *TcwzhglForm::statementPage()
     v->addWidget(DBGrid3, 3);
     v->addWidget(GroupBox1, 2);
 
-    onClick(SpeedButton7, this, [this] { SpeedButton7Click(); });
-    onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
-    onClick(SpeedButton6, this, [this] { reject(); });
-    onEnter(DateEdit3, this, [this] { SpeedButton7Click(); });
-    onEnter(DateEdit4, this, [this] { SpeedButton7Click(); });
+    OnClick(SpeedButton7, this, [this] { SpeedButton7Click(); });
+    OnClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
+    OnClick(SpeedButton6, this, [this] { reject(); });
+    OnEnter(DateEdit3->lineEdit(), this, [this] { SpeedButton7Click(); });
+    OnEnter(DateEdit4->lineEdit(), this, [this] { SpeedButton7Click(); });
     connect(DBGrid3, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid3CellClick(); }); });
     return page;
 }
@@ -275,13 +244,13 @@ QWidget *TcwzhglForm::statementPage()
 QWidget *TcwzhglForm::payablesPage()
 {
     auto *page = new QWidget;
-    SpeedButton8 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton8"));
-    SpeedButton9 = speedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton9"));
+    SpeedButton8 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton8"));
+    SpeedButton9 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton9"));
     Label5 = label(QStringLiteral("统计日期："), QStringLiteral("Label5"));
     DateEdit5 = dateField(QStringLiteral("DateEdit5"));
     Label6 = label(QStringLiteral("至"), QStringLiteral("Label6"));
     DateEdit6 = dateField(QStringLiteral("DateEdit6"));
-    SpeedButton10 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton10"));
+    SpeedButton10 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton10"));
     DBGrid5 = grid(QStringLiteral("DBGrid5"));
     DBGrid5->setModel(m_documents);
     DBGrid5->setItemDelegate(new RowColourDelegate(
@@ -304,11 +273,11 @@ QWidget *TcwzhglForm::payablesPage()
     v->addWidget(DBGrid5, 3);
     v->addWidget(GroupBox2, 2);
 
-    onClick(SpeedButton10, this, [this] { SpeedButton10Click(); });
-    onClick(SpeedButton8, this, [this] { SpeedButton8Click(); });
-    onClick(SpeedButton9, this, [this] { reject(); });
-    onEnter(DateEdit5, this, [this] { SpeedButton10Click(); });
-    onEnter(DateEdit6, this, [this] { SpeedButton10Click(); });
+    OnClick(SpeedButton10, this, [this] { SpeedButton10Click(); });
+    OnClick(SpeedButton8, this, [this] { SpeedButton8Click(); });
+    OnClick(SpeedButton9, this, [this] { reject(); });
+    OnEnter(DateEdit5->lineEdit(), this, [this] { SpeedButton10Click(); });
+    OnEnter(DateEdit6->lineEdit(), this, [this] { SpeedButton10Click(); });
     connect(DBGrid5, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid5CellClick(); }); });
     return page;
 }
@@ -336,35 +305,26 @@ void TcwzhglForm::PrepareFinanceWindow()
         m_summary->setRows(RowSet());
         throw;
     }
-    widths(DBGrid1, {160, 120, 120, 250});
+    LayOutGrid(DBGrid1, {160, 120, 120, 250});
     m_entries->setRows(NoFinanceEntries(DB()));
-    widths(DBGrid2, {100, 100, 100, 100, 250});
+    LayOutGrid(DBGrid2, {100, 100, 100, 100, 250});
     ClearBusinessStatement(DB());
     m_statement->setRows(StatementRowSet(DB()));
-    widths(DBGrid3, {254, 200, 200});
+    LayOutGrid(DBGrid3, {254, 200, 200});
     m_detail->setRows(NoStatementDetail(DB()));
-    widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
+    LayOutGrid(DBGrid4, {150, 200, 150, 150}, {0, 1});
     m_documents->setRows(NoStockDocuments(DB()));
     m_lines->setRows(StockDocumentLines(DB(), kNoItem));
-    widths(DBGrid5, {0, 70, 100, 50, 70, 70, 70, 70, 150}, {1});
-    DBGrid5->setColumnHidden(0, true);
-    widths(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
+    LayOutGrid(DBGrid5, {-1, 70, 100, 50, 70, 70, 70, 70, 150}, {1});   // the number hidden
+    LayOutGrid(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
     PageControl1->setCurrentIndex(0);
-}
-
-int TcwzhglForm::currentRow(QTableView *g) const
-{
-    const QModelIndex i = g->selectionModel() ? g->selectionModel()->currentIndex() : QModelIndex();
-    if (!g->model() || g->model()->rowCount() == 0)
-        return -1;
-    return i.isValid() ? i.row() : 0;
 }
 
 void TcwzhglForm::showSummary(const RowSet &rows, const DayRange &range, bool withEntries)
 {
     m_summaryRange = range;
     m_summary->setRows(rows);
-    widths(DBGrid1, {160, 120, 120, 250});
+    LayOutGrid(DBGrid1, {160, 120, 120, 250});
     if (withEntries)
         showEntries(0, range);
 }
@@ -380,7 +340,7 @@ void TcwzhglForm::showEntries(int row, const DayRange &range)
         Panel3->setText(QStringLiteral("[") + name + QStringLiteral("]明细"));
     }
     m_entries->setRows(FinanceEntriesOf(DB(), range, name));
-    widths(DBGrid2, {100, 100, 100, 100, 250});
+    LayOutGrid(DBGrid2, {100, 100, 100, 100, 250});
 }
 
 void TcwzhglForm::BitBtn5Click()
@@ -427,7 +387,7 @@ void TcwzhglForm::DBGrid1CellClick()
         showDateRefusal(r, DateEdit1, DateEdit2);
         return;
     }
-    showEntries(currentRow(DBGrid1), range);
+    showEntries(SelectedRow(DBGrid1), range);
 }
 
 void TcwzhglForm::SpeedButton1Click()
@@ -451,7 +411,7 @@ void TcwzhglForm::N1Click()
 
 void TcwzhglForm::N2Click()
 {
-    const int row = currentRow(DBGrid1);
+    const int row = SelectedRow(DBGrid1);
     if (row < 0)
         return;
     ShowPreview(TfysrmxreportForm::layout(m_entries->rows(), m_summary->rows().text(row, QStringLiteral("项目名称")),
@@ -477,19 +437,19 @@ void TcwzhglForm::SpeedButton7Click()
     }
     m_statementRange = range;
     m_statement->setRows(StatementRowSet(DB()));
-    widths(DBGrid3, {254, 200, 200});
+    LayOutGrid(DBGrid3, {254, 200, 200});
     m_detail->setRows(NoStatementDetail(DB()));
-    widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
+    LayOutGrid(DBGrid4, {150, 200, 150, 150}, {0, 1});
 }
 
 void TcwzhglForm::DBGrid3CellClick()
 {
-    const int row = currentRow(DBGrid3);
+    const int row = SelectedRow(DBGrid3);
     if (row < 0)
         return;
     if (const auto detail = StatementDetail(DB(), m_statementRange, m_statement->rows().value(row, 0).toString())) {
         m_detail->setRows(*detail);
-        widths(DBGrid4, {150, 200, 150, 150}, {0, 1});
+        LayOutGrid(DBGrid4, {150, 200, 150, 150}, {0, 1});
     }
 }
 
@@ -510,8 +470,7 @@ void TcwzhglForm::SpeedButton10Click()
     WaitCursor wait;
     m_documentRange = range;
     m_documents->setRows(StockDocumentsOwed(DB(), range));
-    widths(DBGrid5, {0, 70, 100, 50, 70, 70, 70, 70, 150}, {1});
-    DBGrid5->setColumnHidden(0, true);
+    LayOutGrid(DBGrid5, {-1, 70, 100, 50, 70, 70, 70, 70, 150}, {1});   // the number hidden
     if (m_documents->rowCount() > 0)
         DBGrid5->setCurrentIndex(m_documents->index(0, 1));
     showDocumentLines();
@@ -521,10 +480,10 @@ void TcwzhglForm::DBGrid5CellClick() { showDocumentLines(); }
 
 void TcwzhglForm::showDocumentLines()
 {
-    const int row = currentRow(DBGrid5);
+    const int row = SelectedRow(DBGrid5);
     const QString docNo = row < 0 ? kNoItem : m_documents->rows().text(row, QStringLiteral("单号"));
     m_lines->setRows(StockDocumentLines(DB(), docNo));
-    widths(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
+    LayOutGrid(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
 }
 
 void TcwzhglForm::SpeedButton8Click()

@@ -86,7 +86,6 @@ private:
     void showSummary(const RowSet &rows, const DayRange &range, bool withEntries);
     void showEntries(int summaryRow, const DayRange &range);
     void showDocumentLines();
-    int currentRow(QTableView *grid) const;
 
     RowSetModel *m_summary, *m_entries, *m_statement, *m_detail, *m_documents, *m_lines;
     SummaryKind m_kind = SummaryKind::All;

@@ -8,11 +8,9 @@
 #include "ui/application.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
+#include "ui/enternext.h"
 #include "ui/formregistry.h"
-#include "ui/grid.h"
-#include "ui/refusals.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,43 +32,19 @@ QLabel *named(const QString &text, const char *name)
     return l;
 }
 
-DateField *dateField(const char *name)
-{
-    auto *d = new DateField;
-    d->setObjectName(QString::fromLatin1(name));
-    return d;
-}
-
-QPushButton *speedButton(const QString &caption, const char *name)
-{
-    QPushButton *b = NamedButton(caption, QString::fromLatin1(name));
-    b->setFlat(true);
-    return b;
-}
-
-QTableView *grid(const char *name, RowSetModel *model)
-{
-    auto *g = new QTableView;
-    g->setObjectName(QString::fromLatin1(name));
-    SetupGrid(g, true);
-    g->setModel(model);
-    return g;
-}
-
-// one tab: the range and name boxes with the three buttons above the grid
-QWidget *page(QLabel *fromLabel, DateField *fromDate, QLineEdit *fromTime, QLabel *toLabel, DateField *toDate,
-              QLineEdit *toTime, QLabel *nameLabel, QLineEdit *name, std::initializer_list<QPushButton *> buttons,
-              QTableView *grid)
+// one tab: the name and range boxes with the three buttons above the grid
+QWidget *page(QLabel *nameLabel, QLineEdit *name, QLabel *fromLabel, QLabel *toLabel, const QueryKit::PeriodBoxes &period,
+              std::initializer_list<QPushButton *> buttons, QTableView *grid)
 {
     auto *w = new QWidget;
     auto *row = new QHBoxLayout;
     row->addWidget(nameLabel);
     row->addWidget(name);
     row->addSpacing(8);
-    for (QWidget *c : std::initializer_list<QWidget *>{fromLabel, fromDate, fromTime})
+    for (QWidget *c : std::initializer_list<QWidget *>{fromLabel, period.fromDate, period.fromTime})
         row->addWidget(c);
     row->addSpacing(8);
-    for (QWidget *c : std::initializer_list<QWidget *>{toLabel, toDate, toTime})
+    for (QWidget *c : std::initializer_list<QWidget *>{toLabel, period.toDate, period.toTime})
         row->addWidget(c);
     row->addStretch();
     for (QPushButton *b : buttons)
@@ -80,22 +54,6 @@ QWidget *page(QLabel *fromLabel, DateField *fromDate, QLineEdit *fromTime, QLabe
     v->addWidget(grid, 1);
     return w;
 }
-
-QueryPeriod typedPeriod(DateField *fromDate, QLineEdit *fromTime, DateField *toDate, QLineEdit *toTime)
-{
-    try {
-        return QueryPeriodFromTyped(fromDate->text(), fromTime->text(), toDate->text(), toTime->text());
-    } catch (const Refusal &r) {
-        ShowRefusal(r, {{PeriodFromDateField, fromDate}, {PeriodFromTimeField, fromTime},
-                        {PeriodToDateField, toDate}, {PeriodToTimeField, toTime}});
-        throw SilentAbort();
-    }
-}
-
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 }
 
 TspxftjForm::TspxftjForm()
@@ -117,57 +75,61 @@ TspxftjForm::TspxftjForm()
     Label2 = named(QStringLiteral("起始时间："), "Label2");
     Label5 = named(QStringLiteral("终止时间："), "Label5");
     Label6 = named(QStringLiteral("商品名称："), "Label6");
-    DateEdit1 = dateField("DateEdit1");
-    DateEdit2 = dateField("DateEdit2");
-    DateEdit3 = dateField("DateEdit3");
-    DateEdit4 = dateField("DateEdit4");
-    MaskEdit1 = MakeTimeField(QStringLiteral("MaskEdit1"));
-    MaskEdit2 = MakeTimeField(QStringLiteral("MaskEdit2"));
-    MaskEdit3 = MakeTimeField(QStringLiteral("MaskEdit3"));
-    MaskEdit4 = MakeTimeField(QStringLiteral("MaskEdit4"));
+    m_summaryPeriod.create(QStringLiteral("DateEdit1"), QStringLiteral("MaskEdit1"), QStringLiteral("DateEdit2"),
+                           QStringLiteral("MaskEdit2"));
+    m_linesPeriod.create(QStringLiteral("DateEdit3"), QStringLiteral("MaskEdit3"), QStringLiteral("DateEdit4"),
+                         QStringLiteral("MaskEdit4"));
+    DateEdit1 = m_summaryPeriod.fromDate;
+    MaskEdit1 = m_summaryPeriod.fromTime;
+    DateEdit2 = m_summaryPeriod.toDate;
+    MaskEdit2 = m_summaryPeriod.toTime;
+    DateEdit3 = m_linesPeriod.fromDate;
+    MaskEdit3 = m_linesPeriod.fromTime;
+    DateEdit4 = m_linesPeriod.toDate;
+    MaskEdit4 = m_linesPeriod.toTime;
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
     for (QLineEdit *e : {Edit1, Edit2})
         e->setMinimumWidth(120);
-    SpeedButton1 = speedButton(QStringLiteral("统计"), "SpeedButton1");
-    SpeedButton2 = speedButton(QStringLiteral("打印"), "SpeedButton2");
-    SpeedButton3 = speedButton(QStringLiteral("退出"), "SpeedButton3");
-    SpeedButton4 = speedButton(QStringLiteral("统计"), "SpeedButton4");
-    SpeedButton5 = speedButton(QStringLiteral("打印"), "SpeedButton5");
-    SpeedButton6 = speedButton(QStringLiteral("退出"), "SpeedButton6");
-    DBGrid1 = grid("DBGrid1", m_summaryModel);
-    DBGrid2 = grid("DBGrid2", m_linesModel);
+    SpeedButton1 = QueryKit::SpeedButton(QStringLiteral("统计"), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = QueryKit::SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton2"));
+    SpeedButton3 = QueryKit::SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton3"));
+    SpeedButton4 = QueryKit::SpeedButton(QStringLiteral("统计"), QStringLiteral("SpeedButton4"));
+    SpeedButton5 = QueryKit::SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton5"));
+    SpeedButton6 = QueryKit::SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton6"));
+    DBGrid1 = QueryKit::ListGrid(QStringLiteral("DBGrid1"), m_summaryModel);
+    DBGrid2 = QueryKit::ListGrid(QStringLiteral("DBGrid2"), m_linesModel);
 
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(page(Label3, DateEdit1, MaskEdit1, Label1, DateEdit2, MaskEdit2, Label4, Edit1,
-                              {SpeedButton1, SpeedButton2, SpeedButton3}, DBGrid1),
+    PageControl1->addTab(page(Label4, Edit1, Label3, Label1, m_summaryPeriod, {SpeedButton1, SpeedButton2, SpeedButton3},
+                              DBGrid1),
                          QStringLiteral("商品消费汇总"));
-    PageControl1->addTab(page(Label2, DateEdit3, MaskEdit3, Label5, DateEdit4, MaskEdit4, Label6, Edit2,
-                              {SpeedButton4, SpeedButton5, SpeedButton6}, DBGrid2),
+    PageControl1->addTab(page(Label6, Edit2, Label2, Label5, m_linesPeriod, {SpeedButton4, SpeedButton5, SpeedButton6},
+                              DBGrid2),
                          QStringLiteral("商品消费明细"));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(PageControl1);
     resize(900, 560);
 
-    const auto guarded = [this](void (TspxftjForm::*slot)()) { return [this, slot] { RunGuarded([this, slot] { (this->*slot)(); }); }; };
-    connect(SpeedButton1, &QPushButton::clicked, this, guarded(&TspxftjForm::SpeedButton1Click));
-    connect(SpeedButton2, &QPushButton::clicked, this, guarded(&TspxftjForm::SpeedButton2Click));
-    connect(SpeedButton4, &QPushButton::clicked, this, guarded(&TspxftjForm::SpeedButton4Click));
-    connect(SpeedButton5, &QPushButton::clicked, this, guarded(&TspxftjForm::SpeedButton5Click));
+    QueryKit::OnClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    QueryKit::OnClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    QueryKit::OnClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
+    QueryKit::OnClick(SpeedButton5, this, [this] { SpeedButton5Click(); });
     connect(SpeedButton3, &QPushButton::clicked, this, &QDialog::reject);
     connect(SpeedButton6, &QPushButton::clicked, this, &QDialog::reject);
-    // Enter in a box of a tab runs that tab's "统计"
+    // Enter in a box of a tab runs that tab's "统计", also in a time box not
+    // filled in (which gives no returnPressed)
     for (QLineEdit *e : {Edit1, DateEdit1->lineEdit(), MaskEdit1, DateEdit2->lineEdit(), MaskEdit2})
-        connect(e, &QLineEdit::returnPressed, this, guarded(&TspxftjForm::SpeedButton1Click));
+        RunOnEnter(e, [this] { RunGuarded([this] { SpeedButton1Click(); }); });
     for (QLineEdit *e : {Edit2, DateEdit3->lineEdit(), MaskEdit3, DateEdit4->lineEdit(), MaskEdit4})
-        connect(e, &QLineEdit::returnPressed, this, guarded(&TspxftjForm::SpeedButton4Click));
+        RunOnEnter(e, [this] { RunGuarded([this] { SpeedButton4Click(); }); });
 }
 
 void TspxftjForm::PrepareForToday()
 {
-    WaitCursor wait;
+    const QueryKit::WaitCursor wait;
     Prepare(Clock::today());
 }
 
@@ -191,42 +153,47 @@ void TspxftjForm::showSummary(const QVector<GoodsSalesRow> &rows)
 {
     m_summary = rows;
     m_summaryModel->setRows(GoodsSalesRowSet(m_summary));
-    SetColumnWidthsShowing(DBGrid1, kSummaryWidths);
+    QueryKit::LayOutGrid(DBGrid1, kSummaryWidths);
 }
 
 void TspxftjForm::showLines(const QVector<SoldLine> &lines)
 {
     m_lines = lines;
     m_linesModel->setRows(SoldLineRowSet(m_lines));
-    SetColumnWidthsShowing(DBGrid2, kLineWidths);
-}
-
-QString TspxftjForm::rangeText(int tab) const
-{
-    const auto text = [](DateField *d, QLineEdit *t) { return d->text() + QLatin1Char(' ') + t->text(); };
-    return tab == 0 ? text(DateEdit1, MaskEdit1) + QStringLiteral(" 至 ") + text(DateEdit2, MaskEdit2)
-                    : text(DateEdit3, MaskEdit3) + QStringLiteral(" 至 ") + text(DateEdit4, MaskEdit4);
+    QueryKit::LayOutGrid(DBGrid2, kLineWidths, {5});   // a time is never cut
 }
 
 void TspxftjForm::SpeedButton1Click()
 {
-    const QueryPeriod period = typedPeriod(DateEdit1, MaskEdit1, DateEdit2, MaskEdit2);
-    WaitCursor wait;
+    const std::optional<QueryPeriod> period = m_summaryPeriod.read();
+    if (!period)
+        return;
+    const QueryKit::WaitCursor wait;
     showSummary({});
-    showSummary(RunGoodsSalesSummary(DB(), period, Edit1->text()));
+    showSummary(RunGoodsSalesSummary(DB(), *period, Edit1->text()));
 }
 
 void TspxftjForm::SpeedButton4Click()
 {
-    const QueryPeriod period = typedPeriod(DateEdit3, MaskEdit3, DateEdit4, MaskEdit4);
-    WaitCursor wait;
+    const std::optional<QueryPeriod> period = m_linesPeriod.read();
+    if (!period)
+        return;
+    const QueryKit::WaitCursor wait;
     showLines({});
-    showLines(GoodsSalesLines(DB(), period, Edit2->text()));
+    showLines(GoodsSalesLines(DB(), *period, Edit2->text()));
 }
 
-void TspxftjForm::SpeedButton2Click() { ShowPreview(TspxfhzreportForm::layout(GoodsSalesRowSet(m_summary), rangeText(0))); }
+void TspxftjForm::SpeedButton2Click()
+{
+    ShowPreview(TspxfhzreportForm::layout(GoodsSalesRowSet(m_summary),
+                                          m_summaryPeriod.fromText() + QStringLiteral(" 至 ") + m_summaryPeriod.toText()));
+}
 
-void TspxftjForm::SpeedButton5Click() { ShowPreview(TspxfmxreportForm::layout(SoldLineRowSet(m_lines), rangeText(1))); }
+void TspxftjForm::SpeedButton5Click()
+{
+    ShowPreview(TspxfmxreportForm::layout(SoldLineRowSet(m_lines),
+                                          m_linesPeriod.fromText() + QStringLiteral(" 至 ") + m_linesPeriod.toText()));
+}
 
 void TspxftjForm::done(int r)
 {

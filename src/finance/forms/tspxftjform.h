@@ -1,4 +1,5 @@
 #pragma once
+#include "finance/forms/querykit.h"
 #include "finance/goodssales.h"
 
 #include <QDate>
@@ -48,7 +49,7 @@ protected:
 private:
     void showSummary(const QVector<GoodsSalesRow> &rows);
     void showLines(const QVector<SoldLine> &lines);
-    QString rangeText(int tab) const;
+    QueryKit::PeriodBoxes m_summaryPeriod, m_linesPeriod;
     QVector<GoodsSalesRow> m_summary;
     QVector<SoldLine> m_lines;
     RowSetModel *m_summaryModel, *m_linesModel;

@@ -1,4 +1,5 @@
 #include "finance/forms/tyybbform.h"
+#include "finance/forms/querykit.h"
 #include "data/clock.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
@@ -11,7 +12,6 @@
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/refusals.h"
-#include "ui/skin.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -39,43 +39,11 @@ QLabel *label(const QString &text, const QString &name)
     return l;
 }
 
-QLabel *captionBar(const QString &text, const QString &name)
-{
-    QLabel *l = label(text, name);
-    l->setAlignment(Qt::AlignCenter);
-    l->setMinimumHeight(22);
-    KeepOwnColour(l, QColor(kMoneyGreen[0], kMoneyGreen[1], kMoneyGreen[2]));
-    return l;
-}
-
 QRadioButton *radio(const QString &text, const QString &name)
 {
     auto *r = new QRadioButton(text);
     r->setObjectName(name);
     return r;
-}
-
-QPushButton *speedButton(const QString &caption, const QString &name)
-{
-    QPushButton *b = NamedButton(caption, name);
-    b->setFlat(true);
-    return b;
-}
-
-QTableView *grid(const QString &name, RowSetModel *model)
-{
-    auto *g = new QTableView;
-    g->setObjectName(name);
-    SetupGrid(g, true);
-    g->setModel(model);
-    return g;
-}
-
-// a bill number or a time that tells rows apart is never cut
-void widths(QTableView *g, const QList<int> &w, const QList<int> &wholeValues = {})
-{
-    g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    SetColumnWidthsShowing(g, w, wholeValues);
 }
 
 BillStates statesOf(QRadioButton *settled, QRadioButton *onAccount, QRadioButton *free)
@@ -88,21 +56,9 @@ BillStates statesOf(QRadioButton *settled, QRadioButton *onAccount, QRadioButton
         return BillStates::Free;
     return BillStates::All;
 }
-
-template <class F> void onClick(QPushButton *b, QObject *ctx, F f)
-{
-    QObject::connect(b, &QPushButton::clicked, ctx, [f] { RunGuarded(f); });
-}
-template <class F> void onEnter(QLineEdit *e, QObject *ctx, F f)
-{
-    QObject::connect(e, &QLineEdit::returnPressed, ctx, [f] { RunGuarded(f); });
 }
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-}
+using namespace QueryKit;
 
 TyybbForm::TyybbForm()
 {
@@ -129,21 +85,21 @@ QWidget *TyybbForm::dailyPage()
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     Label3 = label(QStringLiteral("起始时间："), QStringLiteral("Label3"));
     Label4 = label(QStringLiteral("终止时间："), QStringLiteral("Label4"));
-    DateEdit1 = new DateField;
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit2 = new DateField;
-    DateEdit2->setObjectName(QStringLiteral("DateEdit2"));
-    MaskEdit1 = MakeTimeField(QStringLiteral("MaskEdit1"));
-    MaskEdit2 = MakeTimeField(QStringLiteral("MaskEdit2"));
+    m_period.create(QStringLiteral("DateEdit1"), QStringLiteral("MaskEdit1"), QStringLiteral("DateEdit2"),
+                    QStringLiteral("MaskEdit2"));
+    DateEdit1 = m_period.fromDate;
+    MaskEdit1 = m_period.fromTime;
+    DateEdit2 = m_period.toDate;
+    MaskEdit2 = m_period.toTime;
     RadioButton1 = radio(QStringLiteral("全部帐单"), QStringLiteral("RadioButton1"));
     RadioButton2 = radio(QStringLiteral("已结帐单"), QStringLiteral("RadioButton2"));
     RadioButton3 = radio(QStringLiteral("挂帐单"), QStringLiteral("RadioButton3"));
     RadioButton4 = radio(QStringLiteral("免费单"), QStringLiteral("RadioButton4"));
-    SpeedButton1 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton1"));
-    SpeedButton2 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton2"));
-    SpeedButton3 = speedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton3"));
-    Panel5 = captionBar(QStringLiteral("日营业数据"), QStringLiteral("Panel5"));
-    DBGrid1 = grid(QStringLiteral("DBGrid1"), m_bills);
+    SpeedButton1 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton2"));
+    SpeedButton3 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton3"));
+    Panel5 = QueryKit::TitleStrip(QStringLiteral("日营业数据"), QStringLiteral("Panel5"));
+    DBGrid1 = ListGrid(QStringLiteral("DBGrid1"), m_bills);
 
     auto *g = new QGridLayout(GroupBox1);
     g->addWidget(Label3, 0, 0);
@@ -167,11 +123,10 @@ QWidget *TyybbForm::dailyPage()
     v->addWidget(Panel5);
     v->addWidget(DBGrid1, 1);
 
-    onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
-    onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
-    onClick(SpeedButton3, this, [this] { reject(); });
-    for (QLineEdit *e : {DateEdit1->lineEdit(), MaskEdit1, DateEdit2->lineEdit(), MaskEdit2})
-        onEnter(e, this, [this] { SpeedButton1Click(); });
+    OnClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    OnClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    OnClick(SpeedButton3, this, [this] { reject(); });
+    m_period.onEnter(this, [this] { SpeedButton1Click(); });
     return page;
 }
 
@@ -190,11 +145,11 @@ QWidget *TyybbForm::monthlyPage()
     RadioButton6 = radio(QStringLiteral("已结帐单"), QStringLiteral("RadioButton6"));
     RadioButton7 = radio(QStringLiteral("挂帐单"), QStringLiteral("RadioButton7"));
     RadioButton8 = radio(QStringLiteral("免费单"), QStringLiteral("RadioButton8"));
-    SpeedButton4 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton4"));
-    SpeedButton5 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton5"));
-    SpeedButton6 = speedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton6"));
-    Panel3 = captionBar(QStringLiteral("营业数据"), QStringLiteral("Panel3"));
-    DBGrid2 = grid(QStringLiteral("DBGrid2"), m_days);
+    SpeedButton4 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton4"));
+    SpeedButton5 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton5"));
+    SpeedButton6 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton6"));
+    Panel3 = QueryKit::TitleStrip(QStringLiteral("营业数据"), QStringLiteral("Panel3"));
+    DBGrid2 = ListGrid(QStringLiteral("DBGrid2"), m_days);
 
     auto *g = new QGridLayout(GroupBox2);
     g->addWidget(Label1, 0, 0);
@@ -216,11 +171,11 @@ QWidget *TyybbForm::monthlyPage()
     v->addWidget(Panel3);
     v->addWidget(DBGrid2, 1);
 
-    onClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
-    onClick(SpeedButton5, this, [this] { SpeedButton5Click(); });
-    onClick(SpeedButton6, this, [this] { reject(); });
+    OnClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
+    OnClick(SpeedButton5, this, [this] { SpeedButton5Click(); });
+    OnClick(SpeedButton6, this, [this] { reject(); });
     for (QLineEdit *e : {DateEdit3->lineEdit(), DateEdit4->lineEdit()})
-        onEnter(e, this, [this] { SpeedButton4Click(); });
+        OnEnter(e, this, [this] { SpeedButton4Click(); });
     return page;
 }
 
@@ -231,10 +186,9 @@ void TyybbForm::PrepareReports()
 {
     WaitCursor wait;
     const QDate today = Clock::today();
-    for (DateField *d : {DateEdit1, DateEdit2, DateEdit3, DateEdit4})
-        d->setDate(today);
-    MaskEdit1->setText(QStringLiteral("00:00:00"));
-    MaskEdit2->setText(QStringLiteral("23:59:59"));
+    m_period.setToday();
+    DateEdit3->setDate(today);
+    DateEdit4->setDate(today);
     RadioButton1->setChecked(true);
     RadioButton5->setChecked(true);
     showBills(QueryDayPeriod(today), BillStates::All);
@@ -247,7 +201,7 @@ void TyybbForm::showBills(const QueryPeriod &period, BillStates states)
     m_bills->setRows(RowSet());
     m_bills->setRows(BillsInState(PaidBills(DB(), period), states));
     m_billPeriod = period;
-    widths(DBGrid1, kBillWidths, {0, 2, 14});
+    LayOutGrid(DBGrid1, kBillWidths, {0, 2, 14});
 }
 
 void TyybbForm::showDays(const QueryPeriod &period, BillStates states)
@@ -255,21 +209,16 @@ void TyybbForm::showDays(const QueryPeriod &period, BillStates states)
     m_days->setRows(RowSet());   // a failed roll-up leaves the grid empty
     m_days->setRows(BuildDailyRevenue(DB(), period, states));
     m_dayPeriod = period;
-    widths(DBGrid2, kDayWidths, {0});
+    LayOutGrid(DBGrid2, kDayWidths, {0});
 }
 
 void TyybbForm::SpeedButton1Click()
 {
-    QueryPeriod period;
-    try {
-        period = QueryPeriodFromTyped(DateEdit1->text(), MaskEdit1->text(), DateEdit2->text(), MaskEdit2->text());
-    } catch (const Refusal &r) {
-        ShowRefusal(r, {{PeriodFromDateField, DateEdit1->lineEdit()}, {PeriodFromTimeField, MaskEdit1},
-                        {PeriodToDateField, DateEdit2->lineEdit()}, {PeriodToTimeField, MaskEdit2}});
+    const auto period = m_period.read();
+    if (!period)
         return;
-    }
     WaitCursor wait;
-    showBills(period, dailyStates());
+    showBills(*period, dailyStates());
 }
 
 void TyybbForm::SpeedButton4Click()

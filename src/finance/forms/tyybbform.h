@@ -5,6 +5,7 @@
 #include "data/period.h"
 #include "data/rowset.h"
 #include "finance/dailyrevenue.h"
+#include "finance/forms/querykit.h"
 
 #include <QDialog>
 
@@ -64,5 +65,6 @@ private:
     void showDays(const QueryPeriod &period, BillStates states);
 
     RowSetModel *m_bills, *m_days;
+    QueryKit::PeriodBoxes m_period;   // the daily tab's four boxes
     QueryPeriod m_billPeriod, m_dayPeriod;
 };

@@ -8,11 +8,10 @@
 #include "ui/application.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
+#include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
-#include "ui/modal.h"
 #include "ui/refusals.h"
-#include "ui/rightcheck.h"
 #include "ui/titlestrip.h"
 
 #include <QCheckBox>
@@ -105,19 +104,13 @@ TcbfxForm::TcbfxForm()
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TcbfxForm::ComboBox1Change));
     connect(CheckBox1, &QCheckBox::clicked, this, guarded(&TcbfxForm::CheckBox1Click));
     // Enter in the name box applies the name to the result, as a category change does
-    connect(Edit1, &QLineEdit::returnPressed, this, guarded(&TcbfxForm::ComboBox1Change));
+    RunOnEnter(Edit1, guarded(&TcbfxForm::ComboBox1Change));
     // Enter in a range box runs the analysis
     for (QLineEdit *e : {DateEdit1->lineEdit(), DateEdit2->lineEdit(), MaskEdit1, MaskEdit2})
-        connect(e, &QLineEdit::returnPressed, this, guarded(&TcbfxForm::BitBtn1Click));
+        RunOnEnter(e, guarded(&TcbfxForm::BitBtn1Click));
 }
 
-void TcbfxForm::OpenFromHub()
-{
-    CheckRight(QStringLiteral("成本分析"));
-    TcbfxForm *w = Forms::get<TcbfxForm>();
-    w->Prepare(Clock::today());
-    ShowModal(w);
-}
+void TcbfxForm::PrepareWindow() { Prepare(Clock::today()); }
 
 void TcbfxForm::Prepare(const QDate &today)
 {
@@ -136,10 +129,10 @@ void TcbfxForm::Prepare(const QDate &today)
     CheckBox1->setChecked(false);
     ClearCostAnalysis(DB());
     m_result.clear();
-    show({});
+    showRows({});
 }
 
-void TcbfxForm::show(const QVector<CostAnalysisRow> &rows)
+void TcbfxForm::showRows(const QVector<CostAnalysisRow> &rows)
 {
     m_shown = rows;
     m_model->setRows(CostRowSet(m_shown));
@@ -163,14 +156,14 @@ void TcbfxForm::BitBtn1Click()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     m_result.clear();
-    show({});
+    showRows({});
     m_result = RunCostAnalysis(DB(), period);
     ComboBox1Change();
 }
 
 void TcbfxForm::ComboBox1Change()
 {
-    show(FilterCostRows(m_result, ComboBox1->currentText(), Edit1->text(), CheckBox1->isChecked()));
+    showRows(FilterCostRows(m_result, ComboBox1->currentText(), Edit1->text(), CheckBox1->isChecked()));
 }
 
 void TcbfxForm::CheckBox1Click()
@@ -187,6 +180,6 @@ void TcbfxForm::BitBtn3Click()
 void TcbfxForm::done(int r)
 {
     m_result.clear();
-    show({});
+    showRows({});
     QDialog::done(r);
 }

@@ -20,8 +20,8 @@ class TcbfxForm : public QDialog {
 public:
     TcbfxForm();
 
-    // The goods hub's "成本分析": the right, Prepare, the modal show.
-    static void OpenFromHub();
+    // What the goods hub's "成本分析" prepares after its right: Prepare for today.
+    void PrepareWindow();
     // Categories refilled, the range today from "00:00:00" to "23:59:59", the
     // name emptied, the box unticked, the work table emptied and the list empty.
     void Prepare(const QDate &today);
@@ -46,7 +46,7 @@ protected:
     void done(int r) override;   // FormClose
 
 private:
-    void show(const QVector<CostAnalysisRow> &rows);
+    void showRows(const QVector<CostAnalysisRow> &rows);
     QVector<CostAnalysisRow> m_result, m_shown;
     RowSetModel *m_model;
 };

@@ -9,11 +9,10 @@
 #include "ui/application.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
+#include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
-#include "ui/modal.h"
 #include "ui/refusals.h"
-#include "ui/rightcheck.h"
 #include "ui/titlestrip.h"
 
 #include <QComboBox>
@@ -26,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 
 VARNEL_REGISTER_FORM(TdqkccxForm);
 
@@ -144,22 +144,19 @@ TdqkccxForm::TdqkccxForm()
     connect(BitBtn3, &QPushButton::clicked, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn3Click)));
     connect(ComboBox1, &QComboBox::activated, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
     connect(ComboBox2, &QComboBox::activated, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
-    connect(Edit1, &QLineEdit::returnPressed, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
+    // Enter in any box of the range or the name queries
+    for (QLineEdit *e : {Edit1, DateEdit1->lineEdit(), MaskEdit1, DateEdit2->lineEdit(), MaskEdit2})
+        RunOnEnter(e, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
     const auto rowClicked = [this](const QModelIndex &i) { RunGuarded([this, i] { DBGrid1CellClick(i.row()); }); };
     connect(DBGrid1, &QTableView::clicked, this, rowClicked);
     connect(DBGrid1, &QTableView::activated, this, rowClicked);
 }
 
-void TdqkccxForm::OpenFromHub()
+void TdqkccxForm::PrepareWindow()
 {
-    CheckRight(QStringLiteral("库存查询"));
-    TdqkccxForm *w = Forms::get<TdqkccxForm>();
-    {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        w->Prepare(Clock::today());
-    }
-    ShowModal(w);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    Prepare(Clock::today());
 }
 
 void TdqkccxForm::Prepare(const QDate &today)

@@ -19,8 +19,9 @@ class TdqkccxForm : public QDialog {
 public:
     TdqkccxForm();
 
-    // The goods hub's "库存查询": the right, Prepare, the modal show.
-    static void OpenFromHub();
+    // What the goods hub's "库存查询" prepares after its right: Prepare for
+    // today under the wait cursor, restored before the window is shown.
+    void PrepareWindow();
     // The lists refilled on their first entries, the range today from
     // "00:00:00" to "23:59:59", the all-warehouse stock read and the strip
     // filled for its first item.

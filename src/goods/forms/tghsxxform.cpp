@@ -85,7 +85,7 @@ TghsxxForm::TghsxxForm()
 
 void TghsxxForm::showSuppliers(const QString &selectNo)
 {
-    FillGoodsGrid(DBGrid1, supplierModel, Suppliers::Filter(Suppliers::List(DB()), Edit1->text()), kSupplierWidths);
+    FillGoodsGrid(DBGrid1, supplierModel, Suppliers::Filter(Suppliers::List(DB()), FSearch), kSupplierWidths);
     const RowSet &rows = supplierModel->rows();
     for (int i = 0; i < rows.size(); ++i)
         if (!selectNo.isEmpty() && rows.text(i, QStringLiteral("单位编号")) == selectNo)
@@ -107,6 +107,7 @@ void TghsxxForm::showCurrentHistory()
 void TghsxxForm::PrepareWindow()
 {
     Edit1->clear();
+    FSearch.clear();
     showSuppliers();
     showCurrentHistory();
 }
@@ -158,6 +159,7 @@ void TghsxxForm::SpeedButton3Click()
 
 void TghsxxForm::BitBtn1Click()
 {
+    FSearch = Edit1->text();
     showSuppliers();
     showCurrentHistory();
 }
@@ -172,6 +174,7 @@ void TghsxxForm::BitBtn3Click()
 void TghsxxForm::done(int r)
 {
     Edit1->clear();
+    FSearch.clear();
     supplierModel->setRows({});
     historyModel->setRows({});
     QDialog::done(r);

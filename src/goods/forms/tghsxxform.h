@@ -45,6 +45,9 @@ protected:
 
 private:
     void showSuppliers(const QString &selectNo = {});
+    // the search text of the last "查询": the list keeps it when it is read
+    // again, whatever has been typed since
+    QString FSearch;
     void showHistory(const QString &supplierName);
     void showCurrentHistory();
 };

@@ -7,10 +7,9 @@
 #include "settings/goods.h"
 #include "ui/application.h"
 #include "ui/dialogkit.h"
+#include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
-#include "ui/modal.h"
-#include "ui/rightcheck.h"
 #include "ui/titlestrip.h"
 
 #include <QCheckBox>
@@ -105,15 +104,7 @@ TkcbjForm::TkcbjForm()
     connect(BitBtn3, &QPushButton::clicked, this, guarded(&TkcbjForm::BitBtn3Click));
     connect(CheckBox1, &QCheckBox::clicked, this, guarded(&TkcbjForm::CheckBox1Click));
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TkcbjForm::BitBtn1Click));
-    connect(Edit1, &QLineEdit::returnPressed, this, guarded(&TkcbjForm::BitBtn1Click));
-}
-
-void TkcbjForm::OpenFromHub()
-{
-    CheckRight(QStringLiteral("库存报警"));
-    TkcbjForm *w = Forms::get<TkcbjForm>();
-    w->Prepare();
-    ShowModal(w);
+    RunOnEnter(Edit1, guarded(&TkcbjForm::BitBtn1Click));
 }
 
 void TkcbjForm::Prepare()
@@ -128,12 +119,12 @@ void TkcbjForm::Prepare()
     Edit1->clear();
     CheckBox1->setChecked(false);
     read();
-    show(m_read);
+    showRows(m_read);
 }
 
 void TkcbjForm::read() { m_read = StockAlertLines(DB(), CheckBox1->isChecked()); }
 
-void TkcbjForm::show(const QVector<StockLine> &lines)
+void TkcbjForm::showRows(const QVector<StockLine> &lines)
 {
     m_shown = lines;
     m_model->setRows(StockLineRows(m_shown));
@@ -143,13 +134,13 @@ void TkcbjForm::show(const QVector<StockLine> &lines)
         DBGrid1->selectRow(0);
 }
 
-void TkcbjForm::BitBtn1Click() { show(FilterStockLines(m_read, ComboBox1->currentText(), Edit1->text())); }
+void TkcbjForm::BitBtn1Click() { showRows(FilterStockLines(m_read, ComboBox1->currentText(), Edit1->text())); }
 
 void TkcbjForm::CheckBox1Click()
 {
     Edit1->clear();
     read();
-    show(FilterStockLines(m_read, ComboBox1->currentText(), {}));
+    showRows(FilterStockLines(m_read, ComboBox1->currentText(), {}));
 }
 
 void TkcbjForm::BitBtn3Click() { ShowPreview(TkcbjreportForm::layout(StockLineRows(m_shown))); }
@@ -157,6 +148,6 @@ void TkcbjForm::BitBtn3Click() { ShowPreview(TkcbjreportForm::layout(StockLineRo
 void TkcbjForm::done(int r)
 {
     m_read.clear();
-    show({});
+    showRows({});
     QDialog::done(r);
 }

@@ -18,8 +18,6 @@ class TkcbjForm : public QDialog {
 public:
     TkcbjForm();
 
-    // The goods hub's "库存报警": the right, Prepare, the modal show.
-    static void OpenFromHub();
     // Categories refilled, first entry, name emptied, box unticked, every
     // stock-tracked item read.
     void Prepare();
@@ -44,7 +42,7 @@ protected:
 
 private:
     void read();
-    void show(const QVector<StockLine> &lines);
+    void showRows(const QVector<StockLine> &lines);
     QVector<StockLine> m_read, m_shown;
     RowSetModel *m_model;
 };

@@ -1,6 +1,14 @@
 #include "goods/forms/tspglform.h"
+#include "goods/forms/tbsbyform.h"
+#include "goods/forms/tcbfxform.h"
+#include "goods/forms/tcgjhform.h"
+#include "goods/forms/tcgthform.h"
 #include "goods/forms/tckszform.h"
+#include "goods/forms/tdjcxform.h"
+#include "goods/forms/tdqkccxform.h"
 #include "goods/forms/tghsxxform.h"
+#include "goods/forms/tkcbjform.h"
+#include "goods/forms/tkcdbform.h"
 #include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -131,14 +139,32 @@ void TspglForm::SpeedButton3Click() { guarded(SpeedButton3->text(), [this] { ope
 
 // ---- the windows of the buttons; those not built yet open nothing
 
-void TspglForm::openPurchaseWindow() {}
-void TspglForm::openReturnWindow() {}
-void TspglForm::openTransferWindow() {}
-void TspglForm::openLossGainWindow() {}
-void TspglForm::openDocumentQuery() {}
-void TspglForm::openStockQuery() {}
-void TspglForm::openCostAnalysis() {}
-void TspglForm::openStockAlert() {}
+void TspglForm::openPurchaseWindow() { PrepareAndShow(Forms::get<TcgjhForm>()); }
+void TspglForm::openReturnWindow() { PrepareAndShow(Forms::get<TcgthForm>()); }
+void TspglForm::openTransferWindow() { PrepareAndShow(Forms::get<TkcdbForm>()); }
+void TspglForm::openLossGainWindow() { PrepareAndShow(Forms::get<TbsbyForm>()); }
+void TspglForm::openDocumentQuery() { Forms::get<TdjcxForm>()->OpenQuery(); }
+
+void TspglForm::openStockQuery()
+{
+    TdqkccxForm *w = Forms::get<TdqkccxForm>();
+    w->PrepareWindow();
+    ShowModal(w);
+}
+
+void TspglForm::openCostAnalysis()
+{
+    TcbfxForm *w = Forms::get<TcbfxForm>();
+    w->PrepareWindow();
+    ShowModal(w);
+}
+
+void TspglForm::openStockAlert()
+{
+    TkcbjForm *w = Forms::get<TkcbjForm>();
+    w->Prepare();
+    ShowModal(w);
+}
 
 void TspglForm::openSuppliers()
 {

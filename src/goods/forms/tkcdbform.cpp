@@ -1,0 +1,82 @@
+#include "goods/forms/tkcdbform.h"
+#include "app/login.h"
+#include "data/session.h"
+#include "data/thalvexdm.h"
+#include "goods/warehouses.h"
+#include "ui/datefield.h"
+#include "ui/formregistry.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+VARNEL_REGISTER_FORM(TkcdbForm);
+
+namespace {
+QString s(const char *utf8) { return QString::fromUtf8(utf8); }
+}
+
+TkcdbForm::TkcdbForm()
+    : StockDocForm(s("库存调拨"), {s("添加调拨商品"), s("修改调拨商品"), s("删除调拨商品"), s("打印调拨单据")})
+{
+    setObjectName(QStringLiteral("kcdbForm"));
+    ComboBox1 = pickList(QStringLiteral("ComboBox1"));
+    ComboBox2 = pickList(QStringLiteral("ComboBox2"));
+    ComboBox3 = pickList(QStringLiteral("ComboBox3"));
+    auto *header = new QGridLayout;
+    header->addWidget(new QLabel(s("调入仓库：")), 0, 0);
+    header->addWidget(ComboBox1, 0, 1);
+    header->addWidget(new QLabel(s("调出仓库：")), 0, 2);
+    header->addWidget(ComboBox2, 0, 3);
+    header->addWidget(new QLabel(s("填单日期：")), 0, 4);
+    header->addWidget(DateEdit1, 0, 5);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(new QLabel(s("经手员工：")));
+    foot->addWidget(ComboBox3);
+    foot->addStretch(1);
+    layOut(header, foot);
+    setTabOrder(ComboBox1, ComboBox2);
+    setTabOrder(ComboBox2, DateEdit1->lineEdit());
+    setTabOrder(DateEdit1->lineEdit(), BitBtn1);
+    setTabOrder(BitBtn4, DBGrid1);
+    setTabOrder(DBGrid1, ComboBox3);
+    setTabOrder(ComboBox3, Edit2);
+    setTabOrder(Edit2, BitBtn5);
+}
+
+StockDocumentRequest TkcdbForm::request() const
+{
+    StockDocumentRequest r;
+    r.kind = DocumentKind::Transfer;
+    r.bizDate = DateEdit1->text();
+    r.warehouse = ComboBox1->currentText().trimmed();
+    r.source = ComboBox2->currentText().trimmed();
+    r.handledBy = ComboBox3->currentText().trimmed();
+    r.remark = Edit2->text().trimmed();
+    return r;
+}
+
+void TkcdbForm::fillNew()
+{
+    const QStringList warehouses = Warehouses::Names(DB());
+    fillList(ComboBox1, warehouses, QString());   // the destination is chosen by the operator
+    ComboBox1->setCurrentIndex(-1);
+    fillList(ComboBox2, warehouses, warehouses.value(0));
+    fillList(ComboBox3, OperatorNames(DB()), Session::operatorName());
+}
+
+void TkcdbForm::fillStored(const StockDocumentHeader &h)
+{
+    // the document's own warehouses stand in its remark
+    fillNew();
+    fillList(ComboBox3, OperatorNames(DB()), h.handledBy);
+}
+
+QString TkcdbForm::pickCaption() const { return s("调拨"); }
+QString TkcdbForm::pickListCaption() const { return s("库存调拨清单"); }
+QString TkcdbForm::printedTitle() const { return s("库存调拨单据"); }
+QWidget *TkcdbForm::destinationBox() const { return ComboBox1; }

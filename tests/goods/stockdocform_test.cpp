@@ -1,0 +1,289 @@
+// The entry windows of the four kinds as the operator uses them: the total
+// and the amount paid following every line change, the line dialog's typing
+// and its refusals, the picker left without saving, Escape, the transfer's
+// missing destination, the loss-and-overage kind chosen at the save, and the
+// return's receivable.
+#include "data/rowsetmodel.h"
+#include "fixture.h"
+#include "goods/forms/tbsbyform.h"
+#include "goods/forms/tcgjhform.h"
+#include "goods/forms/tcgjhxgspform.h"
+#include "goods/forms/tcgjhzjspform.h"
+#include "goods/forms/tcgthform.h"
+#include "goods/forms/tkcdbform.h"
+#include "goods/forms/tspglform.h"
+#include "goods/stock.h"
+#include "goods/stockdocs.h"
+#include "goods/suppliers.h"
+#include "goods/warehouses.h"
+#include "goodswindows.h"
+#include "ui/commands.h"
+#include "ui/datefield.h"
+#include "ui/formregistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+class EntryWindowTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        TestStockDocs::AddItem(db(), S("201"), S("矿泉水"), "10");
+        TestStockDocs::AddItem(db(), S("105"), S("运动饮料"), "5.5");
+        Warehouses::Save(db(), true, S("001"), S("二号库"));
+        picker = Forms::get<TcgjhzjspForm>();
+        line = Forms::get<TcgjhxgspForm>();
+    }
+    // picks the goods with the code at its offered cost, quantity 1
+    void pick(const char *code)
+    {
+        TypeInto(picker->Edit1, code);
+        ASSERT_EQ(picker->GoodsShown().size(), 1) << code;
+        scripts.on(line, [this] { line->BitBtn1->click(); });
+        picker->BitBtn1->click();
+    }
+    // the add button of the window with the picks, then "保存"
+    void add(StockDocForm *w, std::vector<const char *> codes, const char *button = nullptr, const char *list = nullptr)
+    {
+        scripts.on(picker, [=, this] {
+            if (button) {
+                EXPECT_EQ(picker->BitBtn1->text(), S(button));
+            }
+            if (list) {
+                EXPECT_EQ(picker->Panel4->text(), S(list));
+            }
+            for (const char *c : codes)
+                pick(c);
+            picker->BitBtn2->click();
+        });
+        w->BitBtn1->click();
+    }
+    // the window opened from its button of the goods hub
+    void run(StockDocForm *w, std::function<void()> script)
+    {
+        TspglForm *hub = Forms::get<TspglForm>();
+        QPushButton *button = dynamic_cast<TcgjhForm *>(w) ? hub->BitBtn1
+            : dynamic_cast<TcgthForm *>(w)                 ? hub->BitBtn2
+            : dynamic_cast<TkcdbForm *>(w)                 ? hub->BitBtn3
+                                                           : hub->BitBtn4;
+        scripts.on(hub, [button] { button->click(); });
+        scripts.on(w, std::move(script));
+        ASSERT_TRUE(Commands::run(S("商品管理")));
+        EXPECT_TRUE(scripts.allRun());
+    }
+
+    ModalScripts scripts;
+    TcgjhzjspForm *picker = nullptr;
+    TcgjhxgspForm *line = nullptr;
+};
+}
+
+TEST_F(EntryWindowTest, ThePurchaseTotalAndPaidAmountFollowEveryLineChange)
+{
+    TcgjhForm *w = Forms::get<TcgjhForm>();
+    run(w, [&] {
+        add(w, {"201", "105"});
+        EXPECT_EQ(w->CurrencyEdit1->text(), S("15.50"));
+        EXPECT_EQ(w->CurrencyEdit2->text(), S("15.50"));
+        TypeInto(w->CurrencyEdit2, "10");
+
+        // the picker left with 取消 after a pick adds nothing
+        scripts.on(picker, [&] {
+            pick("201");
+            EXPECT_EQ(picker->PicksShown().size(), 1u);
+            QTest::keyClick(picker, Qt::Key_Escape);
+        });
+        w->BitBtn1->click();
+        EXPECT_EQ(w->DraftShown().size(), 2u);
+        EXPECT_EQ(w->CurrencyEdit2->text(), S("10"));
+
+        // the line dialog from a double click: 10.00 to 12.50
+        scripts.on(line, [&] {
+            EXPECT_EQ(line->Label4->text(), S("矿泉水"));
+            EXPECT_EQ(line->CurrencyEdit1->text(), S("10"));
+            EXPECT_EQ(line->Edit1->text(), S("1"));
+            // Enter moves from the unit cost to the quantity
+            TypeInto(line->CurrencyEdit1, "2.5");
+            QTest::keyClick(line->CurrencyEdit1, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), line->Edit1);
+            // only digits, "." and "-" are typed into the quantity
+            line->Edit1->clear();
+            QTest::keyClicks(line->Edit1, "5x/");
+            EXPECT_EQ(line->Edit1->text(), S("5"));
+            line->BitBtn1->click();
+        });
+        w->DBGrid1->setCurrentIndex(w->DBGrid1Model->index(0, 0));
+        emit w->DBGrid1->doubleClicked(w->DBGrid1Model->index(0, 0));
+        EXPECT_EQ(w->DraftShown()[0].line.amount.toString(), S("12.50"));
+        EXPECT_EQ(w->CurrencyEdit1->text(), S("18.00"));
+        EXPECT_EQ(w->CurrencyEdit2->text(), S("18.00"));
+
+        // a quantity that is no number is refused and nothing changes; an empty one is 1
+        scripts.on(line, [&] {
+            for (const char *bad : {"-", "1.2.3", "1-2"}) {
+                line->Edit1->setText(S(bad));
+                line->BitBtn1->click();
+                EXPECT_EQ(prompts.last(), S("'%1'不是有效的数值！").arg(S(bad)));
+                EXPECT_NE(line->result(), int(QDialog::Accepted));
+            }
+            line->Edit1->clear();
+            line->BitBtn1->click();
+            EXPECT_EQ(line->result(), int(QDialog::Accepted));
+        });
+        w->BitBtn2->click();
+        EXPECT_EQ(w->DraftShown()[0].line.quantity, Quantity(1));
+        EXPECT_EQ(w->CurrencyEdit1->text(), S("8.00"));
+
+        // delete: 取消 keeps the line, 确定 deletes it and the paid amount follows the total
+        TypeInto(w->CurrencyEdit2, "3");
+        prompts.answers = {false, true};
+        w->BitBtn3->click();
+        EXPECT_EQ(w->DraftShown().size(), 2u);
+        w->BitBtn3->click();
+        EXPECT_EQ(prompts.questions, (std::vector<QString>{S("确定删除本记录吗？"), S("确定删除本记录吗？")}));
+        EXPECT_EQ(prompts.messages.back().title, S("删除"));
+        EXPECT_EQ(w->DraftShown().size(), 1u);
+        EXPECT_EQ(w->CurrencyEdit1->text(), S("5.50"));
+        EXPECT_EQ(w->CurrencyEdit2->text(), S("5.50"));
+
+        // the supplier list: opened from the box, 取消 keeps the supplier
+        QTest::mouseClick(w->Edit1, Qt::LeftButton);
+        EXPECT_TRUE(w->IsSupplierListShown());
+        EXPECT_EQ(w->SuppliersShown().text(0, S("单位名称")), S("普通供货商"));
+        w->BitBtn8->click();
+        EXPECT_FALSE(w->IsSupplierListShown());
+        EXPECT_EQ(w->Edit1->text(), S("普通供货商"));
+        // Escape closes the list and leaves the window open
+        w->SpeedButton1->click();
+        QTest::keyClick(w->DBGrid2, Qt::Key_Escape);
+        EXPECT_FALSE(w->IsSupplierListShown());
+        EXPECT_TRUE(w->isVisible());
+        // Escape closes without storing anything
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(count(S("单据汇总")), 0);
+    EXPECT_EQ(count(S("进货单号")), 0);
+    // prepared again: an empty draft and the same number
+    run(w, [&] {
+        EXPECT_TRUE(w->DraftShown().empty());
+        EXPECT_EQ(w->Label3->text(), S("JH202612210001"));
+        EXPECT_EQ(w->CurrencyEdit1->text(), S("0.00"));
+        // an empty draft is refused
+        w->BitBtn5->click();
+        EXPECT_EQ(prompts.last(), S("货单内容不能为空！"));
+        EXPECT_NE(w->result(), int(QDialog::Accepted));
+    });
+}
+
+TEST_F(EntryWindowTest, ATransferNeedsItsDestination)
+{
+    TkcdbForm *w = Forms::get<TkcdbForm>();
+    run(w, [&] {
+        EXPECT_EQ(w->Label3->text(), S("DB202612210001"));
+        EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
+        EXPECT_EQ(w->ComboBox2->currentText(), S("主仓库"));
+        add(w, {"201"}, "调拨", "库存调拨清单");
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        w->BitBtn5->click();
+        EXPECT_EQ(prompts.last(), S("调入仓库不能为空！"));
+        EXPECT_EQ(QApplication::focusWidget(), w->ComboBox1);
+        // editing a transfer line changes the line only
+        scripts.on(line, [&] {
+            line->Edit1->setText(S("4"));
+            line->BitBtn1->click();
+        });
+        w->BitBtn2->click();
+        w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(S("二号库")));
+        prompts.answers = {true};
+        w->BitBtn5->click();
+        EXPECT_EQ(prompts.questions.back(), S("确定保存调拨单吗？"));
+        EXPECT_EQ(w->result(), int(QDialog::Accepted));
+        Shot(w, S("tkcdbform"));
+    });
+    const auto doc = ReadStockDocument(db(), S("DB202612210001"));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->remark, S(";从主仓库调入二号库"));
+    EXPECT_EQ(WarehouseStock(db(), S("201"), S("二号库")), Quantity(4));
+    EXPECT_EQ(WarehouseStock(db(), S("201"), S("主仓库")), Quantity(-4));
+}
+
+TEST_F(EntryWindowTest, TheLossOrOverageIsTheKindChosenAtTheSave)
+{
+    TbsbyForm *w = Forms::get<TbsbyForm>();
+    run(w, [&] {
+        EXPECT_EQ(w->Label1->text(), S("商品报损"));
+        EXPECT_EQ(w->ComboBox1->currentText(), S("报损"));
+        EXPECT_EQ(w->Label3->text(), S("SY202612210001"));
+        add(w, {"201"}, "报损", "商品报损清单");
+        w->ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(w->Label1->text(), S("商品报溢"));
+        add(w, {"105"}, "报溢", "商品报溢清单");
+        EXPECT_EQ(w->DraftShown().size(), 2u);
+        w->ComboBox2->setCurrentIndex(w->ComboBox2->findText(S("二号库")));
+        // a document date that names no day is refused on its box before the question
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        w->DateEdit1->lineEdit()->setText(S("2026-02-30"));
+        w->BitBtn5->click();
+        EXPECT_EQ(prompts.last(), S("'2026-02-30' 不是有效的日期！"));
+        EXPECT_TRUE(prompts.questions.empty());
+        EXPECT_EQ(QApplication::focusWidget(), w->DateEdit1->lineEdit());
+        w->DateEdit1->lineEdit()->setText(S("2026-12-20"));
+        prompts.answers = {true};
+        w->BitBtn5->click();
+        EXPECT_EQ(prompts.questions.back(), S("确定保存损溢单吗？"));
+        Shot(w, S("tbsbyform"));
+    });
+    const auto doc = ReadStockDocument(db(), S("SY202612210001"));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->kind, S("报溢"));
+    EXPECT_EQ(doc->bizDate, S("2026-12-20"));
+    EXPECT_EQ(one(S("select count(*) from [单据明细] where [单据类型]='报溢'")).toInt(), 2);
+    EXPECT_EQ(WarehouseStock(db(), S("105"), S("二号库")), Quantity(1));
+}
+
+TEST_F(EntryWindowTest, AReturnCarriesItsReceivableAndTheAmountReceivedNow)
+{
+    TcgthForm *w = Forms::get<TcgthForm>();
+    run(w, [&] {
+        EXPECT_EQ(w->Label1->text(), S("采购退货"));
+        EXPECT_EQ(w->Label3->text(), S("TH202612210001"));
+        EXPECT_EQ(w->BitBtn1->text(), S("添加退货商品"));
+        add(w, {"201", "201"}, "退货", "商品退货清单");
+        EXPECT_EQ(w->CurrencyEdit1->text(), S("20.00"));
+        TypeInto(w->CurrencyEdit2, "5");
+        // the supplier chosen from the list by a double click, or Enter on its row
+        Suppliers::Save(db(), true, {S("001"), S("甲公司"), {}, {}, {}, {}});
+        w->SpeedButton1->click();
+        ASSERT_TRUE(w->IsSupplierListShown());
+        emit w->DBGrid2->doubleClicked(w->DBGrid2Model->index(0, 0));
+        EXPECT_FALSE(w->IsSupplierListShown());
+        w->SpeedButton1->click();
+        Shot(w, S("tcgthform_suppliers"));
+        w->DBGrid2->setFocus();
+        QTest::keyClick(w->DBGrid2, Qt::Key_Down);
+        QTest::keyClick(w->DBGrid2, Qt::Key_Return);
+        EXPECT_FALSE(w->IsSupplierListShown());
+        EXPECT_EQ(w->Edit1->text(), S("甲公司"));
+        prompts.answers = {true};
+        w->BitBtn5->click();
+        EXPECT_EQ(prompts.questions.back(), S("确定保存退货单吗？"));
+    });
+    const auto doc = ReadStockDocument(db(), S("TH202612210001"));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->supplier, S("甲公司"));
+    EXPECT_EQ(doc->receivable.toString(), S("20.00"));
+    EXPECT_EQ(doc->received.toString(), S("5.00"));
+    EXPECT_EQ(doc->payable, Money());
+    EXPECT_EQ(WarehouseStock(db(), S("201"), S("主仓库")), Quantity(-2));
+}
