@@ -45,6 +45,8 @@ qint64 TakeCountCardUses(Database &db, const QString &memberNo)
     qint64 total = 0;
     for (const CountCardUse &u : TickedCountCardUses(db)) {
         const qint64 left = CountUsesLeft(db, no, u.itemCode);
+        if (left < u.uses)   // spent elsewhere since the lines were confirmed
+            throw Refusal(kCountCardShort, MsgIcon::Exclamation);
         db.exec(S("update [会员计次信息] set [当前可用次数]=:n where rowid=(select rowid from [会员计次信息] "
                   "where [会员编号]=:hy and [项目编号]=:xm order by rowid limit 1)"),
                 {{S("n"), left - u.uses}, {S("hy"), no}, {S("xm"), u.itemCode}});

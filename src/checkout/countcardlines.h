@@ -32,5 +32,7 @@ Money ConfirmCountCardLines(Database &db, const QString &memberNo);
 
 // A booking step (inside the caller's transaction): takes the ticked lines'
 // uses from the member's items and their sum from the card's total of uses
-// (会员信息.储值卡余额). Returns the uses taken.
+// (会员信息.储值卡余额). The uses left are read again here: an item short of
+// them now throws Refusal(kCountCardShort) and the caller's booking rolls
+// back. Returns the uses taken.
 qint64 TakeCountCardUses(Database &db, const QString &memberNo);

@@ -298,3 +298,80 @@ TEST_F(CombinedWindowTest, TheOnAccountWindowListsPrintsAndSettlesABill)
     EXPECT_NE(w->shownBills().text(0, S("帐单号")), billNo);
     w->hide();
 }
+
+TEST_F(CombinedWindowTest, AStoredValueCardPaysItsPartAndAShortCardAsksForTheRecharge)
+{
+    member(S("V1"), S("储值卡"), Y("50"));
+    const PreparedCheckout p = open(bill(S("A1"), "0", "100", {}, S("V1")));
+    ASSERT_EQ(p.payment, PaymentMode::StoredValue);
+    cashier->Prepare(p);
+    drive({{S("TlhjzForm"), [&](QDialog *d) {
+                EXPECT_TRUE(combined->CheckBox4->isEnabled());
+                combined->CheckBox4->click();
+                EXPECT_EQ(combined->CurrencyEdit5->text(), S("100.00"));
+                // more than the card holds: the recharge is offered, nothing booked
+                prompts.answers = {true, false};
+                combined->BitBtn3->click();
+                EXPECT_EQ(prompts.questions.back(), S("储值卡余额不足，不能结帐，要充值吗？"));
+                EXPECT_TRUE(d->isVisible());
+                type(combined->CurrencyEdit5, "50");
+                combined->CheckBox1->click();
+                EXPECT_EQ(combined->CurrencyEdit2->text(), S("50.00"));
+                combined->CheckBox6->setChecked(false);   // no receipt
+                prompts.answers = {true};
+                combined->BitBtn3->click();
+                EXPECT_FALSE(d->isVisible());
+            }}});
+    cashier->BitBtn2->click();
+    const CheckoutBillRow b = ReadCheckoutBill(db(), S("ZD202612210001")).value();
+    EXPECT_EQ(b.storedValue, Y("50"));
+    EXPECT_EQ(b.cash, Y("50"));
+    EXPECT_EQ(b.payMethod, S("联合"));
+    EXPECT_EQ(balance(S("V1")), Money());
+    EXPECT_TRUE(TZembPreview::openPreviews().isEmpty());
+    combined->CheckBox6->setChecked(true);
+}
+
+TEST_F(CombinedWindowTest, ACountCardMembersBillOnAccountGoesThroughTheCountCardLines)
+{
+    countMember(S("K1"), {S("101")}, 2);
+    for (const char *court : {"A1", "A2"}) {
+        CheckedOutBills::Checkout c = bill(S(court), "0", "80", {{S("101"), S("项目101"), Y("10"), 1}}, S("K1"));
+        c.state = CheckoutState::OnAccount;
+        CheckedOutBills::Book(db(), c);
+    }
+    auto *w = Forms::get<TgzdjzForm>();
+    w->Prepare(S("已挂帐单结帐"));
+    ASSERT_EQ(w->shownBills().size(), 2);
+
+    // the lines cancelled: the cashier window in settle mode instead
+    drive({{S("TjcjzdForm"), [&](QDialog *) { QTest::keyClick(lines->DBGrid1, Qt::Key_Escape); }},
+           {S("TsyjzForm"), [&](QDialog *) { EXPECT_EQ(cashier->windowTitle(), S("挂帐单结帐")); }}});
+    w->DBGrid1->selectRow(0);
+    w->SpeedButton2->click();
+    EXPECT_EQ(shown, (QStringList{S("TjcjzdForm"), S("TsyjzForm")}));
+    EXPECT_EQ(w->shownBills().size(), 2);
+
+    // confirmed: the combined payment settles the bill; the cashier is not shown
+    shown.clear();
+    const QString billNo = w->shownBills().text(0, S("帐单号"));
+    drive({{S("TjcjzdForm"), [&](QDialog *) { lines->BitBtn1->click(); }},
+           {S("TlhjzForm"), [&](QDialog *) {
+                EXPECT_EQ(combined->CurrencyEdit1->text(), S("90.00"));
+                EXPECT_EQ(combined->CurrencyEdit7->text(), S("10.00"));
+                EXPECT_TRUE(combined->FSettleOnAccount);
+                combined->CheckBox2->click();   // the rest in vouchers
+                prompts.answers = {true};
+                combined->BitBtn3->click();
+            }}});
+    w->DBGrid1DblClick();
+    EXPECT_EQ(shown, (QStringList{S("TjcjzdForm"), S("TlhjzForm")}));
+    const CheckoutBillRow b = ReadCheckoutBill(db(), billNo).value();
+    EXPECT_EQ(b.settlementState, S("已结帐"));
+    EXPECT_EQ(b.payMethod, S("代金券"));
+    EXPECT_EQ(b.voucher, Y("80"));
+    EXPECT_EQ(b.countCard, Y("10"));
+    EXPECT_EQ(usesLeft(S("K1"), S("101")), 1);
+    ASSERT_EQ(w->shownBills().size(), 1);
+    EXPECT_NE(w->shownBills().text(0, S("帐单号")), billNo);
+}

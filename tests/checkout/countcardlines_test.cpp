@@ -158,6 +158,20 @@ TEST_F(CountCardLinesTest, AFailureAtTheLastStatementLeavesUsesAndBalanceAsTheyW
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(usesLeft(S("K1"), S("101")), 5);
     db().exec(S("drop trigger fail"));
+
+    // uses spent elsewhere after the confirmation: read again inside the booking, refused
+    db().exec(S("update [会员计次信息] set [当前可用次数]=1 where [会员编号]='K1'"));
+    const QString spent = snapshot();
+    try {
+        BookCombinedPayment(db(), p, t, {});
+        ADD_FAILURE() << "booked more uses than are left";
+    } catch (const Refusal &r) {
+        EXPECT_EQ(r.text, kCountCardShort);
+    }
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(snapshot(), spent);
+    db().exec(S("update [会员计次信息] set [当前可用次数]=5 where [会员编号]='K1'"));
+
     EXPECT_TRUE(BookCombinedPayment(db(), p, t, {}).booked);
     EXPECT_EQ(usesLeft(S("K1"), S("101")), 3);
 }

@@ -81,7 +81,7 @@ TgzdjzForm::TgzdjzForm()
 
     connect(DBGrid1, &QTableView::clicked, this, &TgzdjzForm::DBGrid1CellClick);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TgzdjzForm::DBGrid1CellClick);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TgzdjzForm::SpeedButton2Click);
+    connect(DBGrid1, &QTableView::doubleClicked, this, &TgzdjzForm::DBGrid1DblClick);
     connect(Edit1, &QLineEdit::returnPressed, this, &TgzdjzForm::SpeedButton1Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton2Click);
@@ -137,6 +137,8 @@ void TgzdjzForm::Open(const QString &caption)
 }
 
 void TgzdjzForm::DBGrid1CellClick() { loadLines(); }
+
+void TgzdjzForm::DBGrid1DblClick() { SpeedButton2Click(); }
 
 void TgzdjzForm::SpeedButton1Click() { showBills(FilterOnAccountBills(m_all, Edit1->text())); }
 

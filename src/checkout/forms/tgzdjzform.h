@@ -42,6 +42,7 @@ public:
 
 public Q_SLOTS:
     void DBGrid1CellClick();
+    void DBGrid1DblClick();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
