@@ -430,3 +430,37 @@ TEST_F(FinanceWindowTest, LeavingTheTypeEditorByEscapeLeavesTheDialogsNamesAsThe
                 });
 }
 }
+
+namespace {
+TEST_F(FinanceWindowTest, TheEntriesPrintAfterAQueryIsOfTheItemShown)
+{
+    expense(db(), "2026-12-20", "房租", "800");
+    expense(db(), "2026-12-21", "水电", "60");
+    w->DateEdit1->setDate(QDate(2026, 12, 1));
+    w->BitBtn5->click();
+    ASSERT_EQ(w->Panel3->text(), S("[水电]明细"));
+    struct Case {
+        std::function<void()> before;
+        const char *title, *amount;
+    };
+    const Case cases[] = {
+        {[] {}, "费用及收入明细表（水电）", "-60.00"},
+        {[this] {
+             w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(1, 0));
+             w->DBGrid1CellClick();
+         },
+         "费用及收入明细表（房租）", "-800.00"},
+        {[this] { w->BitBtn5->click(); }, "费用及收入明细表（水电）", "-60.00"},   // a new query: its first item again
+    };
+    for (const Case &c : cases) {
+        qDeleteAll(TZembPreview::openPreviews());
+        c.before();
+        w->N2->trigger();
+        ASSERT_EQ(TZembPreview::openPreviews().size(), 1) << c.title;
+        const Report::PageModel &m = TZembPreview::openPreviews().first()->model();
+        EXPECT_NE(m.find(S(c.title)), nullptr) << c.title;
+        EXPECT_NE(m.find(S("记录数：1")), nullptr) << c.title;
+        EXPECT_NE(m.find(S(c.amount)), nullptr) << c.title;
+    }
+}
+}

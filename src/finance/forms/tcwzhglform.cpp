@@ -306,6 +306,7 @@ void TcwzhglForm::PrepareFinanceWindow()
         throw;
     }
     LayOutGrid(DBGrid1, {160, 120, 120, 250});
+    selectFirstSummaryRow();
     m_entries->setRows(NoFinanceEntries(DB()));
     LayOutGrid(DBGrid2, {100, 100, 100, 100, 250});
     ClearBusinessStatement(DB());
@@ -325,8 +326,17 @@ void TcwzhglForm::showSummary(const RowSet &rows, const DayRange &range, bool wi
     m_summaryRange = range;
     m_summary->setRows(rows);
     LayOutGrid(DBGrid1, {160, 120, 120, 250});
+    selectFirstSummaryRow();
     if (withEntries)
         showEntries(0, range);
+}
+
+// A fresh summary stands on its first row, the item whose entries a query
+// shows and "费用及收入明细表" prints until another row is clicked.
+void TcwzhglForm::selectFirstSummaryRow()
+{
+    if (m_summary->rowCount() > 0)
+        DBGrid1->setCurrentIndex(m_summary->index(0, 0));
 }
 
 void TcwzhglForm::showEntries(int row, const DayRange &range)

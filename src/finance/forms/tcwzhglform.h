@@ -85,6 +85,7 @@ private:
     QWidget *payablesPage();
     void showSummary(const RowSet &rows, const DayRange &range, bool withEntries);
     void showEntries(int summaryRow, const DayRange &range);
+    void selectFirstSummaryRow();
     void showDocumentLines();
 
     RowSetModel *m_summary, *m_entries, *m_statement, *m_detail, *m_documents, *m_lines;
