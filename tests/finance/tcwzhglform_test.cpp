@@ -464,3 +464,28 @@ TEST_F(FinanceWindowTest, TheEntriesPrintAfterAQueryIsOfTheItemShown)
     }
 }
 }
+
+namespace {
+TEST_F(FinanceWindowTest, EnterWalksBothEntryDialogsFieldByFieldPastTheTypeButton)
+{
+    for (QPushButton *opener : {w->SpeedButton1, w->SpeedButton2}) {
+        QStringList walked;
+        withDialogs([opener] { opener->click(); },
+                    [&walked](QDialog *d) {
+                        auto *f = qobject_cast<FinanceEntryDialog *>(d);
+                        ASSERT_NE(f, nullptr);
+                        d->show();
+                        QApplication::setActiveWindow(d);
+                        f->DateEdit1->lineEdit()->setFocus();
+                        for (int i = 0; i < 4; ++i) {
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+                        }
+                        d->reject();
+                    });
+        EXPECT_EQ(walked.join(S(" > ")).toStdString(), "ComboBox1 > CurrencyEdit1 > ComboBox2 > Edit1")
+            << opener->text().toStdString();
+    }
+    EXPECT_EQ(count(S("费用收入")), 0);
+}
+}
