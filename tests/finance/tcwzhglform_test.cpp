@@ -450,6 +450,10 @@ TEST_F(FinanceWindowTest, TheEntriesPrintAfterAQueryIsOfTheItemShown)
              w->DBGrid1CellClick();
          },
          "费用及收入明细表（房租）", "-800.00"},
+        // the arrow keys move the current row but read no entries: the print
+        // is titled by the item whose entries it lists
+        {[this] { w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, 0)); }, "费用及收入明细表（房租）",
+         "-800.00"},
         {[this] { w->BitBtn5->click(); }, "费用及收入明细表（水电）", "-60.00"},   // a new query: its first item again
     };
     for (const Case &c : cases) {
