@@ -21,6 +21,9 @@ Report::Layout TryybbreportForm::layout(const RowSet &bills, const QString &from
                                    ListColumn(QStringLiteral("结帐状态"), QStringLiteral("结帐状态"), 0, Fmt::Text, false,
                                               Align::Left, dashes)},
                                   bills, QStringLiteral("起始时间：") + from);
+    // nine columns with whole bill numbers and times do not fit the width of
+    // an A4 page in the lists' 9 points
+    l.baseFont.points = 8;
     FinanceLists::RightTitle(l, QStringLiteral("终止时间：") + to);
     return l;
 }

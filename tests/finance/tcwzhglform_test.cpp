@@ -430,3 +430,66 @@ TEST_F(FinanceWindowTest, LeavingTheTypeEditorByEscapeLeavesTheDialogsNamesAsThe
                 });
 }
 }
+
+namespace {
+TEST_F(FinanceWindowTest, TheEntriesPrintAfterAQueryIsOfTheItemShown)
+{
+    expense(db(), "2026-12-20", "房租", "800");
+    expense(db(), "2026-12-21", "水电", "60");
+    w->DateEdit1->setDate(QDate(2026, 12, 1));
+    w->BitBtn5->click();
+    ASSERT_EQ(w->Panel3->text(), S("[水电]明细"));
+    struct Case {
+        std::function<void()> before;
+        const char *title, *amount;
+    };
+    const Case cases[] = {
+        {[] {}, "费用及收入明细表（水电）", "-60.00"},
+        {[this] {
+             w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(1, 0));
+             w->DBGrid1CellClick();
+         },
+         "费用及收入明细表（房租）", "-800.00"},
+        // the arrow keys move the current row but read no entries: the print
+        // is titled by the item whose entries it lists
+        {[this] { w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, 0)); }, "费用及收入明细表（房租）",
+         "-800.00"},
+        {[this] { w->BitBtn5->click(); }, "费用及收入明细表（水电）", "-60.00"},   // a new query: its first item again
+    };
+    for (const Case &c : cases) {
+        qDeleteAll(TZembPreview::openPreviews());
+        c.before();
+        w->N2->trigger();
+        ASSERT_EQ(TZembPreview::openPreviews().size(), 1) << c.title;
+        const Report::PageModel &m = TZembPreview::openPreviews().first()->model();
+        EXPECT_NE(m.find(S(c.title)), nullptr) << c.title;
+        EXPECT_NE(m.find(S("记录数：1")), nullptr) << c.title;
+        EXPECT_NE(m.find(S(c.amount)), nullptr) << c.title;
+    }
+}
+}
+
+namespace {
+TEST_F(FinanceWindowTest, EnterWalksBothEntryDialogsFieldByFieldPastTheTypeButton)
+{
+    for (QPushButton *opener : {w->SpeedButton1, w->SpeedButton2}) {
+        QStringList walked;
+        withDialogs([opener] { opener->click(); },
+                    [&walked](QDialog *d) {
+                        auto *f = qobject_cast<FinanceEntryDialog *>(d);
+                        ASSERT_NE(f, nullptr);
+                        d->show();
+                        QApplication::setActiveWindow(d);
+                        f->DateEdit1->lineEdit()->setFocus();
+                        for (int i = 0; i < 4; ++i) {
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+                        }
+                        d->reject();
+                    });
+        EXPECT_EQ(walked.join(S(" > ")).toStdString(), "ComboBox1 > CurrencyEdit1 > ComboBox2 > Edit1")
+            << opener->text().toStdString();
+    }
+    EXPECT_EQ(count(S("费用收入")), 0);
+}
+}

@@ -306,7 +306,9 @@ void TcwzhglForm::PrepareFinanceWindow()
         throw;
     }
     LayOutGrid(DBGrid1, {160, 120, 120, 250});
+    selectFirstSummaryRow();
     m_entries->setRows(NoFinanceEntries(DB()));
+    m_entryItem.clear();
     LayOutGrid(DBGrid2, {100, 100, 100, 100, 250});
     ClearBusinessStatement(DB());
     m_statement->setRows(StatementRowSet(DB()));
@@ -325,8 +327,17 @@ void TcwzhglForm::showSummary(const RowSet &rows, const DayRange &range, bool wi
     m_summaryRange = range;
     m_summary->setRows(rows);
     LayOutGrid(DBGrid1, {160, 120, 120, 250});
+    selectFirstSummaryRow();
     if (withEntries)
         showEntries(0, range);
+}
+
+// A fresh summary stands on its first row, the item whose entries a query
+// shows and "费用及收入明细表" prints until another row is clicked.
+void TcwzhglForm::selectFirstSummaryRow()
+{
+    if (m_summary->rowCount() > 0)
+        DBGrid1->setCurrentIndex(m_summary->index(0, 0));
 }
 
 void TcwzhglForm::showEntries(int row, const DayRange &range)
@@ -335,8 +346,9 @@ void TcwzhglForm::showEntries(int row, const DayRange &range)
     Panel3->clear();
     const RowSet &s = m_summary->rows();
     QString name = kNoItem;
+    m_entryItem.clear();
     if (row >= 0 && row < s.size()) {
-        name = s.text(row, QStringLiteral("项目名称"));
+        name = m_entryItem = s.text(row, QStringLiteral("项目名称"));
         Panel3->setText(QStringLiteral("[") + name + QStringLiteral("]明细"));
     }
     m_entries->setRows(FinanceEntriesOf(DB(), range, name));
@@ -368,6 +380,7 @@ void TcwzhglForm::RefreshSummary(const DayRange &range)
         // the roll-up rolled back: nothing shown
         m_summary->setRows(RowSet());
         m_entries->setRows(RowSet());
+        m_entryItem.clear();
         Panel3->clear();
         throw;
     }
@@ -414,8 +427,10 @@ void TcwzhglForm::N2Click()
     const int row = SelectedRow(DBGrid1);
     if (row < 0)
         return;
-    ShowPreview(TfysrmxreportForm::layout(m_entries->rows(), m_summary->rows().text(row, QStringLiteral("项目名称")),
-                                          rangeText(m_entryRange)));
+    // titled by the item whose entries are listed, which the arrow keys do
+    // not change; before any item was read, by the current row
+    const QString item = m_entryItem.isEmpty() ? m_summary->rows().text(row, QStringLiteral("项目名称")) : m_entryItem;
+    ShowPreview(TfysrmxreportForm::layout(m_entries->rows(), item, rangeText(m_entryRange)));
 }
 
 void TcwzhglForm::SpeedButton7Click()

@@ -85,9 +85,11 @@ private:
     QWidget *payablesPage();
     void showSummary(const RowSet &rows, const DayRange &range, bool withEntries);
     void showEntries(int summaryRow, const DayRange &range);
+    void selectFirstSummaryRow();
     void showDocumentLines();
 
     RowSetModel *m_summary, *m_entries, *m_statement, *m_detail, *m_documents, *m_lines;
     SummaryKind m_kind = SummaryKind::All;
     DayRange m_summaryRange, m_entryRange, m_statementRange, m_documentRange;
+    QString m_entryItem;   // the item whose entries the lower grid lists; empty: none read
 };

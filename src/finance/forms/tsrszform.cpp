@@ -49,6 +49,8 @@ FinanceEntryDialog::FinanceEntryDialog(FinanceKind kind) : m_kind(kind)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     SpeedButton1 = NamedButton(QStringLiteral("…"), QStringLiteral("SpeedButton1"));
     SpeedButton1->setFixedWidth(28);
+    // a speed button: Enter and Tab go from the name straight to the amount
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
     CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
     // a signed amount with at most four decimals
     CurrencyEdit1->setValidator(
