@@ -59,6 +59,10 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
             showCalendar();
             return true;
         }
+        if (!m_forwarding)
+            m_editKey = event;
+    } else if (watched == m_edit && event->type() == QEvent::KeyRelease) {
+        m_editKey = nullptr;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -66,8 +70,11 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
 void DateField::keyPressEvent(QKeyEvent *event)
 {
     // keys sent to the field itself are the edit's; one the edit leaves goes
-    // on to the window (Escape closes a dialog)
-    if (m_forwarding) {
+    // on to the window (Escape closes a dialog). A key the edit has just
+    // handled and left is not handed to it a second time (Enter would be
+    // pressed twice).
+    if (m_forwarding || event == m_editKey) {
+        m_editKey = nullptr;
         event->ignore();
         return;
     }

@@ -46,6 +46,7 @@ private:
     QFrame *m_popup = nullptr;
     QCalendarWidget *m_calendar = nullptr;
     bool m_forwarding = false;
+    const QEvent *m_editKey = nullptr;   // the key press the edit is handling
 };
 
 // A time edit masked "hh:nn:ss" with the given objectName, of fixed width

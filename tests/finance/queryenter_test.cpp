@@ -1,0 +1,71 @@
+// Enter in the period boxes of the query windows, typed as a user types it:
+// one key, one query.
+#include "billedday.h"
+#include "finance/forms/querykit.h"
+#include "finance/forms/tbkxfmxform.h"
+#include "finance/forms/tfwstccxform.h"
+#include "finance/forms/tjzdcxform.h"
+#include "finance/forms/tlbxxcxform.h"
+#include "finance/forms/tsymxcxform.h"
+#include "ui/datefield.h"
+#include "ui/formregistry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+class QueryEnterTest : public BilledDayTest {};
+
+TEST_F(QueryEnterTest, EnterOnABadDateIsRefusedOnceWithTheFocusOnThatDate)
+{
+    auto *lbxx = Forms::get<TlbxxcxForm>();
+    auto *symx = Forms::get<TsymxcxForm>();
+    auto *bkxf = Forms::get<TbkxfmxForm>();
+    auto *jzdcx = Forms::get<TjzdcxForm>();
+    auto *fwstc = Forms::get<TfwstccxForm>();
+    lbxx->PrepareForToday();
+    symx->PrepareForToday();
+    bkxf->PrepareForToday();
+    jzdcx->PrepareForToday();
+    fwstc->PrepareForToday();
+    struct Window {
+        QWidget *window;
+        QueryKit::PeriodBoxes *period;
+        int tab;   // the tab the boxes are on; -1: no tabs
+    };
+    const Window windows[] = {
+        {lbxx, &lbxx->onSite.period, 0}, {lbxx, &lbxx->departed.period, 1}, {symx, &symx->period, -1},
+        {bkxf, &bkxf->period, 1},        {jzdcx, &jzdcx->period, -1},       {fwstc, &fwstc->period, -1},
+    };
+    for (const Window &w : windows) {
+        w.window->show();
+        if (w.tab >= 0)
+            w.window->findChild<QTabWidget *>()->setCurrentIndex(w.tab);
+        w.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+        const struct {
+            DateField *box;
+            const char *text;
+            const char *refusal;
+        } cases[] = {
+            {w.period->fromDate, "2026-13-01", "起始时间不是有效的日期时间！"},
+            {w.period->toDate, "2026-02-30", "终止时间不是有效的日期时间！"},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(w.window->windowTitle().toStdString() + " " + c.box->objectName().toStdString());
+            w.period->setToday();
+            c.box->lineEdit()->setText(S(c.text));
+            c.box->lineEdit()->setFocus();
+            prompts.clear();
+            QTest::keyClick(c.box->lineEdit(), Qt::Key_Return);
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(prompts.last(), S(c.refusal));
+            EXPECT_EQ(QApplication::focusWidget(), c.box->lineEdit());
+            EXPECT_TRUE(w.window->isVisible());
+        }
+    }
+    for (QWidget *w : {static_cast<QWidget *>(lbxx), static_cast<QWidget *>(symx), static_cast<QWidget *>(bkxf),
+                       static_cast<QWidget *>(jzdcx), static_cast<QWidget *>(fwstc)})
+        w->hide();
+}
