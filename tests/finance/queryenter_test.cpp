@@ -17,7 +17,7 @@
 
 class QueryEnterTest : public BilledDayTest {};
 
-TEST_F(QueryEnterTest, EnterOnABadDateIsRefusedOnceWithTheFocusOnThatDate)
+TEST_F(QueryEnterTest, EnterOnABadOrHalfTypedBoxIsRefusedOnceWithTheFocusOnThatBox)
 {
     auto *lbxx = Forms::get<TlbxxcxForm>();
     auto *symx = Forms::get<TsymxcxForm>();
@@ -45,23 +45,27 @@ TEST_F(QueryEnterTest, EnterOnABadDateIsRefusedOnceWithTheFocusOnThatDate)
         w.window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
         const struct {
-            DateField *box;
+            QLineEdit *box;
             const char *text;
             const char *refusal;
         } cases[] = {
-            {w.period->fromDate, "2026-13-01", "起始时间不是有效的日期时间！"},
-            {w.period->toDate, "2026-02-30", "终止时间不是有效的日期时间！"},
+            {w.period->fromDate->lineEdit(), "2026-13-01", "起始时间不是有效的日期时间！"},
+            {w.period->toDate->lineEdit(), "2026-02-30", "终止时间不是有效的日期时间！"},
+            // a box emptied or half typed: Enter is refused as well, not ignored
+            {w.period->fromTime, "", "起始时间不是有效的日期时间！"},
+            {w.period->toDate->lineEdit(), "2026-12-2", "终止时间不是有效的日期时间！"},
+            {w.period->toTime, "23:5", "终止时间不是有效的日期时间！"},
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(w.window->windowTitle().toStdString() + " " + c.box->objectName().toStdString());
             w.period->setToday();
-            c.box->lineEdit()->setText(S(c.text));
-            c.box->lineEdit()->setFocus();
+            c.box->setText(S(c.text));
+            c.box->setFocus();
             prompts.clear();
-            QTest::keyClick(c.box->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(c.box, Qt::Key_Return);
             ASSERT_EQ(prompts.messages.size(), 1u);
             EXPECT_EQ(prompts.last(), S(c.refusal));
-            EXPECT_EQ(QApplication::focusWidget(), c.box->lineEdit());
+            EXPECT_EQ(QApplication::focusWidget(), c.box);
             EXPECT_TRUE(w.window->isVisible());
         }
     }

@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -68,10 +70,36 @@ void OnClick(QPushButton *button, QObject *context, std::function<void()> f)
     QObject::connect(button, &QPushButton::clicked, context, [f] { RunGuarded(f); });
 }
 
-void OnEnter(QLineEdit *edit, QObject *context, std::function<void()> f)
-{
-    QObject::connect(edit, &QLineEdit::returnPressed, context, [f] { RunGuarded(f); });
+namespace {
+// Enter pressed in an edit, whatever it holds: a masked box half typed or
+// emptied is refused by the query it runs, where the edit's own
+// returnPressed would stay silent.
+class EnterKey : public QObject {
+public:
+    EnterKey(QLineEdit *edit, QObject *context, std::function<void()> f) : QObject(edit), m_context(context), m_f(std::move(f))
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && m_context) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                RunGuarded(m_f);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::function<void()> m_f;
+};
 }
+
+void OnEnter(QLineEdit *edit, QObject *context, std::function<void()> f) { new EnterKey(edit, context, std::move(f)); }
 
 void PeriodBoxes::create(const QString &fromDateName, const QString &fromTimeName, const QString &toDateName,
                          const QString &toTimeName)
