@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <functional>
 #include <QTabWidget>
 #include <QTest>
 
@@ -72,4 +74,44 @@ TEST_F(QueryEnterTest, EnterOnABadOrHalfTypedBoxIsRefusedOnceWithTheFocusOnThatB
     for (QWidget *w : {static_cast<QWidget *>(lbxx), static_cast<QWidget *>(symx), static_cast<QWidget *>(bkxf),
                        static_cast<QWidget *>(jzdcx), static_cast<QWidget *>(fwstc)})
         w->hide();
+}
+
+// The queries that read their period on "查询": a refused period leaves
+// nothing of the last range shown, printed or brought back by "刷新".
+TEST_F(QueryEnterTest, ARefusedPeriodShowsNoRowsUntilTheNextGoodQuery)
+{
+    auto *symx = Forms::get<TsymxcxForm>();
+    auto *bkxf = Forms::get<TbkxfmxForm>();
+    auto *jzdcx = Forms::get<TjzdcxForm>();
+    symx->PrepareForToday();
+    bkxf->PrepareForToday();
+    jzdcx->PrepareForToday();
+    struct Window {
+        const char *title;
+        QueryKit::PeriodBoxes *period;
+        QPushButton *query, *refresh;
+        std::function<int()> rows;
+    };
+    const Window windows[] = {
+        {"按收银员查询收款", &symx->period, symx->SpeedButton1, symx->SpeedButton2, [symx] { return symx->shown().size(); }},
+        {"宾客消费明细", &bkxf->period, bkxf->SpeedButton4, bkxf->SpeedButton5,
+         [bkxf] { return bkxf->departedShown().size(); }},
+        {"结帐单查询", &jzdcx->period, jzdcx->SpeedButton1, jzdcx->SpeedButton3, [jzdcx] { return jzdcx->shown().size(); }},
+    };
+    for (const Window &w : windows) {
+        SCOPED_TRACE(w.title);
+        const int today = w.rows();
+        ASSERT_GT(today, 0);
+        prompts.clear();
+        w.period->toTime->setText(S("24:00:00"));
+        w.query->click();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.last(), S("终止时间不是有效的日期时间！"));
+        EXPECT_EQ(w.rows(), 0);
+        w.refresh->click();
+        EXPECT_EQ(w.rows(), 0);
+        w.period->toTime->setText(S("23:59:59"));
+        w.query->click();
+        EXPECT_EQ(w.rows(), today);
+    }
 }

@@ -206,8 +206,12 @@ void TbkxfmxForm::SpeedButton3Click() { ShowPreview(TbkxfmxreportForm::layout(on
 void TbkxfmxForm::SpeedButton4Click()
 {
     const auto p = period.read();
-    if (!p)
+    if (!p) {
+        // a refused period reads nothing: no line is shown until the next good query
+        m_departedRead = RowSet();
+        showDeparted(m_departedRead);
         return;
+    }
     {
         WaitCursor wait;
         m_departedRead = Queries::DepartedLines(DB(), *p);
