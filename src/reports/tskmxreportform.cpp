@@ -18,7 +18,7 @@ Report::Layout TskmxreportForm::layout(const RowSet &bills, const QString &fromT
                         QStringLiteral("------")}},
                       bills,
                       {true, 10, QStringLiteral("收款起始时间：") + fromText + QStringLiteral("    收款终止时间：") + toText});
-    l.name = QStringLiteral("收款员收款明细");
+    l.name = QStringLiteral("收银员收款明细");   // the caption; the page keeps its designed title
     const double lineH = 9 * 25.4 / 72.0 * 1.4;
     l.title << Label(0, l.title.height, QStringLiteral("注：储值卡消费金额不包含在实收金额中，签单金额已包含在优惠金额中！"))
                    .height(lineH);

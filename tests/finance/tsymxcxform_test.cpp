@@ -111,6 +111,8 @@ TEST_F(TsymxcxFormTest, TheFilteredBillsPrintLandscapeWithTheirSums)
     ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
     const Report::PageModel &m = TZembPreview::openPreviews().last()->model();
     EXPECT_TRUE(m.landscape());
+    // the print job is named by the report's caption, the page titled as designed
+    EXPECT_EQ(m.title, S("收银员收款明细"));
     EXPECT_NE(m.find(S("收款员收款明细")), nullptr);
     EXPECT_NE(m.find(S("收款起始时间：2026-12-21 00:00:00    收款终止时间：2026-12-21 23:59:59")), nullptr);
     EXPECT_NE(m.find(S("注：储值卡消费金额不包含在实收金额中，签单金额已包含在优惠金额中！")), nullptr);

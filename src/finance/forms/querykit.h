@@ -35,7 +35,8 @@ void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wh
 int SelectedRow(const QTableView *grid);
 // Runs f when the button is clicked, under the program's error boundary.
 void OnClick(QPushButton *button, QObject *context, std::function<void()> f);
-// Runs f when Enter is pressed in the edit.
+// Runs f when Enter is pressed in the edit, also in a masked box left half
+// typed or empty (its query then refuses it).
 void OnEnter(QLineEdit *edit, QObject *context, std::function<void()> f);
 
 // The start and end date and time boxes of a query period.

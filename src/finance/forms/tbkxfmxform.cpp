@@ -130,8 +130,12 @@ QWidget *TbkxfmxForm::departedPage()
     g->addWidget(ComboBox2, 1, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("查询条件：")), 1, 3);
     g->addWidget(ComboBox3, 1, 4, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("查询关键字：")), 1, 6);
-    g->addWidget(Edit2, 1, 7);
+    // the keyword's label stays beside its box, whatever the buttons above take
+    auto *keyword = new QHBoxLayout;
+    keyword->addWidget(new QLabel(QStringLiteral("查询关键字：")));
+    keyword->addWidget(Edit2);
+    keyword->addStretch();
+    g->addLayout(keyword, 1, 6, 1, 2);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton10})
         buttons->addWidget(b);
@@ -202,8 +206,12 @@ void TbkxfmxForm::SpeedButton3Click() { ShowPreview(TbkxfmxreportForm::layout(on
 void TbkxfmxForm::SpeedButton4Click()
 {
     const auto p = period.read();
-    if (!p)
+    if (!p) {
+        // a refused period reads nothing: no line is shown until the next good query
+        m_departedRead = RowSet();
+        showDeparted(m_departedRead);
         return;
+    }
     {
         WaitCursor wait;
         m_departedRead = Queries::DepartedLines(DB(), *p);

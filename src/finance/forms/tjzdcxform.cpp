@@ -112,8 +112,12 @@ void TjzdcxForm::PrepareForToday()
 void TjzdcxForm::SpeedButton1Click()
 {
     const auto p = period.read();
-    if (!p)
+    if (!p) {
+        // a refused period reads nothing: no bill is shown until the next good query
+        m_read = RowSet();
+        show(m_read);
         return;
+    }
     {
         WaitCursor wait;
         m_read = Queries::BillQueryRows(DB(), *p);

@@ -117,8 +117,12 @@ void TsymxcxForm::PrepareForToday()
 void TsymxcxForm::SpeedButton1Click()
 {
     const auto p = period.read();
-    if (!p)
+    if (!p) {
+        // a refused period reads nothing: no bill is shown until the next good query
+        m_read = RowSet();
+        show(m_read);
         return;
+    }
     {
         WaitCursor wait;
         m_read = Queries::CollectionRows(DB(), *p);
