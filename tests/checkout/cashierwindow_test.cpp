@@ -16,6 +16,8 @@
 #include "settings/operators.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "cashierwindowfixture.h"
+#include "checkoutfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,31 +49,15 @@ struct Line {
     int quantity;
 };
 
-class CashierWindowTest : public DbTest {
+class CashierWindowTest : public CashierWindowFixture {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        SaveCompanyInfo(db(), {S("飞燕乒乓球馆"), S("0571-888"), {}, {}, S("文一路1号")});
-        Session::setOperatorName(Session::kSuperUser);
+        CashierWindowFixture::SetUp();
         f = Forms::get<TsyjzForm>();
         f->FormCreate();
     }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        for (TZembPreview *p : TZembPreview::openPreviews())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DbTest::TearDown();
-    }
-    void settings(std::function<void(CheckoutSettingsInput &)> change)
-    {
-        CheckoutSettingsInput in;
-        in.wholeVenueRate = in.consumeDiscountRate = S("1");
-        change(in);
-        SaveCheckoutSettings(db(), in);
-    }
+    void settings(const std::function<void(CheckoutSettingsInput &)> &change) { CheckoutSetup::settings(db(), change); }
     // A walk-in checkout of the lines through the work table, the discount
     // chain and the totals, shown in the window.
     PreparedCheckout prepare(std::initializer_list<Line> lines, const char *deposit = "0")
