@@ -6,6 +6,7 @@
 #include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tjdyhform.h"
 #include "checkout/forms/tsyjzform.h"
+#include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
@@ -79,8 +80,6 @@ protected:
             AppendCheckoutWorkLine(db(), w);
             gross += w.amount;
         }
-        const ChainResult chain = ApplyDiscountChain(db(), Audience::WalkIn, gross, Money());
-        const CheckoutTotals t = ComputeCheckoutTotals(db(), gross, Y(deposit), chain.amountOff, chain.shownRate);
         PreparedCheckout c;
         c.checkoutNo = S("ZD202612210001");
         c.openBillNo = S("KD202612210001");
@@ -88,14 +87,8 @@ protected:
         c.enterTime = S("2026-12-21 09:00:00");
         c.gross = gross;
         c.deposit = Y(deposit);
-        c.dueLinesTotal = t.dueLinesTotal;
-        c.amountOff = chain.amountOff;
-        c.totalDiscount = t.totalDiscount;
-        c.amountDueUnrounded = t.amountDueUnrounded;
-        c.amountDue = t.amountDue;
-        c.shownRate = chain.shownRate;
-        c.rateText = t.rateText;
         c.memberNo = S("普通宾客");
+        ApplyTotals(db(), c, Audience::WalkIn, Money());
         f->Prepare(c);
         return c;
     }
