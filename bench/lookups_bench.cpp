@@ -164,8 +164,8 @@ int main(int argc, char **argv)
     for (Database *db : {&empty, &open, &history})
         prepare(*db);
     const double setup = filling.nsecsElapsed() / 1e9;
-    const qint64 bills = history.scalar(QStringLiteral("select count(*) from [结帐单]")).toLongLong();
-    const qint64 lines = history.scalar(QStringLiteral("select count(*) from [结帐清单]")).toLongLong();
+    const long long bills = Bench::Count(history, "结帐单");
+    const long long lines = Bench::Count(history, "结帐清单");
 
     // the ticks first: the bookings then add lines to the empty file
     const auto [tickEmpty, tickFull] = Bench::MeasurePair(kRuns, tick, empty, history);
@@ -179,22 +179,21 @@ int main(int argc, char **argv)
     const Figures handover = Bench::Measure(kRuns, [&](int) { hf = ComputeHandoverFigures(history, kNow); });
 
     const Bench::Table table{58, 8, 3};
-    const auto print = [&](const char *what, const Figures &f) { table.row(what, f); };
     std::printf("opening a court (one booking):\n");
-    print("0 rows in the open-bill and line tables", bookEmpty);
-    print("100 000 rows in each of them", bookFull);
+    table.row("0 rows in the open-bill and line tables", bookEmpty);
+    table.row("100 000 rows in each of them", bookFull);
     std::printf("  ratio of the medians %.2f, of the fastest runs %.2f\n", bookFull.median / bookEmpty.median,
                 bookFull.min / bookEmpty.min);
     std::printf("minute tick over %d occupied courts:\n", kOccupied);
-    print("no history", tickEmpty);
+    table.row("no history", tickEmpty);
     std::printf("  five years of history: %lld checkout bills, %lld lines, done reminders\n", bills, lines);
-    print("with that history", tickFull);
+    table.row("with that history", tickFull);
     std::printf("  ratio of the medians %.2f, of the fastest runs %.2f\n", tickFull.median / tickEmpty.median,
                 tickFull.min / tickEmpty.min);
     std::printf("over five years of checkout bills:\n");
-    print("a member's daily-use count", member);
+    table.row("a member's daily-use count", member);
     std::printf("  (the last member counted has %d uses that day)\n", uses);
-    print("the handover sums", handover);
+    table.row("the handover sums", handover);
     std::printf("  (shift since %s, cash %s)\n", qPrintable(fmtDateTime(hf.shiftStart)), qPrintable(fmtMoney(hf.cash)));
     std::printf("(building the files took %.1f s)\n", setup);
     return 0;
