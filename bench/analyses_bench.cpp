@@ -10,63 +10,31 @@
 //   analyses_bench                    with the indexes
 //   analyses_bench --without-indexes  the same work on a file without them
 #include "data/clock.h"
-#include "data/dbbuilder.h"
 #include "data/thalvexdm.h"
 #include "finance/goodssales.h"
 #include "goods/costanalysis.h"
 
+#include "benchkit.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <functional>
-#include <vector>
 
 namespace {
 constexpr int kItems = 200;
 constexpr int kPerDay = 300;
 constexpr int kDays = 365;
-const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
-
-struct Figures {
-    double median, min, max;
-};
-
-Figures measure(int runs, const std::function<void(int)> &work)
-{
-    std::vector<double> ms;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer t;
-        t.start();
-        work(run);
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const char *what, const Figures &f)
-{
-    std::printf("  %-58s median %9.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
-}
+using Bench::Measure;
 
 void build(Database &db, const QString &file, bool withoutIndexes)
 {
-    CreateDatabase(file, kKey, QStringLiteral("bench"));
-    db.open(file, kKey);
-    if (withoutIndexes) {
-        const RowSet names = db.query(QStringLiteral("select name from sqlite_master where type='index' and name like 'ix!_%' escape '!'"));
-        for (int i = 0; i < names.size(); ++i)
-            db.execScript(QStringLiteral("drop index [%1]").arg(names.text(i, QStringLiteral("name"))));
-    }
+    Bench::CreateAndOpen(db, file);
+    if (withoutIndexes)
+        Bench::DropIndexes(db);
     Transaction tx(db);
     // SQL built by replacing named tokens: "%" is SQL's remainder here
-    const auto script = [](QString sql) {
-        return sql.replace(QStringLiteral("{ITEMS}"), QString::number(kItems))
-            .replace(QStringLiteral("{PERDAY}"), QString::number(kPerDay))
-            .replace(QStringLiteral("{LAST}"), QString::number(kDays * kPerDay - 1));
+    const auto script = [](const QString &sql) {
+        return Bench::Sql(sql, {{"ITEMS", kItems}, {"PERDAY", kPerDay}, {"LAST", kDays * kPerDay - 1}});
     };
     db.execScript(script(QStringLiteral(
         "with recursive n(i) as (select 1 union all select i+1 from n where i<{ITEMS}) "
@@ -94,19 +62,19 @@ void build(Database &db, const QString &file, bool withoutIndexes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const bool withoutIndexes = argc > 1 && std::strcmp(argv[1], "--without-indexes") == 0;
-    std::printf("%s\n", withoutIndexes ? "without the indexes" : "with the indexes");
+    const bool withoutIndexes = Bench::WithoutIndexes(argc, argv);
     QTemporaryDir dir;
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("analyses.kvd")), withoutIndexes);
     std::printf("%d goods items; %lld bill lines in 2026\n", kItems,
-                db.scalar(QStringLiteral("select count(*) from [结帐清单]")).toLongLong());
+                Bench::Count(db, "结帐清单"));
 
     const auto day = [](int run) { return QueryDayPeriod(QDate(2026, 12, 20).addDays(-run)); };
     const auto month = [](int run) {
         const QDate first(2026, 12 - run % 12, 1);
         return QueryPeriodFromTexts(fmtDate(first), fmtDate(first.addMonths(1).addDays(-1)));
     };
+    const Bench::Table table{58, 9, 2};
     const QueryPeriod year = QueryPeriodFromTexts(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
     const QString costAggregate = QStringLiteral(
         "select l.[项目编码], count(*), sum(l.[消费数量]), sum(l.[应收金额]) from [结帐清单] l join [商品信息] g "
@@ -119,22 +87,22 @@ int main(int argc, char **argv)
     };
 
     std::printf("cost analysis (%lld rows for the year)\n", (long long)RunCostAnalysis(db, year).size());
-    print("one day: roll-up into 成本分析", measure(31, [&](int r) { RunCostAnalysis(db, day(r)); }));
-    print("one day: one SQL aggregate", measure(31, [&](int r) { aggregate(costAggregate, day(r)); }));
-    print("one month: roll-up into 成本分析", measure(11, [&](int r) { RunCostAnalysis(db, month(r)); }));
-    print("one month: one SQL aggregate", measure(11, [&](int r) { aggregate(costAggregate, month(r)); }));
-    print("the year: roll-up into 成本分析", measure(5, [&](int) { RunCostAnalysis(db, year); }));
-    print("the year: one SQL aggregate", measure(5, [&](int) { aggregate(costAggregate, year); }));
+    table.row("one day: roll-up into 成本分析", Measure(31, [&](int r) { RunCostAnalysis(db, day(r)); }));
+    table.row("one day: one SQL aggregate", Measure(31, [&](int r) { aggregate(costAggregate, day(r)); }));
+    table.row("one month: roll-up into 成本分析", Measure(11, [&](int r) { RunCostAnalysis(db, month(r)); }));
+    table.row("one month: one SQL aggregate", Measure(11, [&](int r) { aggregate(costAggregate, month(r)); }));
+    table.row("the year: roll-up into 成本分析", Measure(5, [&](int) { RunCostAnalysis(db, year); }));
+    table.row("the year: one SQL aggregate", Measure(5, [&](int) { aggregate(costAggregate, year); }));
 
     std::printf("goods sales statistics (%lld rows shown for the year)\n",
                 (long long)RunGoodsSalesSummary(db, year, {}).size());
-    print("one day: roll-up into 商品消费汇总", measure(31, [&](int r) { RunGoodsSalesSummary(db, day(r), {}); }));
-    print("one day: one SQL aggregate", measure(31, [&](int r) { aggregate(salesAggregate, day(r)); }));
-    print("one month: roll-up into 商品消费汇总", measure(11, [&](int r) { RunGoodsSalesSummary(db, month(r), {}); }));
-    print("one month: one SQL aggregate", measure(11, [&](int r) { aggregate(salesAggregate, month(r)); }));
-    print("the year: roll-up into 商品消费汇总", measure(5, [&](int) { RunGoodsSalesSummary(db, year, {}); }));
-    print("the year: one SQL aggregate", measure(5, [&](int) { aggregate(salesAggregate, year); }));
-    print("the year: the line list, narrowed by \"(退)\"",
-          measure(5, [&](int) { GoodsSalesLines(db, year, QStringLiteral("(退)")); }));
+    table.row("one day: roll-up into 商品消费汇总", Measure(31, [&](int r) { RunGoodsSalesSummary(db, day(r), {}); }));
+    table.row("one day: one SQL aggregate", Measure(31, [&](int r) { aggregate(salesAggregate, day(r)); }));
+    table.row("one month: roll-up into 商品消费汇总", Measure(11, [&](int r) { RunGoodsSalesSummary(db, month(r), {}); }));
+    table.row("one month: one SQL aggregate", Measure(11, [&](int r) { aggregate(salesAggregate, month(r)); }));
+    table.row("the year: roll-up into 商品消费汇总", Measure(5, [&](int) { RunGoodsSalesSummary(db, year, {}); }));
+    table.row("the year: one SQL aggregate", Measure(5, [&](int) { aggregate(salesAggregate, year); }));
+    table.row("the year: the line list, narrowed by \"(退)\"",
+          Measure(5, [&](int) { GoodsSalesLines(db, year, QStringLiteral("(退)")); }));
     return 0;
 }

@@ -2,19 +2,17 @@
 // copied and of the copy before it replaces the previous backup, against the
 // plain synced copy, for a database with a year or five of checkout bills.
 // Prints the size and the median of several runs of each step.
-#include "data/dbbuilder.h"
 #include "data/integrity.h"
 #include "data/thalvexdm.h"
 #include "maintenance/backupcopy.h"
 #include "maintenance/durablefile.h"
 
+#include "benchkit.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 const QByteArray kKey = QByteArrayLiteral("benchkey0001");
@@ -36,17 +34,9 @@ void fill(Database &db, int bills)
     tx.commit();
 }
 
-template <class F> double medianMs(F &&f, int runs = 5)
+double medianMs(const std::function<void()> &f)
 {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        t.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return Bench::Measure(5, [&](int) { f(); }).median;
 }
 }
 
@@ -56,10 +46,9 @@ int main(int argc, char **argv)
     for (int bills : {0, 110000, 550000}) {
         QTemporaryDir dir;
         const QString db = dir.filePath(QStringLiteral("sport.kvd"));
-        CreateDatabase(db, kKey, QStringLiteral("pw"));
         {
             Database d;
-            d.open(db, kKey);
+            Bench::CreateAndOpen(d, db, kKey);
             fill(d, bills);
         }
         const QString target = dir.filePath(QStringLiteral("sport.kvk"));

@@ -8,11 +8,10 @@
 #include "data/thalvexdm.h"
 #include "ui/application.h"
 
-#include <QElapsedTimer>
+#include "benchkit.h"
+
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 constexpr int kCourts = 200;
@@ -45,10 +44,9 @@ void fill(Database &db)
     tx.commit();
 }
 
-double median(std::vector<double> v)
+void print(const char *what, const Bench::Figures &f)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    std::printf("%s: median %.1f ms (min %.1f, max %.1f) over %d runs\n", what, f.median, f.min, f.max, kRuns);
 }
 }
 
@@ -59,37 +57,26 @@ int main(int argc, char **argv)
     VarnelApplication app(argc, argv);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bench.kvd"));
-    const QByteArray key = QByteArrayLiteral("b3nchm4rk0k3");
-    CreateDatabase(file, key, QStringLiteral("bench"));
-    DM().connect(file, key);
+    CreateDatabase(file, Bench::kKey, QStringLiteral("bench"));
+    DM().connect(file, Bench::kKey);
     fill(DB());
 
-    std::vector<double> reprice, rebuild;
     QDateTime now(QDate(2026, 12, 21), QTime(20, 0));
-    for (int run = 0; run < kRuns; ++run) {
+    int wrong = -1;   // the number of lines re-priced by a run that missed some
+    const Bench::Figures reprice = Bench::Measure(kRuns, [&](int) {
         now = now.addSecs(60);   // every line changes, as on a minute tick
-        QElapsedTimer t;
-        t.start();
         const RepriceResult r = RepriceOpenBills(DB(), now);
-        reprice.push_back(t.nsecsElapsed() / 1e6);
-        if (r.repriced != kCourts) {
-            std::fprintf(stderr, "re-priced %d lines, expected %d\n", r.repriced, kCourts);
-            return 1;
-        }
+        if (r.repriced != kCourts && wrong < 0)
+            wrong = r.repriced;
+    });
+    if (wrong >= 0) {
+        std::fprintf(stderr, "re-priced %d lines, expected %d\n", wrong, kCourts);
+        return 1;
     }
     TmainForm board;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
-        board.RebuildCourtBoard();
-        rebuild.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::printf("re-pricing of %d time-billed lines: median %.1f ms (min %.1f, max %.1f) over %d runs\n", kCourts,
-                median(reprice), *std::min_element(reprice.begin(), reprice.end()),
-                *std::max_element(reprice.begin(), reprice.end()), kRuns);
-    std::printf("rebuild of a board of %d courts: median %.1f ms (min %.1f, max %.1f) over %d runs\n", kCourts,
-                median(rebuild), *std::min_element(rebuild.begin(), rebuild.end()),
-                *std::max_element(rebuild.begin(), rebuild.end()), kRuns);
+    const Bench::Figures rebuild = Bench::Measure(kRuns, [&](int) { board.RebuildCourtBoard(); });
+    print(qPrintable(QStringLiteral("re-pricing of %1 time-billed lines").arg(kCourts)), reprice);
+    print(qPrintable(QStringLiteral("rebuild of a board of %1 courts").arg(kCourts)), rebuild);
     DM().close();
     return 0;
 }

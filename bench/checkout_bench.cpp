@@ -9,7 +9,6 @@
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/clock.h"
-#include "data/dbbuilder.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/billlines.h"
@@ -17,10 +16,10 @@
 #include "settings/courtsetup.h"
 #include "settings/goods.h"
 
+#include "benchkit.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -28,17 +27,7 @@
 namespace {
 constexpr int kRuns = 41;
 constexpr int kLines = 20;
-const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
 QString S(const char *s) { return QString::fromUtf8(s); }
-
-struct Figures {
-    double median, min, max;
-};
-
-void print(const char *what, const Figures &f)
-{
-    std::printf("  %-52s median %7.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
-}
 
 void setUp(Database &db)
 {
@@ -110,18 +99,16 @@ void bareBooking(Database &db, const PreparedCheckout &p, int run)
     tx.commit();
 }
 
-Figures measure(Database &db, const std::function<void(const PreparedCheckout &, int)> &book)
+// each run times the booking of a freshly opened and prepared bill (the
+// opening and preparing not timed)
+Bench::Figures measure(Database &db, const std::function<void(const PreparedCheckout &, int)> &book)
 {
     std::vector<double> ms;
     for (int run = 0; run < kRuns; ++run) {
         const PreparedCheckout p = openAndPrepare(db);
-        QElapsedTimer t;
-        t.start();
-        book(p, run);
-        ms.push_back(t.nsecsElapsed() / 1e6);
+        ms.push_back(Bench::TimeMs([&] { book(p, run); }));
     }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
+    return Bench::Summary(ms);
 }
 }   // namespace
 
@@ -131,20 +118,20 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     Database &db = DB();
     const QString file = dir.filePath(S("checkout.kvd"));
-    CreateDatabase(file, kKey, S("bench"));
-    db.open(file, kKey);
+    Bench::CreateAndOpen(db, file);
     Clock::setFixed(QDateTime(QDate(2026, 12, 21), QTime(11, 0, 0)));
     Session::setOperatorName(S("超级用户"));
     setUp(db);
 
+    const Bench::Table table{52, 7, 2};
     std::printf("one court checkout of %d lines, %d runs each\n", kLines, kRuns);
-    print("booked through the checkout rules", measure(db, [&](const PreparedCheckout &p, int) {
+    table.row("booked through the checkout rules", measure(db, [&](const PreparedCheckout &p, int) {
               CashierChoice c;
               c.tendered = p.amountDue;
               if (!BookCheckout(db, p, c).booked)
                   std::printf("not booked\n");
           }));
-    print("the same writes as one bare SQL transaction",
+    table.row("the same writes as one bare SQL transaction",
           measure(db, [&](const PreparedCheckout &p, int run) { bareBooking(db, p, run); }));
 
     // the pre-bill of the same bill: 20 lines copied and discounted (whole-venue rate)
@@ -152,15 +139,12 @@ int main(int argc, char **argv)
     std::vector<double> ms;
     for (int run = 0; run < kRuns; ++run) {
         openAndPrepare(db);
-        QElapsedTimer t;
-        t.start();
-        const PreparedCheckout p = PrepareCheckout(db, S("A1"), CheckoutVariant::WholeBill, {});
-        ms.push_back(t.nsecsElapsed() / 1e6);
+        PreparedCheckout p;
+        ms.push_back(Bench::TimeMs([&] { p = PrepareCheckout(db, S("A1"), CheckoutVariant::WholeBill, {}); }));
         CashierChoice c;
         c.tendered = p.amountDue;
         BookCheckout(db, p, c);
     }
-    std::sort(ms.begin(), ms.end());
-    print("the pre-bill of that bill (copy and discount 20 lines)", {ms[ms.size() / 2], ms.front(), ms.back()});
+    table.row("the pre-bill of that bill (copy and discount 20 lines)", Bench::Summary(ms));
     return 0;
 }

@@ -5,18 +5,16 @@
 // of one month, and the business statement of the year, each next to one SQL
 // aggregate over the same rows (the floor any roll-up pays to read them).
 // Prints the median of several runs of each.
-#include "data/dbbuilder.h"
 #include "data/thalvexdm.h"
 #include "finance/businessstatement.h"
 #include "finance/dailyrevenue.h"
 
+#include "benchkit.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 constexpr int kRuns = 11;
@@ -24,50 +22,24 @@ constexpr int kDays = 365;
 constexpr int kBillsPerDay = 150;
 constexpr int kLinesPerBill = 3;
 constexpr int kItems = 200;
-const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
+using Bench::Sql;
 
-struct Figures {
-    double median, min, max;
-};
-
-Figures measure(const std::function<void()> &work)
+Bench::Figures measure(const std::function<void()> &work)
 {
-    std::vector<double> ms;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const char *what, const Figures &f)
-{
-    std::printf("  %-56s median %8.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
-}
-
-// SQL with {NAME} replaced by the numbers given (the SQL's own "%" stays as it is)
-QString sql(QString text, std::initializer_list<std::pair<const char *, int>> values)
-{
-    for (const auto &[name, value] : values)
-        text.replace(QStringLiteral("{%1}").arg(QLatin1String(name)), QString::number(value));
-    return text;
+    return Bench::Measure(kRuns, [&](int) { work(); });
 }
 
 void build(Database &db, const QString &file)
 {
-    CreateDatabase(file, kKey, QStringLiteral("bench"));
-    db.open(file, kKey);
+    Bench::CreateAndOpen(db, file);
     Transaction tx(db);
-    db.execScript(sql(QStringLiteral(
+    db.execScript(Sql(QStringLiteral(
         "with recursive n(i) as (select 1 union all select i+1 from n where i<{ITEMS}) "
         "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],[预设单价],[销售总数]) "
         "select printf('G%03d',i),'饮料','商品'||i,'瓶',(i%7+1)*3333,'按预设单价',(i%9+2)*10000,i*13.5 from n"),
         {{"ITEMS", kItems}}));
     // bills from 2026-01-01, spread over the day; one in ten on account, one in fifty free
-    db.execScript(sql(QStringLiteral(
+    db.execScript(Sql(QStringLiteral(
         "with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
         "insert into [结帐单] ([帐单号],[场地号],[消费金额],[优惠金额],[实收金额],[现金],[储值卡],[收款时间],[进场时间],"
         "[收款人],[结帐状态]) select printf('ZD%08d',i),'A'||(i%20),(i%50+10)*10000,(i%5)*10000,(i%50+10-i%5)*10000,"
@@ -76,7 +48,7 @@ void build(Database &db, const QString &file)
         "datetime('2026-01-01','+'||(i/{PERDAY})||' days','+'||((i%{PERDAY})*570)||' seconds'),'收银员',"
         "case when i%50=0 then '免费' when i%10=0 then '挂帐' else '已结帐' end from n"),
         {{"LAST", kDays * kBillsPerDay - 1}, {"PERDAY", kBillsPerDay}}));
-    db.execScript(sql(QStringLiteral(
+    db.execScript(Sql(QStringLiteral(
         "with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
         "insert into [结帐清单] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[消费数量],[应收金额],[入帐时间],[记帐人]) "
         "select printf('ZD%08d',i/{LINES}),'A1',printf('G%03d',i%{ITEMS}+1),'商品',50000,(i%4)+0.5,50000,"
@@ -85,7 +57,7 @@ void build(Database &db, const QString &file)
          {"PERDAY", kBillsPerDay * kLinesPerBill}}));
     db.execScript(QStringLiteral("insert into [收入项目] ([类型名称],[附加说明]) values ('场租',''),('培训','');"
                                  "insert into [费用项目] ([类型名称],[附加说明]) values ('房租',''),('水电',''),('工资','');"));
-    db.execScript(sql(QStringLiteral(
+    db.execScript(Sql(QStringLiteral(
         "with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
         "insert into [费用收入] ([日期],[项目名称],[项目类型],[金额],[经办人],[操作员],[备注]) "
         "select date('2026-01-01','+'||(i/2)||' days'), case i%2 when 0 then '场租' else '房租' end,"
@@ -102,26 +74,27 @@ int main(int argc, char **argv)
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("finance.kvd")));
     std::printf("%lld bills, %lld bill lines, %lld goods items, %lld income/expense entries\n",
-                db.scalar(QStringLiteral("select count(*) from [结帐单]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [结帐清单]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [商品信息]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [费用收入]")).toLongLong());
+                Bench::Count(db, "结帐单"),
+                Bench::Count(db, "结帐清单"),
+                Bench::Count(db, "商品信息"),
+                Bench::Count(db, "费用收入"));
 
+    const Bench::Table table{56, 8, 2};
     const QueryPeriod year = DaysFromTyped(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
-    print("monthly roll-up of the year, every state (BuildDailyRevenue)",
+    table.row("monthly roll-up of the year, every state (BuildDailyRevenue)",
           measure([&] { BuildDailyRevenue(db, year, BillStates::All); }));
-    print("  one SQL aggregate per day over the same bills", measure([&] {
+    table.row("  one SQL aggregate per day over the same bills", measure([&] {
               db.query(QStringLiteral("select substr([收款时间],1,10),sum([消费金额]),sum([优惠金额]),sum([实收金额]),"
                                       "sum([签单/抹零]),sum([现金]),sum([储值卡]),sum([代金券]),sum([信用卡]),sum([计次卡]) "
                                       "from [结帐单] where [收款时间]>=:a and [收款时间]<=:b group by 1"),
                        {{QStringLiteral("a"), year.from}, {QStringLiteral("b"), year.to}});
           }));
     const QueryPeriod month = DaysFromTyped(QStringLiteral("2026-06-01"), QStringLiteral("2026-06-30"));
-    print("daily list of one month (PaidBills)", measure([&] { PaidBills(db, month); }));
+    table.row("daily list of one month (PaidBills)", measure([&] { PaidBills(db, month); }));
 
     const DayRange range{QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")};
-    print("business statement of the year (BuildBusinessStatement)", measure([&] { BuildBusinessStatement(db, range); }));
-    print("  one SQL aggregate over the same bills, lines and entries", measure([&] {
+    table.row("business statement of the year (BuildBusinessStatement)", measure([&] { BuildBusinessStatement(db, range); }));
+    table.row("  one SQL aggregate over the same bills, lines and entries", measure([&] {
               db.query(QStringLiteral(
                   "select (select sum([实收金额]) from [结帐单] where [收款时间]>=:a and [收款时间]<=:b),"
                   "(select sum(l.[消费数量]*g.[单位成本]) from [结帐清单] l join [商品信息] g on g.[项目编码]=l.[项目编码] "

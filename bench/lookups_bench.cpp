@@ -10,88 +10,33 @@
 #include "app/handover.h"
 #include "board/minutetick.h"
 #include "data/clock.h"
-#include "data/dbbuilder.h"
 #include "data/session.h"
 #include "frontdesk/membercheck.h"
 #include "frontdesk/opencourt.h"
 
+#include "benchkit.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <functional>
-#include <vector>
 
 namespace {
+using Bench::Figures;
 constexpr int kRuns = 31;
 constexpr int kOccupied = 200;
 constexpr int kFreeCourts = 40;          // one opened per booking run (kRuns at most)
 constexpr int kOpenRows = 100000;        // rows in each of the open-bill and line tables
 constexpr int kBillsPerDay = 300;
 constexpr int kDays = 5 * 365;           // five years: 547 500 checkout bills
-const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
 const QDateTime kNow(QDate(2026, 12, 21), QTime(20, 0));
 bool g_withoutIndexes = false;
-
-struct Figures {
-    double median, min, max;
-};
-
-Figures summary(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-Figures measure(int runs, const std::function<void(int)> &work)
-{
-    std::vector<double> ms;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer t;
-        t.start();
-        work(run);
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return summary(ms);
-}
-
-// The same work on two files, run by turns so that the machine's other load
-// falls on both alike.
-std::pair<Figures, Figures> measurePair(int runs, const std::function<void(Database &, int)> &work, Database &a,
-                                        Database &b)
-{
-    std::vector<double> ma, mb;
-    for (int run = 0; run < runs; ++run)
-        for (int side = 0; side < 2; ++side) {
-            QElapsedTimer t;
-            t.start();
-            work(side == 0 ? a : b, run);
-            (side == 0 ? ma : mb).push_back(t.nsecsElapsed() / 1e6);
-        }
-    return {summary(ma), summary(mb)};
-}
-
-void print(const char *what, const Figures &f)
-{
-    std::printf("  %-58s median %8.3f ms (min %.3f, max %.3f)\n", what, f.median, f.min, f.max);
-}
-
-void dropIndexes(Database &db)
-{
-    const RowSet names = db.query(QStringLiteral("select name from sqlite_master where type='index' and name like 'ix!_%' escape '!'"));
-    for (int i = 0; i < names.size(); ++i)
-        db.execScript(QStringLiteral("drop index [%1]").arg(names.text(i, QStringLiteral("name"))));
-}
 
 // A new database with one billing type, a court type and its courts: the
 // occupied ones with an open bill and a time-billed court-fee line each.
 void openNew(Database &db, const QString &file)
 {
-    CreateDatabase(file, kKey, QStringLiteral("bench"));
-    db.open(file, kKey);
+    Bench::CreateAndOpen(db, file);
     Transaction tx(db);
     db.exec(QStringLiteral("insert into [包间计费类型] values ('标准','',10,1,'按时间片',1,3000000,0,0,1,1)"));
     db.exec(QStringLiteral("insert into [计费时间段] values ('标准',0,8,1,200000),('标准',8,18,1,300000),"
@@ -127,10 +72,8 @@ void openNew(Database &db, const QString &file)
 void addHistory(Database &db)
 {
     // plain SQL with the counts put in as text ("%" is SQLite's remainder here)
-    auto sql = [](QString text) {
-        return text.replace(QStringLiteral("{BILLS}"), QString::number(kDays * kBillsPerDay - 1))
-            .replace(QStringLiteral("{PERDAY}"), QString::number(kBillsPerDay))
-            .replace(QStringLiteral("{HANDOVERS}"), QString::number(kDays * 3 - 2));
+    auto sql = [](const QString &text) {
+        return Bench::Sql(text, {{"BILLS", kDays * kBillsPerDay - 1}, {"PERDAY", kBillsPerDay}, {"HANDOVERS", kDays * 3 - 2}});
     };
     Transaction tx(db);
     // bill i is paid on day i/300 of the five years up to yesterday, between 09:00 and 19:00
@@ -184,7 +127,7 @@ void prepare(Database &db)
 {
     // no ANALYZE: the program never runs one, so the planner works without statistics
     if (g_withoutIndexes)
-        dropIndexes(db);
+        Bench::DropIndexes(db);
 }
 
 void tick(Database &db, int run) { RunMinuteTick(db, kNow.addSecs(60 * (run + 1)), false); }
@@ -205,13 +148,10 @@ void booking(Database &db, int run)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--without-indexes") == 0)
-            g_withoutIndexes = true;
+    g_withoutIndexes = Bench::WithoutIndexes(argc, argv);
     Session::setOperatorName(Session::kSuperUser);
     Clock::setFixed(kNow);
     QTemporaryDir dir;
-    std::printf("%s\n", g_withoutIndexes ? "without the indexes" : "with the indexes");
 
     QElapsedTimer filling;
     filling.start();
@@ -224,35 +164,36 @@ int main(int argc, char **argv)
     for (Database *db : {&empty, &open, &history})
         prepare(*db);
     const double setup = filling.nsecsElapsed() / 1e9;
-    const qint64 bills = history.scalar(QStringLiteral("select count(*) from [结帐单]")).toLongLong();
-    const qint64 lines = history.scalar(QStringLiteral("select count(*) from [结帐清单]")).toLongLong();
+    const long long bills = Bench::Count(history, "结帐单");
+    const long long lines = Bench::Count(history, "结帐清单");
 
     // the ticks first: the bookings then add lines to the empty file
-    const auto [tickEmpty, tickFull] = measurePair(kRuns, tick, empty, history);
-    const auto [bookEmpty, bookFull] = measurePair(kRuns, booking, empty, open);
+    const auto [tickEmpty, tickFull] = Bench::MeasurePair(kRuns, tick, empty, history);
+    const auto [bookEmpty, bookFull] = Bench::MeasurePair(kRuns, booking, empty, open);
     int uses = 0;
-    const Figures member = measure(kRuns, [&](int run) {
+    const Figures member = Bench::Measure(kRuns, [&](int run) {
         // members M1200, M1203 ... have a bill on the last day of the history
         uses = MemberUsesToday(history, QStringLiteral("M%1").arg(1200 + run * 3), QDate(2026, 12, 19));
     });
     HandoverFigures hf;
-    const Figures handover = measure(kRuns, [&](int) { hf = ComputeHandoverFigures(history, kNow); });
+    const Figures handover = Bench::Measure(kRuns, [&](int) { hf = ComputeHandoverFigures(history, kNow); });
 
+    const Bench::Table table{58, 8, 3};
     std::printf("opening a court (one booking):\n");
-    print("0 rows in the open-bill and line tables", bookEmpty);
-    print("100 000 rows in each of them", bookFull);
+    table.row("0 rows in the open-bill and line tables", bookEmpty);
+    table.row("100 000 rows in each of them", bookFull);
     std::printf("  ratio of the medians %.2f, of the fastest runs %.2f\n", bookFull.median / bookEmpty.median,
                 bookFull.min / bookEmpty.min);
     std::printf("minute tick over %d occupied courts:\n", kOccupied);
-    print("no history", tickEmpty);
+    table.row("no history", tickEmpty);
     std::printf("  five years of history: %lld checkout bills, %lld lines, done reminders\n", bills, lines);
-    print("with that history", tickFull);
+    table.row("with that history", tickFull);
     std::printf("  ratio of the medians %.2f, of the fastest runs %.2f\n", tickFull.median / tickEmpty.median,
                 tickFull.min / tickEmpty.min);
     std::printf("over five years of checkout bills:\n");
-    print("a member's daily-use count", member);
+    table.row("a member's daily-use count", member);
     std::printf("  (the last member counted has %d uses that day)\n", uses);
-    print("the handover sums", handover);
+    table.row("the handover sums", handover);
     std::printf("  (shift since %s, cash %s)\n", qPrintable(fmtDateTime(hf.shiftStart)), qPrintable(fmtMoney(hf.cash)));
     std::printf("(building the files took %.1f s)\n", setup);
     return 0;

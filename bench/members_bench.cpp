@@ -8,48 +8,24 @@
 //   members_bench                    with the indexes
 //   members_bench --without-indexes  the same work on a file without them
 #include "data/clock.h"
-#include "data/dbbuilder.h"
 #include "data/thalvexdm.h"
 #include "members/memberdeletion.h"
 #include "members/memberhistory.h"
 #include "members/memberlist.h"
 
+#include "benchkit.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
-#include <vector>
 
 namespace {
 constexpr int kRuns = 31;
 constexpr int kMembers = 2000;
 constexpr int kDays = 5 * 365;
-const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
 
-struct Figures {
-    double median, min, max;
-};
-
-Figures measure(const std::function<void(int)> &work)
-{
-    std::vector<double> ms;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
-        work(run);
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const char *what, const Figures &f)
-{
-    std::printf("  %-48s median %8.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
-}
+Bench::Figures measure(const std::function<void(int)> &work) { return Bench::Measure(kRuns, work); }
 
 // "n" rows a day over five years up to 2026-12-20, member (i % 2000) + 1
 void addLog(Database &db, int perDay, const QString &insert, const QString &select)
@@ -66,13 +42,9 @@ void addLog(Database &db, int perDay, const QString &insert, const QString &sele
 
 void build(Database &db, const QString &file, bool withoutIndexes)
 {
-    CreateDatabase(file, kKey, QStringLiteral("bench"));
-    db.open(file, kKey);
-    if (withoutIndexes) {
-        const RowSet names = db.query(QStringLiteral("select name from sqlite_master where type='index' and name like 'ix!_%' escape '!'"));
-        for (int i = 0; i < names.size(); ++i)
-            db.execScript(QStringLiteral("drop index [%1]").arg(names.text(i, QStringLiteral("name"))));
-    }
+    Bench::CreateAndOpen(db, file);
+    if (withoutIndexes)
+        Bench::DropIndexes(db);
     Transaction tx(db);
     db.execScript(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
                                  "insert into [会员信息] ([会员编号],[会员姓名],[会员卡类型],[储值卡余额],[会员等级],[当前积分],"
@@ -98,31 +70,31 @@ void build(Database &db, const QString &file, bool withoutIndexes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const bool withoutIndexes = argc > 1 && std::strcmp(argv[1], "--without-indexes") == 0;
-    std::printf("%s\n", withoutIndexes ? "without the indexes" : "with the indexes");
+    const bool withoutIndexes = Bench::WithoutIndexes(argc, argv);
     QTemporaryDir dir;
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("members.kvd")), withoutIndexes);
     std::printf("%d members; %lld recharges, %lld count-card recharges, %lld transfers, %lld exchanges, %lld bills\n", kMembers,
-                db.scalar(QStringLiteral("select count(*) from [会员充值]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [会员计次充值]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [会员转帐]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [兑换商品记录]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [结帐单]")).toLongLong());
+                Bench::Count(db, "会员充值"),
+                Bench::Count(db, "会员计次充值"),
+                Bench::Count(db, "会员转帐"),
+                Bench::Count(db, "兑换商品记录"),
+                Bench::Count(db, "结帐单"));
 
-    print("grids of one member (a click on the list)", measure([&](int run) {
+    const Bench::Table table{48, 8, 2};
+    table.row("grids of one member (a click on the list)", measure([&](int run) {
               MemberHistory(db, QStringLiteral("M%1").arg(run * 37 + 1, 4, 10, QLatin1Char('0')));
           }));
-    print("five record tabs of one day (the opening)", measure([&](int run) {
+    table.row("five record tabs of one day (the opening)", measure([&](int run) {
               const HistoryPeriod day = DayPeriod(QDate(2026, 12, 20).addDays(-run));
               for (HistoryTab t : {HistoryTab::Bills, HistoryTab::Transfers, HistoryTab::TopUps, HistoryTab::CountTopUps,
                                    HistoryTab::Redemptions})
                   HistoryRows(db, t, day);
           }));
-    print("member list read and narrowed by name and level", measure([&](int) {
+    table.row("member list read and narrowed by name and level", measure([&](int) {
               FilterMembers(MemberList(db), {QStringLiteral("12"), QStringLiteral("金卡")});
           }));
-    print("deleting a member with its logs", measure([&](int run) {
+    table.row("deleting a member with its logs", measure([&](int run) {
               DeleteMember(db, QStringLiteral("M%1").arg(run * 41 + 2, 4, 10, QLatin1Char('0')));
           }));
     return 0;

@@ -4,7 +4,6 @@
 // collections query and the commission roll-up over the whole year and over
 // one day, each beside one SQL aggregate over the same rows (the floor of
 // reading them at all). Prints the median of several runs of each.
-#include "data/dbbuilder.h"
 #include "data/period.h"
 #include "data/thalvexdm.h"
 #include "finance/billquery.h"
@@ -12,56 +11,31 @@
 #include "finance/commissions.h"
 #include "finance/guestconsumption.h"
 
+#include "benchkit.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 constexpr int kRuns = 7;
 constexpr int kPerDay = 274;   // 100 010 bills in 365 days
 constexpr int kDays = 365;
 constexpr int kPartners = 40;
-const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
 
-struct Figures {
-    double median, min, max;
-};
-
-Figures measure(const std::function<void(int)> &work)
-{
-    std::vector<double> ms;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
-        work(run);
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const char *what, const Figures &f)
-{
-    std::printf("  %-58s median %9.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
-}
+Bench::Figures measure(const std::function<void(int)> &work) { return Bench::Measure(kRuns, work); }
 
 void build(Database &db, const QString &file)
 {
-    CreateDatabase(file, kKey, QStringLiteral("bench"));
-    db.open(file, kKey);
+    Bench::CreateAndOpen(db, file);
     Transaction tx(db);
     const QString n = QStringLiteral("with recursive n(i) as (select 0 union all select i+1 from n where i<%1) ")
                           .arg(kDays * kPerDay - 1);
     // bill i paid on day i / kPerDay of 2026, between 09:00 and 23:59
     const QString time = QStringLiteral("datetime('2026-01-01', '+'||(i/%1)||' days', '+'||(32400+(i%%1)*190)||' seconds')")
                              .arg(kPerDay);
-    auto run = [&](QString sql) {
-        db.execScript(n + sql.replace(QStringLiteral("{T}"), time).replace(QStringLiteral("{P}"), QString::number(kPartners)));
-    };
+    auto run = [&](const QString &sql) { db.execScript(n + Bench::Sql(sql, {{"T", time}, {"P", kPartners}})); };
     run(QStringLiteral("insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[收款方式],"
                        "[现金],[收款时间],[进场时间],[收款人],[结帐状态],[当前状态],[会员编号],[会员姓名]) "
                        "select printf('ZD%08d',i), 'A'||(i%30), 0, 600000+i%7*100, 0, 600000+i%7*100, "
@@ -87,43 +61,44 @@ int main(int argc, char **argv)
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("queries.kvd")));
     std::printf("%lld bills, %lld bill lines, %lld commission ledger rows\n",
-                db.scalar(QStringLiteral("select count(*) from [结帐单]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [结帐清单]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [员工提成]")).toLongLong());
+                Bench::Count(db, "结帐单"),
+                Bench::Count(db, "结帐清单"),
+                Bench::Count(db, "员工提成"));
 
     const QueryPeriod year = QueryPeriodFromTexts(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
     const Params range{{QStringLiteral("f"), year.from}, {QStringLiteral("t"), year.to}};
     const QueryPeriod day = QueryDayPeriod(QDate(2026, 6, 30));
 
+    const Bench::Table table{58, 9, 2};
     std::printf("bill query\n");
-    print("a year of bills read (结帐单查询)", measure([&](int) { Queries::BillQueryRows(db, year); }));
-    print("the same bills summed by one SQL aggregate", measure([&](int) {
+    table.row("a year of bills read (结帐单查询)", measure([&](int) { Queries::BillQueryRows(db, year); }));
+    table.row("the same bills summed by one SQL aggregate", measure([&](int) {
               db.query(QStringLiteral("select count(*), sum([押金]), sum([消费金额]), sum([实收金额]) from [结帐单] "
                                       "where [收款时间]>=:f and [收款时间]<=:t"),
                        range);
           }));
-    print("a year of bills narrowed by a keyword", measure([&](int) {
+    table.row("a year of bills narrowed by a keyword", measure([&](int) {
               Queries::FilterBillsByKeyword(Queries::BillQueryRows(db, year), QStringLiteral("0123"));
           }));
-    print("one day of bills read (the window's opening)", measure([&](int) { Queries::BillQueryRows(db, day); }));
-    print("a year of bills for one cashier (收银明细查询)", measure([&](int) {
+    table.row("one day of bills read (the window's opening)", measure([&](int) { Queries::BillQueryRows(db, day); }));
+    table.row("a year of bills for one cashier (收银明细查询)", measure([&](int) {
               Queries::FilterCollections(Queries::CollectionRows(db, year), QStringLiteral("小张"), QString());
           }));
-    print("one day of settled lines (宾客消费明细)", measure([&](int) { Queries::DepartedLines(db, day); }));
+    table.row("one day of settled lines (宾客消费明细)", measure([&](int) { Queries::DepartedLines(db, day); }));
 
     std::printf("commission roll-up\n");
-    print("a year of the ledger rolled up per partner (陪练提成查询)",
+    table.row("a year of the ledger rolled up per partner (陪练提成查询)",
           measure([&](int) { Queries::BuildCommissionSummary(db, year); }));
-    print("the same rows summed per partner by one SQL aggregate", measure([&](int) {
+    table.row("the same rows summed per partner by one SQL aggregate", measure([&](int) {
               db.query(QStringLiteral("select [陪练编号], sum(case [提成类别] when 1 then [数量]*[提成比例] else "
                                       "[消费金额]*[数量]*[打折比例]*[提成比例]/10000.0 end) from [员工提成] "
                                       "where [服务时间]>=:f and [服务时间]<=:t group by [陪练编号]"),
                        range);
           }));
-    print("one partner's year of details", measure([&](int run) {
+    table.row("one partner's year of details", measure([&](int run) {
               Queries::BuildCommissionDetail(db, year, QStringLiteral("P%1").arg(run % kPartners, 2, 10, QLatin1Char('0')));
           }));
-    print("one day rolled up per partner (the window's opening)",
+    table.row("one day rolled up per partner (the window's opening)",
           measure([&](int) { Queries::BuildCommissionSummary(db, day); }));
     return 0;
 }

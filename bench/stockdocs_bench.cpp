@@ -9,19 +9,16 @@
 //   stockdocs_bench                    with the indexes
 //   stockdocs_bench --without-indexes  the same work on a file without them
 #include "data/clock.h"
-#include "data/dbbuilder.h"
 #include "data/thalvexdm.h"
 #include "goods/stockdocument.h"
 #include "goods/suppliers.h"
 
+#include "benchkit.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
-#include <vector>
 
 namespace {
 constexpr int kRuns = 31;
@@ -29,40 +26,14 @@ constexpr int kItems = 300;
 constexpr int kSuppliers = 200;
 constexpr int kDays = 5 * 365;
 constexpr int kPerDay = 24;
-const QByteArray kKey = QByteArrayLiteral("b3nchm4rk0k3");
 
-struct Figures {
-    double median, min, max;
-};
-
-Figures measure(const std::function<void(int)> &work)
-{
-    std::vector<double> ms;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
-        work(run);
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
-
-void print(const char *what, const Figures &f)
-{
-    std::printf("  %-52s median %8.2f ms  (min %.2f, max %.2f)\n", what, f.median, f.min, f.max);
-}
+Bench::Figures measure(const std::function<void(int)> &work) { return Bench::Measure(kRuns, work); }
 
 void build(Database &db, const QString &file, bool withoutIndexes)
 {
-    CreateDatabase(file, kKey, QStringLiteral("bench"));
-    db.open(file, kKey);
-    if (withoutIndexes) {
-        const RowSet names = db.query(QStringLiteral("select name from sqlite_master where type='index' and "
-                                                     "(name like 'ix!_%' escape '!' or name like 'ux!_%' escape '!')"));
-        for (int i = 0; i < names.size(); ++i)
-            db.execScript(QStringLiteral("drop index [%1]").arg(names.text(i, QStringLiteral("name"))));
-    }
+    Bench::CreateAndOpen(db, file);
+    if (withoutIndexes)
+        Bench::DropIndexes(db, true);
     Transaction tx(db);
     db.execScript(QStringLiteral("insert into [仓库信息] values ('001','二号库'),('002','三号库')"));
     db.execScript(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
@@ -105,19 +76,19 @@ void build(Database &db, const QString &file, bool withoutIndexes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const bool withoutIndexes = argc > 1 && std::strcmp(argv[1], "--without-indexes") == 0;
-    std::printf("%s\n", withoutIndexes ? "without the indexes" : "with the indexes");
+    const bool withoutIndexes = Bench::WithoutIndexes(argc, argv);
     QTemporaryDir dir;
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("stock.kvd")), withoutIndexes);
     // the last day of the history is today: its counters hold that day's numbers
     Clock::setFixed(QDateTime(QDate(2021, 12, 21).addDays(kDays - 1), QTime(18, 0)));
     std::printf("%lld documents, %lld lines, %lld stock rows, %d suppliers\n",
-                db.scalar(QStringLiteral("select count(*) from [单据汇总]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [单据明细]")).toLongLong(),
-                db.scalar(QStringLiteral("select count(*) from [商品库存]")).toLongLong(), kSuppliers);
+                Bench::Count(db, "单据汇总"),
+                Bench::Count(db, "单据明细"),
+                Bench::Count(db, "商品库存"), kSuppliers);
 
-    print("saving a purchase of 10 lines", measure([&](int run) {
+    const Bench::Table table{52, 8, 2};
+    table.row("saving a purchase of 10 lines", measure([&](int run) {
               StockDocumentRequest r;
               r.kind = DocumentKind::Purchase;
               r.bizDate = fmtDate(Clock::today());
@@ -137,11 +108,11 @@ int main(int argc, char **argv)
               r.settledNow = r.total;
               SaveStockDocument(db, r, lines);
           }));
-    print("the next number an entry window shows", measure([&](int) { NextDocumentNumber(db, DocumentKind::Loss); }));
-    print("a supplier's account history", measure([&](int run) {
+    table.row("the next number an entry window shows", measure([&](int) { NextDocumentNumber(db, DocumentKind::Loss); }));
+    table.row("a supplier's account history", measure([&](int run) {
               Suppliers::History(db, QStringLiteral("供货商%1").arg(run + 1));
           }));
-    print("deleting a supplier with its documents", measure([&](int run) {
+    table.row("deleting a supplier with its documents", measure([&](int run) {
               Suppliers::Delete(db, QStringLiteral("%1").arg(run + 100, 3, 10, QLatin1Char('0')));
           }));
     return 0;

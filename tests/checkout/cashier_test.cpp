@@ -11,6 +11,7 @@
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
 #include "settings/operators.h"
+#include "walkinbill.h"
 
 using CheckedOutBills::Checkout;
 using CheckedOutBills::OpenWithLines;
@@ -31,13 +32,7 @@ protected:
     // a walk-in bill of 场租费 80 and 可乐 5 x 3 with a deposit of 20, prepared
     PreparedCheckout walkIn(const QString &court = S("A1"))
     {
-        Checkout c;
-        c.courtNo = court;
-        c.deposit = Y("20");
-        c.courtFee = Y("80");
-        c.goods = {{S("101"), S("可乐"), Y("5"), 3}};
-        c.at = kAt;
-        OpenWithLines(db(), c);
+        OpenWithLines(db(), CheckedOutBills::ColaAndCourtFee(court, kAt));
         return PrepareCheckout(db(), court, CheckoutVariant::WholeBill, {});
     }
     void member(const QString &no, const QString &cardType, const std::function<void(MemberInput &)> &change = {})

@@ -6,6 +6,7 @@
 #include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tjdyhform.h"
 #include "checkout/forms/tsyjzform.h"
+#include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
@@ -16,6 +17,8 @@
 #include "settings/operators.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "cashierwindowfixture.h"
+#include "checkoutfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,31 +50,15 @@ struct Line {
     int quantity;
 };
 
-class CashierWindowTest : public DbTest {
+class CashierWindowTest : public CashierWindowFixture {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        SaveCompanyInfo(db(), {S("飞燕乒乓球馆"), S("0571-888"), {}, {}, S("文一路1号")});
-        Session::setOperatorName(Session::kSuperUser);
+        CashierWindowFixture::SetUp();
         f = Forms::get<TsyjzForm>();
         f->FormCreate();
     }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        for (TZembPreview *p : TZembPreview::openPreviews())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DbTest::TearDown();
-    }
-    void settings(std::function<void(CheckoutSettingsInput &)> change)
-    {
-        CheckoutSettingsInput in;
-        in.wholeVenueRate = in.consumeDiscountRate = S("1");
-        change(in);
-        SaveCheckoutSettings(db(), in);
-    }
+    void settings(const std::function<void(CheckoutSettingsInput &)> &change) { CheckoutSetup::settings(db(), change); }
     // A walk-in checkout of the lines through the work table, the discount
     // chain and the totals, shown in the window.
     PreparedCheckout prepare(std::initializer_list<Line> lines, const char *deposit = "0")
@@ -93,8 +80,6 @@ protected:
             AppendCheckoutWorkLine(db(), w);
             gross += w.amount;
         }
-        const ChainResult chain = ApplyDiscountChain(db(), Audience::WalkIn, gross, Money());
-        const CheckoutTotals t = ComputeCheckoutTotals(db(), gross, Y(deposit), chain.amountOff, chain.shownRate);
         PreparedCheckout c;
         c.checkoutNo = S("ZD202612210001");
         c.openBillNo = S("KD202612210001");
@@ -102,14 +87,8 @@ protected:
         c.enterTime = S("2026-12-21 09:00:00");
         c.gross = gross;
         c.deposit = Y(deposit);
-        c.dueLinesTotal = t.dueLinesTotal;
-        c.amountOff = chain.amountOff;
-        c.totalDiscount = t.totalDiscount;
-        c.amountDueUnrounded = t.amountDueUnrounded;
-        c.amountDue = t.amountDue;
-        c.shownRate = chain.shownRate;
-        c.rateText = t.rateText;
         c.memberNo = S("普通宾客");
+        ApplyTotals(db(), c, Audience::WalkIn, Money());
         f->Prepare(c);
         return c;
     }

@@ -17,6 +17,7 @@
 #include "members/transfer.h"
 #include "settings/membersettings.h"
 #include "settings/partners.h"
+#include "walkinbill.h"
 
 using namespace CheckedOutBills;
 
@@ -35,13 +36,22 @@ protected:
     }
     Checkout colaAndFee(const QString &court = S("A1"))
     {
-        Checkout c;
-        c.courtNo = court;
-        c.deposit = Y("20");
-        c.courtFee = Y("80");
-        c.goods = {{S("101"), S("可乐"), Y("5"), 3, /*tracked*/ true}};
-        c.at = kAt;
-        return c;
+        return ColaAndCourtFee(court, kAt, /*tracked*/ true);
+    }
+    // partner P1 put on a 陪打 line of 50 on the court's bill
+    void partnerOn(const QString &billNo, const QString &courtNo)
+    {
+        PartnerLineRequest partner;
+        partner.billNo = billNo;
+        partner.courtNo = courtNo;
+        partner.itemCategory = S("服务类");
+        partner.itemCode = S("201");
+        partner.itemName = S("陪打");
+        partner.billingMode = BillText::kFixedPrice;
+        partner.unitPrice = Y("50");
+        partner.quantity = 1;
+        partner.partnerNo = S("P1");
+        PutPartnerOnLine(db(), partner);
     }
     PreparedCheckout prepare(const QString &court, CheckoutVariant v = CheckoutVariant::WholeBill)
     {
@@ -103,17 +113,7 @@ TEST_F(CheckoutBookingTest, AWalkInCashCheckoutStoresEveryColumnAndEndsTheOpenBi
     Partners::SavePartner(db(), true, {S("P1"), S("小王"), S("男"), S("一级"), S(""), S(""), S("")});
     Checkout c = colaAndFee();
     const QString openBill = OpenWithLines(db(), c);
-    PartnerLineRequest partner;
-    partner.billNo = openBill;
-    partner.courtNo = S("A1");
-    partner.itemCategory = S("服务类");
-    partner.itemCode = S("201");
-    partner.itemName = S("陪打");
-    partner.billingMode = BillText::kFixedPrice;
-    partner.unitPrice = Y("50");
-    partner.quantity = 1;
-    partner.partnerNo = S("P1");
-    PutPartnerOnLine(db(), partner);
+    partnerOn(openBill, S("A1"));
     ASSERT_EQ(one(S("select [当前状态] from [技师] where [编号]='P1'")).toString(), S("忙"));
 
     const PreparedCheckout p = prepare(S("A1"));
@@ -399,17 +399,7 @@ TEST_F(CheckoutBookingTest, AFailureAtTheLastStatementWritesNothing)
         Checkout co = colaAndFee(S("F") + S(c.name));
         co.memberNo = S(c.member);
         const QString bill = OpenWithLines(db(), co);
-        PartnerLineRequest partner;
-        partner.billNo = bill;
-        partner.courtNo = co.courtNo;
-        partner.itemCategory = S("服务类");
-        partner.itemCode = S("201");
-        partner.itemName = S("陪打");
-        partner.billingMode = BillText::kFixedPrice;
-        partner.unitPrice = Y("50");
-        partner.quantity = 1;
-        partner.partnerNo = S("P1");
-        PutPartnerOnLine(db(), partner);
+        partnerOn(bill, co.courtNo);
         const PreparedCheckout p = prepare(co.courtNo);
         db().exec(S(c.trigger));
         const QString before = snapshot();

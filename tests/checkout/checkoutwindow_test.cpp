@@ -18,6 +18,7 @@
 #include "ui/formregistry.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
+#include "cashierwindowfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,25 +35,15 @@ namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
 using CheckedOutBills::GoodsLine;
 
-class CheckoutWindowTest : public DbTest {
+class CheckoutWindowTest : public CashierWindowFixture {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        SaveCompanyInfo(db(), {S("飞燕乒乓球馆"), S("0571-888"), {}, {}, S("文一路1号")});
-        Session::setOperatorName(Session::kSuperUser);
+        CashierWindowFixture::SetUp();
         main = Forms::get<TmainForm>();
         main->CurrentItem.clear();
         cashier = Forms::get<TsyjzForm>();
         cashier->CheckBox1->setChecked(true);
-    }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        for (TZembPreview *p : TZembPreview::openPreviews())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DbTest::TearDown();
     }
     // the walk-in bill of the examples: 163.50 on A2, a deposit of 20
     QString openBill(const QString &court = QStringLiteral("A2"), const QString &memberNo = {},

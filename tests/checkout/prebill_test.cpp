@@ -8,6 +8,7 @@
 #include "frontdesk/opencourt.h"
 #include "members/memberrecord.h"
 #include "settings/countcards.h"
+#include "walkinbill.h"
 
 using CheckedOutBills::Checkout;
 using CheckedOutBills::EnsureCourt;
@@ -26,13 +27,8 @@ protected:
     }
     Checkout bill(const QString &court, const QString &memberNo = {})
     {
-        Checkout c;
-        c.courtNo = court;
-        c.deposit = Y("20");
-        c.courtFee = Y("80");
-        c.goods = {{S("101"), S("可乐"), Y("5"), 3}};
+        Checkout c = CheckedOutBills::ColaAndCourtFee(court, kAt);
         c.memberNo = memberNo;
-        c.at = kAt;
         return c;
     }
     void member(const QString &no, const QString &cardType, const QString &password = {}, const QString &level = {})

@@ -9,6 +9,7 @@
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "querywindowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,7 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
-class TbkxfmxFormTest : public QueryTest {
+class TbkxfmxFormTest : public QueryWindowTest<QueryTest> {
 protected:
     void SetUp() override
     {
@@ -37,19 +38,7 @@ protected:
         GiveLineAway(db(), *ReadBillLine(db(), racket));
         w = Forms::get<TbkxfmxForm>();
     }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        QueryTest::TearDown();
-    }
-    void openFromHub()
-    {
-        QStringList shown;
-        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
-        Forms::get<TyycxForm>()->BitBtn3->click();
-        SetModalRunner({});
-        ASSERT_EQ(shown, QStringList{"TbkxfmxForm"});
-    }
+    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn3), QStringList{"TbkxfmxForm"}); }
     QStringList items() const { return col(w->onSiteShown(), "消费项目"); }
     QString bill;
     TbkxfmxForm *w = nullptr;

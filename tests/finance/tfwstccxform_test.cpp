@@ -9,6 +9,7 @@
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "querywindowtest.h"
 
 #include <QApplication>
 #include <QTest>
@@ -177,26 +178,14 @@ TEST_F(CommissionTest, ABuildThatFailsKeepsNothingOfItself)
     EXPECT_EQ(count(S("员工提成汇总")), 3);   // the last complete build, untouched
 }
 
-class TfwstccxFormTest : public CommissionTest {
+class TfwstccxFormTest : public QueryWindowTest<CommissionTest> {
 protected:
     void SetUp() override
     {
         CommissionTest::SetUp();
         w = Forms::get<TfwstccxForm>();
     }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        CommissionTest::TearDown();
-    }
-    void openFromHub()
-    {
-        QStringList shown;
-        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
-        Forms::get<TyycxForm>()->BitBtn5->click();
-        SetModalRunner({});
-        ASSERT_EQ(shown, QStringList{"TfwstccxForm"});
-    }
+    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn5), QStringList{"TfwstccxForm"}); }
     void clickTotalsRow(int row)
     {
         w->DBGrid1->selectRow(row);

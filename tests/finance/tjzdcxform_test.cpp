@@ -8,6 +8,7 @@
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "querywindowtest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -18,26 +19,14 @@
 
 using namespace Queries;
 
-class TjzdcxFormTest : public BilledDayTest {
+class TjzdcxFormTest : public QueryWindowTest<BilledDayTest> {
 protected:
     void SetUp() override
     {
         BilledDayTest::SetUp();
         w = Forms::get<TjzdcxForm>();
     }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        BilledDayTest::TearDown();
-    }
-    void openFromHub()
-    {
-        QStringList shown;
-        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
-        Forms::get<TyycxForm>()->BitBtn4->click();
-        SetModalRunner({});
-        ASSERT_EQ(shown, QStringList{"TjzdcxForm"});
-    }
+    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn4), QStringList{"TjzdcxForm"}); }
     void type(const char *from, const char *to)
     {
         w->period.fromDate->lineEdit()->setText(S(from).left(10));

@@ -10,6 +10,7 @@
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "querywindowtest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
-class TlbxxcxFormTest : public QueryTest {
+class TlbxxcxFormTest : public QueryWindowTest<QueryTest> {
 protected:
     void SetUp() override
     {
@@ -40,19 +41,7 @@ protected:
         at("2026-12-21 10:00:00");
         w = Forms::get<TlbxxcxForm>();
     }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        QueryTest::TearDown();
-    }
-    void openFromHub()
-    {
-        QStringList shown;
-        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
-        Forms::get<TyycxForm>()->BitBtn1->click();
-        SetModalRunner({});
-        ASSERT_EQ(shown, QStringList{"TlbxxcxForm"});
-    }
+    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn1), QStringList{"TlbxxcxForm"}); }
     QStringList courts(const TlbxxcxForm::GuestPage &p) const { return col(w->shown(p), "场地号"); }
     TlbxxcxForm *w = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "querywindowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,7 +17,7 @@
 #include <QTableView>
 #include <QTest>
 
-class TsymxcxFormTest : public BilledDayTest {
+class TsymxcxFormTest : public QueryWindowTest<BilledDayTest> {
 protected:
     void SetUp() override
     {
@@ -25,19 +26,7 @@ protected:
         AddOperator(db(), S("O'Neil"), S("pw2"));
         w = Forms::get<TsymxcxForm>();
     }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        BilledDayTest::TearDown();
-    }
-    void openFromHub()
-    {
-        QStringList shown;
-        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
-        Forms::get<TyycxForm>()->BitBtn2->click();
-        SetModalRunner({});
-        ASSERT_EQ(shown, QStringList{"TsymxcxForm"});
-    }
+    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn2), QStringList{"TsymxcxForm"}); }
     static QStringList items(const QComboBox *c)
     {
         QStringList l;

@@ -10,6 +10,7 @@
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "querywindowtest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,11 +54,7 @@ protected:
     QStringList popUp(const QString &courtNo)
     {
         SetBoardCourtSource([courtNo] { return courtNo; });
-        QStringList shown;
-        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
-        EXPECT_TRUE(Commands::run(S("消费明细")));
-        SetModalRunner({});
-        return shown;
+        return ModalWindowsOpenedBy([] { EXPECT_TRUE(Commands::run(S("消费明细"))); });
     }
     QStringList tree() const
     {

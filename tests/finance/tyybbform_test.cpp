@@ -10,6 +10,7 @@
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "querywindowtest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,12 +31,7 @@ protected:
         rechargeAt(db(), S("M1"), "2026-12-21 00:00:00", "10");
         rechargeAt(db(), S("M1"), "2026-12-21 09:30:00", "20");
         w = Forms::get<TyybbForm>();
-        SetModalRunner([this](QDialog *d) {
-            shown << QString::fromLatin1(d->metaObject()->className());
-            return 0;
-        });
-        Forms::get<TyycxForm>()->BitBtn8->click();
-        SetModalRunner({});
+        shown = ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn8);
     }
     void TearDown() override
     {
