@@ -367,3 +367,20 @@ TEST_F(GoodsWindowsTest, TheSupplierListKeepsTheSearchLastRunNotTheTextTypedSinc
     w->PrepareWindow();
     EXPECT_EQ(column(w->DBGrid1, 0), (QStringList{S("000"), S("001"), S("002"), S("010")}));
 }
+
+TEST_F(GoodsWindowsTest, ASearchFindingNoSupplierLeavesBothGridsTitled)
+{
+    auto *w = Forms::get<TghsxxForm>();
+    w->PrepareWindow();
+    w->Edit1->setText(S("没有这个"));
+    w->BitBtn1->click();
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(w->DBGrid2->model()->rowCount(), 0);
+    ASSERT_EQ(w->DBGrid2->model()->columnCount(), 12);
+    EXPECT_EQ(w->DBGrid2->model()->headerData(1, Qt::Horizontal).toString(), S("单号"));
+    EXPECT_EQ(w->DBGrid2->columnWidth(10), 120);
+    // a click on the empty list keeps it so
+    emit w->DBGrid1->clicked(QModelIndex());
+    EXPECT_EQ(w->DBGrid2->model()->columnCount(), 12);
+    w->reject();
+}
