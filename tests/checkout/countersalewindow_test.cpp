@@ -384,4 +384,28 @@ TEST_F(CounterSaleWindowTest, AMemberNumberNeverAcceptedWithEnterLeavesAWalkInSa
               M("50").raw());
 }
 
+
+TEST_F(CounterSaleWindowTest, AMemberNumberTypedStraightAwayReplacesTheWalkInText)
+{
+    // the cashier types the number into whatever has the focus, without a click
+    member("D001", "折扣卡", "银卡");
+    auto typeIntoFocus = [&](const char *text) {
+        QWidget *w = f->focusWidget();
+        ASSERT_TRUE(w);
+        QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Return);
+    };
+    run([&] {
+        EXPECT_EQ(f->focusWidget(), f->Edit1);
+        typeIntoFocus("NOBODY");
+        EXPECT_EQ(prompts.last(), S("没有此会员或此会员卡已经停用，请\r查看会员输入是否有误！"));
+        EXPECT_EQ(f->Edit1->text(), S("普通宾客"));
+        EXPECT_EQ(f->focusWidget(), f->Edit1);
+        typeIntoFocus("D001");
+        EXPECT_EQ(f->Label6->text(), S("会员D001(折扣卡)"));
+        EXPECT_FALSE(f->Edit1->isEnabled());
+    });
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
 }

@@ -275,11 +275,19 @@ bool TcsxsForm::ResetSale()
     return true;
 }
 
+// The member box takes the focus with its text selected: a number typed
+// straight away replaces "普通宾客".
+void TcsxsForm::focusMemberBox()
+{
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
 void TcsxsForm::OpenSale()
 {
     if (!ResetSale())
         return;
-    Edit1->setFocus();
+    focusMemberBox();
     ShowModal(this);
 }
 
@@ -358,7 +366,7 @@ void TcsxsForm::Edit1KeyPress()
     if (check.outcome == CounterMemberOutcome::Refused) {
         Msg::warn(kCounterMemberRefused);
         walkIn();
-        Edit1->setFocus();
+        focusMemberBox();
         return;
     }
     const CounterMember &m = check.member;
@@ -367,7 +375,7 @@ void TcsxsForm::Edit1KeyPress()
     if (!m.passwordToConfirm.isEmpty()
         && !(HandOffs::askMemberPassword && HandOffs::askMemberPassword(m.memberNo, m.passwordToConfirm))) {
         walkIn();
-        Edit1->setFocus();
+        focusMemberBox();
         return;
     }
     Label6->setText(m.caption);

@@ -90,6 +90,7 @@ private:
     void showPicker();
     void closePicker();
     void walkIn();
+    void focusMemberBox();
     int currentLine() const;
     void placePanels();
 
