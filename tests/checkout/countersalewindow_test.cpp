@@ -395,17 +395,21 @@ TEST_F(CounterSaleWindowTest, AMemberNumberTypedStraightAwayReplacesTheWalkInTex
         QTest::keyClicks(w, text);
         QTest::keyClick(w, Qt::Key_Return);
     };
-    run([&] {
-        EXPECT_EQ(f->focusWidget(), f->Edit1);
-        typeIntoFocus("NOBODY");
-        EXPECT_EQ(prompts.last(), S("没有此会员或此会员卡已经停用，请\r查看会员输入是否有误！"));
-        EXPECT_EQ(f->Edit1->text(), S("普通宾客"));
-        EXPECT_EQ(f->focusWidget(), f->Edit1);
-        typeIntoFocus("D001");
-        EXPECT_EQ(f->Label6->text(), S("会员D001(折扣卡)"));
-        EXPECT_FALSE(f->Edit1->isEnabled());
-    });
-    EXPECT_EQ(prompts.messages.size(), 1u);
+    // the first opening and every later one, the window having been shown before
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        run([&] {
+            EXPECT_EQ(f->focusWidget(), f->Edit1);
+            typeIntoFocus("NOBODY");
+            EXPECT_EQ(prompts.last(), S("没有此会员或此会员卡已经停用，请\r查看会员输入是否有误！"));
+            EXPECT_EQ(f->Edit1->text(), S("普通宾客"));
+            EXPECT_EQ(f->focusWidget(), f->Edit1);
+            typeIntoFocus("D001");
+            EXPECT_EQ(f->Label6->text(), S("会员D001(折扣卡)"));
+            EXPECT_FALSE(f->Edit1->isEnabled());
+        });
+    }
+    EXPECT_EQ(prompts.messages.size(), 2u);
 }
 
 }

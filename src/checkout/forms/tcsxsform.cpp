@@ -14,6 +14,7 @@
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
+#include "ui/selectonfocus.h"
 #include "ui/skin.h"
 
 #include <QEvent>
@@ -277,11 +278,7 @@ bool TcsxsForm::ResetSale()
 
 // The member box takes the focus with its text selected: a number typed
 // straight away replaces "普通宾客".
-void TcsxsForm::focusMemberBox()
-{
-    Edit1->setFocus();
-    Edit1->selectAll();
-}
+void TcsxsForm::focusMemberBox() { SelectForTyping(Edit1); }
 
 void TcsxsForm::OpenSale()
 {
