@@ -384,3 +384,51 @@ TEST_F(GoodsWindowsTest, ASearchFindingNoSupplierLeavesBothGridsTitled)
     EXPECT_EQ(w->DBGrid2->model()->columnCount(), 12);
     w->reject();
 }
+
+TEST_F(GoodsWindowsTest, ANewNameTypedStraightAwayReplacesTheOldOneAtEveryEdit)
+{
+    // the edit dialogs open on the name, selected, also when shown before
+    Warehouses::Save(db(), true, S("001"), S("二号库"));
+    Suppliers::Save(db(), true, {S("001"), S("华联批发"), {}, {}, {}, {}});
+    struct Case {
+        const char *what;
+        std::function<void()> open;   // the window's "修改" on the row numbered 001
+        std::function<QLineEdit *()> name;
+        std::function<QString()> stored;
+    } cases[] = {
+        {"warehouse",
+         [&] {
+             auto *w = Forms::get<TckszForm>();
+             w->PrepareWindow();
+             w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(1, 0));
+             w->BitBtn2->click();
+         },
+         [] { return Forms::get<TckszsForm>()->Edit2; }, [&] { return Warehouses::Name(db(), S("001")).value(); }},
+        {"supplier",
+         [&] {
+             auto *w = Forms::get<TghsxxForm>();
+             w->PrepareWindow();
+             w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(1, 0));
+             w->SpeedButton2->click();
+         },
+         [] { return Forms::get<TghsxxsForm>()->Edit2; }, [&] { return Suppliers::Find(db(), S("001"))->name; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *typed : {"东库", "西库"}) {
+            run(c.open, [&](QDialog *d) {
+                d->show();
+                d->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+                EXPECT_EQ(d->focusWidget(), c.name());
+                typeText(d->focusWidget(), S(typed));
+                EXPECT_EQ(c.name()->text(), S(typed));
+                d->findChild<QPushButton *>(S("BitBtn1"))->click();
+                d->hide();
+                return d->result();
+            });
+            EXPECT_EQ(c.stored(), S(typed));
+        }
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
