@@ -413,3 +413,31 @@ TEST_F(CounterSaleWindowTest, AMemberNumberTypedStraightAwayReplacesTheWalkInTex
 }
 
 }
+
+TEST_F(CounterSaleWindowTest, TheTitleBarsCloseShutsTheWindowWhateverPanelIsOpen)
+{
+    // Escape steps back out of a panel; closing the window shuts it at once
+    // and keeps the lines for the next opening to empty
+    struct Case {
+        const char *panel;
+        std::function<void()> open;
+    } cases[] = {
+        {"picker", [&] { QTest::mouseClick(f->Edit4, Qt::LeftButton); }},
+        {"quantity editor", [&] { f->BitBtn1->click(); }},
+        {"none", [] {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.panel);
+        bool closed = false;
+        run([&] {
+            pick("101");
+            c.open();
+            EXPECT_TRUE(f->close());
+            closed = !f->isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(f->IsPickerShown());
+        EXPECT_FALSE(f->IsQuantityEditorShown());
+        EXPECT_EQ(count(S("临时销售单")), 1);
+    }
+}

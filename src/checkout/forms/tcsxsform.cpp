@@ -355,6 +355,14 @@ void TcsxsForm::reject()
     QDialog::reject();
 }
 
+// Closing the window (its title bar) shuts it at once, panels and all.
+void TcsxsForm::closeEvent(QCloseEvent *event)
+{
+    closePicker();
+    Panel2->hide();
+    QDialog::closeEvent(event);
+}
+
 void TcsxsForm::Edit1KeyPress()
 {
     const CounterMemberCheck check = CheckMemberAtCounter(DB(), Edit1->text(), Clock::today());
