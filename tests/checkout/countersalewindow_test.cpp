@@ -384,4 +384,60 @@ TEST_F(CounterSaleWindowTest, AMemberNumberNeverAcceptedWithEnterLeavesAWalkInSa
               M("50").raw());
 }
 
+
+TEST_F(CounterSaleWindowTest, AMemberNumberTypedStraightAwayReplacesTheWalkInText)
+{
+    // the cashier types the number into whatever has the focus, without a click
+    member("D001", "折扣卡", "银卡");
+    auto typeIntoFocus = [&](const char *text) {
+        QWidget *w = f->focusWidget();
+        ASSERT_TRUE(w);
+        QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Return);
+    };
+    // the first opening and every later one, the window having been shown before
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        run([&] {
+            EXPECT_EQ(f->focusWidget(), f->Edit1);
+            typeIntoFocus("NOBODY");
+            EXPECT_EQ(prompts.last(), S("没有此会员或此会员卡已经停用，请\r查看会员输入是否有误！"));
+            EXPECT_EQ(f->Edit1->text(), S("普通宾客"));
+            EXPECT_EQ(f->focusWidget(), f->Edit1);
+            typeIntoFocus("D001");
+            EXPECT_EQ(f->Label6->text(), S("会员D001(折扣卡)"));
+            EXPECT_FALSE(f->Edit1->isEnabled());
+        });
+    }
+    EXPECT_EQ(prompts.messages.size(), 2u);
+}
+
+}
+
+TEST_F(CounterSaleWindowTest, TheTitleBarsCloseShutsTheWindowWhateverPanelIsOpen)
+{
+    // Escape steps back out of a panel; closing the window shuts it at once
+    // and keeps the lines for the next opening to empty
+    struct Case {
+        const char *panel;
+        std::function<void()> open;
+    } cases[] = {
+        {"picker", [&] { QTest::mouseClick(f->Edit4, Qt::LeftButton); }},
+        {"quantity editor", [&] { f->BitBtn1->click(); }},
+        {"none", [] {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.panel);
+        bool closed = false;
+        run([&] {
+            pick("101");
+            c.open();
+            EXPECT_TRUE(f->close());
+            closed = !f->isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(f->IsPickerShown());
+        EXPECT_FALSE(f->IsQuantityEditorShown());
+        EXPECT_EQ(count(S("临时销售单")), 1);
+    }
 }

@@ -289,3 +289,25 @@ TEST_F(PosWindowTest, TheDaysLastNumberIsBookedAndTheNextSaleRefused)
 }
 
 }
+
+TEST_F(PosWindowTest, ATenderTypedStraightAwayReplacesTheTotalAtEverySale)
+{
+    // the tender box opens on the total, selected: the cashier types what the
+    // guest hands over, also once the window has been shown before
+    for (const char *no : {"PK202612210001", "PK202612210002"}) {
+        SCOPED_TRACE(no);
+        const int result = sale([&] { line("101", "3"); },
+                                [&] {
+                                    pos->activateWindow();
+                                    EXPECT_TRUE(QTest::qWaitForWindowActive(pos));
+                                    EXPECT_EQ(pos->focusWidget(), pos->CurrencyEdit1);
+                                    QTest::keyClicks(pos->focusWidget(), "20");
+                                    EXPECT_EQ(pos->CurrencyEdit1->text(), S("20"));
+                                    EXPECT_EQ(pos->Label12->text(), S("12.5"));
+                                    QTest::keyClick(pos->focusWidget(), Qt::Key_Return);
+                                });
+        EXPECT_EQ(result, int(QDialog::Accepted));
+        EXPECT_EQ(ReadCheckoutBill(db(), S(no)).value().cash, M("7.50"));
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}

@@ -246,3 +246,31 @@ TEST_F(VoucherWindowTest, EscapeClosesTheDialogWithoutSaving)
 }
 
 }
+
+TEST_F(VoucherWindowTest, ANewFaceValueTypedStraightAwayReplacesTheOldOne)
+{
+    // the dialog opens on the face value: typing replaces it, as the box takes
+    // no third decimal to append to; also when the dialog was shown before
+    issue("7", "7", "2026-12-21", "09:00:00");
+    run(
+        [&] {
+            reg->SpeedButton1->click();
+            emit reg->DBGrid1->doubleClicked(reg->DBGrid1Model->index(0, 1));
+            EXPECT_EQ(reg->ShownRows().money(0, S("票面金额")), Money::fromYuan(80));
+        },
+        [&] {
+            showActive(dlg);
+            if (dlg->FIssueMode == 1) {   // looked at and left
+                QTest::keyClick(dlg->focusWidget(), Qt::Key_Escape);
+                return dlg->result();
+            }
+            EXPECT_EQ(dlg->focusWidget(), dlg->CurrencyEdit1);
+            QTest::keyClicks(dlg->focusWidget(), "80");
+            EXPECT_EQ(dlg->CurrencyEdit1->text(), S("80"));
+            dlg->BitBtn1->click();
+            dlg->hide();
+            return dlg->result();
+        });
+    EXPECT_EQ(dialogShown, 2);
+    EXPECT_TRUE(prompts.messages.empty());
+}

@@ -367,3 +367,68 @@ TEST_F(GoodsWindowsTest, TheSupplierListKeepsTheSearchLastRunNotTheTextTypedSinc
     w->PrepareWindow();
     EXPECT_EQ(column(w->DBGrid1, 0), (QStringList{S("000"), S("001"), S("002"), S("010")}));
 }
+
+TEST_F(GoodsWindowsTest, ASearchFindingNoSupplierLeavesBothGridsTitled)
+{
+    auto *w = Forms::get<TghsxxForm>();
+    w->PrepareWindow();
+    w->Edit1->setText(S("没有这个"));
+    w->BitBtn1->click();
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(w->DBGrid2->model()->rowCount(), 0);
+    ASSERT_EQ(w->DBGrid2->model()->columnCount(), 12);
+    EXPECT_EQ(w->DBGrid2->model()->headerData(1, Qt::Horizontal).toString(), S("单号"));
+    EXPECT_EQ(w->DBGrid2->columnWidth(10), 120);
+    // a click on the empty list keeps it so
+    emit w->DBGrid1->clicked(QModelIndex());
+    EXPECT_EQ(w->DBGrid2->model()->columnCount(), 12);
+    w->reject();
+}
+
+TEST_F(GoodsWindowsTest, ANewNameTypedStraightAwayReplacesTheOldOneAtEveryEdit)
+{
+    // the edit dialogs open on the name, selected, also when shown before
+    Warehouses::Save(db(), true, S("001"), S("二号库"));
+    Suppliers::Save(db(), true, {S("001"), S("华联批发"), {}, {}, {}, {}});
+    struct Case {
+        const char *what;
+        std::function<void()> open;   // the window's "修改" on the row numbered 001
+        std::function<QLineEdit *()> name;
+        std::function<QString()> stored;
+    } cases[] = {
+        {"warehouse",
+         [&] {
+             auto *w = Forms::get<TckszForm>();
+             w->PrepareWindow();
+             w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(1, 0));
+             w->BitBtn2->click();
+         },
+         [] { return Forms::get<TckszsForm>()->Edit2; }, [&] { return Warehouses::Name(db(), S("001")).value(); }},
+        {"supplier",
+         [&] {
+             auto *w = Forms::get<TghsxxForm>();
+             w->PrepareWindow();
+             w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(1, 0));
+             w->SpeedButton2->click();
+         },
+         [] { return Forms::get<TghsxxsForm>()->Edit2; }, [&] { return Suppliers::Find(db(), S("001"))->name; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *typed : {"东库", "西库"}) {
+            run(c.open, [&](QDialog *d) {
+                d->show();
+                d->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+                EXPECT_EQ(d->focusWidget(), c.name());
+                typeText(d->focusWidget(), S(typed));
+                EXPECT_EQ(c.name()->text(), S(typed));
+                d->findChild<QPushButton *>(S("BitBtn1"))->click();
+                d->hide();
+                return d->result();
+            });
+            EXPECT_EQ(c.stored(), S(typed));
+        }
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}

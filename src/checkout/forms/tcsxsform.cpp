@@ -14,6 +14,7 @@
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
+#include "ui/selectonfocus.h"
 #include "ui/skin.h"
 
 #include <QEvent>
@@ -275,11 +276,15 @@ bool TcsxsForm::ResetSale()
     return true;
 }
 
+// The member box takes the focus with its text selected: a number typed
+// straight away replaces "普通宾客".
+void TcsxsForm::focusMemberBox() { SelectForTyping(Edit1); }
+
 void TcsxsForm::OpenSale()
 {
     if (!ResetSale())
         return;
-    Edit1->setFocus();
+    focusMemberBox();
     ShowModal(this);
 }
 
@@ -350,6 +355,14 @@ void TcsxsForm::reject()
     QDialog::reject();
 }
 
+// Closing the window (its title bar) shuts it at once, panels and all.
+void TcsxsForm::closeEvent(QCloseEvent *event)
+{
+    closePicker();
+    Panel2->hide();
+    QDialog::closeEvent(event);
+}
+
 void TcsxsForm::Edit1KeyPress()
 {
     const CounterMemberCheck check = CheckMemberAtCounter(DB(), Edit1->text(), Clock::today());
@@ -358,7 +371,7 @@ void TcsxsForm::Edit1KeyPress()
     if (check.outcome == CounterMemberOutcome::Refused) {
         Msg::warn(kCounterMemberRefused);
         walkIn();
-        Edit1->setFocus();
+        focusMemberBox();
         return;
     }
     const CounterMember &m = check.member;
@@ -367,7 +380,7 @@ void TcsxsForm::Edit1KeyPress()
     if (!m.passwordToConfirm.isEmpty()
         && !(HandOffs::askMemberPassword && HandOffs::askMemberPassword(m.memberNo, m.passwordToConfirm))) {
         walkIn();
-        Edit1->setFocus();
+        focusMemberBox();
         return;
     }
     Label6->setText(m.caption);

@@ -83,6 +83,7 @@ public Q_SLOTS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void reject() override;
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -90,6 +91,7 @@ private:
     void showPicker();
     void closePicker();
     void walkIn();
+    void focusMemberBox();
     int currentLine() const;
     void placePanels();
 

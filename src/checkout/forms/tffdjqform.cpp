@@ -7,6 +7,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/refusals.h"
+#include "ui/selectonfocus.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -109,7 +110,9 @@ void TffdjqForm::PrepareEdit(const RowSet &vouchers, int row)
     Edit1->setEnabled(false);
     FIssueMode = 0;
     FVoucherId = vouchers.integer(row, s("编号"));
-    CurrencyEdit1->setFocus();
+    // a value typed replaces the old one (the box takes no third decimal to
+    // append to)
+    SelectForTyping(CurrencyEdit1);
 }
 
 void TffdjqForm::BitBtn1Click()

@@ -10,6 +10,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/refusals.h"
+#include "ui/selectonfocus.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -129,10 +130,8 @@ void TposjzForm::Prepare(const QString &saleNo, Money total, bool payByCard, con
     FMemberName = memberName;
     if (payByCard)
         BitBtn1->setFocus();
-    else {
-        CurrencyEdit1->setFocus();
-        CurrencyEdit1->selectAll();
-    }
+    else
+        SelectForTyping(CurrencyEdit1);   // the amount handed over replaces the total
 }
 
 void TposjzForm::CurrencyEdit1Change()

@@ -6,6 +6,7 @@
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/refusals.h"
+#include "ui/selectonfocus.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ void TckszsForm::PrepareEdit(const QString &no, const QString &name)
     Edit2->setText(name);
     Edit1->setEnabled(false);
     FIsNew = 0;
-    Edit2->setFocus();
+    SelectForTyping(Edit2);   // a name typed replaces the old one
 }
 
 void TckszsForm::BitBtn1Click()

@@ -94,8 +94,11 @@ void TghsxxForm::showSuppliers(const QString &selectNo)
 
 void TghsxxForm::showHistory(const QString &supplierName)
 {
-    FillGoodsGrid(DBGrid2, historyModel, supplierName.isNull() ? RowSet{} : Suppliers::History(DB(), supplierName),
-                  kHistoryWidths, {0, 1, 10});   // dates and numbers shown whole
+    // with no supplier shown the history is empty but keeps its column titles
+    RowSet history = Suppliers::History(DB(), supplierName);
+    if (supplierName.isNull())
+        history.rows.clear();
+    FillGoodsGrid(DBGrid2, historyModel, history, kHistoryWidths, {0, 1, 10});   // dates and numbers shown whole
 }
 
 void TghsxxForm::showCurrentHistory()

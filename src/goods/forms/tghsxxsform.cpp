@@ -6,6 +6,7 @@
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/refusals.h"
+#include "ui/selectonfocus.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ void TghsxxsForm::PrepareEdit(const QString &supplierNo)
     Memo1->setPlainText(s.remark);
     FIsNew = 0;
     Edit1->setEnabled(false);
-    Edit2->setFocus();
+    SelectForTyping(Edit2);   // a name typed replaces the old one
 }
 
 void TghsxxsForm::BitBtn1Click()
