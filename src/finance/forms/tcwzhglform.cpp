@@ -138,6 +138,30 @@ TcwzhglForm::TcwzhglForm()
     resize(900, 600);
 }
 
+namespace {
+// A tab's tool bar: its buttons, a gap, then its period and query controls.
+QHBoxLayout *ToolBar(std::initializer_list<QWidget *> buttons, std::initializer_list<QWidget *> query)
+{
+    auto *bar = new QHBoxLayout;
+    for (QWidget *w : buttons)
+        bar->addWidget(w);
+    bar->addSpacing(20);
+    for (QWidget *w : query)
+        bar->addWidget(w);
+    bar->addStretch(1);
+    return bar;
+}
+
+// A tab: the tool bar above its parts, each with its share of the height.
+void StackPage(QWidget *page, QHBoxLayout *bar, std::initializer_list<std::pair<QWidget *, int>> parts)
+{
+    auto *v = new QVBoxLayout(page);
+    v->addLayout(bar);
+    for (const auto &[w, stretch] : parts)
+        v->addWidget(w, stretch);
+}
+}
+
 QWidget *TcwzhglForm::summaryPage()
 {
     auto *page = new QWidget;
@@ -165,18 +189,10 @@ QWidget *TcwzhglForm::summaryPage()
     N2 = PopupMenu1->addAction(QStringLiteral("费用及收入明细表"));
     N2->setObjectName(QStringLiteral("N2"));
 
-    auto *bar = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton5})
-        bar->addWidget(w);
-    bar->addSpacing(20);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label3, DateEdit1, Label4, DateEdit2, Label21, ComboBox1, BitBtn5})
-        bar->addWidget(w);
-    bar->addStretch(1);
-    auto *v = new QVBoxLayout(page);
-    v->addLayout(bar);
-    v->addWidget(DBGrid1, 3);
-    v->addWidget(Panel3);
-    v->addWidget(DBGrid2, 2);
+    StackPage(page,
+              ToolBar({SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton5},
+                      {Label3, DateEdit1, Label4, DateEdit2, Label21, ComboBox1, BitBtn5}),
+              {{DBGrid1, 3}, {Panel3, 0}, {DBGrid2, 2}});
 
     OnClick(BitBtn5, this, [this] { BitBtn5Click(); });
     OnClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
@@ -220,17 +236,8 @@ QWidget *TcwzhglForm::statementPage()
     DBGrid4->setModel(m_detail);
     (new QVBoxLayout(GroupBox1))->addWidget(DBGrid4);
 
-    auto *bar = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton3, SpeedButton6})
-        bar->addWidget(w);
-    bar->addSpacing(20);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label1, DateEdit3, Label2, DateEdit4, SpeedButton7})
-        bar->addWidget(w);
-    bar->addStretch(1);
-    auto *v = new QVBoxLayout(page);
-    v->addLayout(bar);
-    v->addWidget(DBGrid3, 3);
-    v->addWidget(GroupBox1, 2);
+    StackPage(page, ToolBar({SpeedButton3, SpeedButton6}, {Label1, DateEdit3, Label2, DateEdit4, SpeedButton7}),
+              {{DBGrid3, 3}, {GroupBox1, 2}});
 
     OnClick(SpeedButton7, this, [this] { SpeedButton7Click(); });
     OnClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
@@ -261,17 +268,8 @@ QWidget *TcwzhglForm::payablesPage()
     DBGrid6->setModel(m_lines);
     (new QVBoxLayout(GroupBox2))->addWidget(DBGrid6);
 
-    auto *bar = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton8, SpeedButton9})
-        bar->addWidget(w);
-    bar->addSpacing(20);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label5, DateEdit5, Label6, DateEdit6, SpeedButton10})
-        bar->addWidget(w);
-    bar->addStretch(1);
-    auto *v = new QVBoxLayout(page);
-    v->addLayout(bar);
-    v->addWidget(DBGrid5, 3);
-    v->addWidget(GroupBox2, 2);
+    StackPage(page, ToolBar({SpeedButton8, SpeedButton9}, {Label5, DateEdit5, Label6, DateEdit6, SpeedButton10}),
+              {{DBGrid5, 3}, {GroupBox2, 2}});
 
     OnClick(SpeedButton10, this, [this] { SpeedButton10Click(); });
     OnClick(SpeedButton8, this, [this] { SpeedButton8Click(); });
