@@ -99,6 +99,19 @@ std::optional<QueryPeriod> PeriodBoxes::read() const
     }
 }
 
+std::optional<QueryPeriod> PeriodBoxes::readRows(RowSet &rows,
+                                                 const std::function<RowSet(const QueryPeriod &)> &reader) const
+{
+    const std::optional<QueryPeriod> p = read();
+    if (!p) {
+        rows = RowSet();
+        return std::nullopt;
+    }
+    WaitCursor wait;
+    rows = reader(*p);
+    return p;
+}
+
 QString PeriodBoxes::fromText() const { return fromDate->text() + QLatin1Char(' ') + fromTime->text(); }
 
 QString PeriodBoxes::toText() const { return toDate->text() + QLatin1Char(' ') + toTime->text(); }

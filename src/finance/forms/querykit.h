@@ -54,6 +54,10 @@ struct PeriodBoxes {
     // the typed period; a refusal is shown with the focus on its box, and
     // nothing comes back
     std::optional<QueryPeriod> read() const;
+    // Reads the rows of the typed period into `rows` under the wait cursor;
+    // a refused period empties them, so nothing is shown until the next good
+    // query. The period read, or nothing when it was refused.
+    std::optional<QueryPeriod> readRows(RowSet &rows, const std::function<RowSet(const QueryPeriod &)> &reader) const;
     // the four boxes' texts as a report prints them
     QString fromText() const;
     QString toText() const;

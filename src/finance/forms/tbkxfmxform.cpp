@@ -205,16 +205,9 @@ void TbkxfmxForm::SpeedButton3Click() { ShowPreview(TbkxfmxreportForm::layout(on
 
 void TbkxfmxForm::SpeedButton4Click()
 {
-    const auto p = period.read();
-    if (!p) {
-        // a refused period reads nothing: no line is shown until the next good query
-        m_departedRead = RowSet();
+    if (!period.readRows(m_departedRead, [](const QueryPeriod &q) { return Queries::DepartedLines(DB(), q); })) {
         showDeparted(m_departedRead);
         return;
-    }
-    {
-        WaitCursor wait;
-        m_departedRead = Queries::DepartedLines(DB(), *p);
     }
     showDeparted(Queries::FilterDepartedLines(m_departedRead, ComboBox2->currentIndex(), ComboBox3->currentIndex(),
                                               Edit2->text()));

@@ -111,16 +111,10 @@ void TjzdcxForm::PrepareForToday()
 
 void TjzdcxForm::SpeedButton1Click()
 {
-    const auto p = period.read();
+    const auto p = period.readRows(m_read, [](const QueryPeriod &q) { return Queries::BillQueryRows(DB(), q); });
     if (!p) {
-        // a refused period reads nothing: no bill is shown until the next good query
-        m_read = RowSet();
         show(m_read);
         return;
-    }
-    {
-        WaitCursor wait;
-        m_read = Queries::BillQueryRows(DB(), *p);
     }
     m_period = *p;
     show(Queries::FilterBillsByKeyword(m_read, Edit1->text()));

@@ -116,16 +116,10 @@ void TsymxcxForm::PrepareForToday()
 
 void TsymxcxForm::SpeedButton1Click()
 {
-    const auto p = period.read();
+    const auto p = period.readRows(m_read, [](const QueryPeriod &q) { return Queries::CollectionRows(DB(), q); });
     if (!p) {
-        // a refused period reads nothing: no bill is shown until the next good query
-        m_read = RowSet();
         show(m_read);
         return;
-    }
-    {
-        WaitCursor wait;
-        m_read = Queries::CollectionRows(DB(), *p);
     }
     m_period = *p;
     show(Queries::FilterCollections(m_read, ComboBox1->currentIndex() > 0 ? ComboBox1->currentText() : QString(),
