@@ -290,3 +290,31 @@ TEST_F(DocumentQueryWindowTest, EachKindReopensInItsWindowAndOnlyPurchasesAndRet
         EXPECT_EQ(query->HeadersShown().text(query->CurrentHeaderRow(), S("单号")), purchase);
     });
 }
+
+// A payment re-reads the headers shown with the filters of the query that
+// filled the list: a number typed since, not yet queried, hides nothing.
+TEST_F(DocumentQueryWindowTest, APaymentKeepsTheRowsOfTheLastQueryWhateverIsTypedSince)
+{
+    const QString open1 = save(DocumentKind::Purchase, {"201", "105"}, "0");
+    const QString open2 = save(DocumentKind::Purchase, {"300"}, "1");
+    open([&] {
+        TypeInto(query->Edit1, "0002");
+        query->BitBtn1->click();
+        ASSERT_EQ(numbers(query->HeadersShown(), "单号"), QStringList{open2});
+        TypeInto(query->Edit1, "XYZ");   // typed, not queried
+        TyfysForm *pay = Forms::get<TyfysForm>();
+        scripts.on(pay, [pay] {
+            TypeInto(pay->CurrencyEdit1, "1");
+            pay->BitBtn1->click();
+        });
+        query->BitBtn3->click();
+        EXPECT_EQ(numbers(query->HeadersShown(), "单号"), QStringList{open2});
+        EXPECT_EQ(fmtMoney(query->HeadersShown().money(0, S("已付帐款"))), S("2.00"));
+        EXPECT_FALSE(RowDrawnRed(query->DBGrid1, 0));
+        EXPECT_EQ(numbers(query->LinesPaneShown(), "货单编号"), QStringList{open2});
+        query->BitBtn6->click();
+        EXPECT_TRUE(TZembPreview::openPreviews().last()->model().texts().contains(S("记录数：1")));
+        query->reject();
+    });
+    EXPECT_NE(open1, open2);
+}

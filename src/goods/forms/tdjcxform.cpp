@@ -285,6 +285,8 @@ void TdjcxForm::OpenQuery()
     }
     FOpen = true;
     FHeaderRange = {fmtDate(today), fmtDate(today)};
+    FHeaderKind = ComboBox1->currentText();
+    FHeaderNo = Edit1->text();
     FHeadersRead = DocumentQuery::ReadHeaders(DB(), FHeaderRange);
     showHeaders(QString());
     FLinePeriod = QueryDayPeriod(today);
@@ -296,7 +298,7 @@ void TdjcxForm::OpenQuery()
 
 void TdjcxForm::showHeaders(const QString &keepDocNo)
 {
-    const RowSet shown = DocumentQuery::FilterHeaders(FHeadersRead, ComboBox1->currentText(), Edit1->text());
+    const RowSet shown = DocumentQuery::FilterHeaders(FHeadersRead, FHeaderKind, FHeaderNo);
     FillGoodsGrid(DBGrid1, DBGrid1Model, shown, kHeaderWidths, {0, 1, 10});
     if (shown.isEmpty())
         showLinesOf(-1);
@@ -340,6 +342,8 @@ void TdjcxForm::BitBtn1Click()
     // a failed read leaves the list empty until the next good query
     FHeadersRead = RowSet();
     FHeaderRange = range;
+    FHeaderKind = ComboBox1->currentText();
+    FHeaderNo = Edit1->text();
     showHeaders(QString());
     FHeadersRead = DocumentQuery::ReadHeaders(DB(), range);
     showHeaders(QString());
