@@ -287,3 +287,55 @@ TEST_F(EntryWindowTest, AReturnCarriesItsReceivableAndTheAmountReceivedNow)
     EXPECT_EQ(doc->payable, Money());
     EXPECT_EQ(WarehouseStock(db(), S("201"), S("主仓库")), Quantity(-2));
 }
+
+// The amount paid follows the total only when the total changes: a step that
+// leaves the total as it was keeps the amount the operator typed, and the
+// save stores it.
+TEST_F(EntryWindowTest, TheAmountTypedAsPaidStaysWhileTheTotalDoesNotChange)
+{
+    TestStockDocs::AddItem(db(), S("900"), S("赠品"), "0");
+    TcgjhForm *w = Forms::get<TcgjhForm>();
+    run(w, [&] {
+        add(w, {"201", "105"});
+        ASSERT_EQ(w->CurrencyEdit1->text(), S("15.50"));
+        struct Step {
+            const char *name;
+            std::function<void()> run;
+        };
+        const Step steps[] = {
+            {"the picker saved without a pick",
+             [&] {
+                 scripts.on(picker, [&] { picker->BitBtn2->click(); });
+                 w->BitBtn1->click();
+             }},
+            {"a line confirmed unchanged",
+             [&] {
+                 scripts.on(line, [&] { line->BitBtn1->click(); });
+                 w->BitBtn2->click();
+             }},
+            {"a line of amount 0 added", [&] { add(w, {"900"}); }},
+            {"a line of amount 0 deleted",
+             [&] {
+                 w->DBGrid1->setCurrentIndex(w->DBGrid1Model->index(2, 0));
+                 prompts.answers = {true};
+                 w->BitBtn3->click();
+             }},
+        };
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.name);
+            TypeInto(w->CurrencyEdit2, "10");
+            step.run();
+            EXPECT_TRUE(scripts.allRun());
+            EXPECT_EQ(w->CurrencyEdit1->text(), S("15.50"));
+            EXPECT_EQ(w->CurrencyEdit2->text(), S("10"));
+        }
+        EXPECT_EQ(w->DraftShown().size(), 2u);
+        prompts.answers = {true};
+        w->BitBtn5->click();
+        EXPECT_EQ(w->result(), int(QDialog::Accepted));
+    });
+    const auto stored = ReadStockDocument(db(), S("JH202612210001"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->payable.toString(), S("15.50"));
+    EXPECT_EQ(stored->paid.toString(), S("10.00"));
+}

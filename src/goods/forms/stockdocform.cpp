@@ -436,7 +436,14 @@ void SupplierDocForm::setTotal(Money total)
     CurrencyEdit2->setText(fmtMoney(total));
 }
 
-void SupplierDocForm::moveTotal(Money by) { setTotal(FTotal + by); }
+void SupplierDocForm::moveTotal(Money by)
+{
+    // a total that stays as it was (no pick saved, a line confirmed unchanged,
+    // a line of amount 0) leaves the amount typed as paid or received
+    if (by.isZero())
+        return;
+    setTotal(FTotal + by);
+}
 
 StockDocumentRequest SupplierDocForm::request() const
 {
