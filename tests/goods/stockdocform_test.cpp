@@ -339,3 +339,32 @@ TEST_F(EntryWindowTest, TheAmountTypedAsPaidStaysWhileTheTotalDoesNotChange)
     EXPECT_EQ(stored->payable.toString(), S("15.50"));
     EXPECT_EQ(stored->paid.toString(), S("10.00"));
 }
+
+// Tab goes through every control of the entry windows once, in the order of
+// the screen, and comes back to the first: none of them is a trap.
+TEST_F(EntryWindowTest, TabVisitsEveryControlOnceInScreenOrder)
+{
+    const QStringList supplierKinds{"Edit1",   "SpeedButton1",  "ComboBox1", "DateEdit1", "BitBtn1",
+                                    "BitBtn2", "BitBtn3",       "BitBtn4",   "DBGrid1",   "CurrencyEdit2",
+                                    "ComboBox2", "Edit2",       "BitBtn5",   "BitBtn6",   "Edit1"};
+    const QStringList ownKinds{"ComboBox1", "ComboBox2", "DateEdit1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
+                               "DBGrid1",   "ComboBox3", "Edit2",     "BitBtn5", "BitBtn6", "ComboBox1"};
+    struct Case {
+        StockDocForm *window;
+        QWidget *first;
+        const QStringList &order;
+    };
+    const Case cases[] = {
+        {Forms::get<TcgjhForm>(), Forms::get<TcgjhForm>()->Edit1, supplierKinds},
+        {Forms::get<TcgthForm>(), Forms::get<TcgthForm>()->Edit1, supplierKinds},
+        {Forms::get<TkcdbForm>(), Forms::get<TkcdbForm>()->ComboBox1, ownKinds},
+        {Forms::get<TbsbyForm>(), Forms::get<TbsbyForm>()->ComboBox1, ownKinds},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        run(c.window, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+            EXPECT_EQ(TabRound(c.first, int(c.order.size())), c.order);
+        });
+    }
+}

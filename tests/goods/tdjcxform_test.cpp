@@ -318,3 +318,20 @@ TEST_F(DocumentQueryWindowTest, APaymentKeepsTheRowsOfTheLastQueryWhateverIsType
     });
     EXPECT_NE(open1, open2);
 }
+
+// Tab goes through each page's strip and grids once, in the order of the
+// screen, by way of the page tabs back to the first date.
+TEST_F(DocumentQueryWindowTest, TabVisitsEachPagesControlsOnceInScreenOrder)
+{
+    open([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(query));
+        EXPECT_EQ(TabRound(query->DateEdit1->lineEdit(), 13),
+                  (QStringList{"DateEdit1", "DateEdit2", "ComboBox1", "Edit1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
+                               "BitBtn6", "DBGrid1", "DBGrid2", "qt_tabwidget_tabbar", "DateEdit1"}));
+        query->PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(TabRound(query->DateEdit3->lineEdit(), 12),
+                  (QStringList{"DateEdit3", "MaskEdit1", "DateEdit4", "MaskEdit2", "ComboBox2", "Edit2", "BitBtn7",
+                               "BitBtn9", "DBGrid3", "DBGrid4", "qt_tabwidget_tabbar", "DateEdit3"}));
+        query->reject();
+    });
+}

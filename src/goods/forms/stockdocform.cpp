@@ -352,8 +352,8 @@ SupplierDocForm::SupplierDocForm(DocumentKind kind)
     Panel5->setFixedSize(560, 260);
 
     setTabOrder(SpeedButton1, ComboBox1);
-    setTabOrder(ComboBox1, DateEdit1->lineEdit());
-    setTabOrder(DateEdit1->lineEdit(), BitBtn1);
+    setTabOrder(ComboBox1, DateEdit1);
+    setTabOrder(DateEdit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn4);

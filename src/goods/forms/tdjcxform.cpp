@@ -199,8 +199,8 @@ TdjcxForm::TdjcxForm()
     v->addWidget(PageControl1);
     resize(1000, 580);
 
-    setTabOrder(DateEdit1->lineEdit(), DateEdit2->lineEdit());
-    setTabOrder(DateEdit2->lineEdit(), ComboBox1);
+    setTabOrder(DateEdit1, DateEdit2);
+    setTabOrder(DateEdit2, ComboBox1);
     setTabOrder(ComboBox1, Edit1);
     setTabOrder(Edit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
@@ -209,9 +209,9 @@ TdjcxForm::TdjcxForm()
     setTabOrder(BitBtn4, BitBtn6);
     setTabOrder(BitBtn6, DBGrid1);
     setTabOrder(DBGrid1, DBGrid2);
-    setTabOrder(DateEdit3->lineEdit(), MaskEdit1);
-    setTabOrder(MaskEdit1, DateEdit4->lineEdit());
-    setTabOrder(DateEdit4->lineEdit(), MaskEdit2);
+    setTabOrder(DateEdit3, MaskEdit1);
+    setTabOrder(MaskEdit1, DateEdit4);
+    setTabOrder(DateEdit4, MaskEdit2);
     setTabOrder(MaskEdit2, ComboBox2);
     setTabOrder(ComboBox2, Edit2);
     setTabOrder(Edit2, BitBtn7);
