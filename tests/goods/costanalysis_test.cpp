@@ -305,3 +305,39 @@ TEST_F(CostAnalysisBillsTest, TheWindowFiltersTheResultAndThePrintSumsItsCents)
         EXPECT_TRUE(texts.contains(S(sum))) << sum;
     EXPECT_NEAR(page.margins.left(), 14, 1e-9);
 }
+
+#include "reports/forms/tzembpreview.h"
+
+#include <QPushButton>
+
+// The printout names the range the result was rolled up for: dates typed
+// after "核算" count only at the next one, in the grid and on paper alike.
+TEST_F(CostAnalysisBillsTest, ThePrintoutNamesTheRangeOfTheLastRollUpNotTheBoxesNow)
+{
+    auto *w = Forms::get<TcbfxForm>();
+    const auto printedRange = [&] {
+        const int before = int(TZembPreview::openPreviews().size());
+        w->BitBtn3->click();
+        EXPECT_EQ(int(TZembPreview::openPreviews().size()), before + 1);
+        const QStringList texts = TZembPreview::openPreviews().last()->model().texts();
+        for (const QString &t : texts)
+            if (t.startsWith(S("统计日期：")))
+                return t;
+        return QString();
+    };
+    w->Prepare(AnalysisBills::kDay);
+    EXPECT_EQ(printedRange(), S("统计日期：2026-12-26 至 2026-12-26"));
+    w->DateEdit1->setDate(QDate(2026, 12, 1));
+    w->BitBtn1->click();
+    ASSERT_EQ(w->shownRows().size(), 4);
+    struct Case {
+        const char *from, *to;   // typed after the roll-up, not run
+    };
+    for (const Case &c : {Case{"2026-12-20", "2026-12-21"}, Case{"2026-13-45", ""}}) {
+        SCOPED_TRACE(c.from);
+        w->DateEdit1->lineEdit()->setText(S(c.from));
+        w->DateEdit2->lineEdit()->setText(S(c.to));
+        EXPECT_EQ(printedRange(), S("统计日期：2026-12-01 至 2026-12-26"));
+        EXPECT_EQ(w->shownRows().size(), 4);
+    }
+}

@@ -107,3 +107,21 @@ void ShotReport(const Report::PageModel &model, const QString &name)
     p.end();
     page.save(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
+
+QStringList TabRound(QWidget *first, int steps)
+{
+    first->setFocus();
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+        QWidget *f = QApplication::focusWidget();
+        if (!f) {
+            names << QStringLiteral("(none)");
+            break;
+        }
+        // a date field's edit is named by its field
+        QWidget *named = f->objectName().isEmpty() && f->parentWidget() ? f->parentWidget() : f;
+        names << named->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    return names;
+}

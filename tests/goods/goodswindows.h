@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <map>
@@ -40,6 +41,9 @@ void Shot(QWidget *w, const QString &name);
 // The text colour the grid draws the row in when it is not selected: the
 // reddest pixel's colour of the cell painted by the grid's delegate.
 bool RowDrawnRed(QTableView *grid, int row);
+// The objectNames of the controls focused from `first` on, one Tab after
+// another, `steps` of them (a date field's edit under the field's name).
+QStringList TabRound(QWidget *first, int steps);
 // Types the text into the box as keys, replacing what it holds (character
 // by character: QTest::keyClicks takes no Chinese).
 void TypeInto(QLineEdit *box, const char *text);

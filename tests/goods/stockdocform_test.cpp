@@ -4,6 +4,7 @@
 // missing destination, the loss-and-overage kind chosen at the save, and the
 // return's receivable.
 #include "data/rowsetmodel.h"
+#include "data/session.h"
 #include "fixture.h"
 #include "goods/forms/tbsbyform.h"
 #include "goods/forms/tcgjhform.h"
@@ -286,4 +287,240 @@ TEST_F(EntryWindowTest, AReturnCarriesItsReceivableAndTheAmountReceivedNow)
     EXPECT_EQ(doc->received.toString(), S("5.00"));
     EXPECT_EQ(doc->payable, Money());
     EXPECT_EQ(WarehouseStock(db(), S("201"), S("主仓库")), Quantity(-2));
+}
+
+// The amount paid follows the total only when the total changes: a step that
+// leaves the total as it was keeps the amount the operator typed, and the
+// save stores it.
+TEST_F(EntryWindowTest, TheAmountTypedAsPaidStaysWhileTheTotalDoesNotChange)
+{
+    TestStockDocs::AddItem(db(), S("900"), S("赠品"), "0");
+    TcgjhForm *w = Forms::get<TcgjhForm>();
+    run(w, [&] {
+        add(w, {"201", "105"});
+        ASSERT_EQ(w->CurrencyEdit1->text(), S("15.50"));
+        struct Step {
+            const char *name;
+            std::function<void()> run;
+        };
+        const Step steps[] = {
+            {"the picker saved without a pick",
+             [&] {
+                 scripts.on(picker, [&] { picker->BitBtn2->click(); });
+                 w->BitBtn1->click();
+             }},
+            {"a line confirmed unchanged",
+             [&] {
+                 scripts.on(line, [&] { line->BitBtn1->click(); });
+                 w->BitBtn2->click();
+             }},
+            {"a line of amount 0 added", [&] { add(w, {"900"}); }},
+            {"a line of amount 0 deleted",
+             [&] {
+                 w->DBGrid1->setCurrentIndex(w->DBGrid1Model->index(2, 0));
+                 prompts.answers = {true};
+                 w->BitBtn3->click();
+             }},
+        };
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.name);
+            TypeInto(w->CurrencyEdit2, "10");
+            step.run();
+            EXPECT_TRUE(scripts.allRun());
+            EXPECT_EQ(w->CurrencyEdit1->text(), S("15.50"));
+            EXPECT_EQ(w->CurrencyEdit2->text(), S("10"));
+        }
+        EXPECT_EQ(w->DraftShown().size(), 2u);
+        prompts.answers = {true};
+        w->BitBtn5->click();
+        EXPECT_EQ(w->result(), int(QDialog::Accepted));
+    });
+    const auto stored = ReadStockDocument(db(), S("JH202612210001"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->payable.toString(), S("15.50"));
+    EXPECT_EQ(stored->paid.toString(), S("10.00"));
+}
+
+// Tab goes through every control of the entry windows once, in the order of
+// the screen, and comes back to the first: none of them is a trap.
+TEST_F(EntryWindowTest, TabVisitsEveryControlOnceInScreenOrder)
+{
+    const QStringList supplierKinds{"Edit1",   "SpeedButton1",  "ComboBox1", "DateEdit1", "BitBtn1",
+                                    "BitBtn2", "BitBtn3",       "BitBtn4",   "DBGrid1",   "CurrencyEdit2",
+                                    "ComboBox2", "Edit2",       "BitBtn5",   "BitBtn6",   "Edit1"};
+    const QStringList ownKinds{"ComboBox1", "ComboBox2", "DateEdit1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
+                               "DBGrid1",   "ComboBox3", "Edit2",     "BitBtn5", "BitBtn6", "ComboBox1"};
+    struct Case {
+        StockDocForm *window;
+        QWidget *first;
+        const QStringList &order;
+    };
+    const Case cases[] = {
+        {Forms::get<TcgjhForm>(), Forms::get<TcgjhForm>()->Edit1, supplierKinds},
+        {Forms::get<TcgthForm>(), Forms::get<TcgthForm>()->Edit1, supplierKinds},
+        {Forms::get<TkcdbForm>(), Forms::get<TkcdbForm>()->ComboBox1, ownKinds},
+        {Forms::get<TbsbyForm>(), Forms::get<TbsbyForm>()->ComboBox1, ownKinds},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        run(c.window, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+            EXPECT_EQ(TabRound(c.first, int(c.order.size())), c.order);
+        });
+    }
+}
+
+#include "goods/forms/tdjcxform.h"
+#include "goods/forms/tyfysform.h"
+
+// One item through every kind of document entered in its window, then the
+// purchase paid off in the document query: the stored headers, the lines and
+// the stock per warehouse and in total after each step.
+TEST_F(EntryWindowTest, APurchaseTransferReturnLossOverageAndPaymentThroughTheWindows)
+{
+    const auto stockNow = [&] {
+        return QStringList{WarehouseStock(db(), S("201"), S("主仓库")).toString(),
+                           WarehouseStock(db(), S("201"), S("二号库")).toString(),
+                           Quantity::fromStored(one(S("select [当前库存] from [商品信息] where [项目编码]='201'"))).toString()};
+    };
+    // the picks of the item at the unit cost and quantity typed in the line dialog
+    const auto addLine = [&](StockDocForm *w, const char *unitCost, const char *quantity) {
+        scripts.on(picker, [=, this] {
+            TypeInto(picker->Edit1, "201");
+            TypeInto(picker->Edit2, quantity);
+            scripts.on(line, [=, this] {
+                TypeInto(line->CurrencyEdit1, unitCost);
+                line->BitBtn1->click();
+            });
+            picker->BitBtn1->click();
+            picker->BitBtn2->click();
+        });
+        w->BitBtn1->click();
+    };
+    const auto saveIt = [&](StockDocForm *w) {
+        prompts.answers = {true};
+        w->BitBtn5->click();
+        EXPECT_EQ(w->result(), int(QDialog::Accepted));
+    };
+    struct Step {
+        const char *docNo;
+        std::function<void()> enter;
+        QStringList stock;   // 主仓库, 二号库, total after the step
+    };
+    auto *purchase = Forms::get<TcgjhForm>();
+    auto *transfer = Forms::get<TkcdbForm>();
+    auto *ret = Forms::get<TcgthForm>();
+    auto *lossGain = Forms::get<TbsbyForm>();
+    const Step steps[] = {
+        {"JH202612210001",
+         [&] {
+             run(purchase, [&] {
+                 addLine(purchase, "2.5", "24");
+                 EXPECT_EQ(purchase->CurrencyEdit1->text(), S("60.00"));
+                 TypeInto(purchase->CurrencyEdit2, "50");
+                 saveIt(purchase);
+             });
+         },
+         {"24", "0", "24"}},
+        {"DB202612210001",
+         [&] {
+             run(transfer, [&] {
+                 transfer->ComboBox1->setCurrentIndex(transfer->ComboBox1->findText(S("二号库")));
+                 addLine(transfer, "2.5", "10");
+                 saveIt(transfer);
+             });
+         },
+         {"14", "10", "24"}},
+        {"TH202612210001",
+         [&] {
+             run(ret, [&] {
+                 ret->ComboBox1->setCurrentIndex(ret->ComboBox1->findText(S("二号库")));
+                 addLine(ret, "2.5", "3");
+                 EXPECT_EQ(ret->CurrencyEdit2->text(), S("7.50"));
+                 saveIt(ret);
+             });
+         },
+         {"14", "7", "21"}},
+        {"SY202612210001",
+         [&] {
+             run(lossGain, [&] {
+                 addLine(lossGain, "2.5", "8");
+                 saveIt(lossGain);
+             });
+         },
+         {"6", "7", "13"}},
+        {"SY202612210002",
+         [&] {
+             run(lossGain, [&] {
+                 lossGain->ComboBox1->setCurrentIndex(1);
+                 lossGain->ComboBox2->setCurrentIndex(lossGain->ComboBox2->findText(S("二号库")));
+                 addLine(lossGain, "2.5", "2");
+                 saveIt(lossGain);
+             });
+         },
+         {"6", "9", "15"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.docNo);
+        step.enter();
+        EXPECT_EQ(stockNow(), step.stock);
+        EXPECT_EQ(one(S("select count(*) from [单据明细] where [货单编号]='%1'").arg(S(step.docNo))).toInt(), 1);
+    }
+
+    struct Stored {
+        const char *docNo, *kind, *party, *payable, *paid, *receivable, *received, *remark, *quantity, *amount;
+    };
+    const Stored stored[] = {
+        {"JH202612210001", "进货", "普通供货商", "60.00", "50.00", "0.00", "0.00", ";进货仓库:主仓库", "24", "60.00"},
+        {"DB202612210001", "调拨", "本单位", "0.00", "0.00", "0.00", "0.00", ";从主仓库调入二号库", "10", "25.00"},
+        {"TH202612210001", "退货", "普通供货商", "0.00", "0.00", "7.50", "7.50", ";退货仓库:二号库", "3", "7.50"},
+        {"SY202612210001", "报损", "本单位", "0.00", "0.00", "0.00", "0.00", ";报损仓库:主仓库", "8", "20.00"},
+        {"SY202612210002", "报溢", "本单位", "0.00", "0.00", "0.00", "0.00", ";报溢仓库:二号库", "2", "5.00"},
+    };
+    for (const Stored &s : stored) {
+        SCOPED_TRACE(s.docNo);
+        const auto h = ReadStockDocument(db(), S(s.docNo));
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->kind, S(s.kind));
+        EXPECT_EQ(h->supplier, S(s.party));
+        EXPECT_EQ(h->bizDate, S("2026-12-21"));
+        EXPECT_EQ(h->handledBy, Session::kSuperUser);
+        EXPECT_EQ(h->enteredBy, Session::kSuperUser);
+        EXPECT_EQ((QStringList{h->payable.toString(), h->paid.toString(), h->receivable.toString(), h->received.toString()}),
+                  (QStringList{S(s.payable), S(s.paid), S(s.receivable), S(s.received)}));
+        EXPECT_EQ(h->remark, S(s.remark));
+        const std::vector<StockDocLine> lines = ReadStockDocumentLines(db(), S(s.docNo));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].quantity.toString(), S(s.quantity));
+        EXPECT_EQ(lines[0].amount.toString(), S(s.amount));
+        EXPECT_EQ(one(S("select [单据类型]||'/'||[单位名称] from [单据明细] where [货单编号]='%1'").arg(S(s.docNo))).toString(),
+                  S(s.kind) + S("/") + S(s.party));
+    }
+
+    // the purchase paid off in the document query: it is no longer open
+    TspglForm *hub = Forms::get<TspglForm>();
+    auto *query = Forms::get<TdjcxForm>();
+    auto *pay = Forms::get<TyfysForm>();
+    scripts.on(hub, [hub] { hub->BitBtn5->click(); });
+    scripts.on(query, [&] {
+        ASSERT_EQ(query->HeadersShown().texts(S("单号")).first(), S("DB202612210001"));
+        const int row = int(query->HeadersShown().texts(S("单号")).indexOf(S("JH202612210001")));
+        query->DBGrid1->setCurrentIndex(query->DBGrid1->model()->index(row, 0));
+        EXPECT_TRUE(RowDrawnRed(query->DBGrid1, row));
+        scripts.on(pay, [&] {
+            EXPECT_EQ(pay->Label5->text(), S("10.00"));
+            TypeInto(pay->CurrencyEdit1, "10");
+            pay->BitBtn1->click();
+        });
+        query->BitBtn3->click();
+        EXPECT_FALSE(RowDrawnRed(query->DBGrid1, row));
+        // the return was received in full: not open either
+        const int th = int(query->HeadersShown().texts(S("单号")).indexOf(S("TH202612210001")));
+        EXPECT_FALSE(RowDrawnRed(query->DBGrid1, th));
+        query->reject();
+    });
+    ASSERT_TRUE(Commands::run(S("商品管理")));
+    EXPECT_TRUE(scripts.allRun());
+    EXPECT_EQ(ReadStockDocument(db(), S("JH202612210001"))->paid.toString(), S("60.00"));
+    EXPECT_EQ(stockNow(), (QStringList{"6", "9", "15"}));
 }

@@ -290,3 +290,48 @@ TEST_F(DocumentQueryWindowTest, EachKindReopensInItsWindowAndOnlyPurchasesAndRet
         EXPECT_EQ(query->HeadersShown().text(query->CurrentHeaderRow(), S("单号")), purchase);
     });
 }
+
+// A payment re-reads the headers shown with the filters of the query that
+// filled the list: a number typed since, not yet queried, hides nothing.
+TEST_F(DocumentQueryWindowTest, APaymentKeepsTheRowsOfTheLastQueryWhateverIsTypedSince)
+{
+    const QString open1 = save(DocumentKind::Purchase, {"201", "105"}, "0");
+    const QString open2 = save(DocumentKind::Purchase, {"300"}, "1");
+    open([&] {
+        TypeInto(query->Edit1, "0002");
+        query->BitBtn1->click();
+        ASSERT_EQ(numbers(query->HeadersShown(), "单号"), QStringList{open2});
+        TypeInto(query->Edit1, "XYZ");   // typed, not queried
+        TyfysForm *pay = Forms::get<TyfysForm>();
+        scripts.on(pay, [pay] {
+            TypeInto(pay->CurrencyEdit1, "1");
+            pay->BitBtn1->click();
+        });
+        query->BitBtn3->click();
+        EXPECT_EQ(numbers(query->HeadersShown(), "单号"), QStringList{open2});
+        EXPECT_EQ(fmtMoney(query->HeadersShown().money(0, S("已付帐款"))), S("2.00"));
+        EXPECT_FALSE(RowDrawnRed(query->DBGrid1, 0));
+        EXPECT_EQ(numbers(query->LinesPaneShown(), "货单编号"), QStringList{open2});
+        query->BitBtn6->click();
+        EXPECT_TRUE(TZembPreview::openPreviews().last()->model().texts().contains(S("记录数：1")));
+        query->reject();
+    });
+    EXPECT_NE(open1, open2);
+}
+
+// Tab goes through each page's strip and grids once, in the order of the
+// screen, by way of the page tabs back to the first date.
+TEST_F(DocumentQueryWindowTest, TabVisitsEachPagesControlsOnceInScreenOrder)
+{
+    open([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(query));
+        EXPECT_EQ(TabRound(query->DateEdit1->lineEdit(), 13),
+                  (QStringList{"DateEdit1", "DateEdit2", "ComboBox1", "Edit1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
+                               "BitBtn6", "DBGrid1", "DBGrid2", "qt_tabwidget_tabbar", "DateEdit1"}));
+        query->PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(TabRound(query->DateEdit3->lineEdit(), 12),
+                  (QStringList{"DateEdit3", "MaskEdit1", "DateEdit4", "MaskEdit2", "ComboBox2", "Edit2", "BitBtn7",
+                               "BitBtn9", "DBGrid3", "DBGrid4", "qt_tabwidget_tabbar", "DateEdit3"}));
+        query->reject();
+    });
+}

@@ -352,8 +352,8 @@ SupplierDocForm::SupplierDocForm(DocumentKind kind)
     Panel5->setFixedSize(560, 260);
 
     setTabOrder(SpeedButton1, ComboBox1);
-    setTabOrder(ComboBox1, DateEdit1->lineEdit());
-    setTabOrder(DateEdit1->lineEdit(), BitBtn1);
+    setTabOrder(ComboBox1, DateEdit1);
+    setTabOrder(DateEdit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn4);
@@ -436,7 +436,14 @@ void SupplierDocForm::setTotal(Money total)
     CurrencyEdit2->setText(fmtMoney(total));
 }
 
-void SupplierDocForm::moveTotal(Money by) { setTotal(FTotal + by); }
+void SupplierDocForm::moveTotal(Money by)
+{
+    // a total that stays as it was (no pick saved, a line confirmed unchanged,
+    // a line of amount 0) leaves the amount typed as paid or received
+    if (by.isZero())
+        return;
+    setTotal(FTotal + by);
+}
 
 StockDocumentRequest SupplierDocForm::request() const
 {

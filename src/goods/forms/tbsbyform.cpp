@@ -40,8 +40,8 @@ TbsbyForm::TbsbyForm()
     foot->addStretch(1);
     layOut(header, foot);
     setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, DateEdit1->lineEdit());
-    setTabOrder(DateEdit1->lineEdit(), BitBtn1);
+    setTabOrder(ComboBox2, DateEdit1);
+    setTabOrder(DateEdit1, BitBtn1);
     setTabOrder(BitBtn4, DBGrid1);
     setTabOrder(DBGrid1, ComboBox3);
     setTabOrder(ComboBox3, Edit2);

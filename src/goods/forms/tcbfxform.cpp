@@ -129,6 +129,7 @@ void TcbfxForm::Prepare(const QDate &today)
     CheckBox1->setChecked(false);
     ClearCostAnalysis(DB());
     m_result.clear();
+    m_fromDate = m_toDate = DateEdit1->text();
     showRows({});
 }
 
@@ -157,6 +158,8 @@ void TcbfxForm::BitBtn1Click()
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     m_result.clear();
     showRows({});
+    m_fromDate = period.from.left(10);
+    m_toDate = period.to.left(10);
     m_result = RunCostAnalysis(DB(), period);
     ComboBox1Change();
 }
@@ -174,7 +177,7 @@ void TcbfxForm::CheckBox1Click()
 
 void TcbfxForm::BitBtn3Click()
 {
-    ShowPreview(TcbfxreportForm::layout(CostRowSet(m_shown), DateEdit1->text(), DateEdit2->text()));
+    ShowPreview(TcbfxreportForm::layout(CostRowSet(m_shown), m_fromDate, m_toDate));
 }
 
 void TcbfxForm::done(int r)

@@ -48,5 +48,7 @@ protected:
 private:
     void showRows(const QVector<CostAnalysisRow> &rows);
     QVector<CostAnalysisRow> m_result, m_shown;
+    // the dates of the range the result was rolled up for, which the printout names
+    QString m_fromDate, m_toDate;
     RowSetModel *m_model;
 };

@@ -199,8 +199,8 @@ TdjcxForm::TdjcxForm()
     v->addWidget(PageControl1);
     resize(1000, 580);
 
-    setTabOrder(DateEdit1->lineEdit(), DateEdit2->lineEdit());
-    setTabOrder(DateEdit2->lineEdit(), ComboBox1);
+    setTabOrder(DateEdit1, DateEdit2);
+    setTabOrder(DateEdit2, ComboBox1);
     setTabOrder(ComboBox1, Edit1);
     setTabOrder(Edit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
@@ -209,9 +209,9 @@ TdjcxForm::TdjcxForm()
     setTabOrder(BitBtn4, BitBtn6);
     setTabOrder(BitBtn6, DBGrid1);
     setTabOrder(DBGrid1, DBGrid2);
-    setTabOrder(DateEdit3->lineEdit(), MaskEdit1);
-    setTabOrder(MaskEdit1, DateEdit4->lineEdit());
-    setTabOrder(DateEdit4->lineEdit(), MaskEdit2);
+    setTabOrder(DateEdit3, MaskEdit1);
+    setTabOrder(MaskEdit1, DateEdit4);
+    setTabOrder(DateEdit4, MaskEdit2);
     setTabOrder(MaskEdit2, ComboBox2);
     setTabOrder(ComboBox2, Edit2);
     setTabOrder(Edit2, BitBtn7);
@@ -285,6 +285,8 @@ void TdjcxForm::OpenQuery()
     }
     FOpen = true;
     FHeaderRange = {fmtDate(today), fmtDate(today)};
+    FHeaderKind = ComboBox1->currentText();
+    FHeaderNo = Edit1->text();
     FHeadersRead = DocumentQuery::ReadHeaders(DB(), FHeaderRange);
     showHeaders(QString());
     FLinePeriod = QueryDayPeriod(today);
@@ -296,7 +298,7 @@ void TdjcxForm::OpenQuery()
 
 void TdjcxForm::showHeaders(const QString &keepDocNo)
 {
-    const RowSet shown = DocumentQuery::FilterHeaders(FHeadersRead, ComboBox1->currentText(), Edit1->text());
+    const RowSet shown = DocumentQuery::FilterHeaders(FHeadersRead, FHeaderKind, FHeaderNo);
     FillGoodsGrid(DBGrid1, DBGrid1Model, shown, kHeaderWidths, {0, 1, 10});
     if (shown.isEmpty())
         showLinesOf(-1);
@@ -340,6 +342,8 @@ void TdjcxForm::BitBtn1Click()
     // a failed read leaves the list empty until the next good query
     FHeadersRead = RowSet();
     FHeaderRange = range;
+    FHeaderKind = ComboBox1->currentText();
+    FHeaderNo = Edit1->text();
     showHeaders(QString());
     FHeadersRead = DocumentQuery::ReadHeaders(DB(), range);
     showHeaders(QString());

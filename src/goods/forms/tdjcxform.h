@@ -94,6 +94,9 @@ private:
     bool FOpen = false;
     RowSet FHeadersRead;
     DocumentQuery::DateRange FHeaderRange;
+    // the kind and number part the headers were last queried with: a
+    // re-read after a payment keeps them, whatever is typed since
+    QString FHeaderKind, FHeaderNo;
     RowSet FLinesRead;
     QueryPeriod FLinePeriod;
 };
