@@ -105,6 +105,30 @@ StockDocForm::StockDocForm(const QString &caption, const QStringList &lineButton
     connect(this, &QDialog::finished, this, [this] { closeExtras(); });
 }
 
+void StockDocForm::layOutTwoLists(const QString &firstCaption, QComboBox *first, const QString &secondCaption,
+                                  QComboBox *second, QComboBox *handler)
+{
+    auto *header = new QGridLayout;
+    header->addWidget(new QLabel(firstCaption), 0, 0);
+    header->addWidget(first, 0, 1);
+    header->addWidget(new QLabel(secondCaption), 0, 2);
+    header->addWidget(second, 0, 3);
+    header->addWidget(new QLabel(s("填单日期：")), 0, 4);
+    header->addWidget(DateEdit1, 0, 5);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(new QLabel(s("经手员工：")));
+    foot->addWidget(handler);
+    foot->addStretch(1);
+    layOut(header, foot);
+    setTabOrder(first, second);
+    setTabOrder(second, DateEdit1);
+    setTabOrder(DateEdit1, BitBtn1);
+    setTabOrder(BitBtn4, DBGrid1);
+    setTabOrder(DBGrid1, handler);
+    setTabOrder(handler, Edit2);
+    setTabOrder(Edit2, BitBtn5);
+}
+
 void StockDocForm::layOut(QLayout *header, QLayout *foot)
 {
     auto *number = new QHBoxLayout;

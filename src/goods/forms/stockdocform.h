@@ -79,6 +79,11 @@ protected:
     // The window's layout: the header boxes above the grid, the boxes of the
     // foot (amounts, employee) beside the remark.
     void layOut(QLayout *header, QLayout *foot);
+    // The layout of the windows with two lists before the date (transfer,
+    // loss and overage) and the handling employee in the foot, with the tab
+    // order through them.
+    void layOutTwoLists(const QString &firstCaption, QComboBox *first, const QString &secondCaption,
+                        QComboBox *second, QComboBox *handler);
 
     // the header fields of the save
     virtual StockDocumentRequest request() const = 0;

@@ -7,8 +7,6 @@
 #include "ui/formregistry.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,25 +25,7 @@ TbsbyForm::TbsbyForm()
     ComboBox1 = pickList(QStringLiteral("ComboBox1"));
     ComboBox2 = pickList(QStringLiteral("ComboBox2"));
     ComboBox3 = pickList(QStringLiteral("ComboBox3"));
-    auto *header = new QGridLayout;
-    header->addWidget(new QLabel(s("单据类型：")), 0, 0);
-    header->addWidget(ComboBox1, 0, 1);
-    header->addWidget(new QLabel(s("选择仓库：")), 0, 2);
-    header->addWidget(ComboBox2, 0, 3);
-    header->addWidget(new QLabel(s("填单日期：")), 0, 4);
-    header->addWidget(DateEdit1, 0, 5);
-    auto *foot = new QHBoxLayout;
-    foot->addWidget(new QLabel(s("经手员工：")));
-    foot->addWidget(ComboBox3);
-    foot->addStretch(1);
-    layOut(header, foot);
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, DateEdit1);
-    setTabOrder(DateEdit1, BitBtn1);
-    setTabOrder(BitBtn4, DBGrid1);
-    setTabOrder(DBGrid1, ComboBox3);
-    setTabOrder(ComboBox3, Edit2);
-    setTabOrder(Edit2, BitBtn5);
+    layOutTwoLists(s("单据类型："), ComboBox1, s("选择仓库："), ComboBox2, ComboBox3);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TbsbyForm::ComboBox1Change);
 }
 
