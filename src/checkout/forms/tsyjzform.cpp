@@ -668,7 +668,9 @@ void TsyjzForm::Edit1KeyPress()
     ShowCheckout();
     showPhoto(r.photoPath.isEmpty() ? m_checkout.photoPath : r.photoPath);
     focusPayment();
-    if (m_checkout.countCardOffered && CashierSlots::countCardLines && CashierSlots::countCardLines(*this)) {
+    // the cashier window stays open behind the count-card windows unless they booked
+    if (m_checkout.countCardOffered && CashierSlots::countCardLines &&
+        CashierSlots::countCardLines(*this) == CountCardOutcome::Booked) {
         m_booked = true;
         accept();
     }
@@ -722,7 +724,8 @@ void TsyjzForm::BitBtn1Click()
 namespace {
 // The pre-bill of the court chosen on the board, then the cashier window; a
 // count-card member's lines go to the count-card window first when it is
-// part of the program.
+// part of the program, and once they are confirmed the combined payment
+// settles (or is cancelled) without the cashier window.
 void OpenCheckout(CheckoutVariant variant)
 {
     PreparedCheckout prepared;
@@ -735,7 +738,7 @@ void OpenCheckout(CheckoutVariant variant)
     auto *cashier = Forms::get<TsyjzForm>();
     if (prepared.countCardOffered && CashierSlots::countCardLines) {
         cashier->Prepare(prepared);
-        if (CashierSlots::countCardLines(*cashier))
+        if (CashierSlots::countCardLines(*cashier) != CountCardOutcome::NotConfirmed)
             return;
     }
     cashier->Run(prepared);
