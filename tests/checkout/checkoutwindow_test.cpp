@@ -592,7 +592,6 @@ TEST_F(CheckoutWindowTest, ConfirmedCountCardLinesGoToTheCombinedPaymentAndNever
                 d->findChild<QPushButton *>(S("BitBtn1"))->click();
             if (cls == S("TlhjzForm")) {
                 if (c.bookCombined) {
-                    d->findChild<QCheckBox *>(S("CheckBox6"))->setChecked(false);
                     d->findChild<QCheckBox *>(S("CheckBox1"))->click();
                     prompts.answers.push_back(true);
                     d->findChild<QPushButton *>(S("BitBtn3"))->click();

@@ -1,6 +1,7 @@
 #include "checkout/forms/tsyjzform.h"
 #include "app/jpegimage.h"
 #include "checkout/forms/cashierslots.h"
+#include "checkout/forms/checkoutreceipt.h"
 #include "checkout/forms/tjdyhform.h"
 #include "checkout/cashieradjust.h"
 #include "checkout/checkoutbooking.h"
@@ -568,23 +569,7 @@ void TsyjzForm::SpeedButton2Click()
 
 void TsyjzForm::showReceipt(const QString &checkoutNo, const QString &cardLine)
 {
-    const CompanyInfo company = ReadCompanyInfo(DB());
-    TillReceipt r;
-    r.companyName = company.name;
-    r.phone = company.phone;
-    r.address = company.address;
-    r.time = Clock::now().toString(QStringLiteral("yy-MM-dd HH:mm"));
-    r.checkoutNo = checkoutNo;
-    r.cashier = Session::operatorName();
-    r.memberCaption = m_checkout.memberCaption();
-    r.gross = m_checkout.gross;
-    r.deposit = m_checkout.deposit;
-    r.totalDiscount = m_checkout.totalDiscount;
-    r.collected = stateTicked() ? Money() : m_checkout.amountDue;
-    r.cardLine = cardLine;
-    for (const CheckoutWorkLine &l : CheckoutWorkLines(DB()))
-        r.lines.push_back({l.courtNo, l.itemName, l.amount, l.partnerName});
-    ShowPreview(TjzdreportForm::layout(r));
+    ShowCheckoutReceipt(m_checkout, checkoutNo, stateTicked() ? Money() : m_checkout.amountDue, cardLine);
 }
 
 namespace {
@@ -711,10 +696,7 @@ void TsyjzForm::BitBtn1Click()
     if (!result.smsFailure.isEmpty())
         Msg::warn(result.smsFailure);
     if (chosen.printReceipt) {
-        const QString cardLine = m_checkout.member && !result.memberCardType.isNull()
-                                     ? TillReceiptCardLine(result.memberCardType, result.memberBalance)
-                                     : QString();
-        showReceipt(result.billNo, cardLine);
+        showReceipt(result.billNo, BookedCardLine(m_checkout, result));
     }
     accept();
 }
