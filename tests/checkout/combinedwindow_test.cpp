@@ -286,6 +286,7 @@ TEST_F(CombinedWindowTest, TheOnAccountWindowListsPrintsAndSettlesABill)
                 EXPECT_EQ(cashier->windowTitle(), S("挂帐单结帐"));
                 EXPECT_FALSE(cashier->CheckBox2->isEnabled());
                 EXPECT_EQ(cashier->Label17->text(), billNo);
+                EXPECT_EQ(cashier->Panel9->text(), S("A1  消费清单  合计：80.00"));
                 cashier->CurrencyEdit2->setText(S("80"));
                 prompts.answers = {true};
                 cashier->BitBtn1->click();

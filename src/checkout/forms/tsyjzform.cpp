@@ -430,7 +430,10 @@ void TsyjzForm::showAmounts()
     Label25->setText(c.dueLinesTotal.toString());
     Label26->setText(c.deposit.toString());
     Label27->setText(c.totalDiscount.toString());
-    Panel9->setText(c.courtCaption() + QStringLiteral(" 消费清单  合计：") + c.dueLinesTotal.toString());
+    // a bill settled from on account is captioned with its court and its gross
+    Panel9->setText(c.settleOnAccount
+                        ? c.courtNo + QStringLiteral("  消费清单  合计：") + c.gross.toString()
+                        : c.courtCaption() + QStringLiteral(" 消费清单  合计：") + c.dueLinesTotal.toString());
     const bool ticked = stateTicked();
     CurrencyEdit1->setEnabled(!ticked);
     CurrencyEdit2->setEnabled(!ticked);
