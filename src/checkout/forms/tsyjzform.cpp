@@ -398,7 +398,8 @@ void TsyjzForm::showMember()
         Label23->setText(c.balance.toString());
     } else {
         Label8->setText(QStringLiteral("  卡次数："));
-        Label23->setText(shortestUnitsText(c.balance.raw()));
+        // the uses left; a bill settled from on account shows them as an amount
+        Label23->setText(c.settleOnAccount ? c.balance.toString() : shortestUnitsText(c.balance.raw()));
     }
     Label14->setText(c.payment == PaymentMode::StoredValue ? kStoredValueLabel : kCashLabel);
     CurrencyEdit2->setReadOnly(c.payment == PaymentMode::StoredValue);
