@@ -36,7 +36,7 @@ void InsertCheckoutBill(Database &db, const CheckoutBillRow &r)
              {S("skr"), r.cashier},
              {S("zt"), r.settlementState},
              {S("dq"), r.guestState},
-             {S("kh"), OrNone(r.creditCardNo)},
+             {S("kh"), r.creditCardNoTyped ? r.creditCardNo.trimmed() : OrNone(r.creditCardNo)},
              {S("hybh"), NoneIfEmpty(r.memberNo)},
              {S("hyxm"), NoneIfEmpty(r.memberName)},
              {S("bz"), OrNone(r.remark)}});

@@ -35,7 +35,8 @@ struct CheckoutBillRow {
     QString cashier;
     QString settlementState = QStringLiteral("已结帐");
     QString guestState = kGuestLeft;
-    QString creditCardNo;          // empty: "*"
+    QString creditCardNo;          // empty: "*", unless typed at the combined payment
+    bool creditCardNoTyped = false;   // the combined payment's number, stored as typed (trimmed, may be empty)
     QString memberNo;              // empty: "*" (a walk-in guest)
     QString memberName;            // empty: "*"
     QString remark;                // trimmed; empty: "*"

@@ -71,10 +71,8 @@ void UpdateSettledBill(Database &db, const PreparedCheckout &p, const CashierCho
     r.cashier = Session::operatorName();
     r.settlementState = SettlementStateText(c.state);
     r.remark = c.remark.trimmed().isEmpty() ? kNoneText : c.remark.trimmed();
-    if (c.combined) {
-        ApplyCombinedColumns(r, p, *c.combined);
-        r.creditCardNo = r.creditCardNo.isEmpty() ? kNoneText : r.creditCardNo;
-    }
+    if (c.combined)
+        ApplyCombinedColumns(r, p, *c.combined);   // the typed card number, empty when none
     const int changed = db.exec(S("update [结帐单] set [优惠金额]=:yh,[实收金额]=:ss,[签单/抹零]=:qd,[签单人]=:qdr,"
                                   "[收款方式]=:fs,[现金]=:xj,[储值卡]=:cz,[收款时间]=:sj,[收款人]=:skr,[结帐状态]=:zt,"
                                   "[结帐备注]=:bz,[代金券]=:djq,[信用卡]=:xyk,[计次卡]=:jck,[信用卡号]=:kh "

@@ -111,6 +111,7 @@ void ApplyCombinedColumns(CheckoutBillRow &r, const PreparedCheckout &p, const C
     r.creditCard = t.creditCard;
     r.countCard = t.countCard;
     r.creditCardNo = t.creditCardNo.trimmed();
+    r.creditCardNoTyped = true;
     r.settlementState = SettlementStateText(CheckoutState::Paid);
 }
 

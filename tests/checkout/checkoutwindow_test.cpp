@@ -4,6 +4,7 @@
 // bills are opened through the front-desk rules.
 #include "board/forms/tmainform.h"
 #include "checkedoutbills.h"
+#include "checkout/countcardlines.h"
 #include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tsyjzform.h"
 #include "checkout/worktables.h"
@@ -11,6 +12,7 @@
 #include "data/session.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/opencourt.h"
+#include "members/countrecharge.h"
 #include "members/memberfixture.h"
 #include "reports/forms/tzembpreview.h"
 #include "settings/companyinfo.h"
@@ -506,9 +508,12 @@ TEST_F(CheckoutWindowTest, ACountCardMembersLinesGoToTheCountCardSlotWhenItIsFil
     TestMembers::setBalance(db(), S("C001"), Money::fromYuan(7));   // uses left
     const struct {
         bool slot;
-        bool slotBooks;
+        CountCardOutcome slotOutcome;
         bool cashierShown;
-    } cases[] = {{false, false, true}, {true, false, true}, {true, true, false}};
+    } cases[] = {{false, CountCardOutcome::NotConfirmed, true},
+                 {true, CountCardOutcome::NotConfirmed, true},
+                 {true, CountCardOutcome::Cancelled, false},   // confirmed lines: never the cashier
+                 {true, CountCardOutcome::Booked, false}};
     // the program's own count-card lines are put back at the end
     const auto installed = CashierSlots::countCardLines;
     int n = 0;
@@ -523,7 +528,7 @@ TEST_F(CheckoutWindowTest, ACountCardMembersLinesGoToTheCountCardSlotWhenItIsFil
                 ++offered;
                 EXPECT_TRUE(w.checkout().countCardOffered);
                 EXPECT_EQ(CountCardCheckoutLines(db()).size(), 1);   // the balls the card covers
-                return c.slotBooks;
+                return c.slotOutcome;
             };
         const bool shown = checkout(main->N27, [this] {
             EXPECT_EQ(cashier->Label21->text(), S("赵六(十次卡)"));
@@ -537,4 +542,63 @@ TEST_F(CheckoutWindowTest, ACountCardMembersLinesGoToTheCountCardSlotWhenItIsFil
         EXPECT_EQ(offered, c.slot ? 1 : 0) << n;
     }
     EXPECT_EQ(count(S("结帐单")), 0);
+}
+
+TEST_F(CheckoutWindowTest, ConfirmedCountCardLinesGoToTheCombinedPaymentAndNeverBackToTheCashier)
+{
+    ClearCountCardWork(db());
+    AddCountCardWorkItem(db(), S("101"), S("红双喜乒乓球"), 10, 1);
+    SaveCountCardType(db(), {S("T10"), S("十次卡"), Money::fromYuan(100)}, true);
+    TestMembers::add(db(), [] {
+        MemberInput in = TestMembers::bare(S("C001"), S("赵六"));
+        in.cardType = S("十次卡");
+        return in;
+    }());
+    BookCountCardRecharge(db(), {S("C001"), Money::fromYuan(300)});   // three uses of the balls
+    const auto usesLeft = [this] { return CountUsesLeft(db(), S("C001"), S("101")); };
+    const qint64 usesBefore = usesLeft();
+    const int billsBefore = count(S("结帐单"));
+    const struct {
+        bool confirmLines;
+        bool bookCombined;
+        QStringList shown;
+    } cases[] = {
+        {false, false, {S("TjcjzdForm"), S("TsyjzForm")}},   // lines cancelled: the cashier
+        {true, false, {S("TjcjzdForm"), S("TlhjzForm")}},    // combined cancelled: nothing more
+        {true, true, {S("TjcjzdForm"), S("TlhjzForm")}},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const QString court = S("K") + QString::number(++n);
+        openBill(court, S("C001"));
+        clickCourt(court);
+        QStringList shown;
+        SetModalRunner([&](QDialog *d) {
+            const QString cls = QString::fromLatin1(d->metaObject()->className());
+            shown << cls;
+            d->setResult(QDialog::Rejected);
+            d->show();
+            QApplication::setActiveWindow(d);
+            if (cls == S("TjcjzdForm") && c.confirmLines)
+                d->findChild<QPushButton *>(S("BitBtn1"))->click();
+            if (cls == S("TlhjzForm")) {
+                if (c.bookCombined) {
+                    d->findChild<QCheckBox *>(S("CheckBox1"))->click();
+                    prompts.answers.push_back(true);
+                    d->findChild<QPushButton *>(S("BitBtn3"))->click();
+                } else {
+                    QTest::keyClick(d, Qt::Key_Escape);
+                }
+            }
+            const int result = d->result();
+            d->hide();
+            return result;
+        });
+        main->N27->trigger();
+        SetModalRunner({});
+        EXPECT_EQ(shown, c.shown) << n;
+        EXPECT_EQ(count(S("结帐单")), billsBefore + (c.bookCombined ? 1 : 0)) << n;
+        EXPECT_EQ(usesLeft(), usesBefore - (c.bookCombined ? 3 : 0)) << n;
+        EXPECT_EQ(courtState(court), c.bookCombined ? S("可供") : S("占用")) << n;
+    }
 }

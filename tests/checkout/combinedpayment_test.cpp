@@ -89,9 +89,10 @@ TEST_F(CombinedPaymentTest, ANewBillStoresTheCombinedColumns)
         const char *payMethod, *cash, *voucher, *credit, *storedCardNo;
     };
     const Case cases[] = {
-        {"cash with voucher", tender("70", "30"), "", "联合", "90", "30", "0", "*"},
-        {"cash alone", tender("100"), "", "现金", "120", "0", "0", "*"},
-        {"cash with change", tender("150"), "", "现金", "120", "0", "0", "*"},
+        // no card number typed: stored empty, as typed
+        {"cash with voucher", tender("70", "30"), "", "联合", "90", "30", "0", ""},
+        {"cash alone", tender("100"), "", "现金", "120", "0", "0", ""},
+        {"cash with change", tender("150"), "", "现金", "120", "0", "0", ""},
         {"credit card", tender("0", "0", "100"), " 6222 0001 ", "信用卡", "20", "0", "100", "6222 0001"},
         {"voucher and card with change off the cash", tender("30", "50", "40"), "77", "联合", "30", "50", "40",
          "77"},

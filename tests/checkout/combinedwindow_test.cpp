@@ -286,6 +286,7 @@ TEST_F(CombinedWindowTest, TheOnAccountWindowListsPrintsAndSettlesABill)
                 EXPECT_EQ(cashier->windowTitle(), S("挂帐单结帐"));
                 EXPECT_FALSE(cashier->CheckBox2->isEnabled());
                 EXPECT_EQ(cashier->Label17->text(), billNo);
+                EXPECT_EQ(cashier->Panel9->text(), S("A1  消费清单  合计：80.00"));
                 cashier->CurrencyEdit2->setText(S("80"));
                 prompts.answers = {true};
                 cashier->BitBtn1->click();
@@ -346,7 +347,11 @@ TEST_F(CombinedWindowTest, ACountCardMembersBillOnAccountGoesThroughTheCountCard
 
     // the lines cancelled: the cashier window in settle mode instead
     drive({{S("TjcjzdForm"), [&](QDialog *) { QTest::keyClick(lines->DBGrid1, Qt::Key_Escape); }},
-           {S("TsyjzForm"), [&](QDialog *) { EXPECT_EQ(cashier->windowTitle(), S("挂帐单结帐")); }}});
+           {S("TsyjzForm"), [&](QDialog *) {
+                EXPECT_EQ(cashier->windowTitle(), S("挂帐单结帐"));
+                EXPECT_EQ(cashier->Label8->text(), S("  卡次数："));
+                EXPECT_EQ(cashier->Label23->text(), S("2.00"));   // the uses left
+            }}});
     w->DBGrid1->selectRow(0);
     w->SpeedButton2->click();
     EXPECT_EQ(shown, (QStringList{S("TjcjzdForm"), S("TsyjzForm")}));

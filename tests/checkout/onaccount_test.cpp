@@ -120,6 +120,7 @@ TEST_F(OnAccountTest, SettledOnceInCashAndOnceByCombinedPaymentAndNeverTwice)
     EXPECT_EQ(b.cash, Y("80"));
     EXPECT_EQ(b.paidAmount, Y("80"));
     EXPECT_EQ(b.payTime, payTime);
+    EXPECT_EQ(b.creditCardNo, S("*"));   // unchanged by a cash settlement
     EXPECT_EQ(FindMember(db(), S("D1"))->totalConsumed, Y("80"));   // the spend comes with the settlement
 
     const PreparedCheckout p2 = PrepareOnAccountSettlement(db(), combinedBill);

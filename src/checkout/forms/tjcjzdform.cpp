@@ -127,10 +127,7 @@ CountCardOutcome SettleWithCountCard(const PreparedCheckout &checkout)
 }
 
 namespace {
-bool CountCardFromCashier(TsyjzForm &cashier)
-{
-    return SettleWithCountCard(cashier.checkout()) == CountCardOutcome::Booked;
-}
+CountCardOutcome CountCardFromCashier(TsyjzForm &cashier) { return SettleWithCountCard(cashier.checkout()); }
 }
 
 [[maybe_unused]] static const bool countCardOffered = (CashierSlots::countCardLines = CountCardFromCashier, true);

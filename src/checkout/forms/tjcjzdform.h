@@ -3,6 +3,7 @@
 // of 临时计次结帐单, all ticked by the opener; the operator unticks those paid
 // otherwise, "确定" checks the uses left and returns the count-card amount.
 // The uses are taken when the combined payment books.
+#include "checkout/forms/cashierslots.h"
 #include "data/money.h"
 
 #include <QDialog>
@@ -48,5 +49,4 @@ private:
 // on-account settlement: the count-card lines of the checkout (already in the
 // work table) and, once confirmed, the combined payment with their amount and
 // in the checkout's settle mode.
-enum class CountCardOutcome { NotConfirmed, Cancelled, Booked };
 CountCardOutcome SettleWithCountCard(const PreparedCheckout &checkout);

@@ -1,5 +1,6 @@
 #include "checkout/forms/tlhjzform.h"
 #include "checkout/forms/cashierslots.h"
+#include "checkout/forms/checkoutreceipt.h"
 #include "checkout/forms/tsyjzform.h"
 #include "checkout/worktables.h"
 #include "data/clock.h"
@@ -309,24 +310,8 @@ void TlhjzForm::BitBtn3Click()
 
 void TlhjzForm::showReceipt(const CheckoutResult &booked)
 {
-    const CompanyInfo company = ReadCompanyInfo(DB());
-    TillReceipt r;
-    r.companyName = company.name;
-    r.phone = company.phone;
-    r.address = company.address;
-    r.time = Clock::now().toString(S("yy-MM-dd HH:mm"));
-    r.checkoutNo = booked.billNo;
-    r.cashier = Session::operatorName();
-    r.memberCaption = m_checkout.memberCaption();
-    r.gross = m_checkout.gross;
-    r.deposit = m_checkout.deposit;
-    r.totalDiscount = m_checkout.totalDiscount;
-    r.collected = m_checkout.amountDue - m_opening.countCard;
-    if (m_checkout.member && !booked.memberCardType.isNull())
-        r.cardLine = TillReceiptCardLine(booked.memberCardType, booked.memberBalance);
-    for (const CheckoutWorkLine &l : CheckoutWorkLines(DB()))
-        r.lines.push_back({l.courtNo, l.itemName, l.amount, l.partnerName});
-    ShowPreview(TjzdreportForm::layout(r));
+    ShowCheckoutReceipt(m_checkout, booked.billNo, m_checkout.amountDue - m_opening.countCard,
+                        BookedCardLine(m_checkout, booked));
 }
 
 // ---- the cashier window's 联合结帐 ----

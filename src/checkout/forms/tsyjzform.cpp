@@ -1,6 +1,7 @@
 #include "checkout/forms/tsyjzform.h"
 #include "app/jpegimage.h"
 #include "checkout/forms/cashierslots.h"
+#include "checkout/forms/checkoutreceipt.h"
 #include "checkout/forms/tjdyhform.h"
 #include "checkout/cashieradjust.h"
 #include "checkout/checkoutbooking.h"
@@ -397,7 +398,8 @@ void TsyjzForm::showMember()
         Label23->setText(c.balance.toString());
     } else {
         Label8->setText(QStringLiteral("  卡次数："));
-        Label23->setText(shortestUnitsText(c.balance.raw()));
+        // the uses left; a bill settled from on account shows them as an amount
+        Label23->setText(c.settleOnAccount ? c.balance.toString() : shortestUnitsText(c.balance.raw()));
     }
     Label14->setText(c.payment == PaymentMode::StoredValue ? kStoredValueLabel : kCashLabel);
     CurrencyEdit2->setReadOnly(c.payment == PaymentMode::StoredValue);
@@ -429,7 +431,10 @@ void TsyjzForm::showAmounts()
     Label25->setText(c.dueLinesTotal.toString());
     Label26->setText(c.deposit.toString());
     Label27->setText(c.totalDiscount.toString());
-    Panel9->setText(c.courtCaption() + QStringLiteral(" 消费清单  合计：") + c.dueLinesTotal.toString());
+    // a bill settled from on account is captioned with its court and its gross
+    Panel9->setText(c.settleOnAccount
+                        ? c.courtNo + QStringLiteral("  消费清单  合计：") + c.gross.toString()
+                        : c.courtCaption() + QStringLiteral(" 消费清单  合计：") + c.dueLinesTotal.toString());
     const bool ticked = stateTicked();
     CurrencyEdit1->setEnabled(!ticked);
     CurrencyEdit2->setEnabled(!ticked);
@@ -568,23 +573,7 @@ void TsyjzForm::SpeedButton2Click()
 
 void TsyjzForm::showReceipt(const QString &checkoutNo, const QString &cardLine)
 {
-    const CompanyInfo company = ReadCompanyInfo(DB());
-    TillReceipt r;
-    r.companyName = company.name;
-    r.phone = company.phone;
-    r.address = company.address;
-    r.time = Clock::now().toString(QStringLiteral("yy-MM-dd HH:mm"));
-    r.checkoutNo = checkoutNo;
-    r.cashier = Session::operatorName();
-    r.memberCaption = m_checkout.memberCaption();
-    r.gross = m_checkout.gross;
-    r.deposit = m_checkout.deposit;
-    r.totalDiscount = m_checkout.totalDiscount;
-    r.collected = stateTicked() ? Money() : m_checkout.amountDue;
-    r.cardLine = cardLine;
-    for (const CheckoutWorkLine &l : CheckoutWorkLines(DB()))
-        r.lines.push_back({l.courtNo, l.itemName, l.amount, l.partnerName});
-    ShowPreview(TjzdreportForm::layout(r));
+    ShowCheckoutReceipt(m_checkout, checkoutNo, stateTicked() ? Money() : m_checkout.amountDue, cardLine);
 }
 
 namespace {
@@ -668,7 +657,9 @@ void TsyjzForm::Edit1KeyPress()
     ShowCheckout();
     showPhoto(r.photoPath.isEmpty() ? m_checkout.photoPath : r.photoPath);
     focusPayment();
-    if (m_checkout.countCardOffered && CashierSlots::countCardLines && CashierSlots::countCardLines(*this)) {
+    // the cashier window stays open behind the count-card windows unless they booked
+    if (m_checkout.countCardOffered && CashierSlots::countCardLines &&
+        CashierSlots::countCardLines(*this) == CountCardOutcome::Booked) {
         m_booked = true;
         accept();
     }
@@ -709,10 +700,7 @@ void TsyjzForm::BitBtn1Click()
     if (!result.smsFailure.isEmpty())
         Msg::warn(result.smsFailure);
     if (chosen.printReceipt) {
-        const QString cardLine = m_checkout.member && !result.memberCardType.isNull()
-                                     ? TillReceiptCardLine(result.memberCardType, result.memberBalance)
-                                     : QString();
-        showReceipt(result.billNo, cardLine);
+        showReceipt(result.billNo, BookedCardLine(m_checkout, result));
     }
     accept();
 }
@@ -722,7 +710,8 @@ void TsyjzForm::BitBtn1Click()
 namespace {
 // The pre-bill of the court chosen on the board, then the cashier window; a
 // count-card member's lines go to the count-card window first when it is
-// part of the program.
+// part of the program, and once they are confirmed the combined payment
+// settles (or is cancelled) without the cashier window.
 void OpenCheckout(CheckoutVariant variant)
 {
     PreparedCheckout prepared;
@@ -735,7 +724,7 @@ void OpenCheckout(CheckoutVariant variant)
     auto *cashier = Forms::get<TsyjzForm>();
     if (prepared.countCardOffered && CashierSlots::countCardLines) {
         cashier->Prepare(prepared);
-        if (CashierSlots::countCardLines(*cashier))
+        if (CashierSlots::countCardLines(*cashier) != CountCardOutcome::NotConfirmed)
             return;
     }
     cashier->Run(prepared);
