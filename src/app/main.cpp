@@ -31,18 +31,21 @@ int main(int argc, char *argv[])
     splash->repaint();
     app.processEvents();
 
-    TLoginForm *login = RunStartUp(splash);
+    TLoginForm *login = RunStartUp(splash, StartUpWindows::LoginFirst);
     if (!login) {
         delete splash;
         return 1;
     }
 
     login->show();
+    CreateRemainingWindowsWhenShown(login);
     if (qEnvironmentVariableIsSet("VARNEL_STARTUP_PROBE")) {
-        // benchmark hook: report once the login window is on screen, then leave
+        // benchmark hook: report once the login window is on screen, then
+        // leave once every window exists (the time to exit counts them all)
         QTimer::singleShot(0, [login] {
             std::printf("login-shown %d\n", login->isVisible() ? 1 : 0);
             std::fflush(stdout);
+            CreateRemainingWindows();
             DM().close();
             QCoreApplication::exit(0);
         });

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -62,14 +63,28 @@ bool Forms::exists(std::type_index type)
     return e && e->widget;
 }
 
-void Forms::createAll()
+void Forms::createAll() { createUpTo(std::numeric_limits<int>::max()); }
+
+bool Forms::createNext()
+{
+    Entry *next = nullptr;
+    for (Entry &e : entries())
+        if (!e.widget && (!next || e.order < next->order))
+            next = &e;
+    if (!next)
+        return false;
+    createUpTo(next->order);
+    return true;
+}
+
+void Forms::createUpTo(int order)
 {
     std::vector<Entry *> sorted;
     for (Entry &e : entries())
         sorted.push_back(&e);
     std::stable_sort(sorted.begin(), sorted.end(), [](Entry *a, Entry *b) { return a->order < b->order; });
     for (Entry *e : sorted)
-        if (!e->widget) {
+        if (!e->widget && e->order <= order) {
             // a failure inside a window's creation does not stop the others
             try {
                 e->widget = create(*e);

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QLineEdit>
+#include <QTest>
 
 class StartUpTest : public DbTest {
 protected:
@@ -112,6 +113,36 @@ TEST_F(StartUpTest, EveryWindowOnceInStartUpOrderAndTheInputMethodOfTheIniFile)
     auto *field = Forms::get<ThydjForm>()->findChild<QWidget *>(QStringLiteral("Edit1"));
     ASSERT_TRUE(field);
     EXPECT_EQ(InputMethodOf(field), QStringLiteral("极品五笔"));
+}
+
+TEST_F(StartUpTest, TheOtherWindowsFollowOnceTheLoginWindowIsOnScreen)
+{
+    // the program's own start-up: the login window and the main window
+    // first, every other window once the login window has been painted
+    Ini::write(QStringLiteral("Input"), QStringLiteral("极品五笔"));
+    const qsizetype createdBefore = Forms::createdWindows().size();
+    TLoginForm *login = RunStartUp(nullptr, StartUpWindows::LoginFirst);
+    ASSERT_NE(login, nullptr);
+    if (createdBefore == 0) {
+        EXPECT_EQ(Forms::createdWindows(), (QStringList{"TLoginForm", "TmainForm"}));
+    }
+    login->show();
+    CreateRemainingWindowsWhenShown(login);
+    const QStringList order = Forms::creationOrder();
+    for (int i = 0; i < 200 && Forms::createdWindows().size() - createdBefore < order.size() - 2; ++i)
+        QTest::qWait(10);
+    const QStringList created = Forms::createdWindows();
+    for (const QString &name : order)
+        EXPECT_EQ(created.count(name), 1) << name.toStdString();
+    const QStringList now = created.mid(createdBefore);
+    for (qsizetype i = 1; i < now.size(); ++i)
+        EXPECT_LT(order.indexOf(now[i - 1]), order.indexOf(now[i])) << now[i].toStdString();
+    QTest::qWait(20);
+    EXPECT_EQ(CurrentInputMethodName(), QStringLiteral("极品五笔"));
+    auto *field = Forms::get<ThydjForm>()->findChild<QWidget *>(QStringLiteral("Edit1"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(InputMethodOf(field), QStringLiteral("极品五笔"));
+    login->hide();
 }
 
 TEST_F(StartUpTest, AFolderThatTakesNoWritesIsReportedInPlainWords)

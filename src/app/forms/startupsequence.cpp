@@ -5,10 +5,15 @@
 #include "board/forms/tmainform.h"
 #include "data/thalvexdm.h"
 #include "data/prompter.h"
+#include "ui/formorder.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 #include <exception>
+#include <functional>
 
 // the login hands the program over to the main window
 [[maybe_unused]] static const bool mainWindowAfterLogin = [] {
@@ -18,7 +23,7 @@
     return true;
 }();
 
-TLoginForm *RunStartUp(TsplashForm *splash)
+TLoginForm *RunStartUp(TsplashForm *splash, StartUpWindows windows)
 {
     try {
         OpenProgramDatabase();
@@ -26,9 +31,74 @@ TLoginForm *RunStartUp(TsplashForm *splash)
         Msg::error(QString::fromStdString(e.what()));
         return nullptr;
     }
-    Forms::createAll();
+    if (windows == StartUpWindows::LoginFirst) {
+        Forms::createUpTo(FormOrder::TmainForm);
+    } else {
+        Forms::createAll();
+        SetInputMethod(ConfiguredInputMethod());
+    }
     auto *login = Forms::get<TLoginForm>();
     login->setSplash(splash);
-    SetInputMethod(ConfiguredInputMethod());
     return login;
+}
+
+void CreateRemainingWindows()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Forms::createAll();
+    SetInputMethod(ConfiguredInputMethod());
+}
+
+namespace {
+// Runs its step once, after the first paint of the watched window.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> step) : QObject(window), m_step(std::move(step))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [step = m_step] { step(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+}
+
+// One window per turn of the event loop, so the login window takes keys
+// and clicks between them; the input-method name once the last exists.
+void CreateOneMoreWindow()
+{
+    if (Forms::createNext())
+        QTimer::singleShot(0, [] { CreateOneMoreWindow(); });
+    else
+        CreateRemainingWindows();
+}
+
+void StartCreatingWindows()
+{
+    static bool started = false;
+    if (!started) {
+        started = true;
+        CreateOneMoreWindow();
+    }
+}
+
+void CreateRemainingWindowsWhenShown(QWidget *login)
+{
+    new AfterFirstPaint(login, [] { StartCreatingWindows(); });
+    // should no paint come (a window system that paints nothing), soon anyway
+    QTimer::singleShot(250, [] { StartCreatingWindows(); });
 }

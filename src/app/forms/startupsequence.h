@@ -4,7 +4,18 @@
 // input-method name handed to the data-entry fields.
 class TLoginForm;
 class TsplashForm;
+class QWidget;
+
+// Which windows RunStartUp creates itself: all of them, or only the login
+// window and the main window, the others following once the login window is
+// on screen (CreateRemainingWindows), before anyone can have logged in.
+enum class StartUpWindows { All, LoginFirst };
 
 // The login window to show; nullptr when the database cannot be opened: its
 // reason has been shown and no window has been created.
-TLoginForm *RunStartUp(TsplashForm *splash);
+TLoginForm *RunStartUp(TsplashForm *splash, StartUpWindows windows = StartUpWindows::All);
+// Every window not created yet, in start-up order, then the configured
+// input-method name handed to the data-entry fields.
+void CreateRemainingWindows();
+// CreateRemainingWindows once the login window has been painted.
+void CreateRemainingWindowsWhenShown(QWidget *login);
