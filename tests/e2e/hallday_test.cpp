@@ -1,0 +1,347 @@
+// A hall's day driven through the windows across the subsystems: the stock
+// keeper buys goods through the goods hub, the cashier checks a walk-in court
+// out from the court board, and the stock, the bill and the day's figures are
+// read back as the back office sees them. Expected values are worked out by
+// hand from the stored columns of each booking.
+#include "board/forms/tmainform.h"
+#include "checkout/cashierwindowfixture.h"
+#include "checkout/checkedoutbills.h"
+#include "checkout/forms/tcsxsform.h"
+#include "checkout/forms/tposjzform.h"
+#include "checkout/forms/tsyjzform.h"
+#include "data/rowsetmodel.h"
+#include "data/session.h"
+#include "finance/dailyrevenue.h"
+#include "goods/forms/tcgjhform.h"
+#include "goods/forms/tcgjhxgspform.h"
+#include "goods/forms/tcgjhzjspform.h"
+#include "goods/forms/tspglform.h"
+#include "goods/goodswindows.h"
+#include "goods/stockdocs.h"
+#include "goods/stockquery.h"
+#include "members/memberfixture.h"
+#include "members/memberhistory.h"
+#include "members/recharge.h"
+#include "settings/membersettings.h"
+#include "ui/commands.h"
+#include "ui/formregistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+[[maybe_unused]] static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+QString S(const char *s) { return QString::fromUtf8(s); }
+
+struct Expected {
+    const char *column;
+    QVariant value;
+};
+
+class HallDayTest : public CashierWindowFixture {
+protected:
+    // 采购进货 through the goods hub: the goods picked at the typed quantity
+    // and unit cost, saved with the total paid.
+    QString purchase(const char *code, const char *quantity, const char *unitCost)
+    {
+        ModalScripts scripts;
+        auto *hub = Forms::get<TspglForm>();
+        auto *w = Forms::get<TcgjhForm>();
+        auto *picker = Forms::get<TcgjhzjspForm>();
+        auto *line = Forms::get<TcgjhxgspForm>();
+        QString docNo;
+        scripts.on(hub, [hub] { hub->BitBtn1->click(); });
+        scripts.on(w, [&] {
+            docNo = w->Label3->text();
+            scripts.on(picker, [&] {
+                TypeInto(picker->Edit1, code);
+                ASSERT_EQ(picker->GoodsShown().size(), 1) << code;
+                TypeInto(picker->Edit2, quantity);
+                scripts.on(line, [&] {
+                    TypeInto(line->CurrencyEdit1, unitCost);
+                    line->BitBtn1->click();
+                });
+                picker->BitBtn1->click();
+                picker->BitBtn2->click();
+            });
+            w->BitBtn1->click();
+            prompts.answers.push_back(true);
+            w->BitBtn5->click();
+            EXPECT_EQ(w->result(), int(QDialog::Accepted));
+        });
+        EXPECT_TRUE(Commands::run(S("商品管理")));
+        EXPECT_TRUE(scripts.allRun());
+        SetModalRunner({});
+        return docNo;
+    }
+    // The court chosen on the board, 宾客结帐, `pay` in the cashier window,
+    // 直接结帐 confirmed.
+    void checkoutByCash(const QString &court, const char *cash)
+    {
+        checkout(court, [cash](TsyjzForm *cashier) {
+            cashier->CurrencyEdit2->setFocus();
+            cashier->CurrencyEdit2->selectAll();
+            cashier->CurrencyEdit2->del();
+            QTest::keyClicks(cashier->CurrencyEdit2, QString::fromLatin1(cash));
+        });
+    }
+    void checkout(const QString &court, const std::function<void(TsyjzForm *)> &pay)
+    {
+        auto *main = Forms::get<TmainForm>();
+        auto *cashier = Forms::get<TsyjzForm>();
+        main->RebuildCourtBoard();
+        int row = 0;
+        QListWidget *view = main->FindCourt(court, &row);
+        ASSERT_TRUE(view);
+        view->setCurrentRow(row);
+        main->NewListViewClick(view);
+        bool shown = false;
+        SetModalRunner([&](QDialog *d) {
+            EXPECT_EQ(d, cashier);
+            if (d != cashier)
+                return 0;
+            shown = true;
+            d->setResult(QDialog::Rejected);
+            d->show();
+            QApplication::setActiveWindow(d);
+            pay(cashier);
+            prompts.answers.push_back(true);
+            cashier->BitBtn1->click();
+            const int result = d->result();
+            d->hide();
+            return result;
+        });
+        main->N27->trigger();
+        SetModalRunner({});
+        EXPECT_TRUE(shown);
+    }
+    // 超市销售: the member entered, the goods rung up, 开始结账, then 结账 in
+    // the POS checkout.
+    void counterSale(const char *memberNo, const char *code, const char *quantity)
+    {
+        auto *sale = Forms::get<TcsxsForm>();
+        auto *pos = Forms::get<TposjzForm>();
+        pos->CheckBox1->setChecked(false);
+        int result = -1;
+        SetModalRunner([&](QDialog *d) {
+            if (d == sale) {
+                sale->show();
+                sale->Edit1->setText(S(memberNo));
+                QTest::keyClick(sale->Edit1, Qt::Key_Return);
+                sale->Edit5->setText(S(quantity));
+                sale->Edit4->setFocus();
+                QTest::keyClicks(sale->Edit4, code);
+                sale->BitBtn5->click();
+                sale->BitBtn3->click();
+                sale->hide();
+                return 0;
+            }
+            EXPECT_EQ(d, pos);
+            pos->show();
+            pos->setResult(QDialog::Rejected);
+            pos->BitBtn1->click();
+            result = pos->result();
+            pos->hide();
+            return result;
+        });
+        EXPECT_TRUE(Commands::run(S("超市销售")));
+        SetModalRunner({});
+        EXPECT_EQ(result, int(QDialog::Accepted));
+    }
+    void expectRow(const QString &sql, const Params &p, std::initializer_list<Expected> columns)
+    {
+        const auto r = db().queryOne(sql, p);
+        ASSERT_TRUE(r) << sql.toStdString();
+        for (const auto &c : columns)
+            EXPECT_EQ(r->value(S(c.column)).toString(), c.value.toString()) << c.column;
+    }
+    QVariant stockOf(const char *code, const char *warehouse)
+    {
+        return one(S("select [数量] from [商品库存] where [项目编码]=:c and [仓库名称]=:w"),
+                   {{S("c"), S(code)}, {S("w"), S(warehouse)}});
+    }
+};
+}
+
+TEST_F(HallDayTest, GoodsBoughtThenSoldOnAWalkInCourtLeaveTheStockTheBillAndTheDay)
+{
+    Session::setOperatorName(Session::kSuperUser);
+    TestStockDocs::AddItem(db(), S("301"), S("可乐"), "2.5");   // price 5.00, stock-tracked
+
+    // 10 bottles at 2.40 (the offered 2.50 typed over)
+    const QString docNo = purchase("301", "10", "2.4");
+    EXPECT_EQ(docNo, S("JH202612210001"));
+    expectRow(S("select * from [单据汇总] where [单号]=:n"), {{S("n"), docNo}},
+              {{"日期", S("2026-12-21")},
+               {"类型", S("进货")},
+               {"单位名称", S("普通供货商")},
+               {"经手员工", S("超级用户")},
+               {"应付帐款", 240000},
+               {"已付帐款", 240000},
+               {"应收帐款", 0},
+               {"已收帐款", 0},
+               {"记录人", S("超级用户")},
+               {"登记时间", S("2026-12-21 10:00:00")},
+               {"备注", S(";进货仓库:主仓库")}});
+    expectRow(S("select * from [单据明细] where [货单编号]=:n"), {{S("n"), docNo}},
+              {{"单据类型", S("进货")},
+               {"项目编码", S("301")},
+               {"项目名称", S("可乐")},
+               {"单位", S("瓶")},
+               {"单价", 24000},
+               {"数量", 10},
+               {"金额", 240000},
+               {"单位名称", S("普通供货商")}});
+    EXPECT_EQ(stockOf("301", "主仓库").toDouble(), 10);
+    EXPECT_EQ(one(S("select [当前库存] from [商品信息] where [项目编码]='301'")).toDouble(), 10);
+
+    // a walk-in on A2: court fee 80 and 3 colas, a deposit of 20; pays 100
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A2");
+    c.deposit = Money::fromYuan(20);
+    c.courtFee = Money::fromYuan(80);
+    c.goods = {{S("301"), S("可乐"), Money::fromYuan(5), 3, true}};
+    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+    CheckedOutBills::OpenWithLines(db(), c);
+    checkoutByCash(S("A2"), "100");
+    // gross 95, due 75 after the deposit: cash and paid are due + deposit
+    expectRow(S("select * from [结帐单] where [帐单号]='ZD202612210001'"), {},
+              {{"场地号", S("A2")},
+               {"押金", 200000},
+               {"消费金额", 950000},
+               {"优惠金额", 0},
+               {"实收金额", 950000},
+               {"收款方式", S("现金")},
+               {"现金", 950000},
+               {"储值卡", 0},
+               {"代金券", 0},
+               {"收款时间", S("2026-12-21 10:00:00")},
+               {"进场时间", S("2026-12-21 09:00:00")},
+               {"收款人", S("超级用户")},
+               {"结帐状态", S("已结帐")},
+               {"当前状态", S("已离场")},
+               {"会员编号", S("*")},
+               {"会员姓名", S("*")},
+               {"结帐备注", S("*")}});
+    EXPECT_EQ(one(S("select count(*) from [结帐清单] where [帐单号]='ZD202612210001'")).toInt(), 2);
+
+    // the stock after the sale: 7 in 主仓库 and in the item's total, 3 sold
+    EXPECT_EQ(stockOf("301", "主仓库").toDouble(), 7);
+    EXPECT_EQ(one(S("select [当前库存] from [商品信息] where [项目编码]='301'")).toDouble(), 7);
+    EXPECT_EQ(one(S("select [销售总数] from [商品信息] where [项目编码]='301'")).toDouble(), 3);
+    for (const QString &choice : {kAllWarehouses, S("主仓库")}) {
+        const QVector<StockLine> shown = StockOfChoice(db(), choice);
+        ASSERT_EQ(shown.size(), 1) << choice.toStdString();
+        EXPECT_EQ(shown[0].itemCode, S("301"));
+        EXPECT_EQ(shown[0].stock.toString(), S("7")) << choice.toStdString();
+    }
+
+    // the day's takings: the one bill, 95 in cash
+    const RowSet day = BuildDailyRevenue(db(), DaysFromTyped(S("2026-12-21"), S("2026-12-21")), BillStates::All);
+    ASSERT_EQ(day.size(), 1);
+    EXPECT_EQ(day.money(0, S("实收金额")), Money::fromYuan(95));
+    EXPECT_EQ(day.money(0, S("现金")), Money::fromYuan(95));
+}
+
+TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothBills)
+{
+    Session::setOperatorName(Session::kSuperUser);
+    // points on, one point per 10; recharges credited at 1.2
+    SaveMemberSettings(db(), {true, S("10"), true, S("1.2"), false, S("0")});
+    TestMembers::add(db(), [] {
+        MemberInput in = TestMembers::bare(S("M001"), S("张三"));
+        in.earnPoints = true;
+        return in;
+    }());
+    TestStockDocs::AddItem(db(), S("301"), S("可乐"), "2.5");
+    TestStockDocs::Save(db(), {}, {TestStockDocs::Line(db(), S("301"), "2.5", "10")});
+
+    // 250 paid, 300 credited
+    const RechargeResult topUp = BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(250), Money::fromYuan(300)});
+    EXPECT_EQ(topUp.billNo, S("ZD202612210001"));
+    expectRow(S("select * from [结帐单] where [帐单号]='ZD202612210001'"), {},
+              {{"场地号", S("*")},
+               {"押金", 0},
+               {"消费金额", 3000000},
+               {"优惠金额", 500000},
+               {"实收金额", 2500000},
+               {"收款方式", S("现金")},
+               {"现金", 2500000},
+               {"储值卡", 0},
+               {"结帐状态", S("充值卡充值")},
+               {"会员编号", S("M001")},
+               {"会员姓名", S("张三")},
+               {"结帐备注", S("*")}});
+    const auto member = [this] { return *FindMember(db(), S("M001")); };
+    EXPECT_EQ(member().balance, Money::fromYuan(300));
+    EXPECT_EQ(member().totalConsumed, Money());
+    EXPECT_EQ(member().points, 0);
+
+    // the court: fee 80 and 2 colas, no deposit, paid from the card
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A2");
+    c.courtFee = Money::fromYuan(80);
+    c.memberNo = S("M001");
+    c.goods = {{S("301"), S("可乐"), Money::fromYuan(5), 2, true}};
+    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+    CheckedOutBills::OpenWithLines(db(), c);
+    checkout(S("A2"), [](TsyjzForm *cashier) {
+        EXPECT_EQ(cashier->Label14->text(), S("扣除储值："));
+        EXPECT_EQ(cashier->CurrencyEdit2->text(), S("90.00"));
+    });
+    // in stored-value mode the collected amount and the cash are the deposit
+    expectRow(S("select * from [结帐单] where [帐单号]='ZD202612210002'"), {},
+              {{"场地号", S("A2")},
+               {"押金", 0},
+               {"消费金额", 900000},
+               {"优惠金额", 0},
+               {"实收金额", 0},
+               {"收款方式", S("储值卡")},
+               {"现金", 0},
+               {"储值卡", 900000},
+               {"结帐状态", S("已结帐")},
+               {"会员编号", S("M001")},
+               {"会员姓名", S("张三(储值卡)")}});
+    EXPECT_EQ(member().balance, Money::fromYuan(210));
+    EXPECT_EQ(member().totalConsumed, Money::fromYuan(90));
+    EXPECT_EQ(member().points, 9);
+
+    // at the counter: 3 colas, 15, from the card
+    counterSale("M001", "301", "3");
+    expectRow(S("select * from [结帐单] where [帐单号]='PK202612210001'"), {},
+              {{"场地号", S("possp")},
+               {"押金", 0},
+               {"消费金额", 150000},
+               {"优惠金额", 0},
+               {"实收金额", 150000},
+               {"收款方式", S("储值卡")},
+               {"现金", 0},
+               {"储值卡", 150000},
+               {"结帐状态", S("已结帐")},
+               {"会员编号", S("M001")},
+               {"会员姓名", S("张三(储值卡)")},
+               {"结帐备注", S("*")}});
+    EXPECT_EQ(member().balance, Money::fromYuan(195));
+    EXPECT_EQ(member().totalConsumed, Money::fromYuan(105));
+    EXPECT_EQ(member().points, 10);
+
+    // both sales took the colas from 主仓库 and from the item's total
+    EXPECT_EQ(stockOf("301", "主仓库").toDouble(), 5);
+    EXPECT_EQ(one(S("select [当前库存] from [商品信息] where [项目编码]='301'")).toDouble(), 5);
+    EXPECT_EQ(one(S("select [销售总数] from [商品信息] where [项目编码]='301'")).toDouble(), 5);
+
+    // the member's history: both sales among the bills, the recharge among the recharges
+    const MemberGrids h = MemberHistory(db(), S("M001"));
+    QStringList bills = h.bills.texts(S("帐单号"));
+    EXPECT_TRUE(bills.contains(S("ZD202612210002"))) << bills.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(bills.contains(S("PK202612210001"))) << bills.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(h.topUps.size(), 1);
+}
