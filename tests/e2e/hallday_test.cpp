@@ -7,6 +7,8 @@
 #include "checkout/cashierwindowfixture.h"
 #include "checkout/checkedoutbills.h"
 #include "checkout/forms/tcsxsform.h"
+#include "checkout/forms/tgzdjzform.h"
+#include "checkout/forms/tlhjzform.h"
 #include "checkout/forms/tposjzform.h"
 #include "checkout/forms/tsyjzform.h"
 #include "data/rowsetmodel.h"
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -344,4 +347,112 @@ TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothB
     EXPECT_TRUE(bills.contains(S("ZD202612210002"))) << bills.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(bills.contains(S("PK202612210001"))) << bills.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(h.topUps.size(), 1);
+}
+
+TEST_F(HallDayTest, ABillLeftOnAccountIsSettledNextDayByCashAndVoucherAndCountsThatDay)
+{
+    Session::setOperatorName(Session::kSuperUser);
+    SaveMemberSettings(db(), {true, S("10"), false, S("1"), false, S("0")});
+    TestMembers::add(db(), [] {
+        MemberInput in = TestMembers::bare(S("D1"), S("李四"));
+        in.cardType = S("折扣卡");
+        in.earnPoints = true;
+        return in;
+    }());
+    TestStockDocs::AddItem(db(), S("301"), S("可乐"), "2.5");
+    TestStockDocs::Save(db(), {}, {TestStockDocs::Line(db(), S("301"), "2.5", "10")});
+
+    // the 21st: court fee 80 and 2 colas left on account
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A1");
+    c.courtFee = Money::fromYuan(80);
+    c.memberNo = S("D1");
+    c.goods = {{S("301"), S("可乐"), Money::fromYuan(5), 2, true}};
+    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+    CheckedOutBills::OpenWithLines(db(), c);
+    checkout(S("A1"), [](TsyjzForm *cashier) { QTest::mouseClick(cashier->CheckBox2, Qt::LeftButton); });
+    const QString billNo = S("ZD202612210001");
+    expectRow(S("select * from [结帐单] where [帐单号]=:b"), {{S("b"), billNo}},
+              {{"押金", 0},
+               {"消费金额", 900000},
+               {"实收金额", 0},
+               {"收款方式", S("现金")},
+               {"现金", 0},
+               {"储值卡", 0},
+               {"代金券", 0},
+               {"收款时间", S("2026-12-21 10:00:00")},
+               {"结帐状态", S("挂帐")},
+               {"会员编号", S("D1")},
+               {"会员姓名", S("李四(折扣卡)")}});
+    EXPECT_EQ(one(S("select count(*) from [结帐清单] where [帐单号]=:b"), {{S("b"), billNo}}).toInt(), 2);
+    EXPECT_EQ(stockOf("301", "主仓库").toDouble(), 8);
+    EXPECT_EQ(FindMember(db(), S("D1"))->totalConsumed, Money());
+    EXPECT_EQ(FindMember(db(), S("D1"))->points, 0);
+
+    // the 22nd: 已挂帐单结帐 lists it; 结帐, then 联合结帐 with 60 cash and a 30 voucher
+    Clock::setFixed(QDateTime(QDate(2026, 12, 22), QTime(9, 30)));
+    auto *list = Forms::get<TgzdjzForm>();
+    auto *cashier = Forms::get<TsyjzForm>();
+    auto *combined = Forms::get<TlhjzForm>();
+    QStringList shown;
+    SetModalRunner([&](QDialog *d) {
+        shown << QString::fromLatin1(d->metaObject()->className());
+        d->setResult(QDialog::Rejected);
+        d->show();
+        QApplication::setActiveWindow(d);
+        if (d == list) {
+            EXPECT_EQ(list->shownBills().size(), 1);
+            EXPECT_EQ(list->shownBills().text(0, S("帐单号")), billNo);
+            list->DBGrid1->selectRow(0);
+            list->SpeedButton2->click();
+            EXPECT_EQ(list->shownBills().size(), 0);
+        } else if (d == cashier) {
+            EXPECT_EQ(cashier->Label17->text(), billNo);
+            EXPECT_EQ(cashier->CurrencyEdit1->text(), S("90.00"));
+            cashier->BitBtn2->click();
+        } else if (d == combined) {
+            EXPECT_EQ(combined->CurrencyEdit1->text(), S("90.00"));
+            combined->CheckBox1->click();
+            combined->CheckBox2->click();
+            combined->CurrencyEdit3->setText(S("30"));
+            combined->CurrencyEdit2->setText(S("60"));
+            prompts.answers = {true};
+            combined->BitBtn3->click();
+        }
+        d->hide();
+        return d->result();
+    });
+    EXPECT_TRUE(Commands::run(S("已挂帐单结帐")));
+    SetModalRunner({});
+    EXPECT_EQ(shown, (QStringList{S("TgzdjzForm"), S("TsyjzForm"), S("TlhjzForm")}));
+    // settled: the payment on the same row, the rest as it was left on account
+    expectRow(S("select * from [结帐单] where [帐单号]=:b"), {{S("b"), billNo}},
+              {{"押金", 0},
+               {"消费金额", 900000},
+               {"优惠金额", 0},
+               {"实收金额", 900000},
+               {"收款方式", S("联合")},
+               {"现金", 600000},
+               {"储值卡", 0},
+               {"代金券", 300000},
+               {"信用卡", 0},
+               {"计次卡", 0},
+               {"收款时间", S("2026-12-22 09:30:00")},
+               {"进场时间", S("2026-12-21 09:00:00")},
+               {"结帐状态", S("已结帐")},
+               {"会员编号", S("D1")},
+               {"会员姓名", S("李四(折扣卡)")}});
+    EXPECT_EQ(count(S("结帐单")), 1);
+    EXPECT_EQ(one(S("select count(*) from [结帐清单] where [帐单号]=:b"), {{S("b"), billNo}}).toInt(), 2);
+    EXPECT_EQ(stockOf("301", "主仓库").toDouble(), 8);
+    EXPECT_EQ(FindMember(db(), S("D1"))->totalConsumed, Money::fromYuan(90));
+    EXPECT_EQ(FindMember(db(), S("D1"))->points, 9);
+
+    // the daily report counts it on the 22nd, not on the 21st
+    const RowSet days = BuildDailyRevenue(db(), DaysFromTyped(S("2026-12-21"), S("2026-12-22")), BillStates::All);
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days.text(0, S("结算日期")), S("2026-12-22"));
+    EXPECT_EQ(days.money(0, S("实收金额")), Money::fromYuan(90));
+    EXPECT_EQ(days.money(0, S("现金")), Money::fromYuan(60));
+    EXPECT_EQ(days.money(0, S("代金券")), Money::fromYuan(30));
 }
