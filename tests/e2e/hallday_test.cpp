@@ -13,7 +13,13 @@
 #include "checkout/forms/tsyjzform.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
+#include "finance/billquery.h"
+#include "finance/businessstatement.h"
+#include "finance/collections.h"
 #include "finance/dailyrevenue.h"
+#include "finance/financesummary.h"
+#include "finance/goodssales.h"
+#include "goods/costanalysis.h"
 #include "goods/forms/tcgjhform.h"
 #include "goods/forms/tcgjhxgspform.h"
 #include "goods/forms/tcgjhzjspform.h"
@@ -252,6 +258,44 @@ TEST_F(HallDayTest, GoodsBoughtThenSoldOnAWalkInCourtLeaveTheStockTheBillAndTheD
     ASSERT_EQ(day.size(), 1);
     EXPECT_EQ(day.money(0, S("实收金额")), Money::fromYuan(95));
     EXPECT_EQ(day.money(0, S("现金")), Money::fromYuan(95));
+
+    const QueryPeriod today = DaysFromTyped(S("2026-12-21"), S("2026-12-21"));
+    // the cost analysis: the colas at the item's unit cost of 2.50 (the
+    // purchase price does not change it); the court fee is no catalogue item
+    const QVector<CostAnalysisRow> cost = RunCostAnalysis(db(), today);
+    ASSERT_EQ(cost.size(), 1);
+    EXPECT_EQ(cost[0].itemCode, S("301"));
+    EXPECT_EQ(cost[0].soldQuantity.toString(), S("3"));
+    EXPECT_EQ(cost[0].avgPrice, Money::fromYuan(5));
+    EXPECT_EQ(cost[0].salesAmount, Money::fromYuan(15));
+    EXPECT_EQ(cost[0].salesCost, *Money::parse(S("7.50")));
+    EXPECT_EQ(cost[0].grossProfit, *Money::parse(S("7.50")));
+    // the goods sales statistics: every line by name, the court fee too
+    const QVector<GoodsSalesRow> sales = RunGoodsSalesSummary(db(), today, QString());
+    QStringList salesText;
+    for (const GoodsSalesRow &r : sales)
+        salesText << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ') +
+                         r.avgPrice.toString() + QLatin1Char(' ') + r.salesAmount.toString();
+    EXPECT_EQ(salesText, (QStringList{S("可乐 3 5.00 15.00"), S("场租费 1 80.00 80.00")}));
+    // the bill query and the collections of the cashier in cash
+    const RowSet bills = Queries::BillQueryRows(db(), today);
+    ASSERT_EQ(bills.size(), 1);
+    EXPECT_EQ(bills.text(0, S("帐单号")), S("ZD202612210001"));
+    EXPECT_EQ(bills.money(0, S("实收金额")), Money::fromYuan(95));
+    const RowSet taken =
+        Queries::FilterCollections(Queries::CollectionRows(db(), today), Session::kSuperUser, S("现金"));
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.money(0, S("现金")), Money::fromYuan(95));
+    // the business statement: 95 taken, 7.50 cost of the colas, 87.50 profit
+    const QVector<StatementRow> statement = BuildBusinessStatement(db(), OneDay(QDate(2026, 12, 21)));
+    QStringList lines;
+    for (const StatementRow &r : statement)
+        lines << r.label.trimmed() + QLatin1Char(' ') + r.period + QLatin1Char(' ') + r.cumulative;
+    for (const char *line : {"[收入类] 95.00 95.00", "销售收入 95.00 95.00", "其它收入 0.00 0.00"})
+        EXPECT_TRUE(lines.contains(S(line))) << line << '\n' << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.filter(S("87.50 87.50")).size() >= 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.filter(S("7.50 7.50")).size() >= 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.filter(S("92.11% 92.11%")).size() == 1) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothBills)
@@ -455,4 +499,75 @@ TEST_F(HallDayTest, ABillLeftOnAccountIsSettledNextDayByCashAndVoucherAndCountsT
     EXPECT_EQ(days.money(0, S("实收金额")), Money::fromYuan(90));
     EXPECT_EQ(days.money(0, S("现金")), Money::fromYuan(60));
     EXPECT_EQ(days.money(0, S("代金券")), Money::fromYuan(30));
+}
+
+TEST_F(HallDayTest, AStoredValueMembersBillLeftOnAccountIsSettledNextDayFromTheCard)
+{
+    Session::setOperatorName(Session::kSuperUser);
+    SaveMemberSettings(db(), {true, S("10"), false, S("1"), false, S("0")});
+    TestMembers::add(db(), [] {
+        MemberInput in = TestMembers::bare(S("M001"), S("张三"));
+        in.earnPoints = true;
+        return in;
+    }());
+    BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(300), Money::fromYuan(300)});   // ZD…0001
+
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A1");
+    c.courtFee = Money::fromYuan(90);
+    c.memberNo = S("M001");
+    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+    CheckedOutBills::OpenWithLines(db(), c);
+    checkout(S("A1"), [](TsyjzForm *cashier) {
+        EXPECT_EQ(cashier->Label14->text(), S("扣除储值："));
+        QTest::mouseClick(cashier->CheckBox2, Qt::LeftButton);
+    });
+    const QString billNo = S("ZD202612210002");
+    expectRow(S("select * from [结帐单] where [帐单号]=:b"), {{S("b"), billNo}},
+              {{"实收金额", 0}, {"收款方式", S("储值卡")}, {"现金", 0}, {"储值卡", 0}, {"结帐状态", S("挂帐")}});
+    // leaving the bill on account takes nothing from the card
+    EXPECT_EQ(FindMember(db(), S("M001"))->balance, Money::fromYuan(300));
+
+    Clock::setFixed(QDateTime(QDate(2026, 12, 22), QTime(9, 30)));
+    auto *list = Forms::get<TgzdjzForm>();
+    auto *cashier = Forms::get<TsyjzForm>();
+    SetModalRunner([&](QDialog *d) {
+        d->setResult(QDialog::Rejected);
+        d->show();
+        QApplication::setActiveWindow(d);
+        if (d == list) {
+            list->DBGrid1->selectRow(0);
+            list->SpeedButton2->click();
+        } else if (d == cashier) {
+            EXPECT_EQ(cashier->Label17->text(), billNo);
+            EXPECT_EQ(cashier->Label14->text(), S("扣除储值："));
+            EXPECT_EQ(cashier->CurrencyEdit2->text(), S("90.00"));
+            prompts.answers = {true};
+            cashier->BitBtn1->click();
+        } else {
+            ADD_FAILURE() << d->metaObject()->className();
+        }
+        d->hide();
+        return d->result();
+    });
+    EXPECT_TRUE(Commands::run(S("已挂帐单结帐")));
+    SetModalRunner({});
+    // settled from the card: nothing collected in cash, the deduction on the card
+    expectRow(S("select * from [结帐单] where [帐单号]=:b"), {{S("b"), billNo}},
+              {{"押金", 0},
+               {"消费金额", 900000},
+               {"实收金额", 0},
+               {"收款方式", S("储值卡")},
+               {"现金", 0},
+               {"储值卡", 900000},
+               {"收款时间", S("2026-12-22 09:30:00")},
+               {"结帐状态", S("已结帐")}});
+    const Member m = *FindMember(db(), S("M001"));
+    EXPECT_EQ(m.balance, Money::fromYuan(210));
+    EXPECT_EQ(m.totalConsumed, Money::fromYuan(90));
+    EXPECT_EQ(m.points, 9);
+    const RowSet days = BuildDailyRevenue(db(), DaysFromTyped(S("2026-12-22"), S("2026-12-22")), BillStates::All);
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days.money(0, S("实收金额")), Money());
+    EXPECT_EQ(days.money(0, S("储值卡")), Money::fromYuan(90));
 }
