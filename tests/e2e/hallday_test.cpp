@@ -15,6 +15,8 @@
 #include "data/session.h"
 #include "finance/billquery.h"
 #include "finance/businessstatement.h"
+#include "finance/forms/tyybbform.h"
+#include "finance/forms/tyycxform.h"
 #include "finance/collections.h"
 #include "finance/dailyrevenue.h"
 #include "finance/financesummary.h"
@@ -32,10 +34,12 @@
 #include "members/recharge.h"
 #include "settings/membersettings.h"
 #include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +175,14 @@ protected:
         ASSERT_TRUE(r) << sql.toStdString();
         for (const auto &c : columns)
             EXPECT_EQ(r->value(S(c.column)).toString(), c.value.toString()) << c.column;
+    }
+    // 日/月 营业报表 opened from the query hub (for today), with the state chosen
+    TyybbForm *dailyReport()
+    {
+        SetModalRunner([](QDialog *) { return 0; });
+        Forms::get<TyycxForm>()->BitBtn8->click();
+        SetModalRunner({});
+        return Forms::get<TyybbForm>();
     }
     QVariant stockOf(const char *code, const char *warehouse)
     {
@@ -432,6 +444,15 @@ TEST_F(HallDayTest, ABillLeftOnAccountIsSettledNextDayByCashAndVoucherAndCountsT
     EXPECT_EQ(stockOf("301", "主仓库").toDouble(), 8);
     EXPECT_EQ(FindMember(db(), S("D1"))->totalConsumed, Money());
     EXPECT_EQ(FindMember(db(), S("D1"))->points, 0);
+    // the daily report of the 21st lists it among the bills on account, with nothing taken
+    {
+        TyybbForm *report = dailyReport();
+        report->RadioButton3->setChecked(true);
+        report->SpeedButton1->click();
+        ASSERT_EQ(report->billRows().size(), 1);
+        EXPECT_EQ(report->billRows().text(0, S("帐单号")), billNo);
+        EXPECT_EQ(report->billRows().money(0, S("实收金额")), Money());
+    }
 
     // the 22nd: 已挂帐单结帐 lists it; 结帐, then 联合结帐 with 60 cash and a 30 voucher
     Clock::setFixed(QDateTime(QDate(2026, 12, 22), QTime(9, 30)));
@@ -493,6 +514,18 @@ TEST_F(HallDayTest, ABillLeftOnAccountIsSettledNextDayByCashAndVoucherAndCountsT
     EXPECT_EQ(FindMember(db(), S("D1"))->points, 9);
 
     // the daily report counts it on the 22nd, not on the 21st
+    {
+        TyybbForm *report = dailyReport();
+        report->RadioButton2->setChecked(true);
+        report->SpeedButton1->click();
+        ASSERT_EQ(report->billRows().size(), 1);
+        EXPECT_EQ(report->billRows().money(0, S("实收金额")), Money::fromYuan(90));
+        report->DateEdit1->setDate(QDate(2026, 12, 21));
+        report->DateEdit2->setDate(QDate(2026, 12, 21));
+        report->RadioButton1->setChecked(true);
+        report->SpeedButton1->click();
+        EXPECT_EQ(report->billRows().size(), 0);
+    }
     const RowSet days = BuildDailyRevenue(db(), DaysFromTyped(S("2026-12-21"), S("2026-12-22")), BillStates::All);
     ASSERT_EQ(days.size(), 1);
     EXPECT_EQ(days.text(0, S("结算日期")), S("2026-12-22"));
