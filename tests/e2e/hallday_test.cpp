@@ -604,3 +604,91 @@ TEST_F(HallDayTest, AStoredValueMembersBillLeftOnAccountIsSettledNextDayFromTheC
     EXPECT_EQ(days.money(0, S("实收金额")), Money());
     EXPECT_EQ(days.money(0, S("储值卡")), Money::fromYuan(90));
 }
+
+TEST_F(HallDayTest, AStoredValueMemberWithADepositPaysFromTheCardDirectlyOrCombinedWithCash)
+{
+    Session::setOperatorName(Session::kSuperUser);
+    SaveMemberSettings(db(), {true, S("10"), false, S("1"), false, S("0")});
+    TestMembers::add(db(), [] {
+        MemberInput in = TestMembers::bare(S("M001"), S("张三"));
+        in.earnPoints = true;
+        return in;
+    }());
+    BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(300), Money::fromYuan(300)});   // ZD…0001
+    auto *cashier = Forms::get<TsyjzForm>();
+    auto *combined = Forms::get<TlhjzForm>();
+
+    // court fee 90, a deposit of 20: 70 due, taken from the card
+    const struct {
+        const char *court;
+        bool combined;   // 联合结帐: 50 from the card and 20 in cash
+        qint64 deposit, paid, cash, storedValue;
+        const char *payMethod;
+        const char *balance;
+    } cases[] = {
+        {"A1", false, 200000, 200000, 200000, 700000, "储值卡", "230"},
+        {"A2", true, 0, 700000, 400000, 500000, "联合", "180"},
+    };
+    int n = 1;
+    for (const auto &k : cases) {
+        CheckedOutBills::Checkout c;
+        c.courtNo = S(k.court);
+        c.courtFee = Money::fromYuan(90);
+        c.deposit = Money::fromYuan(20);
+        c.memberNo = S("M001");
+        c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+        CheckedOutBills::OpenWithLines(db(), c);
+        if (!k.combined) {
+            checkout(S(k.court), [](TsyjzForm *w) {
+                EXPECT_EQ(w->Label14->text(), S("扣除储值："));
+                EXPECT_EQ(w->CurrencyEdit1->text(), S("70.00"));
+                EXPECT_EQ(w->CurrencyEdit2->text(), S("70.00"));
+            });
+        } else {
+            auto *main = Forms::get<TmainForm>();
+            main->RebuildCourtBoard();
+            int row = 0;
+            QListWidget *view = main->FindCourt(S(k.court), &row);
+            ASSERT_TRUE(view);
+            view->setCurrentRow(row);
+            main->NewListViewClick(view);
+            SetModalRunner([&](QDialog *d) {
+                d->setResult(QDialog::Rejected);
+                d->show();
+                QApplication::setActiveWindow(d);
+                if (d == cashier) {
+                    prompts.answers = {true};   // the deposit added back
+                    cashier->BitBtn2->click();
+                } else if (d == combined) {
+                    EXPECT_EQ(combined->CurrencyEdit1->text(), S("70.00"));
+                    EXPECT_TRUE(combined->CheckBox4->isEnabled());
+                    combined->CheckBox4->click();
+                    combined->CurrencyEdit5->setText(S("50"));
+                    combined->CheckBox1->click();
+                    EXPECT_EQ(combined->CurrencyEdit2->text(), S("20.00"));
+                    prompts.answers = {true};
+                    combined->BitBtn3->click();
+                }
+                d->hide();
+                return d->result();
+            });
+            prompts.clear();
+            main->N27->trigger();
+            SetModalRunner({});
+            EXPECT_EQ(prompts.questions,
+                      (std::vector<QString>{S("采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？"),
+                                            S("确定要结帐吗？")}));
+        }
+        const QString billNo = S("ZD20261221000") + QString::number(++n);
+        expectRow(S("select * from [结帐单] where [帐单号]=:b"), {{S("b"), billNo}},
+                  {{"场地号", S(k.court)},
+                   {"押金", k.deposit},
+                   {"消费金额", 900000},
+                   {"实收金额", k.paid},
+                   {"收款方式", S(k.payMethod)},
+                   {"现金", k.cash},
+                   {"储值卡", k.storedValue},
+                   {"结帐状态", S("已结帐")}});
+        EXPECT_EQ(FindMember(db(), S("M001"))->balance, *Money::parse(S(k.balance))) << k.court;
+    }
+}
