@@ -403,6 +403,30 @@ TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothB
     EXPECT_TRUE(bills.contains(S("ZD202612210002"))) << bills.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(bills.contains(S("PK202612210001"))) << bills.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(h.topUps.size(), 1);
+
+    // the analyses take the counter sale's lines with the court's
+    const QueryPeriod today = DaysFromTyped(S("2026-12-21"), S("2026-12-21"));
+    const QVector<CostAnalysisRow> cost = RunCostAnalysis(db(), today);
+    ASSERT_EQ(cost.size(), 1);
+    EXPECT_EQ(cost[0].soldQuantity.toString(), S("5"));
+    EXPECT_EQ(cost[0].salesAmount, Money::fromYuan(25));
+    EXPECT_EQ(cost[0].salesCost, *Money::parse(S("12.50")));
+    QStringList salesText;
+    for (const GoodsSalesRow &r : RunGoodsSalesSummary(db(), today, QString()))
+        salesText << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ') +
+                         r.salesAmount.toString();
+    EXPECT_EQ(salesText, (QStringList{S("可乐 5 25.00"), S("场租费 1 80.00")}));
+    // the takings: the collected amounts, 250 of the recharge, 0 of the court
+    // paid from the card, 15 of the counter sale; the card paid 90 + 15
+    const RowSet day = BuildDailyRevenue(db(), today, BillStates::All);
+    ASSERT_EQ(day.size(), 1);
+    EXPECT_EQ(day.money(0, S("实收金额")), Money::fromYuan(265));
+    EXPECT_EQ(day.money(0, S("现金")), Money::fromYuan(250));
+    EXPECT_EQ(day.money(0, S("储值卡")), Money::fromYuan(105));
+    const QVector<StatementRow> statement = BuildBusinessStatement(db(), OneDay(QDate(2026, 12, 21)));
+    ASSERT_GE(statement.size(), 2);
+    EXPECT_EQ(statement[1].label.trimmed(), S("销售收入"));
+    EXPECT_EQ(statement[1].period, S("265.00"));
 }
 
 TEST_F(HallDayTest, ABillLeftOnAccountIsSettledNextDayByCashAndVoucherAndCountsThatDay)
