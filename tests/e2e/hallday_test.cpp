@@ -23,6 +23,7 @@
 #include "finance/goodssales.h"
 #include "goods/costanalysis.h"
 #include "goods/forms/tcgjhform.h"
+#include "goods/forms/tdqkccxform.h"
 #include "goods/forms/tcgjhxgspform.h"
 #include "goods/forms/tcgjhzjspform.h"
 #include "goods/forms/tspglform.h"
@@ -263,6 +264,26 @@ TEST_F(HallDayTest, GoodsBoughtThenSoldOnAWalkInCourtLeaveTheStockTheBillAndTheD
         ASSERT_EQ(shown.size(), 1) << choice.toStdString();
         EXPECT_EQ(shown[0].itemCode, S("301"));
         EXPECT_EQ(shown[0].stock.toString(), S("7")) << choice.toStdString();
+    }
+
+    // 库存查询 from the goods hub: 7 at 2.50, the purchase of 10 in the strip
+    {
+        ModalScripts scripts;
+        auto *hub = Forms::get<TspglForm>();
+        auto *query = Forms::get<TdqkccxForm>();
+        scripts.on(hub, [hub] { hub->BitBtn6->click(); });
+        scripts.on(query, [query] {
+            QStringList rows;
+            for (const StockLine &l : query->shownLines())
+                rows << l.itemCode + QLatin1Char('=') + l.stock.toString() + QLatin1Char('/') + fmtMoney(l.stockValue);
+            EXPECT_EQ(rows, QStringList{S("301=7/17.50")});
+            EXPECT_EQ((QStringList{query->Label14->text(), query->Label15->text(), query->Label16->text(),
+                                   query->Label17->text()}),
+                      (QStringList{S("可乐"), S("7"), S("10.00"), S("0.00")}));
+        });
+        EXPECT_TRUE(Commands::run(S("商品管理")));
+        EXPECT_TRUE(scripts.allRun());
+        SetModalRunner({});
     }
 
     // the day's takings: the one bill, 95 in cash
