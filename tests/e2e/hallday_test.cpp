@@ -21,6 +21,7 @@
 #include "finance/dailyrevenue.h"
 #include "finance/financesummary.h"
 #include "finance/goodssales.h"
+#include "finance/payables.h"
 #include "goods/costanalysis.h"
 #include "goods/forms/tcgjhform.h"
 #include "goods/forms/tdqkccxform.h"
@@ -64,7 +65,7 @@ class HallDayTest : public CashierWindowFixture {
 protected:
     // 采购进货 through the goods hub: the goods picked at the typed quantity
     // and unit cost, saved with the total paid.
-    QString purchase(const char *code, const char *quantity, const char *unitCost)
+    QString purchase(const char *code, const char *quantity, const char *unitCost, const char *paid = nullptr)
     {
         ModalScripts scripts;
         auto *hub = Forms::get<TspglForm>();
@@ -87,6 +88,8 @@ protected:
                 picker->BitBtn2->click();
             });
             w->BitBtn1->click();
+            if (paid)
+                TypeInto(w->CurrencyEdit2, paid);
             prompts.answers.push_back(true);
             w->BitBtn5->click();
             EXPECT_EQ(w->result(), int(QDialog::Accepted));
@@ -736,4 +739,24 @@ TEST_F(HallDayTest, AStoredValueMemberWithADepositPaysFromTheCardDirectlyOrCombi
                    {"结帐状态", S("已结帐")}});
         EXPECT_EQ(FindMember(db(), S("M001"))->balance, *Money::parse(S(k.balance))) << k.court;
     }
+}
+
+TEST_F(HallDayTest, APurchasePartlyPaidAtTheHubIsOwedInThePayables)
+{
+    Session::setOperatorName(Session::kSuperUser);
+    TestStockDocs::AddItem(db(), S("301"), S("可乐"), "2.5");
+    // 12 at 2.45 = 29.40, 20 paid now
+    const QString docNo = purchase("301", "12", "2.45", "20");
+    expectRow(S("select * from [单据汇总] where [单号]=:n"), {{S("n"), docNo}},
+              {{"类型", S("进货")}, {"应付帐款", 294000}, {"已付帐款", 200000}, {"应收帐款", 0}, {"已收帐款", 0}});
+    EXPECT_EQ(stockOf("301", "主仓库").toDouble(), 12);
+    const RowSet owed = StockDocumentsOwed(db(), OneDay(QDate(2026, 12, 21)));
+    ASSERT_EQ(owed.size(), 1);
+    EXPECT_EQ(owed.text(0, S("单号")), docNo);
+    EXPECT_EQ(owed.money(0, S("应付帐款")), *Money::parse(S("29.40")));
+    EXPECT_EQ(owed.money(0, S("已付帐款")), Money::fromYuan(20));
+    EXPECT_TRUE(IsOpenDocument(owed, 0));
+    const RowSet lines = StockDocumentLines(db(), docNo);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.money(0, S("金额")), *Money::parse(S("29.40")));
 }
