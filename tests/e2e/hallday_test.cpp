@@ -31,6 +31,8 @@
 #include "goods/goodswindows.h"
 #include "goods/stockdocs.h"
 #include "goods/stockquery.h"
+#include "members/forms/memberwindows.h"
+#include "members/forms/thyczform.h"
 #include "members/memberfixture.h"
 #include "members/memberhistory.h"
 #include "members/recharge.h"
@@ -347,9 +349,22 @@ TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothB
     TestStockDocs::AddItem(db(), S("301"), S("可乐"), "2.5");
     TestStockDocs::Save(db(), {}, {TestStockDocs::Line(db(), S("301"), "2.5", "10")});
 
-    // 250 paid, 300 credited
-    const RechargeResult topUp = BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(250), Money::fromYuan(300)});
-    EXPECT_EQ(topUp.billNo, S("ZD202612210001"));
+    // the recharge window of member management: 250 paid, 300 credited
+    auto *topUp = Forms::get<ThyczForm>();
+    topUp->CheckBox1->setChecked(false);
+    SetModalRunner([&](QDialog *d) {
+        EXPECT_EQ(d, topUp);
+        d->setResult(0);
+        EXPECT_EQ(topUp->Label10->text(), S("1.2"));
+        topUp->CurrencyEdit1->selectAll();
+        QTest::keyClicks(topUp->CurrencyEdit1, S("250"));
+        EXPECT_EQ(topUp->CurrencyEdit2->text(), S("300.00"));
+        topUp->BitBtn1->click();
+        return d->result();
+    });
+    EXPECT_TRUE(OpenStoredValueRecharge(S("M001")));
+    SetModalRunner({});
+    EXPECT_EQ(prompts.last(), S("充值成功！当前卡内总金额为：300.00元！"));
     expectRow(S("select * from [结帐单] where [帐单号]='ZD202612210001'"), {},
               {{"场地号", S("*")},
                {"押金", 0},
