@@ -442,6 +442,13 @@ TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothB
     EXPECT_TRUE(bills.contains(S("ZD202612210002"))) << bills.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(bills.contains(S("PK202612210001"))) << bills.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(h.topUps.size(), 1);
+    // and the record tabs of the day, narrowed to the member
+    const RowSet tab = FilterHistory(HistoryRows(db(), HistoryTab::Bills, DayPeriod(QDate(2026, 12, 21))),
+                                     HistoryTab::Bills, S("M001"));
+    bills = tab.texts(S("帐单号"));
+    EXPECT_TRUE(bills.contains(S("ZD202612210002"))) << bills.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(bills.contains(S("PK202612210001"))) << bills.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(HistoryRows(db(), HistoryTab::TopUps, DayPeriod(QDate(2026, 12, 21))).size(), 1);
 
     // the analyses take the counter sale's lines with the court's
     const QueryPeriod today = DaysFromTyped(S("2026-12-21"), S("2026-12-21"));
