@@ -22,6 +22,7 @@
 #include "finance/financesummary.h"
 #include "finance/goodssales.h"
 #include "finance/payables.h"
+#include "frontdesk/returns.h"
 #include "goods/costanalysis.h"
 #include "goods/forms/tcgjhform.h"
 #include "goods/forms/tdqkccxform.h"
@@ -781,4 +782,44 @@ TEST_F(HallDayTest, APurchasePartlyPaidAtTheHubIsOwedInThePayables)
     const RowSet lines = StockDocumentLines(db(), docNo);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.money(0, S("金额")), *Money::parse(S("29.40")));
+}
+
+TEST_F(HallDayTest, AColaReturnedBeforeTheCheckoutGoesBackToStockAndOutOfTheFigures)
+{
+    Session::setOperatorName(Session::kSuperUser);
+    TestStockDocs::AddItem(db(), S("301"), S("可乐"), "2.5");
+    TestStockDocs::Save(db(), {}, {TestStockDocs::Line(db(), S("301"), "2.5", "10")});
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A2");
+    c.courtFee = Money::fromYuan(80);
+    c.goods = {{S("301"), S("可乐"), Money::fromYuan(5), 3, true}};
+    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+    const QString openNo = CheckedOutBills::OpenWithLines(db(), c);
+    const qint64 colaLine =
+        one(S("select [编号] from [顾客消费] where [帐单号]=:b and [项目编码]='301'"), {{S("b"), openNo}}).toLongLong();
+    ReturnLine(db(), colaLine, S("1"));
+    checkoutByCash(S("A2"), "90");
+    // 80 + 3 x 5 - 5 = 90
+    expectRow(S("select * from [结帐单] where [帐单号]='ZD202612210001'"), {},
+              {{"消费金额", 900000}, {"实收金额", 900000}, {"现金", 900000}, {"结帐状态", S("已结帐")}});
+    const RowSet lines = db().query(S("select [项目编码],[消费数量],[应收金额] from [结帐清单] "
+                                      "where [帐单号]='ZD202612210001' and [项目编码]='301' order by rowid"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.money(1, S("应收金额")), Money::fromYuan(-5));
+    // 10 bought, 3 sold, 1 back
+    EXPECT_EQ(stockOf("301", "主仓库").toDouble(), 8);
+    EXPECT_EQ(one(S("select [当前库存] from [商品信息] where [项目编码]='301'")).toDouble(), 8);
+    EXPECT_EQ(one(S("select [销售总数] from [商品信息] where [项目编码]='301'")).toDouble(), 2);
+    const QueryPeriod today = DaysFromTyped(S("2026-12-21"), S("2026-12-21"));
+    const QVector<CostAnalysisRow> cost = RunCostAnalysis(db(), today);
+    ASSERT_EQ(cost.size(), 1);
+    EXPECT_EQ(cost[0].soldQuantity.toString(), S("2"));
+    EXPECT_EQ(cost[0].salesAmount, Money::fromYuan(10));
+    EXPECT_EQ(cost[0].salesCost, Money::fromYuan(5));
+    const QVector<StatementRow> statement = BuildBusinessStatement(db(), OneDay(QDate(2026, 12, 21)));
+    QStringList rows;
+    for (const StatementRow &r : statement)
+        rows << r.label.trimmed() + QLatin1Char(' ') + r.period + QLatin1Char(' ') + r.cumulative;
+    // the cost of sales: 2 x 2.50 over the day's lines and over the running sales total
+    EXPECT_TRUE(rows.contains(S("销售成本 5.00 5.00"))) << rows.join(QLatin1Char('\n')).toStdString();
 }
