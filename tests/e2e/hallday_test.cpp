@@ -823,3 +823,68 @@ TEST_F(HallDayTest, AColaReturnedBeforeTheCheckoutGoesBackToStockAndOutOfTheFigu
     // the cost of sales: 2 x 2.50 over the day's lines and over the running sales total
     EXPECT_TRUE(rows.contains(S("销售成本 5.00 5.00"))) << rows.join(QLatin1Char('\n')).toStdString();
 }
+
+TEST_F(HallDayTest, AStoredValueMembersBillOnAccountIsSettledNextDayByCardAndCashCombined)
+{
+    Session::setOperatorName(Session::kSuperUser);
+    SaveMemberSettings(db(), {true, S("10"), false, S("1"), false, S("0")});
+    TestMembers::add(db(), [] {
+        MemberInput in = TestMembers::bare(S("M001"), S("张三"));
+        in.earnPoints = true;
+        return in;
+    }());
+    BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(300), Money::fromYuan(300)});   // ZD…0001
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A1");
+    c.courtFee = Money::fromYuan(90);
+    c.memberNo = S("M001");
+    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+    CheckedOutBills::OpenWithLines(db(), c);
+    checkout(S("A1"), [](TsyjzForm *cashier) { QTest::mouseClick(cashier->CheckBox2, Qt::LeftButton); });
+    const QString billNo = S("ZD202612210002");
+
+    Clock::setFixed(QDateTime(QDate(2026, 12, 22), QTime(9, 30)));
+    auto *list = Forms::get<TgzdjzForm>();
+    auto *cashier = Forms::get<TsyjzForm>();
+    auto *combined = Forms::get<TlhjzForm>();
+    QStringList shown;
+    SetModalRunner([&](QDialog *d) {
+        shown << QString::fromLatin1(d->metaObject()->className());
+        d->setResult(QDialog::Rejected);
+        d->show();
+        QApplication::setActiveWindow(d);
+        if (d == list) {
+            list->DBGrid1->selectRow(0);
+            list->SpeedButton2->click();
+        } else if (d == cashier) {
+            cashier->BitBtn2->click();
+        } else if (d == combined) {
+            EXPECT_EQ(combined->CurrencyEdit1->text(), S("90.00"));
+            EXPECT_TRUE(combined->CheckBox4->isEnabled());
+            combined->CheckBox4->click();
+            combined->CurrencyEdit5->setText(S("50"));
+            combined->CheckBox1->click();
+            EXPECT_EQ(combined->CurrencyEdit2->text(), S("40.00"));
+            prompts.answers = {true};
+            combined->BitBtn3->click();
+        }
+        d->hide();
+        return d->result();
+    });
+    EXPECT_TRUE(Commands::run(S("已挂帐单结帐")));
+    SetModalRunner({});
+    EXPECT_EQ(shown, (QStringList{S("TgzdjzForm"), S("TsyjzForm"), S("TlhjzForm")}));
+    expectRow(S("select * from [结帐单] where [帐单号]=:b"), {{S("b"), billNo}},
+              {{"押金", 0},
+               {"消费金额", 900000},
+               {"实收金额", 900000},
+               {"收款方式", S("联合")},
+               {"现金", 400000},
+               {"储值卡", 500000},
+               {"收款时间", S("2026-12-22 09:30:00")},
+               {"结帐状态", S("已结帐")}});
+    const Member m = *FindMember(db(), S("M001"));
+    EXPECT_EQ(m.balance, Money::fromYuan(250));
+    EXPECT_EQ(m.totalConsumed, Money::fromYuan(90));
+    EXPECT_EQ(m.points, 9);
+}
