@@ -66,6 +66,29 @@ struct Expected {
 
 class HallDayTest : public CashierWindowFixture {
 protected:
+    // 张三 (M001), a stored-value card earning points (one per 10 yuan),
+    // recharged with 300, the super user at the desk
+    void storedValueMember()
+    {
+        Session::setOperatorName(Session::kSuperUser);
+        SaveMemberSettings(db(), {true, S("10"), false, S("1"), false, S("0")});
+        TestMembers::add(db(), [] {
+            MemberInput in = TestMembers::bare(S("M001"), S("张三"));
+            in.earnPoints = true;
+            return in;
+        }());
+        BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(300), Money::fromYuan(300)});
+    }
+    // M001's court A1 opened at 10:00 on the 21st with a court fee of 90
+    void courtFeeOnA1()
+    {
+        CheckedOutBills::Checkout c;
+        c.courtNo = S("A1");
+        c.courtFee = Money::fromYuan(90);
+        c.memberNo = S("M001");
+        c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+        CheckedOutBills::OpenWithLines(db(), c);
+    }
     // 采购进货 through the goods hub: the goods picked at the typed quantity
     // and unit cost, saved with the total paid.
     QString purchase(const char *code, const char *quantity, const char *unitCost, const char *paid = nullptr)
@@ -607,21 +630,8 @@ TEST_F(HallDayTest, ABillLeftOnAccountIsSettledNextDayByCashAndVoucherAndCountsT
 
 TEST_F(HallDayTest, AStoredValueMembersBillLeftOnAccountIsSettledNextDayFromTheCard)
 {
-    Session::setOperatorName(Session::kSuperUser);
-    SaveMemberSettings(db(), {true, S("10"), false, S("1"), false, S("0")});
-    TestMembers::add(db(), [] {
-        MemberInput in = TestMembers::bare(S("M001"), S("张三"));
-        in.earnPoints = true;
-        return in;
-    }());
-    BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(300), Money::fromYuan(300)});   // ZD…0001
-
-    CheckedOutBills::Checkout c;
-    c.courtNo = S("A1");
-    c.courtFee = Money::fromYuan(90);
-    c.memberNo = S("M001");
-    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
-    CheckedOutBills::OpenWithLines(db(), c);
+    storedValueMember();   // recharge ZD…0001
+    courtFeeOnA1();
     checkout(S("A1"), [](TsyjzForm *cashier) {
         EXPECT_EQ(cashier->Label14->text(), S("扣除储值："));
         QTest::mouseClick(cashier->CheckBox2, Qt::LeftButton);
@@ -678,14 +688,7 @@ TEST_F(HallDayTest, AStoredValueMembersBillLeftOnAccountIsSettledNextDayFromTheC
 
 TEST_F(HallDayTest, AStoredValueMemberWithADepositPaysFromTheCardDirectlyOrCombinedWithCash)
 {
-    Session::setOperatorName(Session::kSuperUser);
-    SaveMemberSettings(db(), {true, S("10"), false, S("1"), false, S("0")});
-    TestMembers::add(db(), [] {
-        MemberInput in = TestMembers::bare(S("M001"), S("张三"));
-        in.earnPoints = true;
-        return in;
-    }());
-    BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(300), Money::fromYuan(300)});   // ZD…0001
+    storedValueMember();   // recharge ZD…0001
     auto *cashier = Forms::get<TsyjzForm>();
     auto *combined = Forms::get<TlhjzForm>();
 
@@ -826,20 +829,8 @@ TEST_F(HallDayTest, AColaReturnedBeforeTheCheckoutGoesBackToStockAndOutOfTheFigu
 
 TEST_F(HallDayTest, AStoredValueMembersBillOnAccountIsSettledNextDayByCardAndCashCombined)
 {
-    Session::setOperatorName(Session::kSuperUser);
-    SaveMemberSettings(db(), {true, S("10"), false, S("1"), false, S("0")});
-    TestMembers::add(db(), [] {
-        MemberInput in = TestMembers::bare(S("M001"), S("张三"));
-        in.earnPoints = true;
-        return in;
-    }());
-    BookStoredValueRecharge(db(), {S("M001"), Money::fromYuan(300), Money::fromYuan(300)});   // ZD…0001
-    CheckedOutBills::Checkout c;
-    c.courtNo = S("A1");
-    c.courtFee = Money::fromYuan(90);
-    c.memberNo = S("M001");
-    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
-    CheckedOutBills::OpenWithLines(db(), c);
+    storedValueMember();   // recharge ZD…0001
+    courtFeeOnA1();
     checkout(S("A1"), [](TsyjzForm *cashier) { QTest::mouseClick(cashier->CheckBox2, Qt::LeftButton); });
     const QString billNo = S("ZD202612210002");
 
