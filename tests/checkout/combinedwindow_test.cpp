@@ -183,6 +183,23 @@ TEST_F(CombinedWindowTest, EscapeAndCancelBookNothing)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(CombinedWindowTest, AnAmountBoxTakesNoMoreDigitsThanAnAmountCanHold)
+{
+    const PreparedCheckout p = open(bill(S("A1"), "0", "100"));
+    cashier->Prepare(p);
+    drive({{S("TlhjzForm"), [&](QDialog *) {
+                combined->CheckBox1->click();
+                combined->CurrencyEdit2->setFocus();
+                combined->CurrencyEdit2->selectAll();
+                QTest::keyClicks(combined->CurrencyEdit2, S("12345678901234567890"));
+                // typing stops at nine whole digits, a figure the booking can hold
+                EXPECT_EQ(combined->CurrencyEdit2->text(), S("123456789"));
+                combined->BitBtn4->click();
+            }}});
+    cashier->BitBtn2->click();
+    EXPECT_EQ(count(S("结帐单")), 0);
+}
+
 TEST_F(CombinedWindowTest, ACountCardMemberPaysTheCoveredLinesInUses)
 {
     countMember(S("K1"), {S("101")}, 1);

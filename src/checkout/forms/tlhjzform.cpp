@@ -35,7 +35,7 @@ QString S(const char *s) { return QString::fromUtf8(s); }
 QLineEdit *amountEdit(const QString &name)
 {
     auto *e = NamedLineEdit(name);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d*(\\.\\d{0,2})?")), e));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(S("\\d{0,9}(\\.\\d{0,2})?")), e));
     e->setAlignment(Qt::AlignRight);
     return e;
 }
