@@ -129,7 +129,14 @@ TEST_F(StartUpTest, TheOtherWindowsFollowOnceTheLoginWindowIsOnScreen)
     login->show();
     CreateRemainingWindowsWhenShown(login);
     const QStringList order = Forms::creationOrder();
-    for (int i = 0; i < 200 && Forms::createdWindows().size() - createdBefore < order.size() - 2; ++i)
+    const auto allCreated = [&order] {
+        const QStringList c = Forms::createdWindows();
+        for (const QString &name : order)
+            if (!c.contains(name))
+                return false;
+        return true;
+    };
+    for (int i = 0; i < 500 && !allCreated(); ++i)
         QTest::qWait(10);
     const QStringList created = Forms::createdWindows();
     for (const QString &name : order)
@@ -137,7 +144,9 @@ TEST_F(StartUpTest, TheOtherWindowsFollowOnceTheLoginWindowIsOnScreen)
     const QStringList now = created.mid(createdBefore);
     for (qsizetype i = 1; i < now.size(); ++i)
         EXPECT_LT(order.indexOf(now[i - 1]), order.indexOf(now[i])) << now[i].toStdString();
-    QTest::qWait(20);
+    // the input-method name follows the last window
+    for (int i = 0; i < 100 && CurrentInputMethodName() != QStringLiteral("极品五笔"); ++i)
+        QTest::qWait(10);
     EXPECT_EQ(CurrentInputMethodName(), QStringLiteral("极品五笔"));
     auto *field = Forms::get<ThydjForm>()->findChild<QWidget *>(QStringLiteral("Edit1"));
     ASSERT_TRUE(field);
