@@ -10,31 +10,13 @@
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 
-using i128 = __int128;
-
-// value / unit, the remainder rounded half to even
-i128 roundHalfEven(i128 value, i128 unit)
-{
-    i128 q = value / unit;
-    const i128 r = value % unit;
-    const i128 twice = (r < 0 ? -r : r) * 2;
-    if (twice > unit || (twice == unit && q % 2 != 0))
-        q += value < 0 ? -1 : 1;
-    return q;
-}
-
 const QString kLineColumns = QStringLiteral(
     "[项目编码],[项目名称],[单价],[打折比例],[数量],[金额],[记帐人],[消费时间]");
 }
 
 Money SaleLineAmount(Money unitPrice, Quantity quantity, Rate rate)
 {
-    // units of 1/10000 yuan x 1/10000 x 1/10000: cents are 10^10 of them
-    const i128 product = i128(unitPrice.raw()) * quantity.raw() * rate.raw();
-    const i128 cents = roundHalfEven(product, i128(Fixed4::Scale) * Fixed4::Scale * Money::Cent);
-    if (cents > i128(INT64_MAX / Money::Cent) || cents < i128(INT64_MIN / Money::Cent))
-        throwNumberOverflow();
-    return Money::fromCents(qint64(cents));
+    return ProductRoundedToCents(unitPrice, quantity, rate);
 }
 
 void ClearSaleLines(Database &db) { db.exec(s("delete from [临时销售单]")); }

@@ -7,7 +7,6 @@
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
-using i128 = __int128;
 
 // every unprotected line gets the rate
 bool Protected(Database &db, const QString &itemCode)
@@ -49,21 +48,7 @@ ChainResult RunChain(Database &db, const CheckoutSettings &s, Audience audience,
 
 Money DiscountedLineAmount(Money unitPrice, Quantity quantity, Rate rate)
 {
-    // units x raw x raw carries Scale^2 too much: divide once, halves to even, to cents
-    const i128 product = i128(unitPrice.raw()) * quantity.raw() * rate.raw();
-    const i128 unit = i128(Fixed4::Scale) * Fixed4::Scale * Money::Cent;
-    i128 q = product / unit;
-    i128 r = product % unit;
-    if (r < 0) {
-        r += unit;
-        --q;
-    }
-    if (2 * r > unit || (2 * r == unit && q % 2 != 0))
-        ++q;
-    const i128 raw = q * Money::Cent;
-    if (raw > i128(std::numeric_limits<qint64>::max()) || raw < i128(std::numeric_limits<qint64>::min()))
-        throwNumberOverflow();
-    return Money::fromRaw(qint64(raw));
+    return ProductRoundedToCents(unitPrice, quantity, rate);
 }
 
 ChainResult ApplyDiscountChain(Database &db, Audience audience, Money gross, Money startingAmountOff,

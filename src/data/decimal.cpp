@@ -7,24 +7,26 @@
 namespace {
 using i128 = __int128;
 
-// value / unit with the remainder rounded half to even, on 128 bits
-i128 roundHalfEven128(i128 value, i128 unit)
-{
-    i128 q = value / unit;
-    i128 r = value % unit;
-    if (r < 0) { r += unit; --q; }
-    const i128 twice = 2 * r;
-    if (twice > unit || (twice == unit && (q % 2 != 0)))
-        ++q;
-    return q;
-}
-
 qint64 fitting(i128 v)
 {
     if (v > i128(std::numeric_limits<qint64>::max()) || v < i128(std::numeric_limits<qint64>::min()))
         throwNumberOverflow();
     return qint64(v);
 }
+}
+
+__int128 RoundHalfEven128(__int128 value, __int128 unit)
+{
+    __int128 q = value / unit;
+    __int128 r = value % unit;
+    if (r < 0) {
+        r += unit;
+        --q;
+    }
+    const __int128 twice = 2 * r;
+    if (twice > unit || (twice == unit && (q % 2 != 0)))
+        ++q;
+    return q;
 }
 
 std::optional<Fixed4> Fixed4::parse(const QString &text)
@@ -77,21 +79,29 @@ QString Fixed4::toFixed(int decimals) const
 
 Money operator*(Money amount, Fixed4 factor)
 {
-    return Money::fromRaw(fitting(roundHalfEven128(i128(amount.raw()) * factor.raw(), Fixed4::Scale)));
+    return Money::fromRaw(fitting(RoundHalfEven128(i128(amount.raw()) * factor.raw(), Fixed4::Scale)));
 }
 
 Money Money::timesRoundedToCents(const Fixed4 &factor) const
 {
     // the exact product, in 1/10000 of a unit, rounded once to cents
     const i128 product = i128(m_raw) * factor.raw();
-    const i128 cents = roundHalfEven128(product, i128(Fixed4::Scale) * Cent);
+    const i128 cents = RoundHalfEven128(product, i128(Fixed4::Scale) * Cent);
     return fromRaw(fitting(cents * Cent));
+}
+
+Money ProductRoundedToCents(Money amount, Fixed4 a, Fixed4 b)
+{
+    // units of 1/10000 yuan x 1/10000 x 1/10000: a cent is Scale^2 x Cent of them
+    const i128 product = i128(amount.raw()) * a.raw() * b.raw();
+    const i128 cents = RoundHalfEven128(product, i128(Fixed4::Scale) * Fixed4::Scale * Money::Cent);
+    return Money::fromRaw(fitting(cents * Money::Cent));
 }
 
 Money DifferenceRoundedToCents(Money amount, Money unitAmount, Fixed4 factor)
 {
     const i128 exact = i128(amount.raw()) * Fixed4::Scale - i128(unitAmount.raw()) * factor.raw();
-    const i128 cents = roundHalfEven128(exact, i128(Fixed4::Scale) * Money::Cent);
+    const i128 cents = RoundHalfEven128(exact, i128(Fixed4::Scale) * Money::Cent);
     return Money::fromRaw(fitting(cents * Money::Cent));
 }
 
@@ -104,5 +114,5 @@ Money QuotientRoundedToCents(Money amount, Fixed4 divisor)
     i128 num = i128(amount.raw()) * Fixed4::Scale;
     i128 den = i128(divisor.raw()) * Money::Cent;
     if (den < 0) { num = -num; den = -den; }
-    return Money::fromRaw(fitting(roundHalfEven128(num, den) * Money::Cent));
+    return Money::fromRaw(fitting(RoundHalfEven128(num, den) * Money::Cent));
 }

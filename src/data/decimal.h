@@ -61,6 +61,12 @@ using Rate = Fixed4;       // discount rates (0.8 = 20 % off), commission rates
 Money operator*(Money amount, Fixed4 factor);
 inline Money operator*(Fixed4 factor, Money amount) { return amount * factor; }
 
+// value / unit on 128 bits, the remainder rounded half to even (unit > 0):
+// the one rounding of the exact products below and of the commissions
+__int128 RoundHalfEven128(__int128 value, __int128 unit);
+// amount x a x b, exact, rounded once to cents half to even (a line: the
+// unit price times the quantity times the unrounded discount rate)
+Money ProductRoundedToCents(Money amount, Fixed4 a, Fixed4 b);
 // amount - unitAmount x factor, exact, rounded once to cents half to even
 // (a margin: the amount sold less its cost)
 Money DifferenceRoundedToCents(Money amount, Money unitAmount, Fixed4 factor);

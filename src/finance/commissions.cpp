@@ -40,20 +40,6 @@ Wide add(Wide a, Wide b)
     return r;
 }
 
-// value / unit, the remainder rounded half to even
-Wide roundHalfEven(Wide value, Wide unit)
-{
-    Wide q = value / unit;
-    Wide r = value % unit;
-    if (r < 0) {
-        r += unit;
-        q -= 1;
-    }
-    const Wide twice = r * 2;
-    if (twice > unit || (twice == unit && (q % 2 != 0)))
-        q += 1;
-    return q;
-}
 
 Money centsToMoney(Wide cents)
 {
@@ -80,13 +66,13 @@ Queries::CommissionTerms termsOf(const RowSet &rows, int r)
 
 namespace Queries {
 
-Money CommissionOf(const CommissionTerms &t) { return centsToMoney(roundHalfEven(exactTerm(t), kCentOf16)); }
+Money CommissionOf(const CommissionTerms &t) { return centsToMoney(RoundHalfEven128(exactTerm(t), kCentOf16)); }
 
 Money ConsumeTotalOf(const CommissionTerms &t)
 {
     // 1/10^12 yuan; a cent is 10^10 of them
     const Wide exact = mul(mul(t.unitAmount.raw(), t.quantity.raw()), t.discountRate.raw());
-    return centsToMoney(roundHalfEven(exact, Wide(10000000000LL)));
+    return centsToMoney(RoundHalfEven128(exact, Wide(10000000000LL)));
 }
 
 Money AddCommission(Money total, const CommissionTerms &t)
@@ -94,7 +80,7 @@ Money AddCommission(Money total, const CommissionTerms &t)
     // the total is whole cents (a stored total read back may not be: it is
     // taken as it stands), in 1/10^16 yuan
     const Wide exactTotal = mul(total.raw(), Wide(1000000000000LL));
-    return centsToMoney(roundHalfEven(add(exactTotal, exactTerm(t)), kCentOf16));
+    return centsToMoney(RoundHalfEven128(add(exactTotal, exactTerm(t)), kCentOf16));
 }
 
 RowSet BuildCommissionSummary(Database &db, const QueryPeriod &period)
