@@ -84,3 +84,11 @@ void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QL
         grid->setColumnWidth(i, w);
     }
 }
+
+int CurrentRow(const QTableView *grid)
+{
+    const QModelIndex i = grid->currentIndex();
+    if (!i.isValid() || !grid->model() || i.row() >= grid->model()->rowCount())
+        return -1;
+    return i.row();
+}

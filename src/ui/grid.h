@@ -33,6 +33,8 @@ void DrawCellLines(QPainter *painter, const QRect &cell, const QColor &colour = 
 void SetupGrid(QTableView *grid, bool striped, const QColor &selectedText = QColor(255, 50, 50));
 // Fixed widths of the first columns after each reload.
 void SetColumnWidths(QTableView *grid, const QList<int> &widths);
+// The row of the grid's current index; -1 when it stands on no row.
+int CurrentRow(const QTableView *grid);
 // The same widths, widened where a column's title would be cut, and for the
 // columns in wholeValues also where a value would be (numbers that tell rows
 // apart). A width of 0 hides the column as before.

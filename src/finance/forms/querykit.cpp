@@ -49,13 +49,7 @@ void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wh
         grid->setColumnHidden(i, widths[i] < 0);
 }
 
-int SelectedRow(const QTableView *grid)
-{
-    if (!grid->model() || grid->model()->rowCount() == 0 || !grid->selectionModel())
-        return -1;
-    const QModelIndex i = grid->selectionModel()->currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
+int SelectedRow(const QTableView *grid) { return CurrentRow(grid); }
 
 void OnClick(QPushButton *button, QObject *context, std::function<void()> f)
 {

@@ -28,14 +28,6 @@ void FillGoodsGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, con
         grid->setCurrentIndex(model->index(0, 0));
 }
 
-int GoodsGridRow(const QTableView *grid)
-{
-    const QModelIndex i = grid->currentIndex();
-    if (!i.isValid() || !grid->model() || i.row() >= grid->model()->rowCount())
-        return -1;
-    return i.row();
-}
-
 QGroupBox *BlueTitledBox(const QString &name, const QString &title, QTableView *grid)
 {
     auto *box = new QGroupBox(title);

@@ -2,6 +2,7 @@
 // The list grids of the goods windows: filled from a RowSet with fixed
 // widths, read-only, whole-row selection, no row shading.
 #include "data/rowset.h"
+#include "ui/grid.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +18,5 @@ QTableView *GoodsGrid(const QString &name, RowSetModel **model, QWidget *owner);
 // or a value of the wholeValues columns, would be cut) and makes the first row current.
 void FillGoodsGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, const QList<int> &widths,
                    const QList<int> &wholeValues = {});
-// The current row, -1 when the grid shows none.
-int GoodsGridRow(const QTableView *grid);
 // A group box tagged 99 with its title in blue around one grid.
 QGroupBox *BlueTitledBox(const QString &name, const QString &title, QTableView *grid);

@@ -164,7 +164,7 @@ void StockDocForm::layOut(QLayout *header, QLayout *foot)
 
 int StockDocForm::CurrentLineIndex() const
 {
-    const int row = GoodsGridRow(DBGrid1);
+    const int row = CurrentRow(DBGrid1);
     return row < int(FDraft.size()) ? row : -1;
 }
 
@@ -437,7 +437,7 @@ void SupplierDocForm::SpeedButton1Click()
 
 void SupplierDocForm::BitBtn7Click()
 {
-    const int row = GoodsGridRow(DBGrid2);
+    const int row = CurrentRow(DBGrid2);
     if (!IsSupplierListShown() || row < 0)
         return;
     Edit1->setText(SuppliersShown().text(row, s("单位名称")));

@@ -147,7 +147,7 @@ void TcgjhzjspForm::FormCreate() { FPickMode = 0; }
 
 const RowSet &TcgjhzjspForm::GoodsShown() const { return DBGrid1Model->rows(); }
 
-int TcgjhzjspForm::CurrentGoodsRow() const { return GoodsGridRow(DBGrid1); }
+int TcgjhzjspForm::CurrentGoodsRow() const { return CurrentRow(DBGrid1); }
 
 std::optional<Money> TcgjhzjspForm::PickFor(const QString &pickCaption, const QString &listCaption, int pickMode)
 {
@@ -209,7 +209,7 @@ void TcgjhzjspForm::BitBtn1Click()
 
 void TcgjhzjspForm::BitBtn3Click()
 {
-    const int row = GoodsGridRow(DBGrid2);
+    const int row = CurrentRow(DBGrid2);
     if (!FOpen || row < 0 || row >= int(FPicks.size()))
         return;
     DeletePickLine(DB(), FPicks[size_t(row)].rowId);

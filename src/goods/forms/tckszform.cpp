@@ -69,7 +69,7 @@ void TckszForm::BitBtn1Click()
 
 void TckszForm::BitBtn2Click()
 {
-    const int row = GoodsGridRow(DBGrid1);
+    const int row = CurrentRow(DBGrid1);
     if (row < 0)
         return;
     const QString no = listModel->rows().text(row, QStringLiteral("仓库编号"));
@@ -85,7 +85,7 @@ void TckszForm::BitBtn2Click()
 
 void TckszForm::BitBtn3Click()
 {
-    const int row = GoodsGridRow(DBGrid1);
+    const int row = CurrentRow(DBGrid1);
     if (row < 0)
         return;
     const QString no = listModel->rows().text(row, QStringLiteral("仓库编号"));

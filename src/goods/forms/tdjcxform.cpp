@@ -266,8 +266,8 @@ const RowSet &TdjcxForm::HeadersShown() const { return DBGrid1Model->rows(); }
 const RowSet &TdjcxForm::LinesPaneShown() const { return DBGrid2Model->rows(); }
 const RowSet &TdjcxForm::LinesShown() const { return DBGrid3Model->rows(); }
 const RowSet &TdjcxForm::LineHeaderShown() const { return DBGrid4Model->rows(); }
-int TdjcxForm::CurrentHeaderRow() const { return GoodsGridRow(DBGrid1); }
-int TdjcxForm::CurrentLineRow() const { return GoodsGridRow(DBGrid3); }
+int TdjcxForm::CurrentHeaderRow() const { return CurrentRow(DBGrid1); }
+int TdjcxForm::CurrentLineRow() const { return CurrentRow(DBGrid3); }
 
 void TdjcxForm::OpenQuery()
 {

@@ -103,7 +103,7 @@ void TghsxxForm::showHistory(const QString &supplierName)
 
 void TghsxxForm::showCurrentHistory()
 {
-    const int row = GoodsGridRow(DBGrid1);
+    const int row = CurrentRow(DBGrid1);
     showHistory(row < 0 ? QString() : supplierModel->rows().text(row, QStringLiteral("单位名称")));
 }
 
@@ -127,7 +127,7 @@ void TghsxxForm::SpeedButton1Click()
 
 void TghsxxForm::SpeedButton2Click()
 {
-    const int row = GoodsGridRow(DBGrid1);
+    const int row = CurrentRow(DBGrid1);
     if (row < 0)
         return;
     const QString no = supplierModel->rows().text(row, QStringLiteral("单位编号"));
@@ -145,7 +145,7 @@ void TghsxxForm::SpeedButton2Click()
 
 void TghsxxForm::SpeedButton3Click()
 {
-    const int row = GoodsGridRow(DBGrid1);
+    const int row = CurrentRow(DBGrid1);
     if (row < 0)
         return;
     const QString no = supplierModel->rows().text(row, QStringLiteral("单位编号"));

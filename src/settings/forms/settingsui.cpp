@@ -25,10 +25,3 @@ void FillGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, const QL
         grid->setCurrentIndex(model->index(0, 0));
 }
 
-int CurrentRow(const QTableView *grid)
-{
-    const QModelIndex i = grid->currentIndex();
-    if (!i.isValid() || !grid->model() || i.row() >= grid->model()->rowCount())
-        return -1;
-    return i.row();
-}

@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces the settings pages and their dialogs share: numeric fields,
 // and grids over a RowSet.
+#include "ui/grid.h"
+
 #include <QString>
 #include <QList>
 
@@ -18,5 +20,3 @@ void MakeNumericField(QLineEdit *field, NumericKind kind, const QString &emptyTe
 
 // Fills the grid, formats it (titles centred, widths) and makes the first row current.
 void FillGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, const QList<int> &widths);
-// The current row of a grid, -1 when it shows none.
-int CurrentRow(const QTableView *grid);
