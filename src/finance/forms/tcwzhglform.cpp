@@ -105,6 +105,13 @@ void showDateRefusal(const Refusal &r, DateField *from, DateField *to)
 
 QString rangeText(const DayRange &r) { return r.from + QStringLiteral(" 至 ") + r.to; }
 
+const QList<int> kSummaryWidths{160, 120, 120, 250};
+const QList<int> kEntryWidths{100, 100, 100, 100, 250};
+const QList<int> kStatementWidths{254, 200, 200};
+const QList<int> kDetailWidths{150, 200, 150, 150};
+const QList<int> kDocumentWidths{-1, 70, 100, 50, 70, 70, 70, 70, 150};   // the number hidden
+const QList<int> kLineWidths{100, 100, 120, 80, 80, 80, 88};
+
 }
 
 using namespace QueryKit;
@@ -297,26 +304,23 @@ void TcwzhglForm::PrepareFinanceWindow()
     Panel3->clear();
     const DayRange day = OneDay(today);
     m_summaryRange = m_entryRange = m_statementRange = m_documentRange = day;
+    RowSet summary;
     try {
-        m_summary->setRows(BuildFinanceSummary(DB(), day, SummaryKind::All));
+        summary = BuildFinanceSummary(DB(), day, SummaryKind::All);
     } catch (...) {
         m_summary->setRows(RowSet());
         throw;
     }
-    LayOutGrid(DBGrid1, {160, 120, 120, 250});
-    selectFirstSummaryRow();
+    showSummary(summary, day, false);
     m_entries->setRows(NoFinanceEntries(DB()));
     m_entryItem.clear();
-    LayOutGrid(DBGrid2, {100, 100, 100, 100, 250});
+    LayOutGrid(DBGrid2, kEntryWidths);
     ClearBusinessStatement(DB());
-    m_statement->setRows(StatementRowSet(DB()));
-    LayOutGrid(DBGrid3, {254, 200, 200});
-    m_detail->setRows(NoStatementDetail(DB()));
-    LayOutGrid(DBGrid4, {150, 200, 150, 150}, {0, 1});
+    showStatement();
     m_documents->setRows(NoStockDocuments(DB()));
     m_lines->setRows(StockDocumentLines(DB(), kNoItem));
-    LayOutGrid(DBGrid5, {-1, 70, 100, 50, 70, 70, 70, 70, 150}, {1});   // the number hidden
-    LayOutGrid(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
+    LayOutGrid(DBGrid5, kDocumentWidths, {1});
+    LayOutGrid(DBGrid6, kLineWidths, {0});
     PageControl1->setCurrentIndex(0);
 }
 
@@ -324,7 +328,7 @@ void TcwzhglForm::showSummary(const RowSet &rows, const DayRange &range, bool wi
 {
     m_summaryRange = range;
     m_summary->setRows(rows);
-    LayOutGrid(DBGrid1, {160, 120, 120, 250});
+    LayOutGrid(DBGrid1, kSummaryWidths);
     selectFirstSummaryRow();
     if (withEntries)
         showEntries(0, range);
@@ -350,7 +354,7 @@ void TcwzhglForm::showEntries(int row, const DayRange &range)
         Panel3->setText(QStringLiteral("[") + name + QStringLiteral("]明细"));
     }
     m_entries->setRows(FinanceEntriesOf(DB(), range, name));
-    LayOutGrid(DBGrid2, {100, 100, 100, 100, 250});
+    LayOutGrid(DBGrid2, kEntryWidths);
 }
 
 void TcwzhglForm::BitBtn5Click()
@@ -449,10 +453,16 @@ void TcwzhglForm::SpeedButton7Click()
         throw;
     }
     m_statementRange = range;
+    showStatement();
+}
+
+// The statement as the work table holds it, with no line's detail yet.
+void TcwzhglForm::showStatement()
+{
     m_statement->setRows(StatementRowSet(DB()));
-    LayOutGrid(DBGrid3, {254, 200, 200});
+    LayOutGrid(DBGrid3, kStatementWidths);
     m_detail->setRows(NoStatementDetail(DB()));
-    LayOutGrid(DBGrid4, {150, 200, 150, 150}, {0, 1});
+    LayOutGrid(DBGrid4, kDetailWidths, {0, 1});
 }
 
 void TcwzhglForm::DBGrid3CellClick()
@@ -462,7 +472,7 @@ void TcwzhglForm::DBGrid3CellClick()
         return;
     if (const auto detail = StatementDetail(DB(), m_statementRange, m_statement->rows().value(row, 0).toString())) {
         m_detail->setRows(*detail);
-        LayOutGrid(DBGrid4, {150, 200, 150, 150}, {0, 1});
+        LayOutGrid(DBGrid4, kDetailWidths, {0, 1});
     }
 }
 
@@ -483,7 +493,7 @@ void TcwzhglForm::SpeedButton10Click()
     WaitCursor wait;
     m_documentRange = range;
     m_documents->setRows(StockDocumentsOwed(DB(), range));
-    LayOutGrid(DBGrid5, {-1, 70, 100, 50, 70, 70, 70, 70, 150}, {1});   // the number hidden
+    LayOutGrid(DBGrid5, kDocumentWidths, {1});
     if (m_documents->rowCount() > 0)
         DBGrid5->setCurrentIndex(m_documents->index(0, 1));
     showDocumentLines();
@@ -496,7 +506,7 @@ void TcwzhglForm::showDocumentLines()
     const int row = SelectedRow(DBGrid5);
     const QString docNo = row < 0 ? kNoItem : m_documents->rows().text(row, QStringLiteral("单号"));
     m_lines->setRows(StockDocumentLines(DB(), docNo));
-    LayOutGrid(DBGrid6, {100, 100, 120, 80, 80, 80, 88}, {0});
+    LayOutGrid(DBGrid6, kLineWidths, {0});
 }
 
 void TcwzhglForm::SpeedButton8Click()

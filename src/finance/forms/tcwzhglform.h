@@ -87,6 +87,7 @@ private:
     void showEntries(int summaryRow, const DayRange &range);
     void selectFirstSummaryRow();
     void showDocumentLines();
+    void showStatement();
 
     RowSetModel *m_summary, *m_entries, *m_statement, *m_detail, *m_documents, *m_lines;
     SummaryKind m_kind = SummaryKind::All;

@@ -175,14 +175,20 @@ void TdqkccxForm::Prepare(const QDate &today)
     Edit1->clear();
     emptyStrip();
     m_all = AllWarehouseStock(DB());
-    m_shown = m_all;
+    showLines(m_all);
+}
+
+// The list stands on its first line, whose figures the strip shows.
+void TdqkccxForm::showLines(const QVector<StockLine> &lines)
+{
+    m_shown = lines;
     m_model->setRows(StockLineRows(m_shown, false));
     SetColumnWidthsShowing(DBGrid1, kWidths);
     DBGrid1->setColumnHidden(6, true);
-    if (!m_shown.isEmpty()) {
-        DBGrid1->selectRow(0);
-        fillStrip(m_shown.first());
-    }
+    if (m_shown.isEmpty())
+        return;
+    DBGrid1->selectRow(0);
+    fillStrip(m_shown.first());
 }
 
 void TdqkccxForm::emptyStrip()
@@ -216,14 +222,7 @@ void TdqkccxForm::BitBtn1Click()
     emptyStrip();
     const QString warehouse = ComboBox1->currentText();
     const QVector<StockLine> lines = warehouse == kAllWarehouses ? m_all : OneWarehouseStock(DB(), warehouse);
-    m_shown = FilterStockLines(lines, ComboBox2->currentText(), Edit1->text());
-    m_model->setRows(StockLineRows(m_shown, false));
-    SetColumnWidthsShowing(DBGrid1, kWidths);
-    DBGrid1->setColumnHidden(6, true);
-    if (m_shown.isEmpty())
-        return;
-    DBGrid1->selectRow(0);
-    fillStrip(m_shown.first());
+    showLines(FilterStockLines(lines, ComboBox2->currentText(), Edit1->text()));
 }
 
 void TdqkccxForm::DBGrid1CellClick(int row)

@@ -48,6 +48,7 @@ protected:
     void done(int r) override;        // FormClose
 
 private:
+    void showLines(const QVector<StockLine> &lines);
     void emptyStrip();
     void fillStrip(const StockLine &line);
     QVector<StockLine> m_all;         // the all-warehouse stock read at opening
