@@ -5,10 +5,10 @@
 #include "../sms/testgateway.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
-#include "memberfixture.h"
 #include "members/forms/memberwindows.h"
 #include "members/forms/thyglform.h"
 #include "members/forms/tjckczform.h"
+#include "rechargewindowfixture.h"
 #include "reports/forms/tzembpreview.h"
 #include "sms/gatewayclient.h"
 #include "sms/membernotice.h"
@@ -31,42 +31,21 @@
 
 namespace {
 
-class CountRechargeWindowTest : public MemberTest {
+class CountRechargeWindowTest : public RechargeWindowFixture<TjckczForm> {
 protected:
     void SetUp() override
     {
-        MemberTest::SetUp();
-        level(S("金卡"), S("0"));
+        RechargeWindowFixture::SetUp();
         ClearCountCardWork(db());
         AddCountCardWorkItem(db(), S("A"), S("乒乓球台"), 10, 2);
         AddCountCardWorkItem(db(), S("B"), S("发球机"), 10, 5);
         SaveCountCardType(db(), {S("K1"), S("十次卡"), Y("100")}, true);
         addMember(S("C001"), S("十次卡"));
-        Session::setOperatorName(S("小李"));
-        Session::setCompanyName(S("飞燕乒乓球馆"));
-        f = Forms::get<TjckczForm>();
-        f->CheckBox1->setChecked(true);
-        SmsGateway() = SmsGatewayState{};
-        SmsGateway().loginState = kSmsNotLoggedIn;
-    }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        for (TZembPreview *p : TZembPreview::openPreviews())
-            p->close();
-        SmsGateway() = SmsGatewayState{};
-        MemberTest::TearDown();
+        openSession();
     }
     bool recharge(const QString &memberNo, std::function<void()> step)
     {
-        SetModalRunner([step](QDialog *d) {
-            d->setResult(0);
-            step();
-            return d->result();
-        });
-        const bool booked = OpenCountCardRecharge(memberNo);
-        SetModalRunner({});
-        return booked;
+        return RechargeWindowFixture::recharge(OpenCountCardRecharge, memberNo, std::move(step));
     }
     void pay(const char *amount)
     {
@@ -88,7 +67,6 @@ protected:
                 uses(),
                 one(S("select group_concat([储值卡余额]) from [会员信息]"))};
     }
-    TjckczForm *f = nullptr;
 };
 }
 
@@ -99,14 +77,7 @@ TEST_F(CountRechargeWindowTest, ThreeHundredByBankCardFromMemberManagement)
 {
     TestGateway gw;
     gw.setReplies({TestGateway::xml(S("操作成功"))});
-    SmsGatewayState &sms = SmsGateway();
-    sms.url = gw.url();
-    sms.onRecharge = true;
-    sms.loginState = kSmsLoggedIn;
-    sms.account = S("hall");
-    sms.password = S("pw");
-    sms.signature = S("Varnel软件");
-    sms.balance = S("10");
+    logInAt(gw);
     auto *w = Forms::get<ThyglForm>();
     SetModalRunner([](QDialog *) { return 0; });
     ASSERT_TRUE(Commands::run(S("会员管理")));

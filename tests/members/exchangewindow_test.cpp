@@ -4,7 +4,7 @@
 // Escape.
 #include "data/session.h"
 #include "goods/stock.h"
-#include "memberfixture.h"
+#include "managementwindowfixture.h"
 #include "members/forms/thyglform.h"
 #include "members/forms/txzdhspform.h"
 #include "members/pointsexchange.h"
@@ -22,7 +22,7 @@
 #include <functional>
 
 namespace {
-class ExchangeWindowTest : public MemberTest {
+class ExchangeWindowTest : public ManagementWindowFixture<TxzdhspForm> {
 protected:
     void SetUp() override
     {
@@ -33,30 +33,12 @@ protected:
         Goods::SaveCategory(db(), true, 0, S("礼品"), false);
         item(S("201"), S("球拍"), S("20"), true);
         item(S("202"), S("毛巾"), S("15"), false);
-        f = Forms::get<TxzdhspForm>();
-        w = Forms::get<ThyglForm>();
-        SetModalRunner([](QDialog *) { return 0; });
-        EXPECT_TRUE(Commands::run(S("会员管理")));
-        EXPECT_TRUE(w->selectMember(S("M001")));
-    }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        if (f->isVisible())
-            f->reject();
-        MemberTest::TearDown();
+        openManagement(S("M001"));
     }
     // the exchange window opened by "兑换商品", the step run on it as shown
     void exchange(std::function<void()> step)
     {
-        SetModalRunner([this, step](QDialog *d) {
-            EXPECT_EQ(d, f);
-            ++shown;
-            d->setResult(0);
-            step();
-            return d->result();
-        });
-        w->SpeedButton6->click();
+        openBy(w->SpeedButton6, std::move(step));
         SetModalRunner([](QDialog *) { return 0; });
     }
     // picks goods row `row` with the quantity typed
@@ -74,9 +56,6 @@ protected:
         return l;
     }
     qint64 points() { return FindMember(db(), S("M001")).value().points; }
-    TxzdhspForm *f = nullptr;
-    ThyglForm *w = nullptr;
-    int shown = 0;
 };
 }
 

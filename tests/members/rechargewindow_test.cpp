@@ -5,11 +5,11 @@
 #include "../sms/testgateway.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
-#include "memberfixture.h"
 #include "members/forms/memberwindows.h"
 #include "members/forms/thyczform.h"
 #include "members/forms/thyglform.h"
 #include "members/recharge.h"
+#include "rechargewindowfixture.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/thyczreportform.h"
 #include "settings/membersettings.h"
@@ -35,27 +35,13 @@
 
 namespace {
 
-class RechargeWindowTest : public MemberTest {
+class RechargeWindowTest : public RechargeWindowFixture<ThyczForm> {
 protected:
     void SetUp() override
     {
-        MemberTest::SetUp();
-        level(S("金卡"), S("0"));
+        RechargeWindowFixture::SetUp();
         addMember(S("M001"));
-        Session::setOperatorName(S("小李"));
-        Session::setCompanyName(S("飞燕乒乓球馆"));
-        f = Forms::get<ThyczForm>();
-        f->CheckBox1->setChecked(true);
-        SmsGateway() = SmsGatewayState{};
-        SmsGateway().loginState = kSmsNotLoggedIn;
-    }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        for (TZembPreview *p : TZembPreview::openPreviews())
-            p->close();
-        SmsGateway() = SmsGatewayState{};
-        MemberTest::TearDown();
+        openSession();
     }
     void ratio(bool on, const char *value)
     {
@@ -68,14 +54,7 @@ protected:
     // Opens the window for the member; step runs on it as the operator would.
     bool recharge(const QString &memberNo, std::function<void()> step)
     {
-        SetModalRunner([step](QDialog *d) {
-            d->setResult(0);
-            step();
-            return d->result();
-        });
-        const bool booked = OpenStoredValueRecharge(memberNo);
-        SetModalRunner({});
-        return booked;
+        return RechargeWindowFixture::recharge(OpenStoredValueRecharge, memberNo, std::move(step));
     }
     // the operator types the payment (the credited value follows it)
     void pay(const char *amount)
@@ -89,7 +68,6 @@ protected:
         return {count(S("会员充值")), count(S("结帐单")), count(S("结帐单号")),
                 one(S("select group_concat([储值卡余额]) from [会员信息]"))};
     }
-    ThyczForm *f = nullptr;
 };
 }
 
@@ -101,14 +79,7 @@ TEST_F(RechargeWindowTest, RatioOfOnePointTwoOnAHundredThroughTheWindow)
     ratio(true, "1.2");
     TestGateway gw;
     gw.setReplies({TestGateway::xml(S("操作成功"))});
-    SmsGatewayState &sms = SmsGateway();
-    sms.url = gw.url();
-    sms.onRecharge = true;
-    sms.loginState = kSmsLoggedIn;
-    sms.account = S("hall");
-    sms.password = S("pw");
-    sms.signature = S("Varnel软件");
-    sms.balance = S("10");
+    SmsGatewayState &sms = logInAt(gw);
 
     const bool booked = recharge(S("M001"), [&] {
         EXPECT_EQ(f->windowTitle(), S("会员储值卡充值"));

@@ -2,7 +2,7 @@
 // opener's values, the refusals with their boxes, the confirmation, the
 // receiver's name looked up as it is typed, Enter and Escape.
 #include "data/session.h"
-#include "memberfixture.h"
+#include "managementwindowfixture.h"
 #include "members/forms/thyglform.h"
 #include "members/forms/thyzzform.h"
 #include "members/recharge.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-class TransferWindowTest : public MemberTest {
+class TransferWindowTest : public ManagementWindowFixture<ThyzzForm> {
 protected:
     void SetUp() override
     {
@@ -32,31 +32,10 @@ protected:
         addMember(S("M002"));
         addMember(S("D001"), kDiscountCard);
         BookStoredValueRecharge(db(), {S("M001"), Y("100.5"), Y("100.5")});
-        f = Forms::get<ThyzzForm>();
-        w = Forms::get<ThyglForm>();
-        SetModalRunner([](QDialog *) { return 0; });
-        EXPECT_TRUE(Commands::run(S("会员管理")));
-        EXPECT_TRUE(w->selectMember(S("M001")));
-    }
-    void TearDown() override
-    {
-        SetModalRunner({});
-        if (f->isVisible())
-            f->reject();
-        MemberTest::TearDown();
+        openManagement(S("M001"));
     }
     // the transfer window opened by "转帐", the step run on it as shown
-    void transfer(std::function<void()> step)
-    {
-        SetModalRunner([this, step](QDialog *d) {
-            EXPECT_EQ(d, f);
-            ++shown;
-            d->setResult(0);
-            step();
-            return d->result();
-        });
-        w->SpeedButton5->click();
-    }
+    void transfer(std::function<void()> step) { openBy(w->SpeedButton5, std::move(step)); }
     void fill(const char *password, const char *amount, const char *toNo)
     {
         f->Edit1->setText(S(password));
@@ -64,9 +43,6 @@ protected:
         f->Edit2->setText(S(toNo));
     }
     Money balance(const QString &no) { return FindMember(db(), no).value().balance; }
-    ThyzzForm *f = nullptr;
-    ThyglForm *w = nullptr;
-    int shown = 0;
 };
 }
 
