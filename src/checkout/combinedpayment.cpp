@@ -69,6 +69,18 @@ Money TickCombinedMeans(Money settlement, CombinedTender &t, CombinedMeans m, bo
     return Money();
 }
 
+std::optional<Refusal> CombinedOfferRefusal(const PreparedCheckout &p)
+{
+    if (p.deposit >= p.dueLinesTotal)
+        return Refusal(kDepositCoversLines, MsgIcon::Exclamation);
+    return std::nullopt;
+}
+
+bool CombinedAddsDepositBack(const PreparedCheckout &p)
+{
+    return p.payment == PaymentMode::StoredValue && !p.deposit.isZero();
+}
+
 std::optional<Refusal> CombinedRefusal(Money settlement, const CombinedTender &t)
 {
     const CombinedFigures f = CombinedFiguresOf(settlement, t);

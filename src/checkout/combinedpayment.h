@@ -20,6 +20,9 @@ inline const QString kCombinedShort = QStringLiteral("付款金额不足，不�
 inline const QString kCreditCardNoMissing = QStringLiteral("请填写信用卡卡号！");
 inline const QString kNonCashAboveSettlement = QStringLiteral("非现金支付金额不能超过结算金额！");
 inline const QString kCombinedUnion = QStringLiteral("联合");
+inline const QString kDepositCoversLines = QStringLiteral("押金已足够支付消费金额，不用采取联合结帐！");
+inline const QString kAddDepositBack =
+    QStringLiteral("采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？");
 
 // The fields the refusals name, for the window to focus.
 enum CombinedField { CombinedCashField = 1, CombinedCreditCardNoField };
@@ -66,6 +69,14 @@ Money TickCombinedMeans(Money settlement, CombinedTender &t, CombinedMeans m, bo
 // "非现金支付金额不能超过结算金额！" for a change larger than the cash
 // (CombinedCashField). Figures are taken from the amounts as they are now.
 std::optional<Refusal> CombinedRefusal(Money settlement, const CombinedTender &t);
+
+// "押金已足够支付消费金额，不用采取联合结帐！" when the deposit covers the line
+// amounts: nothing is left for a combined payment to split.
+std::optional<Refusal> CombinedOfferRefusal(const PreparedCheckout &p);
+
+// A combined payment in stored-value mode with a deposit adds the deposit back
+// to the settlement; the cashier is asked first (kAddDepositBack).
+bool CombinedAddsDepositBack(const PreparedCheckout &p);
 
 // "现金", "代金券", "信用卡" or "储值卡" when exactly one box is ticked, else "联合".
 QString CombinedPayMethod(const CombinedTender &t);

@@ -185,3 +185,30 @@ TEST_F(CombinedPaymentTest, AFailureAtTheLastStatementWritesNothing)
         EXPECT_TRUE(BookCombinedPayment(db(), p, c.member[0] ? t : walkIn, {}).booked);
     }
 }
+
+TEST_F(CombinedPaymentTest, TheCombinedPaymentIsOfferedWhileTheDepositLeavesSomethingToSplit)
+{
+    member(S("V1"), S("储值卡"), Y("500"));
+    struct Case { const char *name, *deposit, *memberNo; bool refused, addsBack; };
+    const Case cases[] = {
+        {"deposit below the lines", "20", "", false, false},
+        {"deposit a cent below the lines", "119.99", "", false, false},
+        {"deposit equal to the lines", "120", "", true, false},
+        {"deposit above the lines", "150", "", true, false},
+        {"stored value with a deposit", "20", "V1", false, true},
+        {"stored value without a deposit", "0", "V1", false, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PreparedCheckout p = open(bill(S("D") + QString::number(++n), c.deposit, "120", {}, S(c.memberNo)));
+        ASSERT_EQ(p.dueLinesTotal, Y("120"));
+        const auto r = CombinedOfferRefusal(p);
+        ASSERT_EQ(r.has_value(), c.refused);
+        if (r) {
+            EXPECT_EQ(r->text, kDepositCoversLines);
+            EXPECT_EQ(r->icon, MsgIcon::Exclamation);
+        }
+        EXPECT_EQ(CombinedAddsDepositBack(p), c.addsBack);
+    }
+}

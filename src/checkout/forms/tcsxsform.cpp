@@ -1,6 +1,7 @@
 #include "checkout/forms/tcsxsform.h"
 #include "checkout/countersale.h"
 #include "checkout/forms/tposjzform.h"
+#include "checkout/poscheckout.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/prompter.h"
@@ -533,7 +534,7 @@ void TcsxsForm::BitBtn3Click()
     if (FPayByCard) {
         const auto balance = Money::parse(Label8->text().trimmed());
         if (!balance || *balance < FSaleTotal) {
-            Msg::warn(s("储值卡余额不足！"));
+            Msg::warn(kCardBalanceShort);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "checkout/forms/tjdyhform.h"
 #include "checkout/cashieradjust.h"
 #include "checkout/checkoutbooking.h"
+#include "checkout/combinedpayment.h"
 #include "checkout/memberentry.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
@@ -594,14 +595,13 @@ void TsyjzForm::BitBtn3Click()
 
 void TsyjzForm::BitBtn2Click()
 {
-    if (m_checkout.deposit >= m_checkout.dueLinesTotal) {
-        Msg::warn(QStringLiteral("押金已足够支付消费金额，不用采取联合结帐！"));
+    if (const auto refusal = CombinedOfferRefusal(m_checkout)) {
+        ShowRefusal(*refusal);
         return;
     }
     if (stateTicked())
         return;
-    if (m_checkout.payment == PaymentMode::StoredValue && !m_checkout.deposit.isZero() &&
-        !Msg::ask(QStringLiteral("采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？")))
+    if (CombinedAddsDepositBack(m_checkout) && !Msg::ask(kAddDepositBack))
         return;
     if (CashierSlots::combinedPayment && CashierSlots::combinedPayment(*this)) {
         m_booked = true;

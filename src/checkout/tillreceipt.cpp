@@ -1,0 +1,34 @@
+#include "checkout/tillreceipt.h"
+#include "checkout/worktables.h"
+#include "data/clock.h"
+#include "data/session.h"
+#include "settings/companyinfo.h"
+
+TillReceipt CheckoutTillReceipt(Database &db, const PreparedCheckout &checkout, const QString &checkoutNo,
+                                Money collected, const QString &cardLine)
+{
+    const CompanyInfo company = ReadCompanyInfo(db);
+    TillReceipt r;
+    r.companyName = company.name;
+    r.phone = company.phone;
+    r.address = company.address;
+    r.time = Clock::now().toString(QStringLiteral("yy-MM-dd HH:mm"));
+    r.checkoutNo = checkoutNo;
+    r.cashier = Session::operatorName();
+    r.memberCaption = checkout.memberCaption();
+    r.gross = checkout.gross;
+    r.deposit = checkout.deposit;
+    r.totalDiscount = checkout.totalDiscount;
+    r.collected = collected;
+    r.cardLine = cardLine;
+    for (const CheckoutWorkLine &l : CheckoutWorkLines(db))
+        r.lines.push_back({l.courtNo, l.itemName, l.amount, l.partnerName});
+    return r;
+}
+
+QString BookedCardLine(const PreparedCheckout &checkout, const CheckoutResult &booked)
+{
+    return checkout.member && !booked.memberCardType.isNull()
+               ? TillReceiptCardLine(booked.memberCardType, booked.memberBalance)
+               : QString();
+}
