@@ -2,6 +2,7 @@
 // The counter sale being rung up: goods sold over the counter without a
 // court, their lines kept in the work table 临时销售单 until the POS checkout
 // books them (checkout/poscheckout.h). Writes only that work table.
+#include "checkout/norate.h"
 #include "data/database.h"
 #include "data/decimal.h"
 #include "data/money.h"
@@ -11,8 +12,6 @@
 
 // Characters the quantity boxes take: digits, ".", "-".
 inline const QString kQuantityChars = QStringLiteral("0123456789.-");
-// The text of "no rate" in the rate box.
-inline const QString kNoRate = QStringLiteral("无");
 // The one refusal of a member number at the counter.
 inline const QString kCounterMemberRefused =
     QStringLiteral("没有此会员或此会员卡已经停用，请\r查看会员输入是否有误！");

@@ -1,4 +1,5 @@
 #include "checkout/discountchain.h"
+#include "checkout/norate.h"
 #include "frontdesk/billlines.h"
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
@@ -130,9 +131,8 @@ ChainResult RunChain(Database &db, const CheckoutSettings &s, Audience audience,
 
 QString ShownRateText(Rate shownRate)
 {
-    if (shownRate == Rate(1))
-        return S("无");
-    return ToTwoDecimals(shownRate).toString();
+    // every digit of the rate, as the on-account settlement shows it
+    return shownRate == Rate(1) ? kNoRate : shownRate.toString();
 }
 
 CheckoutTotals ComputeCheckoutTotals(Database &db, Money gross, Money deposit, Money amountOff, Rate shownRate)

@@ -41,10 +41,11 @@ struct CheckoutTotals {
     Money totalDiscount;        // 优惠: gross − due lines + amount off
     Money amountDueUnrounded;   // gross − deposit − total discount
     Money amountDue;            // 实收: after the whole-yuan setting
-    QString rateText;           // "无", or the rate at two decimals ("0.9", "0.88")
+    QString rateText;           // "无", or the rate in its shortest form ("0.9", "0.875")
 };
 
-// "无" for 1, else the rate rounded half to even to two decimals, shortest.
+// "无" for 1, else the rate as a plain decimal number, every digit kept
+// ("0.8", "0.875"); the lines still store the rate at two decimals.
 QString ShownRateText(Rate shownRate);
 // The totals from the work table and the settings as stored now.
 CheckoutTotals ComputeCheckoutTotals(Database &db, Money gross, Money deposit, Money amountOff, Rate shownRate);

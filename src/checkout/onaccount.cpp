@@ -77,7 +77,7 @@ PreparedCheckout PrepareOnAccountSettlement(Database &db, const QString &billNo)
             p.shownRate = level->goodsRate;
     }
     p.bookedMemberCaption = bill->memberName;
-    p.rateText = p.shownRate == Rate(1) ? kNoRate : p.shownRate.toString();
+    p.rateText = ShownRateText(p.shownRate);
     p.payment = p.cardType == kStoredValueCard ? PaymentMode::StoredValue : PaymentMode::Cash;
 
     Transaction tx(db);

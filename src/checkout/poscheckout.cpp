@@ -41,7 +41,9 @@ CounterSaleResult BookCounterSale(Database &db, const CounterSaleRequest &rq)
     bill.billNo = result.billNo;
     bill.courtNo = kCounterSaleCourt;
     bill.consumeAmount = result.total;
-    bill.paidAmount = result.total;
+    // what the card pays was taken in cash at its recharge: as at the court,
+    // it is no new takings, and the card's column holds it
+    bill.paidAmount = byCard ? Money() : result.total;
     bill.payMethod = byCard ? kStoredValueCard : s("现金");
     bill.cash = byCard ? Money() : result.total;
     bill.storedValue = byCard ? result.total : Money();

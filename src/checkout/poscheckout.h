@@ -40,6 +40,8 @@ struct CounterSaleResult {
 // 9999th "PK" number. Inside the booking, a sale paid by card whose stored
 // balance, read again there, does not cover the total is refused with
 // kCardBalanceShort and rolled back; the card is charged the total, not the
-// tender. A sale without lines books nothing (SilentAbort). The work table is
+// tender. A sale paid by card stores 实收金额 0 and the total under 储值卡,
+// as a court checkout paid from the card does: the cash was taken at the
+// recharge. A sale without lines books nothing (SilentAbort). The work table is
 // left as it was: the counter sale empties it for the next sale.
 CounterSaleResult BookCounterSale(Database &db, const CounterSaleRequest &request);

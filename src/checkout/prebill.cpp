@@ -7,9 +7,13 @@
 #include "frontdesk/membercheck.h"
 #include "frontdesk/reservations.h"
 #include "members/memberrecord.h"
+#include "settings/goods.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
+
+// the item code of the court-fee line of every open bill
+const QString kCourtFeeLineCode = QStringLiteral("abc123");
 
 void CopyOpenLines(Database &db, const QString &billNo, const QString &courtNo, bool oneCourt)
 {
@@ -71,12 +75,20 @@ int FillCountCardLines(Database &db, const QString &cardType)
             .texts(S("项目编号"));
     int copied = 0;
     for (const CheckoutWorkLine &line : CheckoutWorkLines(db)) {
+        // the court-fee line is the card's item "000" and takes one use
+        const bool courtFee = line.itemCode.compare(kCourtFeeLineCode, Qt::CaseInsensitive) == 0;
+        const QString code = courtFee ? Goods::kCourtFeeCode : line.itemCode;
         const bool covered = std::any_of(codes.begin(), codes.end(), [&](const QString &c) {
-            return c.compare(line.itemCode, Qt::CaseInsensitive) == 0;
+            return c.compare(code, Qt::CaseInsensitive) == 0;
         });
         if (!covered)
             continue;
-        AppendCountCardCheckoutLine(db, CountCardLineOf(line));
+        CountCardWorkLine countLine = CountCardLineOf(line);
+        if (courtFee) {
+            countLine.itemCode = Goods::kCourtFeeCode;
+            countLine.quantity = line.quantity < Quantity() ? -1 : 1;   // a returned fee gives its use back
+        }
+        AppendCountCardCheckoutLine(db, countLine);
         ++copied;
     }
     tx.commit();
@@ -151,6 +163,7 @@ PreparedCheckout PrepareCheckout(Database &db, const QString &courtNo, CheckoutV
     if (!member)
         return p;   // a member number without a member row: a walk-in bill
     p.photoPath = member->photoPath;
+    p.memberOnFile = true;
     const bool accepted = member->password.isEmpty() || (askPassword && askPassword(billMember, member->password));
     if (!accepted)
         return p;   // the member box stays open for the member entry

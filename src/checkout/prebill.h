@@ -21,7 +21,8 @@ using AskMemberPassword = std::function<bool(const QString &cardNo, const QStrin
 // Refusals: no court (kNoCourtChosen), a court that is not occupied or has no
 // row (kCourtNotOccupied). A bill whose member number matches no member, or
 // whose card password is not confirmed, is prepared for a walk-in guest; the
-// member box then stays open. A count-card member gets the lines its card
+// member box then stays open, and the unconfirmed member is still on file
+// (memberOnFile, the photo panel shows). A count-card member gets the lines its card
 // covers in 临时计次结帐单 (countCardOffered), except in whole-venue mode.
 PreparedCheckout PrepareCheckout(Database &db, const QString &courtNo, CheckoutVariant variant,
                                  const AskMemberPassword &askPassword);
@@ -33,6 +34,8 @@ bool ShowMemberOn(Database &db, PreparedCheckout &prepared, const QString &membe
 
 // Fills 临时计次结帐单 with the work-table lines whose item the member's
 // count-card type covers, in work-table order; the number of lines copied.
+// The court-fee line ("abc123") is covered by the card's item "000" (场租费)
+// and is copied under that code with one use (minus one for a returned fee).
 int FillCountCardLines(Database &db, const QString &cardType);
 
 // The figures after a discount-chain pass, with the starting amount off given.

@@ -4,13 +4,13 @@
 // the lines themselves in the work table 临时结帐单. Every figure is typed;
 // the window shows these values and never hands label text back.
 #include "checkout/combinedpayment.h"
+#include "checkout/norate.h"
 #include "data/decimal.h"
 #include "data/money.h"
 
 #include <QString>
 
 inline const QString kManyCourts = QStringLiteral("多个场地");
-inline const QString kNoRate = QStringLiteral("无");
 
 // Which lines the checkout takes: every court of the open bill (宾客结帐) or
 // only the chosen one (分拆结帐).
@@ -47,7 +47,7 @@ struct PreparedCheckout {
     Money amountDueUnrounded;  // gross − deposit − total discount
     Money amountDue;           // 实收金额: the above after the whole-yuan setting
     Rate shownRate = 1;        // 1: none
-    QString rateText = kNoRate;   // 打折比率 as shown: "无", "0.9", "0.88"
+    QString rateText = kNoRate;   // 打折比率 as shown: "无", "0.9", "0.875"
 
     // ---- the guest ----
     bool member = false;       // an accepted member; false: 普通宾客
@@ -61,6 +61,8 @@ struct PreparedCheckout {
     Money balance;             // stored value; for a count card its remaining uses
     qint64 points = 0;
     QString photoPath;         // empty: none
+    // the bill's member was found on file, accepted or not: the photo panel shows
+    bool memberOnFile = false;
     PaymentMode payment = PaymentMode::Cash;
     Rate goodsRate = 1;        // level rates of the member pass (kept for the window)
     Rate courtFeeRate = 1;

@@ -79,6 +79,12 @@ int IssueVouchers(Database &db, const VoucherInput &in)
     const QString note = in.note.trimmed().isEmpty() ? s("*") : in.note.trimmed();
 
     Transaction tx(db);
+    // a number is issued once: the first of the range already stored refuses it all
+    const QVariant taken = db.scalar(s("select min([代金券编号]) from [代金券] where [代金券编号] between :a and :b"),
+                                     {{s("a"), first}, {s("b"), last}});
+    if (!taken.isNull())
+        throw Refusal(s("代金券编号") + QString::number(taken.toLongLong()) + s("已经存在！"), MsgIcon::Exclamation,
+                      VoucherFirstNoField);
     const QString sql = s("insert into [代金券] ([代金券编号],[票面金额],[发放时间],[是否有效],[说明]) "
                           "values (:no,:fv,:t,:v,:n)");
     Params p{{s("fv"), value.raw()}, {s("t"), time}, {s("v"), in.valid}, {s("n"), note}};

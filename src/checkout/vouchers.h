@@ -44,7 +44,9 @@ RowSet VouchersIssuedIn(const RowSet &vouchers, const QueryPeriod &period);
 // number (error icon), a number that is no whole number of the column's range
 // (the conversion message), last below first, more than kMaxVouchersPerIssue
 // numbers, a face value that is no amount or 0 (error icon), a date or time
-// that is not one ("发放时间不是有效的时间！"). An empty note is stored "*".
+// that is not one ("发放时间不是有效的时间！"), a range holding a number already
+// issued ("代金券编号" + the lowest such number + "已经存在！", nothing stored).
+// An empty note is stored "*".
 int IssueVouchers(Database &db, const VoucherInput &input);
 
 // Changes face value, issue time, validity and note of the voucher with that

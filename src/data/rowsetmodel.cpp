@@ -1,4 +1,5 @@
 #include "data/rowsetmodel.h"
+#include "data/decimal.h"
 
 #include <QLocale>
 
@@ -14,12 +15,16 @@ void RowSetModel::setRows(const RowSet &rows)
 
 void RowSetModel::setMoneyColumns(const QStringList &names) { m_moneyNames = names; resolveColumns(); }
 void RowSetModel::setBoolColumns(const QStringList &names) { m_boolNames = names; resolveColumns(); }
+void RowSetModel::setTwoDecimalColumns(const QStringList &names) { m_twoDecimalNames = names; resolveColumns(); }
 void RowSetModel::setTitles(const QStringList &titles) { m_titles = titles; }
 
 void RowSetModel::resolveColumns()
 {
     m_money.clear();
     m_bool.clear();
+    m_twoDecimals.clear();
+    for (const QString &n : m_twoDecimalNames)
+        if (int c = m_rows.column(n); c >= 0) m_twoDecimals.insert(c);
     for (const QString &n : m_moneyNames)
         if (int c = m_rows.column(n); c >= 0) m_money.insert(c);
     for (const QString &n : m_boolNames)
@@ -43,6 +48,8 @@ QVariant RowSetModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (m_money.contains(index.column()) && !v.isNull())
             return fmtMoney(Money::fromRaw(v.toLongLong()));
+        if (role == Qt::DisplayRole && m_twoDecimals.contains(index.column()) && !v.isNull())
+            return Fixed4::fromStored(v).toFixed(2);
         // quantities and rates: every digit, never "1e+09" from six significant ones
         if (role == Qt::DisplayRole && v.typeId() == QMetaType::Double)
             return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);

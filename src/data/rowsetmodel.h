@@ -1,6 +1,6 @@
 #pragma once
-// Shows the rows of a dataset in a grid: money columns as "0.00", booleans as
-// check marks, titles centred.
+// Shows the rows of a dataset in a grid: money columns as "0.00", rates and
+// quantities where asked as "0.00", booleans as check marks, titles centred.
 #include "data/rowset.h"
 
 #include <QAbstractTableModel>
@@ -14,6 +14,7 @@ public:
     void setRows(const RowSet &rows);
     const RowSet &rows() const { return m_rows; }
     void setMoneyColumns(const QStringList &names);   // shown as "0.00"
+    void setTwoDecimalColumns(const QStringList &names);   // rates, quantities shown as "0.00"
     void setBoolColumns(const QStringList &names);    // shown as check boxes
     void setTitles(const QStringList &titles);        // header texts; column names otherwise
 
@@ -26,6 +27,7 @@ private:
     RowSet m_rows;
     QSet<int> m_money;
     QSet<int> m_bool;
-    QStringList m_moneyNames, m_boolNames, m_titles;
+    QSet<int> m_twoDecimals;
+    QStringList m_moneyNames, m_boolNames, m_twoDecimalNames, m_titles;
     void resolveColumns();
 };

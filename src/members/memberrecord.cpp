@@ -48,15 +48,32 @@ QString checkedDate(const QString &typed, bool emptyAllowed, int field)
 }
 
 // Points typed into the digits-only field; a count past what the column
-// holds is refused with the conversion message.
+// holds, or below 0, is refused with the conversion message.
 qint64 checkedPoints(const QString &typed)
 {
+    qint64 points = 0;
     try {
-        return Numbers::ParseCount(typed, 0);
+        points = Numbers::ParseCount(typed, 0);
     } catch (Refusal &r) {
         r.field = PointsField;
         throw;
     }
+    if (points < 0)
+        throw Refusal(Numbers::NotANumberText(typed), MsgIcon::Exclamation, PointsField);
+    return points;
+}
+
+// The marks the bills use for a walk-in guest are never a member's number,
+// nor is a number with a control character (a NUL would be stored cut).
+void checkMemberNumber(const QString &no)
+{
+    for (const QChar ch : no)
+        if (ch.category() == QChar::Other_Control)
+            throw Refusal(QStringLiteral("会员编号不能包含控制字符！"), MsgIcon::Exclamation, MemberNoField);
+    for (const QString &reserved : {QStringLiteral("普通宾客"), QStringLiteral("*")})
+        if (no.compare(reserved, Qt::CaseInsensitive) == 0)
+            throw Refusal(reserved + QStringLiteral("是系统保留名称，不能使用！"), MsgIcon::Exclamation,
+                          MemberNoField);
 }
 
 void insertCountBalances(Database &db, const QString &memberNo, const QString &cardType)
@@ -103,6 +120,7 @@ void SaveMember(Database &db, const MemberInput &in, bool isNew)
     const QString no = in.memberNo.trimmed();
     if (no.isEmpty())
         throw Refusal(QStringLiteral("会员编号不能为空！"), MsgIcon::Error, MemberNoField);
+    checkMemberNumber(no);
     if (in.password.trimmed() != in.passwordAgain.trimmed())
         throw Refusal(QStringLiteral("两次输入的密码不一致，请重新输入！"), MsgIcon::Exclamation, PasswordField);
     if (isNew && FindMember(db, no))
@@ -175,6 +193,12 @@ std::optional<Refusal> CardReplacementRefusal(Database &db, const CardReplacemen
     const QString newNo = r.newNo.trimmed();
     if (newNo.isEmpty())
         return Refusal(QStringLiteral("请输入换卡后的会员卡号！"), MsgIcon::Exclamation, NewCardNoField);
+    try {
+        checkMemberNumber(newNo);
+    } catch (Refusal &refusal) {
+        refusal.field = NewCardNoField;
+        return refusal;
+    }
     if (FindMember(db, newNo))
         return Refusal(QStringLiteral("该会员卡号已存在，请重新输入！"), MsgIcon::Exclamation, NewCardNoField);
     return std::nullopt;

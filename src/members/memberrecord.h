@@ -83,9 +83,11 @@ struct MemberInput {
 };
 
 // Adds (isNew) or edits the member. Refusals, in this order: an empty number
-// (MemberNoField, error icon), two different passwords (PasswordField), a
-// number already stored when adding (MemberNoField), points that are no count
-// or longer than the column holds (PointsField), a birthday or expiry date
+// (MemberNoField, error icon), a number with a control character or one of
+// the walk-in marks "普通宾客" and "*" (MemberNoField), two different
+// passwords (PasswordField), a number already stored when adding
+// (MemberNoField), points that are no count, below 0 or longer than the
+// column holds (PointsField), a birthday or expiry date
 // that is not a date (an empty expiry only when the card expires). Adding
 // stores the hashed password, balance and spend 0, registration today and, for
 // a count card, one count-balance row per item of its type with 0 uses.
@@ -110,8 +112,9 @@ struct CardReplacement {
     QString newNo;
 };
 // The refusals of a card replacement, asked before the operator confirms it:
-// a wrong card password (CardPasswordField), an empty new number or one that
-// is already a member's (NewCardNoField).
+// a wrong card password (CardPasswordField), an empty new number, one that
+// the editor refuses as a member number, or one that is already a member's
+// (NewCardNoField).
 std::optional<Refusal> CardReplacementRefusal(Database &db, const CardReplacement &r);
 // Moves the member and its history to the new number in one unit of work:
 // exchanges, recharges, count-card recharges, count balances, transfers,

@@ -29,6 +29,9 @@ std::optional<Side> ReadSide(Database &db, const QString &memberNo)
 
 std::optional<Refusal> Check(const Side &from, const TransferRequest &request)
 {
+    // only stored value moves: a count card's uses would become money on the other card
+    if (from.cardType != kStoredValueCard)
+        return Refusal(kTransferGiverNotStoredValue, MsgIcon::Exclamation);
     if (!CheckMemberPassword(request.password, from.password))
         return Refusal(kTransferWrongPassword, MsgIcon::Exclamation, TransferPasswordField);
     if (request.amount <= Money())

@@ -18,6 +18,7 @@ inline const QString kTransferOverBalance = QStringLiteral("转帐金额不能�
 inline const QString kTransferNoReceiver = QStringLiteral("请输入接收转帐的编号！");
 inline const QString kTransferSameReceiver = QStringLiteral("接收转帐的编号不能和转帐编号相同！");
 inline const QString kTransferReceiverNotStoredValue = QStringLiteral("接收编号非储值卡，不能接收转帐！");
+inline const QString kTransferGiverNotStoredValue = QStringLiteral("非储值卡不能进行转帐！");
 
 // The field a refusal points at, mapped by the window to its control.
 enum TransferField {
@@ -43,8 +44,9 @@ struct TransferResult {
 QString TransferReceiverName(Database &db, const QString &toNo);
 
 // The checks before the confirmation, in the order the operator corrects
-// them: password, amount (0 or less, more than the giving balance), receiving
-// number (empty, the giving number). nullopt when the giving member is gone
+// them: a giving card that is not a stored-value card (no field), password,
+// amount (0 or less, more than the giving balance), receiving number (empty,
+// the giving number). nullopt when the giving member is gone
 // (nothing is to happen) or all checks pass — see TransferReady.
 std::optional<Refusal> CheckTransfer(Database &db, const TransferRequest &request);
 // True when the giving member exists, i.e. the checks had something to check.

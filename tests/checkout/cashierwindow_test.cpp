@@ -163,6 +163,15 @@ TEST_F(CashierWindowTest, ShowsThePreparedCheckoutWithItsLinesAndTheChange)
     EXPECT_EQ(h->sectionSize(3), 100);
     EXPECT_GE(h->sectionSize(9), 120);   // wide enough for the whole time
     EXPECT_EQ(model->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), S("消费项目"));
+    // price, rate, quantity and amount as the step formats them
+    const auto shown = [&](int row) {
+        QStringList cells;
+        for (int col : {4, 5, 6, 7})
+            cells << model->data(model->index(row, col), Qt::DisplayRole).toString();
+        return cells.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(shown(0), S("120.00 1.00 1.00 120.00"));
+    EXPECT_EQ(shown(1), S("12.00 1.00 3.00 36.00"));
 
     // the change follows the tendered cash
     const struct {
@@ -215,6 +224,32 @@ TEST_F(CashierWindowTest, AStateBoxZeroesTheAmountsAndUntickingRestoresTheFigure
     EXPECT_EQ(f->CurrencyEdit1->text(), S("0.00"));
     QTest::keyClick(f->CheckBox2, Qt::Key_Space);
     EXPECT_EQ(figures(), "163.50 10.00 133.00 150 17.00");
+}
+
+// A rate over the whole bill shows every digit; the lines keep their two
+// decimals, in the grid as well.
+TEST_F(CashierWindowTest, TheRateOfTheWholeBillShowsInFullAndTheLinesAtTwoDecimals)
+{
+    const struct {
+        const char *rate, *shown, *lineRate, *courtFee;
+    } cases[] = {
+        {"0.875", "0.875", "0.88", "105.00"},   // 120 x 0.875
+        {"0.125", "0.125", "0.12", "15.00"},
+        {"0.8", "0.8", "0.80", "96.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rate);
+        settings([&](CheckoutSettingsInput &in) {
+            in.wholeVenueDiscountOn = true;
+            in.wholeVenueRate = S(c.rate);
+        });
+        prepare(kBill);
+        EXPECT_EQ(f->Label24->text(), S(c.shown));
+        auto *model = static_cast<RowSetModel *>(f->DBGrid1->model());
+        EXPECT_EQ(model->data(model->index(0, 5), Qt::DisplayRole).toString(), S(c.lineRate));
+        EXPECT_EQ(model->data(model->index(0, 6), Qt::DisplayRole).toString(), S("1.00"));
+        EXPECT_EQ(model->data(model->index(0, 7), Qt::DisplayRole).toString(), S(c.courtFee));
+    }
 }
 
 TEST_F(CashierWindowTest, ALineDiscountMovesTheTotalsByTheStoredLineChange)

@@ -454,6 +454,38 @@ TEST_F(CheckoutWindowTest, AMemberEnteredAtTheCashierIsAcceptedOnlyAsMemberAccep
     EXPECT_EQ(FindMember(db(), S("M002"))->balance, *Money::parse(S("156.50")));
 }
 
+TEST_F(CheckoutWindowTest, ARefusedPasswordOpensAWalkInBillWithTheMembersPhotoPanel)
+{
+    TestMembers::add(db(), [] {
+        MemberInput in = TestMembers::bare(S("M002"), S("李四"));
+        in.password = in.passwordAgain = S("8888");
+        return in;
+    }());
+    TestMembers::setBalance(db(), S("M002"), Money::fromYuan(300));
+    openBill(S("A2"), S("M002"));
+    clickCourt(S("A2"));
+    const auto ask = HandOffs::askMemberPassword;
+    QStringList prompted;
+    HandOffs::askMemberPassword = [&](const QString &no, const QString &) {
+        prompted << no;
+        return false;   // a wrong password, or the prompt cancelled
+    };
+    EXPECT_TRUE(checkout(main->N27, [this] {
+        EXPECT_EQ(cashier->Edit1->text(), S("普通宾客"));
+        EXPECT_TRUE(cashier->Edit1->isEnabled());
+        EXPECT_EQ(cashier->Label21->text(), S("普通宾客"));
+        EXPECT_EQ(cashier->Label14->text(), S("宾客支付："));
+        EXPECT_FALSE(cashier->Panel5->isHidden());   // the member was found: the photo panel shows
+    }));
+    HandOffs::askMemberPassword = ask;
+    EXPECT_EQ(prompted, QStringList{S("M002")});
+    EXPECT_EQ(count(S("结帐单")), 0);
+    // a walk-in bill shows no photo panel
+    openBill(S("A3"));
+    clickCourt(S("A3"));
+    EXPECT_TRUE(checkout(main->N27, [this] { EXPECT_TRUE(cashier->Panel5->isHidden()); }));
+}
+
 TEST_F(CheckoutWindowTest, OneCourtOfABillOrTheWholeBillOverItsCourts)
 {
     for (const char *c : {"A1", "A2", "A3"})

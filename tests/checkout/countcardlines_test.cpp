@@ -175,3 +175,53 @@ TEST_F(CountCardLinesTest, AFailureAtTheLastStatementLeavesUsesAndBalanceAsTheyW
     EXPECT_TRUE(BookCombinedPayment(db(), p, t, {}).booked);
     EXPECT_EQ(usesLeft(S("K1"), S("101")), 3);
 }
+
+TEST_F(CountCardLinesTest, ACardSoldWithCourtFeeUsesPaysTheCourtFeeLine)
+{
+    // the count-card type offers the reserved item "000" (场租费); the open
+    // bill's court-fee line carries "abc123"
+    countMember(S("K1"), {S("000")}, 3);
+    ASSERT_EQ(usesLeft(S("K1"), S("000")), 3);
+    const PreparedCheckout p = open(bill(S("A1"), "0", "80", {{S("101"), S("项目101"), Y("10"), 1}}, S("K1")));
+    ASSERT_TRUE(p.countCardOffered);
+    ASSERT_EQ(p.amountDue, Y("90"));
+    const QList<CountCardWorkLine> lines = CountCardCheckoutLines(db());
+    ASSERT_EQ(lines.size(), 1);   // the goods line is not the card's
+    EXPECT_EQ(lines[0].itemCode, S("000"));
+    EXPECT_EQ(lines[0].itemName, S("场租费"));
+    EXPECT_EQ(lines[0].quantity, Quantity(1));   // one use per court-fee line
+    EXPECT_EQ(lines[0].amount, Y("80"));
+
+    const Money countCard = ConfirmCountCardLines(db(), S("K1"));
+    ASSERT_EQ(countCard, Y("80"));
+    CombinedTender t;
+    t.countCard = countCard;
+    t.countCardLines = true;
+    TickCombinedMeans(p.amountDue, t, CombinedMeans::Cash, true);
+    ASSERT_EQ(t.cash, Y("10"));
+    const CheckoutResult r = BookCombinedPayment(db(), p, t, {});
+    ASSERT_TRUE(r.booked);
+    EXPECT_EQ(r.countUsesTaken, 1);
+    EXPECT_EQ(usesLeft(S("K1"), S("000")), 2);
+    EXPECT_EQ(balance(S("K1")), Money::fromYuan(2));
+    const CheckoutBillRow b = ReadCheckoutBill(db(), r.billNo).value();
+    EXPECT_EQ(b.countCard, Y("80"));
+    EXPECT_EQ(b.paidAmount, Y("10"));
+
+    // two court-fee lines (two courts of one bill) take a use each; with one
+    // use left the check refuses
+    db().exec(S("update [会员计次信息] set [当前可用次数]=1 where [会员编号]='K1'"));
+    ClearCheckoutWork(db());
+    for (int i = 0; i < 2; ++i) {
+        CheckoutWorkLine fee;
+        fee.courtNo = S("A1");
+        fee.itemCode = S("abc123");
+        fee.itemName = S("场租费");
+        fee.unitPrice = Y("50");
+        fee.quantity = 1;
+        fee.amount = Y("50");
+        AppendCheckoutWorkLine(db(), fee);
+    }
+    EXPECT_EQ(FillCountCardLines(db(), S("十次卡")), 2);
+    EXPECT_THROW(ConfirmCountCardLines(db(), S("K1")), Refusal);
+}

@@ -2,6 +2,7 @@
 // added, changed and deleted with the total following them; the goods list
 // and its literal search; the member entry at the counter with its one
 // refusal, its goods rate and the password asked only of a stored-value card.
+#include "checkout/preparedcheckout.h"
 #include "countersalefixture.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
@@ -160,4 +161,11 @@ TEST_F(CounterSaleTest, TheMemberEntryAtTheCounter)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+}
+
+// The counter sale and the cashier share the one "no rate" text.
+TEST_F(CounterSaleTest, TheCounterAndTheCashierShowTheSameNoRateText)
+{
+    EXPECT_EQ(kNoRate, S("无"));
+    EXPECT_EQ(PreparedCheckout().rateText, kNoRate);
 }

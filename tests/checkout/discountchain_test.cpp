@@ -123,14 +123,14 @@ const ChainCase kCases[] = {
     {"level rates for a stored-value card with the level discount", goldLevel, true, kStoredValueWithLevel, "150",
      {"0.8", "0.9", "1", "0.9"}, "60", "0.9", "0"},
     {"level rates never for a walk-in guest", goldLevel, false, {}, "150", {"1", "1", "1", "1"}, "70", "无", "0"},
-    {"an unrounded whole-venue rate: stored and shown at two decimals, amounts from the exact rate",
+    {"an unrounded whole-venue rate: stored at two decimals, shown in full, amounts from the exact rate",
      [](Database &db) {
          settings(db, [](CheckoutSettingsInput &in) {
              in.wholeVenueDiscountOn = true;
              in.wholeVenueRate = S("0.875");
          });
      },
-     false, {}, "150", {"0.88", "0.88", "1", "0.88"}, "67.5", "0.88", "0"},
+     false, {}, "150", {"0.88", "0.88", "1", "0.88"}, "67.5", "0.875", "0"},
 };
 
 }   // namespace
@@ -228,7 +228,10 @@ TEST(CheckoutTotals, DiscountAmountDueAndTheWholeYuanSettings)
         EXPECT_EQ(t.amountDue, Y(c.due));
         EXPECT_EQ(t.rateText, S("无"));
     }
-    EXPECT_EQ(ShownRateText(R("0.8")), S("0.8"));
-    EXPECT_EQ(ShownRateText(R("0.875")), S("0.88"));
-    EXPECT_EQ(ShownRateText(R("0.9")), S("0.9"));
+    // the shown rate keeps every digit; only the lines store two decimals
+    const struct {
+        const char *rate, *shown;
+    } rates[] = {{"1", "无"}, {"0.8", "0.8"}, {"0.875", "0.875"}, {"0.125", "0.125"}, {"0.9", "0.9"}, {"0.88", "0.88"}};
+    for (const auto &r : rates)
+        EXPECT_EQ(ShownRateText(R(r.rate)), S(r.shown)) << r.rate;
 }

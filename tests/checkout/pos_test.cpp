@@ -136,7 +136,8 @@ TEST_F(PosTest, AStoredValueMemberSaleChargesTheCardAndAddsSpendAndPoints)
     EXPECT_EQ(bill.payMethod, S("储值卡"));
     EXPECT_EQ(bill.cash, Money());
     EXPECT_EQ(bill.storedValue, M("95"));
-    EXPECT_EQ(bill.paidAmount, M("95"));
+    EXPECT_EQ(bill.paidAmount, Money());   // the card's spending is no new takings
+    EXPECT_EQ(bill.consumeAmount, M("95"));
     EXPECT_EQ(bill.memberNo, S("S001"));
     EXPECT_EQ(bill.memberName, S("会员S001(储值卡)"));
 

@@ -49,17 +49,48 @@ TEST_F(VoucherTest, ARangeIsIssuedAsOneRowPerNumberWithTheSameValues)
         EXPECT_EQ(all.text(i, S("说明")), S("开业酬宾"));
     }
 
-    // one number is a range of one; an overlapping range is stored again,
-    // and an empty note is stored "*"
-    VoucherInput single = range("1003", "1003");
+    // one number is a range of one, and an empty note is stored "*"
+    VoucherInput single = range("1006", "1006");
     single.note = S("   ");
     single.faceValue = S("-20");
     single.time = S("08:00:00");
     EXPECT_EQ(IssueVouchers(db(), single), 1);
-    EXPECT_EQ(numbers(), (QList<qint64>{1003, 1001, 1002, 1003, 1004, 1005}));
+    EXPECT_EQ(numbers(), (QList<qint64>{1006, 1001, 1002, 1003, 1004, 1005}));
     const RowSet again = LoadVouchers(db());
     EXPECT_EQ(again.text(0, S("说明")), S("*"));
     EXPECT_EQ(again.money(0, S("票面金额")), Money::fromYuan(-20));
+}
+
+TEST_F(VoucherTest, ARangeHoldingAnIssuedNumberIsRefusedWhole)
+{
+    ASSERT_EQ(IssueVouchers(db(), range("100", "110")), 11);
+    QSignalSpy changed(&Notify(), &Notifier::vouchersChanged);
+    const struct {
+        const char *first, *last, *message;
+    } cases[] = {
+        {"105", "115", "代金券编号105已经存在！"},   // overlapping the end
+        {"95", "100", "代金券编号100已经存在！"},    // touching the start
+        {"90", "120", "代金券编号100已经存在！"},    // around the whole range
+        {"107", "107", "代金券编号107已经存在！"},   // one number
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.first) + ".." + c.last);
+        try {
+            IssueVouchers(db(), range(c.first, c.last));
+            ADD_FAILURE() << "issued";
+        } catch (const Refusal &r) {
+            EXPECT_EQ(r.text, S(c.message));
+            EXPECT_EQ(r.icon, MsgIcon::Exclamation);
+            EXPECT_EQ(r.field, VoucherFirstNoField);
+        }
+        EXPECT_EQ(count(S("代金券")), 11);
+        EXPECT_FALSE(db().inTransaction());
+    }
+    EXPECT_EQ(changed.count(), 0);
+    // the neighbours on either side are free
+    EXPECT_EQ(IssueVouchers(db(), range("111", "115")), 5);
+    EXPECT_EQ(IssueVouchers(db(), range("90", "99")), 10);
+    EXPECT_EQ(count(S("代金券")), 26);
 }
 
 TEST_F(VoucherTest, RefusedIssuesWriteNothing)

@@ -436,14 +436,15 @@ TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothB
     EXPECT_EQ(member().totalConsumed, Money::fromYuan(90));
     EXPECT_EQ(member().points, 9);
 
-    // at the counter: 3 colas, 15, from the card
+    // at the counter: 3 colas, 15, from the card; as at the court, the card's
+    // spending is no new takings
     counterSale("M001", "301", "3");
     expectRow(S("select * from [结帐单] where [帐单号]='PK202612210001'"), {},
               {{"场地号", S("possp")},
                {"押金", 0},
                {"消费金额", 150000},
                {"优惠金额", 0},
-               {"实收金额", 150000},
+               {"实收金额", 0},
                {"收款方式", S("储值卡")},
                {"现金", 0},
                {"储值卡", 150000},
@@ -486,17 +487,18 @@ TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothB
         salesText << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ') +
                          r.salesAmount.toString();
     EXPECT_EQ(salesText, (QStringList{S("可乐 5 25.00"), S("场租费 1 80.00")}));
-    // the takings: the collected amounts, 250 of the recharge, 0 of the court
-    // paid from the card, 15 of the counter sale; the card paid 90 + 15
+    // the takings: the collected amounts, 250 of the recharge and 0 of both
+    // sales paid from the card; the card paid 90 + 15. The statement's sales
+    // revenue counts the recharge's cash once, and equals the cash taken.
     const RowSet day = BuildDailyRevenue(db(), today, BillStates::All);
     ASSERT_EQ(day.size(), 1);
-    EXPECT_EQ(day.money(0, S("实收金额")), Money::fromYuan(265));
+    EXPECT_EQ(day.money(0, S("实收金额")), Money::fromYuan(250));
     EXPECT_EQ(day.money(0, S("现金")), Money::fromYuan(250));
     EXPECT_EQ(day.money(0, S("储值卡")), Money::fromYuan(105));
     const QVector<StatementRow> statement = BuildBusinessStatement(db(), OneDay(QDate(2026, 12, 21)));
     ASSERT_GE(statement.size(), 2);
     EXPECT_EQ(statement[1].label.trimmed(), S("销售收入"));
-    EXPECT_EQ(statement[1].period, S("265.00"));
+    EXPECT_EQ(statement[1].period, S("250.00"));
 }
 
 TEST_F(HallDayTest, ABillLeftOnAccountIsSettledNextDayByCashAndVoucherAndCountsThatDay)

@@ -178,6 +178,19 @@ TEST_F(MemberRecordTest, RefusalsNameTheirFieldAndStoreNothing)
          MsgIcon::Exclamation, MemberNoField},
         {"points past the column", [](MemberInput &in) { in.points = S("12345678901"); }, true,
          S("'12345678901'不是有效的数值！"), MsgIcon::Exclamation, PointsField},
+        {"negative points", [](MemberInput &in) { in.points = S("-5"); }, true, S("'-5'不是有效的数值！"),
+         MsgIcon::Exclamation, PointsField},
+        {"negative points on edit", [](MemberInput &in) { in.memberNo = S("M001"); in.points = S(" -1 "); }, false,
+         S("' -1 '不是有效的数值！"), MsgIcon::Exclamation, PointsField},
+        // the walk-in marks of the bills, and a number the column would store cut
+        {"the walk-in guest's name", [](MemberInput &in) { in.memberNo = S(" 普通宾客 "); }, true,
+         S("普通宾客是系统保留名称，不能使用！"), MsgIcon::Exclamation, MemberNoField},
+        {"the walk-in mark", [](MemberInput &in) { in.memberNo = S("*"); }, true, S("*是系统保留名称，不能使用！"),
+         MsgIcon::Exclamation, MemberNoField},
+        {"a NUL inside the number", [](MemberInput &in) { in.memberNo = QStringLiteral("M0%1X").arg(QChar(0)); }, true,
+         S("会员编号不能包含控制字符！"), MsgIcon::Exclamation, MemberNoField},
+        {"a tab inside the number", [](MemberInput &in) { in.memberNo = S("M0\t9"); }, true,
+         S("会员编号不能包含控制字符！"), MsgIcon::Exclamation, MemberNoField},
         {"points on edit too",
          [](MemberInput &in) {
              in.memberNo = S("M001");
@@ -365,6 +378,10 @@ TEST_F(CardReplacementTest, RefusalsComeBeforeAnyChange)
         {{S("OLD"), QString(), S("NEW")}, S("您输入的密码不正确，请重新输入！"), CardPasswordField},
         {{S("OLD"), S("pw"), S("   ")}, S("请输入换卡后的会员卡号！"), NewCardNoField},
         {{S("OLD"), S("pw"), S(" other ")}, S("该会员卡号已存在，请重新输入！"), NewCardNoField},
+        // the walk-in marks would move the member's bills among the walk-in ones
+        {{S("OLD"), S("pw"), S(" 普通宾客 ")}, S("普通宾客是系统保留名称，不能使用！"), NewCardNoField},
+        {{S("OLD"), S("pw"), S("*")}, S("*是系统保留名称，不能使用！"), NewCardNoField},
+        {{S("OLD"), S("pw"), QStringLiteral("N%1W").arg(QChar(0))}, S("会员编号不能包含控制字符！"), NewCardNoField},
         {{S("OTHER"), QString(), S("OLD")}, S("该会员卡号已存在，请重新输入！"), NewCardNoField},
     };
     const auto before = rowsPerTable(S("OLD"));

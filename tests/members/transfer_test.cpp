@@ -166,6 +166,31 @@ TEST_F(TransferTest, AReceiverThatCannotTakeItOrAFailureWritesNothing)
     EXPECT_EQ(count(S("会员转帐")), 0);
 }
 
+TEST_F(TransferTest, OnlyAStoredValueCardGives)
+{
+    // a count card's total of uses and a discount card's balance are no money
+    countCardType(S("T1"), S("十次卡"), {{S("G01"), S("球台")}});
+    addMember(S("C001"), S("十次卡"));
+    TestMembers::setBalance(db(), S("C001"), Y("10"));
+    TestMembers::setBalance(db(), S("D001"), Y("10"));
+    const QList<QVariant> before = written();
+    for (const char *giver : {"C001", "D001"}) {
+        SCOPED_TRACE(giver);
+        const TransferRequest req{S(giver), S(""), Y("5"), S("M002")};
+        const auto refusal = CheckTransfer(db(), req);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->text, S("非储值卡不能进行转帐！"));
+        EXPECT_EQ(refusal->icon, MsgIcon::Exclamation);
+        try {
+            BookStoredValueTransfer(db(), req);
+            ADD_FAILURE() << "booked";
+        } catch (const Refusal &e) {
+            EXPECT_EQ(e.text, S("非储值卡不能进行转帐！"));
+        }
+        EXPECT_EQ(written(), before);
+    }
+}
+
 TEST_F(TransferTest, TheReceiverNameIsLookedUpByTheTrimmedNumber)
 {
     EXPECT_EQ(TransferReceiverName(db(), S(" m002 ")), S("会员M002"));

@@ -405,7 +405,7 @@ void TsyjzForm::showMember()
     Label14->setText(c.payment == PaymentMode::StoredValue ? kStoredValueLabel : kCashLabel);
     CurrencyEdit2->setReadOnly(c.payment == PaymentMode::StoredValue);
     // the photo of a member found on file, accepted or not
-    if (c.member || !c.photoPath.isEmpty())
+    if (c.member || c.memberOnFile || !c.photoPath.isEmpty())
         showPhoto(c.photoPath);
 }
 
@@ -504,6 +504,7 @@ void TsyjzForm::reloadGrid()
     const int current = DBGrid1->currentIndex().row();
     m_lines->setRows(CheckoutWorkGrid(DB()));
     m_lines->setMoneyColumns({QStringLiteral("项目单价"), QStringLiteral("消费金额")});
+    m_lines->setTwoDecimalColumns({QStringLiteral("打折比例"), QStringLiteral("消费数量")});
     // positions 0 and 2 (the line link and the item code) and the row are hidden
     SetColumnWidthsShowing(DBGrid1, {0, 60, 0, 100, 60, 60, 60, 60, 60, 120, 60, 0}, {9});
     for (int col = 0; col < m_lines->columnCount(); ++col)
