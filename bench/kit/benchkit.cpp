@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <cstring>
 
 namespace Bench {
@@ -40,6 +41,7 @@ long statusKb(const char *field)
 
 double PeakGrowthMb(const std::function<void()> &work)
 {
+    malloc_trim(0);   // what earlier work freed leaves the resident set, so the growth shows
     if (FILE *f = std::fopen("/proc/self/clear_refs", "w")) {
         std::fputs("5", f);
         std::fclose(f);

@@ -27,9 +27,11 @@ QVector<GoodsSalesRow> RunGoodsSalesSummary(Database &db, const QueryPeriod &per
 {
     // the lines are rolled up as they are read, one row per name kept; the
     // names of a row differ in ASCII case only, so whether they contain the
-    // typed text is decided once per row (-1: the name does not)
+    // typed text is decided once per row (-1: the name does not); the row
+    // shows the name as its first line in table order has it
     const bool anyName = name.trimmed().isEmpty();
     QVector<GoodsSalesRow> rows;
+    QVector<qint64> firstLine;
     QHash<QByteArray, int> rowOf;
     std::string buffer;
     StepSoldLines(db, period, [&](const StepRow &r) {
@@ -39,12 +41,18 @@ QVector<GoodsSalesRow> RunGoodsSalesSummary(Database &db, const QueryPeriod &per
             const QString itemName = r.text(SoldCol::Name);
             const bool shown = anyName || ContainsTyped(itemName, name);
             at = rowOf.insert(QByteArray(key.constData(), key.size()), shown ? int(rows.size()) : -1);
-            if (shown)
+            if (shown) {
                 rows.push_back({itemName, {}, {}, {}});
+                firstLine << r.integer(SoldCol::RowId);
+            }
         }
         if (*at < 0)
             return;
         GoodsSalesRow &row = rows[*at];
+        if (const qint64 id = r.integer(SoldCol::RowId); id < firstLine[*at]) {
+            firstLine[*at] = id;
+            row.itemName = r.text(SoldCol::Name);
+        }
         row.soldQuantity += r.fixed4(SoldCol::Quantity);
         row.salesAmount += r.money(SoldCol::Due);
     });

@@ -14,15 +14,19 @@ QString NoCaseKey(const QString &text)
 }
 
 namespace {
+// unordered: an order by rowid over the time index would sort (and hold) every line
 const QString kSoldLinesSql = QStringLiteral("select [项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
-                                             "[应收金额],[入帐时间],[记帐人] from [结帐清单] "
-                                             "where [入帐时间]>=:begintime and [入帐时间]<=:endtime order by rowid");
+                                             "[应收金额],[入帐时间],[记帐人],rowid from [结帐清单] "
+                                             "where [入帐时间]>=:begintime and [入帐时间]<=:endtime");
+Params periodParams(const QueryPeriod &period)
+{
+    return {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}};
+}
 }
 
 void StepSoldLines(Database &db, const QueryPeriod &period, const std::function<void(const StepRow &)> &visit)
 {
-    db.forEachRow(kSoldLinesSql, {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}},
-                  visit);
+    db.forEachRow(kSoldLinesSql, periodParams(period), visit);
 }
 
 SoldLine SoldLineOf(const StepRow &r)
@@ -34,7 +38,8 @@ SoldLine SoldLineOf(const StepRow &r)
 QVector<SoldLine> SoldLinesIn(Database &db, const QueryPeriod &period)
 {
     QVector<SoldLine> out;
-    StepSoldLines(db, period, [&out](const StepRow &r) { out.push_back(SoldLineOf(r)); });
+    db.forEachRow(kSoldLinesSql + QStringLiteral(" order by rowid"), periodParams(period),
+                  [&out](const StepRow &r) { out.push_back(SoldLineOf(r)); });
     return out;
 }
 
@@ -104,11 +109,13 @@ QVector<CostAnalysisRow> RunCostAnalysis(Database &db, const QueryPeriod &period
                 catalogue.insert(key, itemOf(rs, r));
         }
     }
-    // the lines are rolled up as they are read: only one row per item is
-    // kept, keyed by the code's stored bytes folded as NOCASE folds them
-    // (-1: a code the catalogue does not know)
+    // the lines are rolled up as they are read, in no particular order: only
+    // one row per item is kept, keyed by the code's stored bytes folded as
+    // NOCASE folds them (-1: a code the catalogue does not know); the row
+    // shows the code as its first line in table order has it
     QVector<CostAnalysisRow> rows;
     QVector<bool> moreThanOne;   // per row: its average, cost and profit follow the sums at the end
+    QVector<qint64> firstLine;   // per row: the rowid of its first line
     QHash<QByteArray, int> rowOf;
     std::string buffer;
     StepSoldLines(db, period, [&](const StepRow &r) {
@@ -124,8 +131,13 @@ QVector<CostAnalysisRow> RunCostAnalysis(Database &db, const QueryPeriod &period
             rowOf.insert(QByteArray(key.constData(), key.size()), int(rows.size()));
             rows << StartCostRow(l.itemCode, *item, l);
             moreThanOne << false;
+            firstLine << r.integer(SoldCol::RowId);
         } else if (*at >= 0) {
             CostAnalysisRow &row = rows[*at];
+            if (const qint64 id = r.integer(SoldCol::RowId); id < firstLine[*at]) {
+                firstLine[*at] = id;
+                row.itemCode = r.text(SoldCol::Code);
+            }
             row.soldQuantity += r.fixed4(SoldCol::Quantity);
             row.salesAmount += r.money(SoldCol::Due);
             moreThanOne[*at] = true;

@@ -26,10 +26,11 @@ struct SoldLine {
 // Every bill line whose 入帐时间 lies in the period (both ends included),
 // whatever the state of its bill, in table order.
 QVector<SoldLine> SoldLinesIn(Database &db, const QueryPeriod &period);
-// The same lines stepped through without keeping them, their cells in the
-// columns of SoldCol; SoldLineOf reads one whole.
+// The same lines stepped through without keeping them, in no particular
+// order, their cells in the columns of SoldCol (RowId: the line's rowid, its
+// place in table order); SoldLineOf reads one whole.
 namespace SoldCol {
-enum : int { Code, Name, Price, Rate, Quantity, Due, Time, EnteredBy };
+enum : int { Code, Name, Price, Rate, Quantity, Due, Time, EnteredBy, RowId };
 }
 void StepSoldLines(Database &db, const QueryPeriod &period, const std::function<void(const StepRow &)> &visit);
 SoldLine SoldLineOf(const StepRow &row);

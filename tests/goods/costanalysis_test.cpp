@@ -344,3 +344,19 @@ TEST_F(CostAnalysisBillsTest, ThePrintoutNamesTheRangeOfTheLastRollUpNotTheBoxes
         EXPECT_EQ(w->shownRows().size(), 4);
     }
 }
+
+TEST_F(CostAnalysisBillsTest, ARowShowsTheCodeOfItsFirstLineInTableOrderWhateverTheTimes)
+{
+    // a later bill whose line was entered earlier in the day, the code in another case
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A6");
+    c.goods = {AnalysisBills::Goods("g01", "矿泉水", "10", "1")};
+    c.openedAt = AnalysisBills::At("2026-12-26 08:00:00");
+    c.at = AnalysisBills::At("2026-12-26 08:30:00");
+    CheckedOutBills::Book(db(), c);
+    const QVector<CostAnalysisRow> rows = RunCostAnalysis(db(), QueryDayPeriod(AnalysisBills::kDay));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0].itemCode, S("G01"));
+    EXPECT_EQ(rows[0].soldQuantity, Q("6"));
+    EXPECT_EQ(fmtMoney(rows[0].salesAmount), S("54.00"));
+}
