@@ -7,8 +7,13 @@
 // rounding, no work table) as the floor. Lines are written with plain SQL in
 // one transaction. Prints the median of several runs of each.
 //
+// The peak memory of each roll-up over the widest range is printed beside
+// that of its aggregate.
+//
 //   analyses_bench                    with the indexes
 //   analyses_bench --without-indexes  the same work on a file without them
+//   analyses_bench --years 5          five years of lines, ending with 2026,
+//                                     and the whole span timed too
 #include "data/clock.h"
 #include "data/thalvexdm.h"
 #include "finance/goodssales.h"
