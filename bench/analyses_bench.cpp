@@ -7,8 +7,13 @@
 // rounding, no work table) as the floor. Lines are written with plain SQL in
 // one transaction. Prints the median of several runs of each.
 //
+// The peak memory of each roll-up over the widest range is printed beside
+// that of its aggregate.
+//
 //   analyses_bench                    with the indexes
 //   analyses_bench --without-indexes  the same work on a file without them
+//   analyses_bench --years 5          five years of lines, ending with 2026,
+//                                     and the whole span timed too
 #include "data/clock.h"
 #include "data/thalvexdm.h"
 #include "finance/goodssales.h"
@@ -19,11 +24,13 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 constexpr int kItems = 200;
 constexpr int kPerDay = 300;
-constexpr int kDays = 365;
+int kDays = 365;   // --years N: N years of lines, the last one 2026
 using Bench::Measure;
 
 void build(Database &db, const QString &file, bool withoutIndexes)
@@ -34,7 +41,7 @@ void build(Database &db, const QString &file, bool withoutIndexes)
     Transaction tx(db);
     // SQL built by replacing named tokens: "%" is SQL's remainder here
     const auto script = [](const QString &sql) {
-        return Bench::Sql(sql, {{"ITEMS", kItems}, {"PERDAY", kPerDay}, {"LAST", kDays * kPerDay - 1}});
+        return Bench::Sql(sql, {{"ITEMS", kItems}, {"PERDAY", kPerDay}, {"LAST", kDays * kPerDay - 1}, {"DAYS", kDays}});
     };
     db.execScript(script(QStringLiteral(
         "with recursive n(i) as (select 1 union all select i+1 from n where i<{ITEMS}) "
@@ -53,7 +60,7 @@ void build(Database &db, const QString &file, bool withoutIndexes)
         "20000*(i%23+1), case i%5 when 0 then 0.8 else 1 end, "
         "case when i%20=1 then -1 when i%7=0 then 2.5 else 1+(i%3) end, "
         "case when i%50=3 then 0 when i%20=1 then -20000*(i%23+1) else 15000*(i%29+1)+5 end, "
-        "datetime('2026-01-01', '+'||(i/{PERDAY})||' days', '+'||(28800+(i%{PERDAY})*180)||' seconds'), "
+        "datetime('2027-01-01', '-{DAYS} days', '+'||(i/{PERDAY})||' days', '+'||(28800+(i%{PERDAY})*180)||' seconds'), "
         "null, '收银员', '' from n")));
     tx.commit();
 }
@@ -63,11 +70,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const bool withoutIndexes = Bench::WithoutIndexes(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--years") == 0)
+            kDays = 365 * std::max(1, std::atoi(argv[i + 1]));
     QTemporaryDir dir;
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("analyses.kvd")), withoutIndexes);
-    std::printf("%d goods items; %lld bill lines in 2026\n", kItems,
-                Bench::Count(db, "结帐清单"));
+    std::printf("%d goods items; %lld bill lines over %d days up to 2026-12-31\n", kItems,
+                Bench::Count(db, "结帐清单"), kDays);
 
     const auto day = [](int run) { return QueryDayPeriod(QDate(2026, 12, 20).addDays(-run)); };
     const auto month = [](int run) {
@@ -76,6 +86,7 @@ int main(int argc, char **argv)
     };
     const Bench::Table table{58, 9, 2};
     const QueryPeriod year = QueryPeriodFromTexts(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
+    const QueryPeriod span = QueryPeriodFromTexts(fmtDate(QDate(2027, 1, 1).addDays(-kDays)), QStringLiteral("2026-12-31"));
     const QString costAggregate = QStringLiteral(
         "select l.[项目编码], count(*), sum(l.[消费数量]), sum(l.[应收金额]) from [结帐清单] l join [商品信息] g "
         "on g.[项目编码]=l.[项目编码] where l.[入帐时间]>=:f and l.[入帐时间]<=:t group by l.[项目编码]");
@@ -102,6 +113,22 @@ int main(int argc, char **argv)
     table.row("one month: one SQL aggregate", Measure(11, [&](int r) { aggregate(salesAggregate, month(r)); }));
     table.row("the year: roll-up into 商品消费汇总", Measure(5, [&](int) { RunGoodsSalesSummary(db, year, {}); }));
     table.row("the year: one SQL aggregate", Measure(5, [&](int) { aggregate(salesAggregate, year); }));
+    if (kDays > 365) {
+        std::printf("the whole span (%d days)\n", kDays);
+        table.row("the span: roll-up into 成本分析", Measure(3, [&](int) { RunCostAnalysis(db, span); }));
+        table.row("the span: one SQL aggregate (cost)", Measure(3, [&](int) { aggregate(costAggregate, span); }));
+        table.row("the span: roll-up into 商品消费汇总", Measure(3, [&](int) { RunGoodsSalesSummary(db, span, {}); }));
+        table.row("the span: one SQL aggregate (sales)", Measure(3, [&](int) { aggregate(salesAggregate, span); }));
+    }
+    // the peak memory above the resident set before each, the floors first
+    const QueryPeriod &widest = kDays > 365 ? span : year;
+    const double costFloorMb = Bench::PeakGrowthMb([&] { aggregate(costAggregate, widest); });
+    const double costMb = Bench::PeakGrowthMb([&] { RunCostAnalysis(db, widest); });
+    const double salesFloorMb = Bench::PeakGrowthMb([&] { aggregate(salesAggregate, widest); });
+    const double salesMb = Bench::PeakGrowthMb([&] { RunGoodsSalesSummary(db, widest, {}); });
+    std::printf("peak memory growth over %d days: SQL aggregate (cost) %.1f MB, cost analysis %.1f MB; "
+                "SQL aggregate (sales) %.1f MB, goods sales %.1f MB\n",
+                kDays, costFloorMb, costMb, salesFloorMb, salesMb);
     table.row("the year: the line list, narrowed by \"(退)\"",
           Measure(5, [&](int) { GoodsSalesLines(db, year, QStringLiteral("(退)")); }));
     return 0;

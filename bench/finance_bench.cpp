@@ -108,5 +108,14 @@ int main(int argc, char **argv)
                         {QStringLiteral("c"), range.from},
                         {QStringLiteral("d"), range.to}});
           }));
+    // one day: the all-time column reads what it always reads, the range almost nothing
+    const DayRange oneDay{QStringLiteral("2026-06-30"), QStringLiteral("2026-06-30")};
+    table.row("business statement of one day", measure([&] { BuildBusinessStatement(db, oneDay); }));
+    table.row("  the all-time column's aggregate alone", measure([&] {
+              db.query(QStringLiteral("select (select sum([实收金额]) from [结帐单]),"
+                                      "(select sum([销售总数]*[单位成本]) from [商品信息]),"
+                                      "(select sum([金额]) from [费用收入] where [项目类型]='收入'),"
+                                      "(select sum([金额]) from [费用收入] where [项目类型]='费用')"));
+          }));
     return 0;
 }

@@ -82,7 +82,12 @@ int main(int argc, char **argv)
           }));
     table.row("one day of bills read (the window's opening)", measure([&](int) { Queries::BillQueryRows(db, day); }));
     table.row("a year of bills for one cashier (收银明细查询)", measure([&](int) {
-              Queries::FilterCollections(Queries::CollectionRows(db, year), QStringLiteral("小张"), QString());
+              Queries::CollectionRows(db, year, QStringLiteral("小张"), QString());
+          }));
+    table.row("the same bills by one plain SELECT", measure([&](int) {
+              db.query(QStringLiteral("select * from [结帐单] where [收款时间]>=:f and [收款时间]<=:t "
+                                      "and [收款人]=:c collate binary order by [收款时间], rowid"),
+                       {{QStringLiteral("f"), year.from}, {QStringLiteral("t"), year.to}, {QStringLiteral("c"), QStringLiteral("小张")}});
           }));
     table.row("one day of settled lines (宾客消费明细)", measure([&](int) { Queries::DepartedLines(db, day); }));
 

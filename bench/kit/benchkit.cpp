@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
 #include <cstring>
 
 namespace Bench {
@@ -15,6 +17,39 @@ double TimeMs(const std::function<void()> &work)
     t.start();
     work();
     return t.nsecsElapsed() / 1e6;
+}
+
+namespace {
+// a "VmRSS:" or "VmHWM:" figure of /proc/self/status, in kB
+long statusKb(const char *field)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kb = -1;
+    const size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, field, n) == 0) {
+            kb = std::atol(line + n);
+            break;
+        }
+    std::fclose(f);
+    return kb;
+}
+}
+
+double PeakGrowthMb(const std::function<void()> &work)
+{
+    malloc_trim(0);   // what earlier work freed leaves the resident set, so the growth shows
+    if (FILE *f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+    const long before = statusKb("VmRSS:");
+    work();
+    const long peak = statusKb("VmHWM:");
+    return before < 0 || peak < 0 ? -1 : std::max(0L, peak - before) / 1024.0;
 }
 
 Figures Summary(std::vector<double> ms)

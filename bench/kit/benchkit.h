@@ -23,6 +23,10 @@ struct Figures {
 
 // milliseconds one call of work takes
 double TimeMs(const std::function<void()> &work);
+// megabytes the resident set grows to above where it stood while work runs:
+// the free heap is returned and the peak reset before (Linux:
+// /proc/self/clear_refs), the peak read after
+double PeakGrowthMb(const std::function<void()> &work);
 // the median, fastest and slowest of the times given (at least one)
 Figures Summary(std::vector<double> ms);
 // work(run) for run 0 .. runs-1, each timed

@@ -1,5 +1,6 @@
 #include "data/database.h"
 #include "data/clock.h"
+#include "data/decimal.h"
 #include "data/errors.h"
 
 #include <sqlite3.h>
@@ -231,6 +232,46 @@ RowSet Database::query(const QString &sql, const Params &params)
     if (rc != SQLITE_DONE)
         fail(sql);
     return rs;
+}
+
+void Database::forEachRow(const QString &sql, const Params &params, const std::function<void(const StepRow &)> &visit)
+{
+    Statement st(*this, sql);
+    bindAll(m_db, st.get(), params);
+    const StepRow row(st.get());
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
+        visit(row);
+    if (rc != SQLITE_DONE)
+        fail(sql);
+}
+
+int StepRow::columnCount() const { return sqlite3_column_count(m_st); }
+QString StepRow::columnName(int col) const { return QString::fromUtf8(sqlite3_column_name(m_st, col)); }
+bool StepRow::isNull(int col) const { return sqlite3_column_type(m_st, col) == SQLITE_NULL; }
+qint64 StepRow::integer(int col) const { return sqlite3_column_int64(m_st, col); }
+QVariant StepRow::value(int col) const { return columnValue(m_st, col); }
+
+Fixed4 StepRow::fixed4(int col) const
+{
+    switch (sqlite3_column_type(m_st, col)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return Fixed4::fromStored(QVariant(qint64(sqlite3_column_int64(m_st, col))));
+    case SQLITE_FLOAT: return Fixed4::fromStored(QVariant(sqlite3_column_double(m_st, col)));
+    default: return Fixed4::fromStored(value(col));
+    }
+}
+
+QByteArrayView StepRow::utf8(int col) const
+{
+    const char *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, col));
+    return QByteArrayView(p, p ? sqlite3_column_bytes(m_st, col) : 0);
+}
+
+QString StepRow::text(int col) const
+{
+    const QByteArrayView b = utf8(col);
+    return QString::fromUtf8(b.data(), b.size());
 }
 
 int Database::exec(const QString &sql, const Params &params)

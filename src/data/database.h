@@ -9,12 +9,35 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 using Params = QVariantMap;
+class Fixed4;
+
+// The current row of a stepped read: its cells read straight from the
+// statement, converted only when asked for. Valid during the visit only.
+class StepRow {
+public:
+    explicit StepRow(sqlite3_stmt *st) : m_st(st) {}
+    int columnCount() const;
+    QString columnName(int col) const;
+    bool isNull(int col) const;
+    qint64 integer(int col) const;
+    Money money(int col) const { return Money::fromRaw(integer(col)); }
+    // a stored quantity or rate, read as Fixed4::fromStored reads it
+    Fixed4 fixed4(int col) const;
+    QString text(int col) const;
+    // the stored UTF-8 bytes of a text cell, without a copy
+    QByteArrayView utf8(int col) const;
+    QVariant value(int col) const;   // as query() gives it
+
+private:
+    sqlite3_stmt *m_st;
+};
 
 class Database {
 public:
@@ -31,6 +54,10 @@ public:
     QString path() const { return m_path; }
 
     RowSet query(const QString &sql, const Params &params = {});
+    // Steps through the rows of a query, handing each to visit, without
+    // keeping any: reports aggregate as they read and lists convert the
+    // cells they show.
+    void forEachRow(const QString &sql, const Params &params, const std::function<void(const StepRow &)> &visit);
     int exec(const QString &sql, const Params &params = {});   // rows changed
     QVariant scalar(const QString &sql, const Params &params = {});
     // The first row the query reads; none when it reads no row.

@@ -98,6 +98,12 @@ Money ProductRoundedToCents(Money amount, Fixed4 a, Fixed4 b)
     return Money::fromRaw(fitting(cents * Money::Cent));
 }
 
+Money ProductSum::roundedToCents() const
+{
+    const i128 cents = RoundHalfEven128(m_exact, i128(Fixed4::Scale) * Money::Cent);
+    return Money::fromRaw(fitting(cents * Money::Cent));
+}
+
 Money DifferenceRoundedToCents(Money amount, Money unitAmount, Fixed4 factor)
 {
     const i128 exact = i128(amount.raw()) * Fixed4::Scale - i128(unitAmount.raw()) * factor.raw();

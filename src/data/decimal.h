@@ -70,6 +70,20 @@ Money ProductRoundedToCents(Money amount, Fixed4 a, Fixed4 b);
 // amount - unitAmount x factor, exact, rounded once to cents half to even
 // (a margin: the amount sold less its cost)
 Money DifferenceRoundedToCents(Money amount, Money unitAmount, Fixed4 factor);
+// A sum of amount x factor products kept exact (in 1/10^8 yuan) and rounded
+// once to cents at the end: a cost is the sum of quantity x unit cost, never
+// a sum of products each rounded first.
+class ProductSum {
+public:
+    void add(Money amount, Fixed4 factor) { m_exact += __int128(amount.raw()) * factor.raw(); }
+    // the same sum from the raw units: amount in 1/10000 yuan, factor in 1/10000
+    void addRaw(qint64 amountRaw, qint64 factorRaw) { m_exact += __int128(amountRaw) * factorRaw; }
+    Money roundedToCents() const;
+
+private:
+    __int128 m_exact = 0;
+};
+
 // amount / divisor, exact, rounded once to cents half to even (an average
 // price); a zero divisor throws NumberOverflow, so callers decide first
 Money QuotientRoundedToCents(Money amount, Fixed4 divisor);

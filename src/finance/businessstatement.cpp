@@ -27,12 +27,12 @@ Money sumEntries(Database &db, const QString &where, Params p)
     return SumMoneyColumns(db, QStringLiteral("费用收入"), {QStringLiteral("金额")}, where, p).value(0);
 }
 
-// quantity x unit cost per row, summed exactly, then taken to cents
-Money costOf(const RowSet &rows)
+// quantity x unit cost over the rows read (quantity, unit cost), the exact
+// products summed and the sum rounded once to cents
+Money costOf(Database &db, const QString &sql, const Params &p = {})
 {
-    Money sum;
-    for (int i = 0; i < rows.size(); ++i)
-        sum += rows.money(i, QStringLiteral("单位成本")) * Quantity::fromStored(rows.value(i, 0));
+    ProductSum sum;
+    db.forEachRow(sql, p, [&sum](const StepRow &r) { sum.add(r.money(1), r.fixed4(0)); });
     return sum.roundedToCents();
 }
 
@@ -83,10 +83,11 @@ StatementAmounts RangeAmounts(Database &db, const DayRange &range)
         SumMoneyColumns(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}, billRange(), billParams(range))
             .value(0)
             .roundedToCents();
-    a.salesCost = costOf(db.query(QStringLiteral("select l.[消费数量], g.[单位成本] from [结帐清单] l "
-                                                 "join [商品信息] g on g.[项目编码]=l.[项目编码] "
-                                                 "where l.[入帐时间]>=:time1 and l.[入帐时间]<=:time2"),
-                                  billParams(range)));
+    a.salesCost = costOf(db,
+                         QStringLiteral("select l.[消费数量], g.[单位成本] from [结帐清单] l "
+                                        "join [商品信息] g on g.[项目编码]=l.[项目编码] "
+                                        "where l.[入帐时间]>=:time1 and l.[入帐时间]<=:time2"),
+                         billParams(range));
     a.otherIncome = kindSum(db, kIncomeKindText, &range);
     a.otherExpenses = -kindSum(db, kExpenseKindText, &range);
     return a;
@@ -96,7 +97,7 @@ StatementAmounts AllTimeAmounts(Database &db)
 {
     StatementAmounts a;
     a.salesRevenue = SumMoneyColumns(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}).value(0).roundedToCents();
-    a.salesCost = costOf(db.query(QStringLiteral("select [销售总数], [单位成本] from [商品信息]")));
+    a.salesCost = costOf(db, QStringLiteral("select [销售总数], [单位成本] from [商品信息]"));
     a.otherIncome = kindSum(db, kIncomeKindText, nullptr);
     a.otherExpenses = -kindSum(db, kExpenseKindText, nullptr);
     return a;
@@ -207,7 +208,8 @@ std::optional<RowSet> StatementDetail(Database &db, const DayRange &range, const
         RowSet out;
         out.columns = {QStringLiteral("日期"), QStringLiteral("项目名称"), QStringLiteral("金额"), QStringLiteral("经办人")};
         for (int i = 0; i < lines.size(); ++i) {
-            const Money cost = lines.money(i, QStringLiteral("单位成本")) * Quantity::fromStored(lines.value(i, 2));
+            const Money cost =
+                lines.money(i, QStringLiteral("单位成本")).timesRoundedToCents(Quantity::fromStored(lines.value(i, 2)));
             out.rows.push_back({lines.value(i, 0), lines.value(i, 1), QVariant::fromValue(cost.raw()), lines.value(i, 4)});
         }
         return out;

@@ -29,6 +29,24 @@ RowSet CollectionRows(Database &db, const QueryPeriod &period)
                         {{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}});
 }
 
+RowSet CollectionRows(Database &db, const QueryPeriod &period, const QString &cashier, const QString &payMethod)
+{
+    if (cashier.isEmpty() && payMethod.isEmpty())
+        return CollectionRows(db, period);
+    // the columns compare without regard to case; the narrowing compares values exactly
+    QString sql = QStringLiteral("select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2");
+    Params p{{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}};
+    if (!cashier.isEmpty()) {
+        sql += QStringLiteral(" and [收款人]=:skr collate binary");
+        p.insert(QStringLiteral("skr"), cashier);
+    }
+    if (!payMethod.isEmpty()) {
+        sql += QStringLiteral(" and [收款方式]=:skfs collate binary");
+        p.insert(QStringLiteral("skfs"), payMethod);
+    }
+    return db.query(sql + QStringLiteral(" order by [收款时间], rowid"), p);
+}
+
 RowSet FilterCollections(const RowSet &bills, const QString &cashier, const QString &payMethod)
 {
     return FilterRows(bills, [&](int r) {

@@ -21,6 +21,11 @@ const QStringList &PayMethodChoices();
 // included), oldest first.
 RowSet CollectionRows(Database &db, const QueryPeriod &period);
 
+// The same bills narrowed in SQL to the cashier and the means, compared as
+// FilterCollections compares them (exactly, as values); an empty cashier or
+// means keeps every bill. Only the bills shown are read.
+RowSet CollectionRows(Database &db, const QueryPeriod &period, const QString &cashier, const QString &payMethod);
+
 // The bills taken by the cashier and paid by the means, compared as values;
 // an empty cashier or means (the lists' first choice, "所有…") keeps every bill.
 RowSet FilterCollections(const RowSet &bills, const QString &cashier, const QString &payMethod);

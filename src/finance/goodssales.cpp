@@ -7,6 +7,11 @@ void AddToSalesRow(GoodsSalesRow &row, const SoldLine &line)
 {
     row.soldQuantity += line.quantity;
     row.salesAmount += line.dueAmount;
+    FollowSalesRowAverage(row);
+}
+
+void FollowSalesRowAverage(GoodsSalesRow &row)
+{
     row.avgPrice = row.soldQuantity.isZero() ? row.salesAmount : QuotientRoundedToCents(row.salesAmount, row.soldQuantity);
 }
 
@@ -20,17 +25,39 @@ QVector<SoldLine> GoodsSalesLines(Database &db, const QueryPeriod &period, const
 
 QVector<GoodsSalesRow> RunGoodsSalesSummary(Database &db, const QueryPeriod &period, const QString &name)
 {
+    // the lines are rolled up as they are read, one row per name kept; the
+    // names of a row differ in ASCII case only, so whether they contain the
+    // typed text is decided once per row (-1: the name does not); the row
+    // shows the name as its first line in table order has it
+    const bool anyName = name.trimmed().isEmpty();
     QVector<GoodsSalesRow> rows;
-    QHash<QString, int> rowOf;
-    for (const SoldLine &l : GoodsSalesLines(db, period, name)) {
-        const QString key = NoCaseKey(l.itemName);
+    QVector<qint64> firstLine;
+    QHash<QByteArray, int> rowOf;
+    std::string buffer;
+    StepSoldLines(db, period, [&](const StepRow &r) {
+        const QByteArray key = NoCaseBytes(r.utf8(SoldCol::Name), buffer);
         auto at = rowOf.constFind(key);
         if (at == rowOf.constEnd()) {
-            at = rowOf.insert(key, int(rows.size()));
-            rows.push_back({l.itemName, {}, {}, {}});
+            const QString itemName = r.text(SoldCol::Name);
+            const bool shown = anyName || ContainsTyped(itemName, name);
+            at = rowOf.insert(QByteArray(key.constData(), key.size()), shown ? int(rows.size()) : -1);
+            if (shown) {
+                rows.push_back({itemName, {}, {}, {}});
+                firstLine << r.integer(SoldCol::RowId);
+            }
         }
-        AddToSalesRow(rows[*at], l);
-    }
+        if (*at < 0)
+            return;
+        GoodsSalesRow &row = rows[*at];
+        if (const qint64 id = r.integer(SoldCol::RowId); id < firstLine[*at]) {
+            firstLine[*at] = id;
+            row.itemName = r.text(SoldCol::Name);
+        }
+        row.soldQuantity += r.fixed4(SoldCol::Quantity);
+        row.salesAmount += r.money(SoldCol::Due);
+    });
+    for (GoodsSalesRow &row : rows)
+        FollowSalesRowAverage(row);
 
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [商品消费汇总]"));

@@ -17,6 +17,8 @@ struct GoodsSalesRow {
 // and amount summed, the average amount / quantity rounded half to even to
 // cents, or the amount itself while the quantity sums to exactly 0.
 void AddToSalesRow(GoodsSalesRow &row, const SoldLine &line);
+// The average of a row from its sums, as AddToSalesRow leaves it.
+void FollowSalesRowAverage(GoodsSalesRow &row);
 
 // The lines of the period whose name contains the typed text (ContainsTyped).
 QVector<SoldLine> GoodsSalesLines(Database &db, const QueryPeriod &period, const QString &name);

@@ -13,21 +13,43 @@ QString NoCaseKey(const QString &text)
     return k;
 }
 
+namespace {
+// unordered: an order by rowid over the time index would sort (and hold) every line
+const QString kSoldLinesSql = QStringLiteral("select [项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
+                                             "[应收金额],[入帐时间],[记帐人],rowid from [结帐清单] "
+                                             "where [入帐时间]>=:begintime and [入帐时间]<=:endtime");
+Params periodParams(const QueryPeriod &period)
+{
+    return {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}};
+}
+}
+
+void StepSoldLines(Database &db, const QueryPeriod &period, const std::function<void(const StepRow &)> &visit)
+{
+    db.forEachRow(kSoldLinesSql, periodParams(period), visit);
+}
+
+SoldLine SoldLineOf(const StepRow &r)
+{
+    return {r.text(SoldCol::Code), r.text(SoldCol::Name), r.money(SoldCol::Price), r.fixed4(SoldCol::Rate),
+            r.fixed4(SoldCol::Quantity), r.money(SoldCol::Due), r.text(SoldCol::Time), r.text(SoldCol::EnteredBy)};
+}
+
 QVector<SoldLine> SoldLinesIn(Database &db, const QueryPeriod &period)
 {
-    const RowSet rs = db.query(QStringLiteral("select [项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
-                                              "[应收金额],[入帐时间],[记帐人] from [结帐清单] "
-                                              "where [入帐时间]>=:begintime and [入帐时间]<=:endtime order by rowid"),
-                               {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}});
     QVector<SoldLine> out;
-    out.reserve(rs.size());
-    for (int r = 0; r < rs.size(); ++r) {
-        const auto &v = rs.rows.at(r);
-        out.push_back({v.at(0).toString(), v.at(1).toString(), Money::fromRaw(v.at(2).toLongLong()),
-                       Rate::fromStored(v.at(3)), Quantity::fromStored(v.at(4)), Money::fromRaw(v.at(5).toLongLong()),
-                       v.at(6).toString(), v.at(7).toString()});
-    }
+    db.forEachRow(kSoldLinesSql + QStringLiteral(" order by rowid"), periodParams(period),
+                  [&out](const StepRow &r) { out.push_back(SoldLineOf(r)); });
     return out;
+}
+
+QByteArray NoCaseBytes(QByteArrayView text, std::string &buffer)
+{
+    buffer.assign(text.data(), size_t(text.size()));
+    for (char &c : buffer)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    return QByteArray::fromRawData(buffer.data(), qsizetype(buffer.size()));
 }
 
 namespace {
@@ -64,6 +86,11 @@ void AddToCostRow(CostAnalysisRow &row, const SoldLine &line)
 {
     row.soldQuantity += line.quantity;
     row.salesAmount += line.dueAmount;
+    FollowCostRowSums(row);
+}
+
+void FollowCostRowSums(CostAnalysisRow &row)
+{
     row.avgPrice = row.soldQuantity.isZero() ? Money() : QuotientRoundedToCents(row.salesAmount, row.soldQuantity);
     followSums(row);
 }
@@ -72,7 +99,6 @@ void ClearCostAnalysis(Database &db) { db.exec(QStringLiteral("delete from [成�
 
 QVector<CostAnalysisRow> RunCostAnalysis(Database &db, const QueryPeriod &period)
 {
-    const QVector<SoldLine> lines = SoldLinesIn(db, period);
     QHash<QString, CostItem> catalogue;
     {
         const RowSet rs = db.query(QStringLiteral("select [项目编码],[项目类别],[项目名称],[单位],[单位成本],[进货标记] "
@@ -83,20 +109,43 @@ QVector<CostAnalysisRow> RunCostAnalysis(Database &db, const QueryPeriod &period
                 catalogue.insert(key, itemOf(rs, r));
         }
     }
+    // the lines are rolled up as they are read, in no particular order: only
+    // one row per item is kept, keyed by the code's stored bytes folded as
+    // NOCASE folds them (-1: a code the catalogue does not know); the row
+    // shows the code as its first line in table order has it
     QVector<CostAnalysisRow> rows;
-    QHash<QString, int> rowOf;
-    for (const SoldLine &l : lines) {
-        const QString key = NoCaseKey(l.itemCode);
-        const auto item = catalogue.constFind(key);
-        if (item == catalogue.constEnd())
-            continue;
+    QVector<bool> moreThanOne;   // per row: its average, cost and profit follow the sums at the end
+    QVector<qint64> firstLine;   // per row: the rowid of its first line
+    QHash<QByteArray, int> rowOf;
+    std::string buffer;
+    StepSoldLines(db, period, [&](const StepRow &r) {
+        const QByteArray key = NoCaseBytes(r.utf8(SoldCol::Code), buffer);
         const auto at = rowOf.constFind(key);
         if (at == rowOf.constEnd()) {
-            rowOf.insert(key, int(rows.size()));
+            const SoldLine l = SoldLineOf(r);
+            const auto item = catalogue.constFind(NoCaseKey(l.itemCode));
+            if (item == catalogue.constEnd()) {
+                rowOf.insert(QByteArray(key.constData(), key.size()), -1);
+                return;
+            }
+            rowOf.insert(QByteArray(key.constData(), key.size()), int(rows.size()));
             rows << StartCostRow(l.itemCode, *item, l);
-        } else
-            AddToCostRow(rows[*at], l);
-    }
+            moreThanOne << false;
+            firstLine << r.integer(SoldCol::RowId);
+        } else if (*at >= 0) {
+            CostAnalysisRow &row = rows[*at];
+            if (const qint64 id = r.integer(SoldCol::RowId); id < firstLine[*at]) {
+                firstLine[*at] = id;
+                row.itemCode = r.text(SoldCol::Code);
+            }
+            row.soldQuantity += r.fixed4(SoldCol::Quantity);
+            row.salesAmount += r.money(SoldCol::Due);
+            moreThanOne[*at] = true;
+        }
+    });
+    for (int i = 0; i < rows.size(); ++i)
+        if (moreThanOne[i])
+            FollowCostRowSums(rows[i]);
 
     Transaction tx(db);
     ClearCostAnalysis(db);

@@ -9,6 +9,7 @@
 #include "data/decimal.h"
 
 #include <QVector>
+#include <string>
 
 // One line of a settled bill (结帐清单), as the analyses read it.
 struct SoldLine {
@@ -25,6 +26,18 @@ struct SoldLine {
 // Every bill line whose 入帐时间 lies in the period (both ends included),
 // whatever the state of its bill, in table order.
 QVector<SoldLine> SoldLinesIn(Database &db, const QueryPeriod &period);
+// The same lines stepped through without keeping them, in no particular
+// order, their cells in the columns of SoldCol (RowId: the line's rowid, its
+// place in table order); SoldLineOf reads one whole.
+namespace SoldCol {
+enum : int { Code, Name, Price, Rate, Quantity, Due, Time, EnteredBy, RowId };
+}
+void StepSoldLines(Database &db, const QueryPeriod &period, const std::function<void(const StepRow &)> &visit);
+SoldLine SoldLineOf(const StepRow &row);
+// A stored text key's bytes folded as NOCASE folds them (ASCII letters only),
+// into buffer: a key for a hash of the groups met while stepping, valid until
+// buffer changes (copy it to keep it).
+QByteArray NoCaseBytes(QByteArrayView text, std::string &buffer);
 
 // The catalogue side of a row: the item as the goods catalogue has it.
 struct CostItem {
@@ -56,6 +69,8 @@ CostAnalysisRow StartCostRow(const QString &itemCode, const CostItem &item, cons
 // A further line of the item: the sums grow, the average is amount / quantity
 // (0 while the quantity sums to exactly 0), cost and profit follow the sums.
 void AddToCostRow(CostAnalysisRow &row, const SoldLine &line);
+// The average, cost and profit of a row of more than one line, from its sums.
+void FollowCostRowSums(CostAnalysisRow &row);
 
 // Empties the work table (the window opens on an empty list).
 void ClearCostAnalysis(Database &db);

@@ -47,7 +47,7 @@ Report::Layout Build(const ListShape &shape, const RowSet &rows, const Labels &l
             countWidth += w[i];
         } else if (c.summary == Summary::Sum) {
             const Fmt f = c.fmt == Fmt::Text ? Fmt::Number : c.fmt;
-            l.summary << Sum(x, 0, w[i], c.column, f).height(h).framed().cut();
+            l.summary << Sum(x, 0, w[i], c.column, f).height(h).framed().cut().over(c.sumOver);
         } else if (c.summary == Summary::Dash) {
             l.summary << HLine(x + 1, h / 2, w[i] - 2, LineStyle::Dash);
         }

@@ -15,6 +15,7 @@ struct Column {
     double weight = 1;     // share of the width
     Report::Fmt fmt = Report::Fmt::Text;
     Summary summary = Summary::None;
+    std::function<bool(const RowSet &, int row)> sumOver;   // the rows a sum adds: empty = every row
 };
 
 struct ListShape {

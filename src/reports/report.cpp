@@ -262,6 +262,8 @@ struct Totals {
     {
         ++count;
         for (const Element *e : sums) {
+            if (e->counts && !e->counts(rs, row))
+                continue;
             const QVariant v = rs.value(row, e->column);
             if (e->fmt == Fmt::Money)
                 money[e->column] += moneyOf(v).value_or(Money());

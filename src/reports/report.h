@@ -88,6 +88,7 @@ struct Element {
     LineStyle style = LineStyle::Solid;
     double penMm = 0.2;
     std::function<QString(const RowSet &, int row)> compute;   // a field's own text
+    std::function<bool(const RowSet &, int row)> counts;       // the rows a sum adds: empty = every row
 
     // fluent set-up
     Element &size(double w, double h) { rect.setWidth(w); rect.setHeight(h); return *this; }
@@ -100,6 +101,7 @@ struct Element {
     Element &framed() { frame = true; return *this; }
     Element &withFont(const Font &f) { font = f; fontSet = true; return *this; }
     Element &styled(LineStyle s) { style = s; return *this; }
+    Element &over(std::function<bool(const RowSet &, int row)> rows) { counts = std::move(rows); return *this; }
 };
 
 // A fixed text.

@@ -1,5 +1,6 @@
 #include "reports/thyxxreportform.h"
 #include "reports/memberlistlayout.h"
+#include "members/memberrecord.h"
 
 Report::Layout ThyxxreportForm::layout(const RowSet &members, int count)
 {
@@ -12,7 +13,12 @@ Report::Layout ThyxxreportForm::layout(const RowSet &members, int count)
                             {QStringLiteral("生日"), QStringLiteral("生日"), 1.2, Fmt::Text, Summary::Dash},
                             {QStringLiteral("电话"), QStringLiteral("电话"), 1.3, Fmt::Text, Summary::Dash},
                             {QStringLiteral("卡类型"), QStringLiteral("会员卡类型"), 1},
-                            {QStringLiteral("卡余额"), QStringLiteral("储值卡余额"), 1, Fmt::Money, Summary::Sum},
+                            // a count card keeps its uses in the balance column: only
+                            // the stored-value cards' balances are money
+                            {QStringLiteral("卡余额"), QStringLiteral("储值卡余额"), 1, Fmt::Money, Summary::Sum,
+                             [](const RowSet &rs, int r) {
+                                 return rs.text(r, QStringLiteral("会员卡类型")).trimmed() == kStoredValueCard;
+                             }},
                             {QStringLiteral("消费额"), QStringLiteral("累计消费金额"), 1, Fmt::Money, Summary::Sum},
                             {QStringLiteral("会员等级"), QStringLiteral("会员等级"), 1, Fmt::Text, Summary::Dash},
                             {QStringLiteral("积分"), QStringLiteral("当前积分"), 0.8, Fmt::Integer, Summary::Sum},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace {
 QString L(const char *s) { return QString::fromLatin1(s); }
@@ -75,6 +76,30 @@ TEST(Fixed4, ProductsWithMoneyAreExactAndRoundOnceToCents)
     EXPECT_EQ((*Rate::parse(L("0.5")) * Money::fromRaw(1)).raw(), 0);  // 0.5 of a unit, half to even
     EXPECT_EQ((*Rate::parse(L("0.5")) * Money::fromRaw(3)).raw(), 2);  // 1.5 units
     EXPECT_THROW(Money::fromRaw(std::numeric_limits<qint64>::max()) * *Rate::parse(L("1.0001")), NumberOverflow);
+}
+
+TEST(ProductSum, SumsTheExactProductsAndRoundsOnceToCents)
+{
+    struct Case {
+        std::vector<std::pair<const char *, const char *>> terms;   // amount x factor
+        const char *sum;
+    };
+    const Case cases[] = {
+        {{}, "0.00"},
+        {{{"5.01", "0.005"}}, "0.03"},                        // 0.02505: not 0.0250 -> 0.02
+        {{{"5.01", "0.0025"}, {"5.01", "0.0025"}}, "0.03"},   // two halves of it
+        {{{"0.5001", "0.01"}}, "0.01"},                       // 0.005001
+        {{{"0.0001", "0.5"}, {"0.0001", "0.5"}, {"0.01", "0.5"}}, "0.01"},   // 0.0051: each half unit counts
+        {{{"0.25", "0.5"}}, "0.12"},                          // 0.125, half to even
+        {{{"2", "1.5"}, {"2", "-1.5"}}, "0.00"},              // a return cancels its sale
+        {{{"5.01", "-0.005"}}, "-0.03"},
+    };
+    for (const Case &c : cases) {
+        ProductSum sum;
+        for (const auto &[amount, factor] : c.terms)
+            sum.add(*Money::parse(L(amount)), *Fixed4::parse(L(factor)));
+        EXPECT_EQ(sum.roundedToCents().toString(), L(c.sum)) << c.sum;
+    }
 }
 
 TEST(Fixed4, FixedDecimalsRoundHalfToEven)

@@ -217,3 +217,25 @@ TEST_F(BusinessStatementTest, SalesCostsAreTakenToCentsHalfToEvenAtTheCurrentUni
     EXPECT_EQ(detail->texts(S("项目名称")), (QStringList{S("饮料"), S("饮料")}));
 }
 }
+
+namespace {
+TEST_F(BusinessStatementTest, TheSalesCostIsTheExactSumOfTheProductsRoundedOnce)
+{
+    // 0.01 x 0.5001 = 0.005001: a product taken to 1/10000 first (0.0050)
+    // would round to even, 0.00; the exact sum rounds once to 0.01
+    goodsItem(db(), "G1", "饮料", "0.5001");
+    billAt(db(), "2026-12-10 10:00:00", CheckoutState::Paid, "100", {{"G1", "0.01"}});
+    const QVector<StatementRow> rows = statement("2026-12-10", "2026-12-10");
+    ASSERT_EQ(find(rows, "  销售收入")->period, S("100.01"));
+    for (const auto &[label, text] : {std::pair{"  销售成本", "0.01"}, {"[支出类]", "0.01"}, {"[总利润]", "100.00"},
+                                      {"  利润率", "99.99%"}}) {
+        EXPECT_EQ(find(rows, label)->period, S(text)) << label;
+        EXPECT_EQ(find(rows, label)->cumulative, S(text)) << label;   // the sold total is the same 0.01
+    }
+    // the detail line's cost is the same product rounded once to cents
+    const auto detail = StatementDetail(db(), DayRangeFromTyped(S("2026-12-10"), S("2026-12-10")), S("  销售成本"));
+    ASSERT_TRUE(detail);
+    ASSERT_EQ(detail->size(), 1);
+    EXPECT_EQ(detail->money(0, S("金额")), Y("0.01"));
+}
+}

@@ -244,3 +244,15 @@ TEST_F(GoodsSalesBillsTest, TheWindowShowsTodayOnBothTabsAndPrintsWhatItShows)
     EXPECT_TRUE(texts.contains(S("2026-12-26 16:00:00")));   // a gift keeps its line's entering time
     EXPECT_NEAR(detail.margins.right(), 20, 1e-9);
 }
+
+TEST_F(GoodsSalesBillsTest, ARowShowsTheNameOfItsFirstLineInTableOrderWhateverTheTimes)
+{
+    // a later bill whose line was entered earlier in the day, the name in another case
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A6");
+    c.goods = {AnalysisBills::Goods("G04", "cola", "3", "1")};
+    c.openedAt = AnalysisBills::At("2026-12-26 08:00:00");
+    c.at = AnalysisBills::At("2026-12-26 08:30:00");
+    CheckedOutBills::Book(db(), c);
+    EXPECT_EQ(rows(RunGoodsSalesSummary(db(), QueryDayPeriod(AnalysisBills::kDay), {})).value(0), S("Cola 4 3.00 12.00"));
+}

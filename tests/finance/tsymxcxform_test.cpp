@@ -125,3 +125,18 @@ TEST_F(TsymxcxFormTest, TheFilteredBillsPrintLandscapeWithTheirSums)
     w->SpeedButton4->click();
     EXPECT_NE(TZembPreview::openPreviews().last()->model().find(S("记录：0")), nullptr);
 }
+
+TEST_F(TsymxcxFormTest, TheQueryNarrowsInSqlExactlyAsTheRowsReadAreNarrowed)
+{
+    // the stored columns compare without regard to case; the narrowing compares values
+    const QueryPeriod day = QueryPeriodFromTexts(S("2026-12-20 00:00:00"), S("2026-12-22 00:00:00"));
+    const RowSet all = Queries::CollectionRows(db(), day);
+    ASSERT_GT(all.size(), 3);
+    for (const char *cashier : {"", "小张", "超级用户", "O'Neil", "o'neil", "小"})
+        for (const char *method : {"", "现金", "储值卡", "联合", "现"}) {
+            const RowSet narrowed = Queries::CollectionRows(db(), day, S(cashier), S(method));
+            const RowSet expected = Queries::FilterCollections(all, S(cashier), S(method));
+            EXPECT_EQ(narrowed.columns, all.columns);
+            EXPECT_EQ(narrowed.rows, expected.rows) << cashier << " " << method;
+        }
+}

@@ -50,6 +50,9 @@ TEST(CostAnalysisRow, EachLineLeavesSumsAverageCostAndProfitExactToTheCent)
          {{{"1", "0.01", "1", "0.01"}, {"1", "0.01", "0.01", "0.00", "0.00"}}}},
         {"the cost is rounded once from the exact product 0.00504899", "0.0101",
          {{{"0.4999", "1", "1", "1"}, {"0.4999", "1.00", "1.00", "0.01", "0.99"}}}},
+        {"four-decimal quantities: the cost 5.01 x 0.005 = 0.02505 rounds once, to 0.03", "5.01",
+         {{{"0.0025", "1", "1", "0.01"}, {"0.0025", "0.01", "1.00", "0.01", "0.00"}},
+          {{"0.0025", "1", "1", "0.01"}, {"0.005", "0.02", "4.00", "0.03", "-0.01"}}}},
         {"the average after more lines is amount / quantity to even", "1",
          {{{"1", "0.25", "1", "0.25"}, {"1", "0.25", "0.25", "1.00", "-0.75"}},
           {{"1", "0", "1", "0"}, {"2", "0.25", "0.12", "2.00", "-1.75"}},
@@ -340,4 +343,20 @@ TEST_F(CostAnalysisBillsTest, ThePrintoutNamesTheRangeOfTheLastRollUpNotTheBoxes
         EXPECT_EQ(printedRange(), S("统计日期：2026-12-01 至 2026-12-26"));
         EXPECT_EQ(w->shownRows().size(), 4);
     }
+}
+
+TEST_F(CostAnalysisBillsTest, ARowShowsTheCodeOfItsFirstLineInTableOrderWhateverTheTimes)
+{
+    // a later bill whose line was entered earlier in the day, the code in another case
+    CheckedOutBills::Checkout c;
+    c.courtNo = S("A6");
+    c.goods = {AnalysisBills::Goods("g01", "矿泉水", "10", "1")};
+    c.openedAt = AnalysisBills::At("2026-12-26 08:00:00");
+    c.at = AnalysisBills::At("2026-12-26 08:30:00");
+    CheckedOutBills::Book(db(), c);
+    const QVector<CostAnalysisRow> rows = RunCostAnalysis(db(), QueryDayPeriod(AnalysisBills::kDay));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows[0].itemCode, S("G01"));
+    EXPECT_EQ(rows[0].soldQuantity, Q("6"));
+    EXPECT_EQ(fmtMoney(rows[0].salesAmount), S("54.00"));
 }

@@ -64,7 +64,7 @@ TEST_F(MemberReportsTest, EachListPrintsItsTitlePeriodCountAndSums)
     };
     const Case cases[] = {
         {"会员信息表", [&] { const RowSet m = MemberList(db()); return ThyxxreportForm::layout(m, m.size()); }, false,
-         {"记录数：2", "123.50", "42"}},
+         {"记录数：2", "123.45", "42"}},   // the count card's 5 uses are no money
         {"会员消费情况",
          [&] { const RowSet b = rows(HistoryTab::Bills); return ThyxfqkreportForm::layout(b, period, maker, b.size()); }, true,
          {"记录数：2", "100.49", "80.50", "19.99"}},
@@ -118,4 +118,22 @@ TEST_F(MemberReportsTest, TheCountIsWhatTheCallerPassesAndTheSumsCoverThePrinted
     EXPECT_EQ(m.margins, QMarginsF(33, 10, 33, 10));
     EXPECT_EQ(prepare(ThyzzhzreportForm::layout({}, {}, {}, 0)).margins, QMarginsF(35.5, 10, 35.5, 10));
     EXPECT_EQ(prepare(ThyxxreportForm::layout({}, 0)).margins, QMarginsF(6, 10, 6, 10));
+}
+
+TEST_F(MemberReportsTest, TheBalanceTotalAddsTheStoredValueCardsOnly)
+{
+    // a count card keeps its uses in the balance column: 38 uses are no money
+    member(db(), QStringLiteral("2003"), QStringLiteral("王五"), QStringLiteral("金卡"), QStringLiteral("折扣卡"));
+    member(db(), QStringLiteral("2004"), QStringLiteral("赵六"), QStringLiteral("金卡"), QStringLiteral("计次卡"),
+           Money::fromYuan(38));
+    member(db(), QStringLiteral("2005"), QStringLiteral("钱七"), QStringLiteral("金卡"), QStringLiteral("储值卡"),
+           Money::fromCents(37042));
+    const RowSet m = MemberList(db());
+    ASSERT_EQ(m.size(), 5);
+    const PageModel model = prepare(ThyxxreportForm::layout(m, m.size()));
+    EXPECT_NE(model.find(QStringLiteral("493.87")), nullptr);   // 123.45 + 370.42
+    EXPECT_EQ(model.find(QStringLiteral("531.92")), nullptr);   // with 0.05 and 38 uses added
+    // every row still shows its own balance
+    EXPECT_NE(model.find(QStringLiteral("38.00")), nullptr);
+    EXPECT_NE(model.find(QStringLiteral("0.05")), nullptr);
 }

@@ -110,23 +110,28 @@ void TsymxcxForm::PrepareForToday()
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
     m_period = QueryDayPeriod(Clock::today());
-    m_read = Queries::CollectionRows(DB(), m_period);
-    show(m_read);
+    m_read = m_period;
+    show(Queries::CollectionRows(DB(), m_period));
 }
 
 void TsymxcxForm::SpeedButton1Click()
 {
-    const auto p = period.readRows(m_read, [](const QueryPeriod &q) { return Queries::CollectionRows(DB(), q); });
-    if (!p) {
-        show(m_read);
-        return;
-    }
-    m_period = *p;
-    show(Queries::FilterCollections(m_read, ComboBox1->currentIndex() > 0 ? ComboBox1->currentText() : QString(),
-                                    ComboBox2->currentIndex() > 0 ? ComboBox2->currentText() : QString()));
+    // the cashier and the means narrow the bills in the query itself
+    const QString cashier = ComboBox1->currentIndex() > 0 ? ComboBox1->currentText() : QString();
+    const QString method = ComboBox2->currentIndex() > 0 ? ComboBox2->currentText() : QString();
+    RowSet rows;
+    const auto p = period.readRows(rows, [&](const QueryPeriod &q) { return Queries::CollectionRows(DB(), q, cashier, method); });
+    m_read = p;
+    if (p)
+        m_period = *p;
+    show(rows);
 }
 
-void TsymxcxForm::SpeedButton2Click() { show(m_read); }
+void TsymxcxForm::SpeedButton2Click()
+{
+    WaitCursor wait;
+    show(m_read ? Queries::CollectionRows(DB(), *m_read) : RowSet());
+}
 
 void TsymxcxForm::SpeedButton3Click()
 {
@@ -144,7 +149,7 @@ void TsymxcxForm::SpeedButton4Click()
 
 void TsymxcxForm::done(int r)
 {
-    m_read = RowSet();
+    m_read.reset();
     m_model->setRows(RowSet());
     QDialog::done(r);
 }

@@ -7,6 +7,7 @@
 #include "finance/forms/querykit.h"
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -46,6 +47,8 @@ private:
     void show(const RowSet &rows);
 
     RowSetModel *m_model;
-    RowSet m_read;
+    // the period of the last query read, which 刷新 shows again in full
+    // (none after a period that could not be read)
+    std::optional<QueryPeriod> m_read;
     QueryPeriod m_period;
 };
