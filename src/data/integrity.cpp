@@ -7,15 +7,35 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace {
+// SQLite calls back every kOpsPerCall virtual-machine steps of the check;
+// the check takes about kCallsPerPage calls per page of the file
+constexpr int kOpsPerCall = 4000;
+constexpr double kCallsPerPage = 0.25;
+
+struct CheckProgress {
+    const std::function<void(double)> *report;
+    double expected;
+    qint64 calls = 0;
+};
+
+int onProgress(void *p)
+{
+    auto *c = static_cast<CheckProgress *>(p);
+    ++c->calls;
+    (*c->report)(std::min(0.99, double(c->calls) / c->expected));
+    return 0;
+}
+
 QString errorText(sqlite3 *db, int rc)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
 }
 }
 
-FileCheck CheckDatabaseFile(const QString &path, const QByteArray &key)
+FileCheck CheckDatabaseFile(const QString &path, const QByteArray &key, const std::function<void(double)> &progress)
 {
     FileCheck r;
     const QFileInfo fi(path);
@@ -47,8 +67,17 @@ FileCheck CheckDatabaseFile(const QString &path, const QByteArray &key)
         return r;
     }
 
+    CheckProgress tracker{&progress, 1};
+    if (progress) {
+        progress(0);
+        sqlite3_stmt *pages = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &pages, nullptr) == SQLITE_OK && sqlite3_step(pages) == SQLITE_ROW)
+            tracker.expected = std::max(1.0, double(sqlite3_column_int64(pages, 0)) * kCallsPerPage);
+        sqlite3_finalize(pages);
+        sqlite3_progress_handler(db, kOpsPerCall, onProgress, &tracker);
+    }
     sqlite3_stmt *st = nullptr;
-    rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(20)", -1, &st, nullptr);
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(20)", -1, &st, nullptr);
     QStringList findings;
     bool failed = rc != SQLITE_OK;
     if (!failed) {
@@ -59,7 +88,10 @@ FileCheck CheckDatabaseFile(const QString &path, const QByteArray &key)
     if (failed)
         findings << errorText(db, rc);
     sqlite3_finalize(st);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
     sqlite3_close(db);
+    if (progress)
+        progress(1);
 
     if (!failed && findings == QStringList{QStringLiteral("ok")}) {
         r.outcome = FileCheck::Good;
