@@ -61,8 +61,10 @@ protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Paint)
+        {
             seen.push_back({form->ProgressBar1->value(), form->isVisible(), QApplication::activeModalWidget() == form,
                             timerFired, form->Panel1->text()});
+        }
         return false;
     }
 
@@ -115,6 +117,11 @@ TEST_F(PleaseWaitTest, BackupRestoreAndCompactionShowTheirMovingProgress)
         b->BitBtn1Click();
         EXPECT_EQ(prompts.last(), QStringLiteral("恭喜，您已经备份数据成功！"));
         expectShownWork(watch, QStringLiteral("正在备份，请稍候......"), "backup");
+        // the check of the database moves the bar as it reads, before the copy
+        std::vector<int> checking = watch.values();
+        checking.erase(std::remove_if(checking.begin(), checking.end(), [](int v) { return v <= 0 || v >= 70; }), checking.end());
+        checking.erase(std::unique(checking.begin(), checking.end()), checking.end());
+        EXPECT_GE(checking.size(), 10u);
     }
     {
         PaintWatch watch;
