@@ -49,8 +49,8 @@ double medianMs(int runs, const std::function<void()> &f)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // "<bills>:<lines a bill>"; the last is about the bills and lines of five years
-    const QList<QPair<int, int>> sizes = {{0, 2}, {110000, 2}, {550000, 4}};
+    // bills and lines a bill; the last is about the bills and lines of five years
+    const QList<QPair<int, int>> sizes = {{0, 2}, {110000, 2}, {550000, 2}, {550000, 4}};
     for (const auto &[bills, lines] : sizes) {
         QTemporaryDir dir;
         AppPaths::setProgramDir(dir.path());
