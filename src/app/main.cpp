@@ -1,19 +1,19 @@
 // Program entry: title, Qt's Chinese texts, splash, the data module and its
 // connection, every window once (the login window first), the input-method
-// name, the message loop.
+// name, the message loop; the end without tearing the windows down.
 #include "app/forms/tloginform.h"
 #include "app/forms/tsplashform.h"
 #include "app/forms/startupsequence.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "ui/application.h"
-#include "ui/formregistry.h"
 #include "ui/messagebox.h"
 #include "ui/skin.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -51,6 +51,10 @@ int main(int argc, char *argv[])
         });
     }
     const int rc = app.exec();
-    Forms::destroyAll();
-    return rc;
+    // the database is closed and the backup written by now; the windows hold
+    // nothing that still has to reach the disk (the INI file is synced at
+    // each write), so the process ends without tearing them down one by one
+    DM().close();
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }

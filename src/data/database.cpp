@@ -196,6 +196,14 @@ void Database::open(const QString &path, const QByteArray &key)
         sqlite3_close(db);
         throw DbError(msg);
     }
+    // a commit deletes the journal and then syncs the folder: a power cut
+    // after a commit can no longer leave the journal to roll the commit back
+    if (sqlite3_exec(db, "PRAGMA synchronous=EXTRA", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(db);
+        sqlite3_free(err);
+        sqlite3_close(db);
+        throw DbError(msg);
+    }
     sqlite3_busy_timeout(db, 5000);
     m_db = db;
     m_path = path;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Database;
 
@@ -19,9 +20,12 @@ struct FileCheck {
     bool good() const { return outcome == Good; }
 };
 
-// Opens the file read-only with the key and runs PRAGMA integrity_check over
-// every page. Never throws; never writes to the file.
-FileCheck CheckDatabaseFile(const QString &path, const QByteArray &key);
+// Opens the file read-only with the key and runs PRAGMA quick_check over
+// every page (damaged, cut or undecryptable pages, broken records). Never
+// throws; never writes to the file. `progress` is told the estimated fraction
+// of the check done, 0..1, as it goes.
+FileCheck CheckDatabaseFile(const QString &path, const QByteArray &key,
+                            const std::function<void(double)> &progress = {});
 
 // The tables every database of this system holds, from the schema kept with
 // the program.

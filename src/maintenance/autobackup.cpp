@@ -1,4 +1,5 @@
 #include "maintenance/autobackup.h"
+#include "maintenance/durablefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,21 +17,19 @@ QString AutoBackupFile(const QString &folder, const QDate &today)
 }
 
 AutoBackupResult RunAutoBackup(const QString &databaseFile, const QByteArray &key, const QString &folder,
-                               const QDate &today, const CreationTimeFn &creationTime)
+                               const QDate &today, const CreationTimeFn &creationTime, const ProgressSpan &progress)
 {
     AutoBackupResult r;
     QDir dir(folder);
+    // only the last level is created
     if (!dir.exists()) {
-        // only the last level is created
-        const QFileInfo fi(QDir::cleanPath(folder));
-        QDir parent = fi.dir();
-        if (!parent.exists() || !parent.mkdir(fi.fileName()))
+        if (!MakeFolderDurably(folder, nullptr, true))
             return r;
         dir = QDir(folder);
     }
     r.folderReady = true;
     r.target = AutoBackupFile(folder, today);
-    r.copy = WriteBackupCopy(databaseFile, key, r.target);
+    r.copy = WriteBackupCopy(databaseFile, key, r.target, progress);
     r.copied = r.copy.outcome == BackupCopy::Written;
     if (!r.copied)
         return r;   // neither a failed copy nor a damaged database is followed by a purge

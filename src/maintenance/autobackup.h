@@ -27,7 +27,9 @@ QString AutoBackupFile(const QString &folder, const QDate &today);
 
 // Copies the closed databaseFile (checked with its key) to the day's backup,
 // replacing the same day's file, and purges old backups only after that copy
-// succeeded. A damaged database replaces no backup and purges nothing. Never
-// throws.
+// succeeded. A damaged database replaces no backup and purges nothing. The
+// folder, when missing, is created (its last level only) and synced into its
+// parent. Never throws.
 AutoBackupResult RunAutoBackup(const QString &databaseFile, const QByteArray &key, const QString &folder,
-                               const QDate &today, const CreationTimeFn &creationTime = FileCreationTimeUtc);
+                               const QDate &today, const CreationTimeFn &creationTime = FileCreationTimeUtc,
+                               const ProgressSpan &progress = {});

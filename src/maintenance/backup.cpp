@@ -17,17 +17,17 @@ MaintenanceResult failed(const QString &reason) { return {false, reason}; }
 
 QString DefaultBackupFolder() { return AppPaths::programDir() + QStringLiteral("backup"); }
 
-MaintenanceResult BackupDatabase(ThalvexDMForm &dm, const QString &folderText)
+MaintenanceResult BackupDatabase(ThalvexDMForm &dm, const QString &folderText, const ProgressSpan &progress)
 {
     const QString folder = folderText.trimmed();
     if (folder.isEmpty())
         return failed(QStringLiteral("备份路径不能为空！"));
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() && !MakeFolderDurably(folder))
         return failed(QStringLiteral("备份失败：无法创建备份文件夹 %1。").arg(QDir::toNativeSeparators(folder)));
     const QString target = QDir(folder).filePath(QStringLiteral("sport.kvk"));
 
     dm.close();
-    const BackupCopy copy = WriteBackupCopy(dm.databasePath(), dm.key(), target);
+    const BackupCopy copy = WriteBackupCopy(dm.databasePath(), dm.key(), target, progress);
     dm.reopen();
     switch (copy.outcome) {
     case BackupCopy::Written: return {true, {}};
@@ -37,7 +37,7 @@ MaintenanceResult BackupDatabase(ThalvexDMForm &dm, const QString &folderText)
     return failed(QStringLiteral("备份失败：") + copy.reason);
 }
 
-MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file)
+MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file, const ProgressSpan &progress)
 {
     const QString source = file.trimmed();
     const QString database = dm.databasePath();
@@ -47,14 +47,14 @@ MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file)
         return failed(QStringLiteral("恢复失败：%1 是文件夹，请选择一个备份文件。").arg(QDir::toNativeSeparators(source)));
 
     QString why;
-    if (!WriteSyncedCopy(source, candidate, &why))
+    if (!WriteSyncedCopy(source, candidate, &why, progress.part(0, 0.25)))
         return failed(QStringLiteral("恢复失败：") + why);
     auto refuse = [&](const QString &text) {
         QFile::remove(candidate);
         return failed(text);
     };
 
-    const FileCheck check = CheckDatabaseFile(candidate, dm.key());
+    const FileCheck check = CheckDatabaseFile(candidate, dm.key(), progress.part(0.25, 0.95));
     if (check.outcome == FileCheck::Unreadable)
         return refuse(kRestoreForeign + QStringLiteral("\r详细信息：") + check.detail);
     if (check.outcome == FileCheck::Damaged)
@@ -71,8 +71,11 @@ MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file)
     }
 
     dm.close();
-    const bool replaced = ReplaceDurably(candidate, database, &why);
+    // the deletion of the last journal is on the disk before the rename:
+    // a journal left behind would be rolled into the restored file
+    const bool replaced = SyncPath(QFileInfo(database).absolutePath(), &why) && ReplaceDurably(candidate, database, &why);
     dm.reopen();
+    progress(1);
     if (!replaced)
         return refuse(QStringLiteral("恢复失败，当前数据没有改变：") + why);
     dm.mainADOC.exec(QStringLiteral("delete from [即时提醒]"));

@@ -8,10 +8,13 @@
 
 QString DamagedCopyName(const QString &target) { return target + QStringLiteral(".damaged"); }
 
-BackupCopy WriteBackupCopy(const QString &databaseFile, const QByteArray &key, const QString &target)
+BackupCopy WriteBackupCopy(const QString &databaseFile, const QByteArray &key, const QString &target,
+                           const ProgressSpan &progress)
 {
     BackupCopy r;
-    const FileCheck source = CheckDatabaseFile(databaseFile, key);
+    // the check reads every page; the copy and the comparison only stream bytes
+    const ProgressSpan checking = progress.part(0, 0.7), copying = progress.part(0.7, 0.9), comparing = progress.part(0.9, 1);
+    const FileCheck source = CheckDatabaseFile(databaseFile, key, checking);
     if (!QFileInfo(databaseFile).isFile()) {
         r.reason = QStringLiteral("数据库文件 %1 不存在").arg(QDir::toNativeSeparators(databaseFile));
         return r;
@@ -30,14 +33,13 @@ BackupCopy WriteBackupCopy(const QString &databaseFile, const QByteArray &key, c
 
     const QString temp = TemporaryBeside(target);
     QString why;
-    if (!WriteSyncedCopy(databaseFile, temp, &why)) {
+    if (!WriteSyncedCopy(databaseFile, temp, &why, copying)) {
         r.reason = why;
         return r;
     }
-    const FileCheck written = CheckDatabaseFile(temp, key);
-    if (!written.good()) {
+    if (!SameBytes(databaseFile, temp, &why, comparing)) {
         QFile::remove(temp);
-        r.reason = QStringLiteral("写入的备份文件没有通过检查（%1）").arg(written.detail);
+        r.reason = QStringLiteral("写入的备份文件与数据库文件不符（%1）").arg(why);
         return r;
     }
     if (!ReplaceDurably(temp, target, &why)) {

@@ -2,8 +2,11 @@
 // One backup copy of the closed database file, shared by the manual backup
 // and the automatic one at exit. A database that fails the integrity check
 // never replaces a backup: its copy goes beside the target under a name that
-// says it is damaged. A good database's copy is checked after it is written
-// and only then renamed over the previous backup.
+// says it is damaged. A good database is checked once; its copy is compared
+// with it byte for byte after it is written and only then renamed over the
+// previous backup.
+#include "maintenance/workprogress.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,7 +24,8 @@ struct BackupCopy {
 // <target>.damaged
 QString DamagedCopyName(const QString &target);
 
-BackupCopy WriteBackupCopy(const QString &databaseFile, const QByteArray &key, const QString &target);
+BackupCopy WriteBackupCopy(const QString &databaseFile, const QByteArray &key, const QString &target,
+                           const ProgressSpan &progress = {});
 
 // The message for a damaged database, naming the kept backup and the damaged copy.
 QString DamagedDatabaseMessage(const BackupCopy &copy, const QString &target);

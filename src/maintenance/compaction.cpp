@@ -26,7 +26,7 @@ QMap<QString, qint64> TableRowCounts(Database &db)
     return counts;
 }
 
-MaintenanceResult CompactDataFile(ThalvexDMForm &dm)
+MaintenanceResult CompactDataFile(ThalvexDMForm &dm, const ProgressSpan &progress)
 {
     MaintenanceResult r;
     Database &db = dm.mainADOC;
@@ -55,7 +55,9 @@ MaintenanceResult CompactDataFile(ThalvexDMForm &dm)
     }
 
     try {
+        progress(0);
         const QMap<QString, qint64> before = TableRowCounts(db);
+        progress(0.1);
         db.exec(QStringLiteral("attach database :f as [compacted] key :k"),
                 {{QStringLiteral("f"), output}, {QStringLiteral("k"), QString::fromUtf8(dm.key())}});
         try {
@@ -65,8 +67,9 @@ MaintenanceResult CompactDataFile(ThalvexDMForm &dm)
             throw;
         }
         db.exec(QStringLiteral("detach database [compacted]"));
+        progress(0.5);
 
-        const FileCheck check = CheckDatabaseFile(output, dm.key());
+        const FileCheck check = CheckDatabaseFile(output, dm.key(), progress.part(0.5, 0.9));
         if (!check.good())
             return fail(QStringLiteral("压缩后的文件没有通过完整性检查（%1）").arg(check.detail));
         Database compacted;
@@ -81,8 +84,11 @@ MaintenanceResult CompactDataFile(ThalvexDMForm &dm)
 
     dm.close();
     QString why;
-    if (!ReplaceDurably(output, database, &why))
+    // the deletion of the last journal is on the disk before the rename:
+    // a journal left behind would be rolled into the compacted file
+    if (!SyncPath(QFileInfo(database).absolutePath(), &why) || !ReplaceDurably(output, database, &why))
         return fail(why);
+    progress(1);
     dm.reopen();
     db.exec(QStringLiteral("delete from [即时提醒]"));
     r.ok = true;

@@ -13,6 +13,6 @@ class Database;
 QMap<QString, qint64> TableRowCounts(Database &db);
 
 // On failure the reason is the technical detail shown after kCompactionFailed.
-MaintenanceResult CompactDataFile(ThalvexDMForm &dm);
+MaintenanceResult CompactDataFile(ThalvexDMForm &dm, const ProgressSpan &progress = {});
 inline const QString kCompactionFailed =
     QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。");

@@ -4,7 +4,10 @@
 // one step, and the folder is synced, so that after a power cut the target is
 // either the old file or the complete new one. Failures come back as a
 // Chinese reason with the system's words after it.
+#include "maintenance/workprogress.h"
+
 #include <QString>
+#include <functional>
 
 // The system's reason for errno `err`: a Chinese text, the system's words after it.
 QString SystemReason(int err);
@@ -12,9 +15,23 @@ QString SystemReason(int err);
 // fsync of a file or a folder.
 bool SyncPath(const QString &path, QString *reason = nullptr);
 
+// Told the path of every SyncPath, in order (tests watch the order of the
+// syncs with it); empty in the program.
+void SetSyncObserver(std::function<void(const QString &path)> observer);
+
+// Creates the folder with every missing level above it, and syncs the parent
+// of each level it created, so that the new folder survives a power cut. True
+// when the folder exists afterwards; onlyLastLevel refuses to create more
+// than the folder itself.
+bool MakeFolderDurably(const QString &folder, QString *reason = nullptr, bool onlyLastLevel = false);
+
+// True when both files hold the same bytes (read side by side).
+bool SameBytes(const QString &a, const QString &b, QString *reason = nullptr, const ProgressSpan &progress = {});
+
 // Writes a synced copy of src to the new file dest (mode 0600, replacing a
 // leftover of that name). A folder as src is refused.
-bool WriteSyncedCopy(const QString &src, const QString &dest, QString *reason = nullptr);
+bool WriteSyncedCopy(const QString &src, const QString &dest, QString *reason = nullptr,
+                     const ProgressSpan &progress = {});
 
 // Syncs `written`, renames it over target (which need not exist) and syncs
 // target's folder (best effort: the rename has happened by then). On failure

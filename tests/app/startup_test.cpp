@@ -117,14 +117,14 @@ TEST_F(StartUpTest, EveryWindowOnceInStartUpOrderAndTheInputMethodOfTheIniFile)
 
 TEST_F(StartUpTest, TheOtherWindowsFollowOnceTheLoginWindowIsOnScreen)
 {
-    // the program's own start-up: the login window and the main window
-    // first, every other window once the login window has been painted
+    // the program's own start-up: the login window alone first, the main
+    // window and every other window once the login window has been painted
     Ini::write(QStringLiteral("Input"), QStringLiteral("极品五笔"));
     const qsizetype createdBefore = Forms::createdWindows().size();
     TLoginForm *login = RunStartUp(nullptr, StartUpWindows::LoginFirst);
     ASSERT_NE(login, nullptr);
     if (createdBefore == 0) {
-        EXPECT_EQ(Forms::createdWindows(), (QStringList{"TLoginForm", "TmainForm"}));
+        EXPECT_EQ(Forms::createdWindows(), (QStringList{"TLoginForm"}));
     }
     login->show();
     CreateRemainingWindowsWhenShown(login);
@@ -144,6 +144,10 @@ TEST_F(StartUpTest, TheOtherWindowsFollowOnceTheLoginWindowIsOnScreen)
     const QStringList now = created.mid(createdBefore);
     for (qsizetype i = 1; i < now.size(); ++i)
         EXPECT_LT(order.indexOf(now[i - 1]), order.indexOf(now[i])) << now[i].toStdString();
+    if (createdBefore == 0) {
+        ASSERT_GE(now.size(), 2);
+        EXPECT_EQ(now[1], QStringLiteral("TmainForm"));   // the first of the idle turns
+    }
     // the input-method name follows the last window
     for (int i = 0; i < 100 && CurrentInputMethodName() != QStringLiteral("极品五笔"); ++i)
         QTest::qWait(10);

@@ -47,6 +47,19 @@ TEST_F(DatabaseTest, OpensWithItsKeyOnly)
     EXPECT_TRUE(other.isOpen());
 }
 
+// a commit ends with the journal deleted and its folder synced (EXTRA, 3):
+// a power cut after the commit cannot leave the journal to roll it back
+TEST_F(DatabaseTest, EveryConnectionSyncsTheFolderAfterACommit)
+{
+    EXPECT_EQ(one(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    EXPECT_EQ(one(QStringLiteral("PRAGMA synchronous")).toLongLong(), 3);
+    DM().reopen();
+    EXPECT_EQ(one(QStringLiteral("PRAGMA synchronous")).toLongLong(), 3);
+    Database other;
+    other.open(AppPaths::databaseFile(), kKey);
+    EXPECT_EQ(other.scalar(QStringLiteral("PRAGMA synchronous")).toLongLong(), 3);
+}
+
 TEST_F(DatabaseTest, HoldsEveryTableAndTheShippedRows)
 {
     EXPECT_EQ(one(QStringLiteral("select count(*) from sqlite_master where type='table' and name<>'sqlite_sequence'")).toInt(), 78);

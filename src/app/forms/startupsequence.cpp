@@ -32,7 +32,9 @@ TLoginForm *RunStartUp(TsplashForm *splash, StartUpWindows windows)
         return nullptr;
     }
     if (windows == StartUpWindows::LoginFirst) {
-        Forms::createUpTo(FormOrder::TmainForm);
+        // the main window follows in the idle turns; the login's hand-off
+        // creates it at once should it be confirmed before that
+        Forms::createUpTo(FormOrder::TLoginForm);
     } else {
         Forms::createAll();
         SetInputMethod(ConfiguredInputMethod());

@@ -7,8 +7,9 @@ class TsplashForm;
 class QWidget;
 
 // Which windows RunStartUp creates itself: all of them, or only the login
-// window and the main window, the others following once the login window is
-// on screen (CreateRemainingWindows), before anyone can have logged in.
+// window, the main window and the others following one per idle turn once the
+// login window is on screen (CreateRemainingWindowsWhenShown), the main
+// window first.
 enum class StartUpWindows { All, LoginFirst };
 
 // The login window to show; nullptr when the database cannot be opened: its

@@ -811,8 +811,13 @@ void TmainForm::closeEvent(QCloseEvent *e)
 
 void AutoBackup()
 {
-    DM().close();
-    const AutoBackupResult r = RunAutoBackup(AppPaths::databaseFile(), DM().key(), Ini::autoBackupFolder(), Clock::today());
+    AutoBackupResult r;
+    {
+        ShownWork wait(QStringLiteral("备份数据"), QStringLiteral("正在备份，请稍候......"));
+        DM().close();
+        r = RunAutoBackup(AppPaths::databaseFile(), DM().key(), Ini::autoBackupFolder(), Clock::today(), FileCreationTimeUtc,
+                          wait.progress());
+    }
     if (r.damaged())
         Msg::error(DamagedDatabaseMessage(r.copy, r.target));
 }

@@ -2,6 +2,7 @@
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "maintenance/backup.h"
+#include "maintenance/forms/tysgcform.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
@@ -84,7 +85,11 @@ TbackupForm::TbackupForm()
 
 void TbackupForm::BitBtn1Click()
 {
-    const MaintenanceResult r = BackupDatabase(DM(), QDir::fromNativeSeparators(Edit1->text()));
+    MaintenanceResult r;
+    {
+        PleaseWait wait(QStringLiteral("备份数据"), QStringLiteral("正在备份，请稍候......"));
+        r = BackupDatabase(DM(), QDir::fromNativeSeparators(Edit1->text()), wait.progress());
+    }
     if (!r.ok) {
         Msg::error(r.reason);
         return;
@@ -165,7 +170,11 @@ void TrestoreForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    const MaintenanceResult r = RestoreDatabase(DM(), QDir::fromNativeSeparators(file));
+    MaintenanceResult r;
+    {
+        PleaseWait wait(QStringLiteral("恢复数据"), QStringLiteral("正在恢复，请稍候......"));
+        r = RestoreDatabase(DM(), QDir::fromNativeSeparators(file), wait.progress());
+    }
     if (!r.ok) {
         Msg::error(r.reason);
         return;

@@ -59,7 +59,7 @@ void TsjysForm::BitBtn1Click()
     MaintenanceResult r;
     {
         PleaseWait wait(QStringLiteral("压缩数据"), QStringLiteral("正在压缩，请稍候......"));
-        r = CompactDataFile(DM());
+        r = CompactDataFile(DM(), wait.progress());
     }
     if (!r.ok) {
         Msg::warn(kCompactionFailed + QStringLiteral("\r详细信息：") + r.reason);
