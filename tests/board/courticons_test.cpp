@@ -61,6 +61,7 @@ TEST_F(CourtIconsTest, TheStateWordStandsClearOfThePictureOnTheBoardAndTheLegend
     main->resize(1366, 768);
     main->show();
     QApplication::processEvents();
+    main->grab().save(S("/tmp/h6_board.png"));
     ASSERT_EQ(main->CourtViews.size(), 1);
     QListWidget *view = main->CourtViews.first();
     ASSERT_EQ(view->count(), 4);
