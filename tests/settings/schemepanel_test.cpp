@@ -99,6 +99,16 @@ TEST_F(SchemePanelTest, BothGridsShowFiveRowsWholeAndEveryButtonStaysInTheWindow
         for (QPushButton *b : {page->SchemeAddButton, page->SchemeDeleteButton, page->SchemeCloseButton, types->BitBtn32,
                                types->BitBtn33, types->BitBtn34, types->BitBtn35, page->CheckoutSaveButton})
             EXPECT_TRUE(WhollyInView(b)) << b->text().toStdString();
+        // another tab shows at the window's own size; back here, the panel has its room again
+        window->PageControl1->setCurrentIndex(SettingsTabs::Courts);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), QSize(672, 506));
+        window->PageControl1->setCurrentIndex(SettingsTabs::Billing);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(GridShowsWhole(page->DBGrid10, 5), "") << "优惠明细 again";
+        EXPECT_TRUE(WhollyInView(types->BitBtn35));
+
         page->SchemeCloseButton->click();
         QApplication::processEvents();   // the window's size, then the page's
         QApplication::processEvents();

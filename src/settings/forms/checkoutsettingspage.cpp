@@ -294,6 +294,23 @@ void CheckoutSettingsPage::fitWindow()
     }
 }
 
+// The other tabs show at the window's own size; this one grows again for the
+// open panel when it comes back.
+void CheckoutSettingsPage::showEvent(QShowEvent *event)
+{
+    SettingsPart::showEvent(event);
+    if (Panel6->isVisibleTo(this))
+        QMetaObject::invokeMethod(this, &CheckoutSettingsPage::fitWindow, Qt::QueuedConnection);
+}
+
+void CheckoutSettingsPage::hideEvent(QHideEvent *event)
+{
+    SettingsPart::hideEvent(event);
+    QWidget *w = window();
+    if (w != this && m_windowSize.isValid() && w->size() != m_windowSize)
+        w->setFixedSize(m_windowSize);
+}
+
 void CheckoutSettingsPage::reloadSchemes()
 {
     FillGrid(DBGrid9, schemeModel, DiscountSchemes(DB()), {175, 175});

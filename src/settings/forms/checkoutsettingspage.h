@@ -61,6 +61,10 @@ public Q_SLOTS:
 
     void closePanel();        // the panel's 关闭
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void enableModeFields();
     void fitWindow();
