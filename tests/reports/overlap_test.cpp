@@ -6,6 +6,7 @@
 #include "frontdesk/billlines.h"
 #include "frontdesk/opencourt.h"
 #include "frontdesk/transfer.h"
+#include "reports/forms/tydbjreportform.h"
 #include "reports/frontdeskslips.h"
 #include "reports/handoverreports.h"
 #include "reports/partnerlist.h"
@@ -180,6 +181,7 @@ TEST_F(ReportOverlapTest, NoTwoPrintedTextsOfAnyReportLayoutOverlap)
         {"TjbxxreportForm", [&] { return TjbxxreportForm::layout(QList<SlipLine>{{S("交班时间："), to}}); }},
         {"TjbxxhzreportForm", [&] { return TjbxxhzreportForm::layout(none); }},
         {"TfwsxxreportForm", [&] { return TfwsxxreportForm::layout(PartnerBoard::PartnerList{}); }},
+        {"TydbjreportForm", [&] { return TydbjreportForm::ReportLayout(ReservationReport{none, S("记录数：1")}); }},
     };
     for (const LayoutCase &c : cases) {
         SCOPED_TRACE(c.name);
