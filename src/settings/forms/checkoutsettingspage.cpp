@@ -12,19 +12,19 @@
 #include "ui/modal.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QScreen>
-#include <QScrollArea>
-#include <QStyle>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 VARNEL_SETTINGS_PART(CheckoutSettingsPage, SettingsTabs::Billing, SettingsTabs::LoadCheckoutSettings);
 
@@ -254,10 +254,10 @@ void CheckoutSettingsPage::closePanel()
 }
 
 // While the panel is open the settings window grows until nothing of the page
-// has to scroll (about 850 x 620, within the smallest screen the program is
-// made for): both grids with five whole rows and their
-// columns, the billing types with their buttons under them. Closed, the window
-// has its own size again.
+// has to scroll (to about 910 x 640, within the smallest screen the program is
+// made for): both grids with five whole rows and their whole columns, the
+// billing types with their buttons under them. Closed, the window has its own
+// size again.
 void CheckoutSettingsPage::fitWindow()
 {
     QWidget *w = window();
