@@ -9,6 +9,9 @@ namespace AnalysisLists {
 void TopAndBottomMargins(Report::Layout &layout, double mm);
 // the range line under the title, centred
 void CentreLine(Report::Layout &layout, const QString &text);
+// the title band without the print time (lists whose range line stands
+// centred alone under the title)
+void WithoutPrintTime(Report::Layout &layout);
 // the summary's "记录数：" caption replaced by another
 void CountCaption(Report::Layout &layout, const QString &caption);
 }

@@ -20,5 +20,6 @@ Report::Layout TspxfmxreportForm::layout(const RowSet &rows, const QString &rang
                       rows, o);
     AnalysisLists::TopAndBottomMargins(l, 10);
     AnalysisLists::CentreLine(l, o.rangeLine);
+    AnalysisLists::WithoutPrintTime(l);
     return l;
 }

@@ -441,3 +441,25 @@ TEST_F(CounterSaleWindowTest, TheTitleBarsCloseShutsTheWindowWhateverPanelIsOpen
         EXPECT_EQ(count(S("临时销售单")), 1);
     }
 }
+
+TEST_F(CounterSaleWindowTest, TheSaleLinesShowTheirWholeEntryTime)
+{
+    run([&] {
+        pick("101", "2");
+        pick("102");
+        ASSERT_EQ(f->ShownLines().size(), 2);
+        QApplication::processEvents();
+        f->grab().save(S("/tmp/h6_countersale.png"));
+        const int c = f->ShownLines().column(S("消费时间"));
+        ASSERT_GE(c, 0);
+        for (int r = 0; r < f->ShownLines().size(); ++r) {
+            const QString time = f->ShownLines().text(r, S("消费时间"));
+            EXPECT_EQ(time.size(), 19) << time.toStdString();
+            EXPECT_GT(f->DBGrid1->columnWidth(c), f->DBGrid1->fontMetrics().horizontalAdvance(time)) << time.toStdString();
+        }
+        // the other columns keep their widths, the hidden ones stay hidden
+        EXPECT_TRUE(f->DBGrid1->isColumnHidden(0));
+        EXPECT_TRUE(f->DBGrid1->isColumnHidden(8));
+        EXPECT_EQ(f->DBGrid1->columnWidth(1), 110);
+    });
+}

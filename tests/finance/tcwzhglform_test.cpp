@@ -10,6 +10,7 @@
 #include "financefixture.h"
 
 #include "data/period.h"
+#include "printedtexts.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
@@ -362,6 +363,26 @@ TEST_F(FinanceWindowTest, OpenDocumentsAreDrawnInRedAndTheFirstDocumentsLinesSho
     EXPECT_NE(m.find(S("统计日期：2026-12-21 至 2026-12-21")), nullptr);
     EXPECT_NE(m.find(S("记录数：2")), nullptr);
     EXPECT_NE(m.find(S("15.00")), nullptr);   // payable 10 + 5
+    w->reject();
+}
+
+TEST_F(FinanceWindowTest, ThePayablesListPrintsADocumentsRemarkWhole)
+{
+    TestStockDocs::AddItem(db(), S("001"), S("矿泉水"), "1");
+    TestStockDocs::Doc doc;
+    doc.remark = S("春节备货，送货上门");   // stored with ";进货仓库:主仓库"
+    doc.settledNow = "3";
+    TestStockDocs::Save(db(), doc, {TestStockDocs::Line(db(), S("001"), "2", "5000")});
+    w->show();
+    w->PageControl1->setCurrentIndex(2);
+    QTest::keyClick(w->DateEdit6->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(w->documentRows().size(), 1);
+    w->SpeedButton8->click();
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    const Report::PageModel &m = TZembPreview::openPreviews().first()->model();
+    ASSERT_NE(m.find(doc.remark + S(";进货仓库:主仓库")), nullptr) << m.texts().join(S(" ")).toStdString();
+    EXPECT_NE(m.find(S("10000.00")), nullptr);
+    EXPECT_EQ(CutTexts(m).join(S(" | ")).toStdString(), "");
     w->reject();
 }
 }

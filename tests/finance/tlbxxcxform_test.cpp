@@ -12,6 +12,7 @@
 #include "ui/modal.h"
 #include "querywindowtest.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -183,5 +184,24 @@ TEST_F(DepartedGuestsTest, TheDepartedTabPrintsItsLeavingTimes)
     EXPECT_NE(m.find(S("2026-12-21 15:00:00")), nullptr);
     EXPECT_NE(m.find(billNo[S("A4")]), nullptr);
     EXPECT_NE(m.find(S("记录数：1")), nullptr);
+    w->reject();
+}
+
+TEST_F(DepartedGuestsTest, TheDepartedTabShowsEveryGuestsNameWhole)
+{
+    auto *w = Forms::get<TlbxxcxForm>();
+    w->PrepareForToday();
+    w->resize(1366, 768);
+    w->QDialog::show();
+    w->PageControl1->setCurrentIndex(1);
+    w->departed.query->click();
+    QApplication::processEvents();
+    w->grab().save(S("/tmp/h6_departed.png"));
+    const QStringList names = col(w->shown(w->departed), "宾客姓名");
+    ASSERT_TRUE(std::any_of(names.begin(), names.end(), [](const QString &n) { return n.contains(S("(")); }))
+        << names.join(S(",")).toStdString();
+    QTableView *g = w->departed.grid;
+    for (const QString &n : names)
+        EXPECT_GT(g->columnWidth(1), g->fontMetrics().horizontalAdvance(n)) << n.toStdString();
     w->reject();
 }

@@ -8,8 +8,10 @@
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "../finance/printedtexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -327,4 +329,37 @@ TEST_F(ThyglFormTest, AMemberChangeReloadsTheListUnderItsFilterKeepingTheSelecti
     w->reject();
     Notify().membersChanged(QString());
     EXPECT_TRUE(w->members().isEmpty());
+}
+
+TEST_F(ThyglFormTest, AMembersNameWithItsCardTypeIsShownAndPrintedWhole)
+{
+    // the checkout stores the member as "name(card type)"
+    const QString caption = QStringLiteral("欧阳小明(储值卡)");
+    bill(db(), QStringLiteral("ZD202612210001"), QStringLiteral("0001"), QStringLiteral("已结帐"),
+         QStringLiteral("2026-12-21 09:00:00"), Money::fromYuan(60), Money::fromYuan(60));
+    db().exec(QStringLiteral("update [结帐单] set [会员姓名]=:n"), {{QStringLiteral("n"), caption}});
+    open();
+    w->resize(1366, 768);
+    w->show();
+    w->PageControl1->setCurrentIndex(0);
+    w->DBGrid1->selectRow(0);
+    w->DBGrid1CellClick();
+    w->PageControl2->setCurrentIndex(1);
+    QTableView *memberBills = w->DBGrid7;
+    for (QTableView *g : {w->bills.grid, memberBills}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        ASSERT_EQ(column(g, QStringLiteral("会员姓名")), QStringList{caption});
+        int c = 0;
+        while (g->model()->headerData(c, Qt::Horizontal).toString() != QStringLiteral("会员姓名"))
+            ++c;
+        EXPECT_GT(g->columnWidth(c), g->fontMetrics().horizontalAdvance(caption));
+    }
+    QApplication::processEvents();
+    w->grab().save(QStringLiteral("/tmp/h6_memberbills.png"));
+
+    w->SpeedButton14->click();   // 打印
+    ASSERT_EQ(TZembPreview::openPreviews().size(), 1);
+    const Report::PageModel &m = TZembPreview::openPreviews().first()->model();
+    ASSERT_NE(m.find(caption), nullptr);
+    EXPECT_EQ(CutTexts(m).join(QStringLiteral(" | ")).toStdString(), "");
 }

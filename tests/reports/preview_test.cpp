@@ -1,6 +1,13 @@
 #include "reports/forms/tzembpreview.h"
+#include "reports/tjzdreportform.h"
+#include "ui/modal.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -161,4 +168,131 @@ TEST_F(PreviewTest, PrintsEveryPageOnThePrinter)
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(p->model().pageCount()))));
+}
+
+namespace {
+
+// What a user does in "打印机和页面设置": picks "打印到文件(PDF)" (the last
+// printer of the list), names the file and presses the dialog's own 打印.
+int PrintToFileInTheDialog(QDialog *d, const QString &pdf)
+{
+    d->show();   // as its exec() does: the dialog lists the printers once shown
+    auto *printers = d->findChild<QComboBox *>(QStringLiteral("printers"));
+    auto *fileName = d->findChild<QLineEdit *>(QStringLiteral("filename"));
+    EXPECT_NE(printers, nullptr);
+    EXPECT_NE(fileName, nullptr);
+    if (!printers || !fileName)
+        return QDialog::Rejected;
+    printers->setCurrentIndex(printers->count() - 1);
+    fileName->setText(pdf);
+    for (QDialogButtonBox *box : d->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) {
+                b->click();
+                return d->result();
+            }
+    ADD_FAILURE() << "the dialog has no print button";
+    return QDialog::Rejected;
+}
+
+QString pdfPageText(const QString &pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                          QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPageCount(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.waitForFinished(30000));
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QSizeF pdfFirstPageMm(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.waitForFinished(30000));
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                       .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72) : QSizeF();
+}
+
+// The file holds the preview's pages: as many, on the report's paper, each
+// with every text the preview shows on it.
+void ExpectThePreviewsPages(const PageModel &m, const QString &pdf)
+{
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+    ASSERT_EQ(pdfPageCount(pdf), m.pageCount());
+    const QSizeF size = pdfFirstPageMm(pdf);
+    EXPECT_NEAR(size.width(), m.paper.width(), 0.5);
+    EXPECT_NEAR(size.height(), m.paper.height(), 0.5);
+    for (int page = 0; page < m.pageCount(); ++page) {
+        QString printed = pdfPageText(pdf, page + 1);
+        printed.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const PageItem &it : m.pages[page].items) {
+            if (it.kind != PageItem::Text)
+                continue;
+            QString text = it.text;
+            text.remove(QRegularExpression(QStringLiteral("\\s")));
+            EXPECT_TRUE(printed.contains(text)) << "page " << page + 1 << ": " << it.text.toStdString();
+        }
+    }
+}
+
+PageModel tillReceipt()
+{
+    TillReceipt r;
+    r.companyName = QStringLiteral("飞燕乒乓球馆");
+    r.phone = QStringLiteral("0571-888");
+    r.address = QStringLiteral("文一路1号");
+    r.time = QStringLiteral("26-12-27 09:30");
+    r.checkoutNo = QStringLiteral("ZD202612270001");
+    r.cashier = QStringLiteral("超级用户");
+    r.memberCaption = QStringLiteral("普通宾客");
+    r.gross = Money::fromYuan(58);
+    r.collected = Money::fromYuan(58);
+    r.lines = {{QStringLiteral("A01"), QStringLiteral("场租费"), Money::fromYuan(50), QStringLiteral("*")},
+               {QStringLiteral("A01"), QStringLiteral("可乐"), Money::fromYuan(8), QStringLiteral("*")}};
+    return prepare(TjzdreportForm::layout(r));
+}
+
+} // namespace
+
+TEST_F(PreviewTest, PrintingToAFileChosenInTheSetUpWritesThePreviewsPages)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        PageModel model;
+    } cases[] = {{"结帐单", tillReceipt()}, {"测试清单", listOf(150)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TZembPreview *p = ShowPreview(c.model, QString::fromUtf8(c.name));
+        const QString pdf = dir.filePath(QString::fromUtf8(c.name) + QStringLiteral(".pdf"));
+
+        // the set-up's own 打印 prints
+        SetModalRunner([&pdf](QDialog *d) { return PrintToFileInTheDialog(d, pdf); });
+        p->ToolButton10->click();
+        SetModalRunner({});
+        ExpectThePreviewsPages(p->model(), pdf);
+
+        // and the preview's 打印 prints to the file chosen
+        ASSERT_TRUE(QFile::remove(pdf));
+        p->ToolButton11->click();
+        ExpectThePreviewsPages(p->model(), pdf);
+
+        // the set-up closed with 取消 prints nothing
+        ASSERT_TRUE(QFile::remove(pdf));
+        SetModalRunner([](QDialog *) { return int(QDialog::Rejected); });
+        p->ToolButton10->click();
+        SetModalRunner({});
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        p->close();
+    }
 }

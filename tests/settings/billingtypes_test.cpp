@@ -8,7 +8,10 @@
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -323,4 +326,31 @@ TEST_F(BillingTypesTest, EmptyListAndCloseButton)
     page->BitBtn35Click();
     EXPECT_EQ(w->result(), int(QDialog::Rejected));
     EXPECT_FALSE(DM().ds(QStringLiteral("ADODS_bjjflx")).isActive());
+}
+
+TEST_F(BillingTypesTest, TheListShowsTheWholeSummaryOfEveryPeriod)
+{
+    page->BitBtn32Click();
+    editor->Edit3->setText(QStringLiteral("四段"));
+    pickEnd(0, 8);
+    pickEnd(1, 18);
+    pickEnd(2, 22);
+    setPeriod(0, QStringLiteral("1"), QStringLiteral("20"));
+    setPeriod(1, QStringLiteral("1"), QStringLiteral("30"));
+    setPeriod(2, QStringLiteral("2"), QStringLiteral("100"));
+    setPeriod(3, QStringLiteral("1"), QStringLiteral("0"));
+    editor->BitBtn1Click();
+    ASSERT_TRUE(prompts.messages.empty());
+    const QString text = summary(QStringLiteral("四段"));
+    ASSERT_EQ(page->model->rows().text(0, QStringLiteral("计费单位(小时)")), text);
+    EXPECT_GT(page->DBGrid11->columnWidth(1), page->DBGrid11->fontMetrics().horizontalAdvance(text));
+    for (int c : {0, 2, 3, 4})
+        EXPECT_GE(page->DBGrid11->columnWidth(c), page->DBGrid11->horizontalHeader()->sectionSizeHint(c)) << c;
+
+    auto *w = Forms::get<TxtszForm>();
+    w->PageControl1->setCurrentIndex(SettingsTabs::Billing);
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(QStringLiteral("/tmp/h6_billingtypes.png"));
+    w->close();
 }

@@ -236,9 +236,8 @@ void TcsxsForm::showLines(int keepRow)
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     DBGrid1->setColumnHidden(0, true);
     DBGrid1->setColumnHidden(8, true);
-    const QList<int> widths{110, 50, 60, 40, 60, 60, 100};
-    for (int i = 0; i < widths.size(); ++i)
-        DBGrid1->setColumnWidth(i + 1, widths[i]);
+    // the entry time ("yyyy-MM-dd HH:mm:ss") is shown whole
+    SetColumnWidthsShowing(DBGrid1, {0, 110, 50, 60, 40, 60, 60, 100}, {7});
     const int n = DBGrid1Model->rowCount();
     if (n > 0)
         DBGrid1->setCurrentIndex(DBGrid1Model->index(qBound(0, keepRow, n - 1), 1));

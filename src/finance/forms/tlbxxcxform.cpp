@@ -98,7 +98,7 @@ const RowSet &TlbxxcxForm::shown(const GuestPage &page) const { return page.mode
 void TlbxxcxForm::show(GuestPage &p, const RowSet &rows)
 {
     p.model->setRows(rows);
-    LayOutGrid(p.grid, kWidths, {4, 5, 7});
+    LayOutGrid(p.grid, kWidths, {1, 4, 5, 7});
     if (!rows.isEmpty())
         p.grid->selectRow(0);
 }

@@ -525,14 +525,14 @@ void ThyglForm::showMemberGrids(const QString &memberNo)
     QTableView *grids[5] = {DBGrid6, DBGrid7, DBGrid8, DBGrid9, DBGrid10};
     for (int i = 0; i < 5; ++i) {
         m_grids[i]->setRows(*rows[i]);
-        layOutGrid(grids[i], kMemberGridWidths[i], i == 1 ? QList<int>{2, 10} : QList<int>{});
+        layOutGrid(grids[i], kMemberGridWidths[i], i == 1 ? QList<int>{1, 2, 10} : QList<int>{});
     }
 }
 
 void ThyglForm::layOutRecordTab(RecordTab &tab)
 {
     switch (tab.kind) {
-    case HistoryTab::Bills: layOutGrid(tab.grid, kBillWidths, {2, 10}); break;
+    case HistoryTab::Bills: layOutGrid(tab.grid, kBillWidths, {1, 2, 10}); break;
     case HistoryTab::Transfers: layOutGrid(tab.grid, kTransferWidths); break;
     case HistoryTab::TopUps: layOutGrid(tab.grid, kTopUpWidths); break;
     case HistoryTab::CountTopUps: layOutGrid(tab.grid, kCountTopUpWidths); break;

@@ -292,7 +292,9 @@ void TZembPreview::ToolButton10Click()
 {
     QPrintDialog dialog(printer(), this);
     dialog.setWindowTitle(QStringLiteral("打印机和页面设置"));
-    ShowModal(&dialog);
+    // the dialog's own 打印 prints on the printer or into the file it chose
+    if (ShowModal(&dialog) == QDialog::Accepted)
+        PrintPages(model(), *printer());
 }
 
 void TZembPreview::ToolButton11Click() { PrintPages(model(), *printer()); }
@@ -302,6 +304,11 @@ void TZembPreview::BitBtn1Click() { close(); }
 void PrintPages(const Report::PageModel &model, QPrinter &printer)
 {
     printer.setFullPage(true);
+    // a file holds the pages as the preview shows them, on the report's own
+    // paper, whatever paper the dialog offered
+    if (printer.outputFormat() == QPrinter::PdfFormat && !model.paper.isEmpty())
+        printer.setPageLayout(QPageLayout(QPageSize(model.paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                          QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter p;
     if (!p.begin(&printer))
         throw Refusal(QStringLiteral("无法打印：打印机不可用！"));

@@ -57,7 +57,8 @@ void BillingTypesPart::release()
 void BillingTypesPart::ReopenList()
 {
     model->setRows(BillingTypes::BillingTypeList(DB()));
-    SetColumnWidths(DBGrid11, {120, 150, 100, 150, 150});
+    // the periods' summary is read whole, however many periods it lists
+    SetColumnWidthsShowing(DBGrid11, {120, 150, 100, 150, 150}, {1});
 }
 
 QString BillingTypesPart::selectedName() const

@@ -15,16 +15,34 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 VARNEL_SETTINGS_PART(CheckoutSettingsPage, SettingsTabs::Billing, SettingsTabs::LoadCheckoutSettings);
 
 namespace {
 const QString kNoScheme = QStringLiteral("XXXYYYZZZ");
+constexpr int kPanelRows = 5;   // rows each grid of the scheme panel shows
+
+// The grid keeps room for its columns as laid out and for `rows` whole rows,
+// with a vertical scroll bar beside them for more.
+void keepRoomForRows(QTableView *grid, int rows)
+{
+    const int frame = 2 * grid->frameWidth();
+    const int bar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    QHeaderView *v = grid->verticalHeader();
+    QHeaderView *h = grid->horizontalHeader();
+    grid->setMinimumSize(h->length() + (v->isHidden() ? 0 : v->sizeHint().width()) + frame + bar,
+                         (h->isHidden() ? 0 : h->sizeHint().height()) + rows * v->defaultSectionSize() + frame);
+}
 
 QLabel *redNote(const QString &text)
 {
@@ -147,7 +165,7 @@ CheckoutSettingsPage::CheckoutSettingsPage()
     connect(SpeedButton1, &QPushButton::clicked, this, &CheckoutSettingsPage::SpeedButton1Click);
     connect(SchemeAddButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SchemeAddClick);
     connect(SchemeDeleteButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SchemeDeleteClick);
-    connect(SchemeCloseButton, &QPushButton::clicked, Panel6, &QWidget::hide);
+    connect(SchemeCloseButton, &QPushButton::clicked, this, &CheckoutSettingsPage::closePanel);
     connect(DBGrid9, &QTableView::clicked, this, &CheckoutSettingsPage::loadSchemeItems);
 }
 
@@ -172,6 +190,7 @@ void CheckoutSettingsPage::load()
     CheckBox16->setChecked(s.freeLineDiscount);
     enableModeFields();
     Panel6->setVisible(false);
+    fitWindow();
 }
 
 void CheckoutSettingsPage::release()
@@ -220,11 +239,76 @@ void CheckoutSettingsPage::SaveClick()
 void CheckoutSettingsPage::SpeedButton1Click()
 {
     if (Panel6->isVisible()) {
-        Panel6->hide();
+        closePanel();
         return;
     }
     reloadSchemes();
     Panel6->show();
+    fitWindow();
+}
+
+void CheckoutSettingsPage::closePanel()
+{
+    Panel6->hide();
+    fitWindow();
+}
+
+// While the panel is open the settings window grows until nothing of the page
+// has to scroll (to about 910 x 640, within the smallest screen the program is
+// made for): both grids with five whole rows and their whole columns, the
+// billing types with their buttons under them. Closed, the window has its own
+// size again.
+void CheckoutSettingsPage::fitWindow()
+{
+    QWidget *w = window();
+    if (w == this)
+        return;
+    if (!m_windowSize.isValid())
+        m_windowSize = w->size();
+    if (!Panel6->isVisibleTo(this)) {
+        if (w->size() != m_windowSize)
+            w->setFixedSize(m_windowSize);
+        return;
+    }
+    keepRoomForRows(DBGrid9, kPanelRows);
+    keepRoomForRows(DBGrid10, kPanelRows);
+    QScrollArea *scroll = nullptr;
+    for (QWidget *p = parentWidget(); p && !scroll; p = p->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(p);
+    if (!scroll || !scroll->widget())
+        return;
+    if (w->layout())
+        w->layout()->activate();
+    const QSize need = scroll->widget()->minimumSizeHint();
+    const QSize have = scroll->maximumViewportSize();
+    const QSize grown = (w->size() + need - have).expandedTo(m_windowSize);
+    if (grown == w->size())
+        return;
+    w->setFixedSize(grown);
+    // the grown window stays on its screen (its top left corner at least)
+    if (QScreen *screen = w->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize outer = grown + (w->frameGeometry().size() - w->geometry().size());
+        w->move(std::max(room.left(), std::min(w->x(), room.right() + 1 - outer.width())),
+                std::max(room.top(), std::min(w->y(), room.bottom() + 1 - outer.height())));
+    }
+}
+
+// The other tabs show at the window's own size; this one grows again for the
+// open panel when it comes back.
+void CheckoutSettingsPage::showEvent(QShowEvent *event)
+{
+    SettingsPart::showEvent(event);
+    if (Panel6->isVisibleTo(this))
+        QMetaObject::invokeMethod(this, &CheckoutSettingsPage::fitWindow, Qt::QueuedConnection);
+}
+
+void CheckoutSettingsPage::hideEvent(QHideEvent *event)
+{
+    SettingsPart::hideEvent(event);
+    QWidget *w = window();
+    if (w != this && m_windowSize.isValid() && w->size() != m_windowSize)
+        w->setFixedSize(m_windowSize);
 }
 
 void CheckoutSettingsPage::reloadSchemes()
@@ -238,6 +322,7 @@ void CheckoutSettingsPage::loadSchemeItems()
     const int row = CurrentRow(DBGrid9);
     const QString name = row < 0 ? kNoScheme : schemeModel->rows().text(row, QStringLiteral("方案名称"));
     FillGrid(DBGrid10, schemeItemModel, DiscountSchemeItems(DB(), name), {120, 120, 110});
+    fitWindow();   // the rows' numbers may have grown wider
 }
 
 void CheckoutSettingsPage::SchemeAddClick()

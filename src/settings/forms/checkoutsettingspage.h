@@ -4,6 +4,8 @@
 // free per-line discount, "保存", and the discount-scheme panel.
 #include "settings/forms/settingspage.h"
 
+#include <QSize>
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +59,14 @@ public Q_SLOTS:
     void SchemeAddClick();
     void SchemeDeleteClick();
 
+    void closePanel();        // the panel's 关闭
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void enableModeFields();
+    void fitWindow();
+    QSize m_windowSize;       // the settings window's own size, the panel closed
 };
