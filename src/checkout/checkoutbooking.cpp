@@ -216,12 +216,8 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
     Q_EMIT Notify().takingsChanged();
 
     if (!p.settleOnAccount && p.member && ConsumptionNoticeWanted()) {
-        try {
-            NotifyMemberBySms(SmsNoticeKind::Consumption, r.memberPhone, p.memberCaption(), memberNo,
-                              fmtMoney(p.gross));
-        } catch (const std::exception &e) {
-            r.smsFailure = QString::fromUtf8(e.what());
-        }
+        r.smsNotice = NotifyMemberBySms(SmsNoticeKind::Consumption, r.memberPhone, p.memberCaption(), memberNo,
+                                        fmtMoney(p.gross));
     }
     return r;
 }

@@ -12,6 +12,7 @@
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/notifier.h"
+#include "sms/membernotice.h"
 
 #include <optional>
 
@@ -44,7 +45,9 @@ struct CheckoutResult {
     QString memberCardType;
     Money memberBalance;
     QString memberPhone;
-    QString smsFailure;           // a notice that could not be sent (the booking stands)
+    // the member's notice when one was sent after the booking (sent or not,
+    // the booking stands); the window shows its text once
+    std::optional<SmsNoticeOutcome> smsNotice;
 };
 
 // Books the checkout. Throws the refusals of CheckoutRefusal first; a member

@@ -136,9 +136,18 @@ std::optional<QByteArray> gunzip(const QByteArray &data)
     return out;
 }
 
+// The labels a browser reads as GBK: the gateway names its GBK replies
+// gb2312 although they hold characters outside it.
+bool isGbkLabel(const QByteArray &charset)
+{
+    static const QByteArrayList labels{"chinese",    "csgb2312", "csiso58gb231280", "gb2312", "gb_2312",
+                                       "gb_2312-80", "gbk",      "iso-ir-58",       "x-gbk"};
+    return labels.contains(charset.toLower());
+}
+
 std::optional<QString> decodeAs(const QByteArray &charset, const QByteArray &bytes)
 {
-    QStringDecoder dec(charset.constData());
+    QStringDecoder dec(isGbkLabel(charset) ? "GBK" : charset.constData());
     if (!dec.isValid())
         return std::nullopt;
     return QString(dec.decode(bytes));

@@ -63,6 +63,9 @@ TEST(GatewayClientTest, ReplyPathsGiveTheBodyAsTextOrError)
     const QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>余额不足</message></r>");
     const QString bare = QStringLiteral("<r><message>余额不足</message></r>");
     const QString utf8Doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>余额不足</message></r>");
+    const QString wide = QStringLiteral("<r><message>账戶余额不足</message></r>");   // 戶 is GBK, not GB2312
+    const QString wideDoc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?>") + wide;
+    const QString wideXgbk = QStringLiteral("<?xml version=\"1.0\" encoding=\"x-gbk\"?>") + wide;
     const struct {
         const char *what;
         QByteArray reply;
@@ -86,6 +89,16 @@ TEST(GatewayClientTest, ReplyPathsGiveTheBodyAsTextOrError)
         {"a gzip body that is not gzip", TestGateway::http(200, gbk(doc), "Content-Encoding: gzip\r\n"), kGatewayError},
         {"cut short of its length", "HTTP/1.0 200 OK\r\nContent-Length: 500\r\n\r\n" + gbk(doc), kGatewayError},
         {"closed without a reply", QByteArray(), kGatewayError},
+        // the gateway writes GBK whatever it calls it: a character outside
+        // GB2312 comes through under every GBK label, as a browser reads it
+        {"GBK labelled gb2312 in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=gb2312\r\n"),
+         wide},
+        {"GBK labelled GB2312 in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=GB2312\r\n"),
+         wide},
+        {"GBK labelled x-gbk in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=x-gbk\r\n"),
+         wide},
+        {"GBK declared gb2312", TestGateway::http(200, gbk(wideDoc)), wideDoc},
+        {"GBK declared x-gbk", TestGateway::http(200, gbk(wideXgbk)), wideXgbk},
     };
     for (const auto &c : cases) {
         TestGateway gw;

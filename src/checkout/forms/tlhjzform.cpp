@@ -301,8 +301,8 @@ void TlhjzForm::BitBtn3Click()
         return;
     }
     FResult = r;
-    if (!r.smsFailure.isEmpty())
-        Msg::warn(r.smsFailure);
+    if (r.smsNotice)
+        Msg::warn(r.smsNotice->text);
     if (CheckBox6->isChecked())
         showReceipt(r);
     accept();

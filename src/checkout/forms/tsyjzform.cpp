@@ -697,8 +697,8 @@ void TsyjzForm::BitBtn1Click()
         return;
     }
     m_booked = true;
-    if (!result.smsFailure.isEmpty())
-        Msg::warn(result.smsFailure);
+    if (result.smsNotice)
+        Msg::warn(result.smsNotice->text);
     if (chosen.printReceipt) {
         showReceipt(result.billNo, BookedCardLine(m_checkout, result));
     }
