@@ -1,7 +1,14 @@
 #include "sms/gatewayclient.h"
 #include "testgateway.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QStringEncoder>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -142,6 +149,41 @@ TEST(GatewayClientTest, AGatewayThatNeverAnswersGivesErrorAtTheTimeout)
     gw.setSilent(true);
     EXPECT_EQ(PostToGateway(gw.url(), QStringLiteral("action=overage&"), {300, 300}), kGatewayError);
     EXPECT_EQ(gw.requests().size(), 1u);
+}
+
+// While the gateway keeps its silence the window still paints, under the
+// busy cursor, and the cursor is back once the request gives up.
+TEST(GatewayClientTest, AWaitingWindowKeepsPaintingUnderTheBusyCursor)
+{
+    struct Painted : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent *) override { ++paints; }
+    } window;
+    window.resize(100, 60);
+    window.show();
+    QCoreApplication::processEvents();
+    int paintsBefore = 0;
+    std::optional<Qt::CursorShape> cursorWhileWaiting;
+    QTimer::singleShot(100, &window, [&] {
+        paintsBefore = window.paints;
+        cursorWhileWaiting = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                               : Qt::ArrowCursor;
+        window.update();
+    });
+    TestGateway gw;
+    gw.setSilent(true);
+    EXPECT_EQ(PostToGateway(gw.url(), QStringLiteral("action=overage&"), {2000, 600}), kGatewayError);
+    ASSERT_TRUE(cursorWhileWaiting.has_value());
+    EXPECT_EQ(*cursorWhileWaiting, Qt::WaitCursor);
+    EXPECT_GT(window.paints, paintsBefore);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // a refused connection still fails at once, not at the time-out
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(PostToGateway(QStringLiteral("http://127.0.0.1:1/smsgbk.aspx"), QStringLiteral("action=overage&"),
+                            {5000, 5000}),
+              kGatewayError);
+    EXPECT_LT(t.elapsed(), 2000);
 }
 
 TEST(GatewayClientTest, RepliesAreReadByTheRootsMessageAndOverage)
