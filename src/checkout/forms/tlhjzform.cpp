@@ -301,8 +301,8 @@ void TlhjzForm::BitBtn3Click()
         return;
     }
     FResult = r;
-    if (r.smsNotice)
-        Msg::warn(r.smsNotice->text);
+    if (const auto notice = SendCheckoutNotice(p, r))
+        Msg::warn(notice->text);
     if (CheckBox6->isChecked())
         showReceipt(r);
     accept();

@@ -697,8 +697,8 @@ void TsyjzForm::BitBtn1Click()
         return;
     }
     m_booked = true;
-    if (result.smsNotice)
-        Msg::warn(result.smsNotice->text);
+    if (const auto notice = SendCheckoutNotice(m_checkout, result))
+        Msg::warn(notice->text);
     if (chosen.printReceipt) {
         showReceipt(result.billNo, BookedCardLine(m_checkout, result));
     }
