@@ -214,14 +214,13 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
     if (p.member)
         Q_EMIT Notify().membersChanged(memberNo);
     Q_EMIT Notify().takingsChanged();
-
-    if (!p.settleOnAccount && p.member && ConsumptionNoticeWanted()) {
-        try {
-            NotifyMemberBySms(SmsNoticeKind::Consumption, r.memberPhone, p.memberCaption(), memberNo,
-                              fmtMoney(p.gross));
-        } catch (const std::exception &e) {
-            r.smsFailure = QString::fromUtf8(e.what());
-        }
-    }
     return r;
+}
+
+std::optional<SmsNoticeOutcome> SendCheckoutNotice(const PreparedCheckout &p, const CheckoutResult &r)
+{
+    if (!r.booked || p.settleOnAccount || !p.member || !ConsumptionNoticeWanted())
+        return std::nullopt;
+    return NotifyMemberBySms(SmsNoticeKind::Consumption, r.memberPhone, p.memberCaption(), p.memberNo.trimmed(),
+                             fmtMoney(p.gross));
 }

@@ -12,6 +12,7 @@
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/notifier.h"
+#include "sms/membernotice.h"
 
 #include <optional>
 
@@ -44,7 +45,6 @@ struct CheckoutResult {
     QString memberCardType;
     Money memberBalance;
     QString memberPhone;
-    QString smsFailure;           // a notice that could not be sent (the booking stands)
 };
 
 // Books the checkout. Throws the refusals of CheckoutRefusal first; a member
@@ -55,3 +55,9 @@ struct CheckoutResult {
 // columns and stored value are the combined payment's and its confirmed
 // count-card lines take their uses.
 CheckoutResult BookCheckout(Database &db, const PreparedCheckout &prepared, const CashierChoice &choice);
+
+// The member's notice of a booked checkout, sent after the booking by the
+// window that booked it: a member's new bill while the consumption notice is
+// wanted (never a settled on-account bill); nullopt when none is sent. Shows
+// nothing and undoes nothing: the window shows its text once.
+std::optional<SmsNoticeOutcome> SendCheckoutNotice(const PreparedCheckout &prepared, const CheckoutResult &booked);

@@ -58,8 +58,6 @@ Q_SIGNALS:
     void stockChanged(const QString &goodsNo);      // empty: more than one item
     void takingsChanged();                          // checkout bills, payments, handovers
     void stockDocumentsChanged();                   // stock documents saved, paid or deleted
-    void suppliersChanged();
-    void warehousesChanged();
     void vouchersChanged();                         // the voucher register
     void financeEntriesChanged();                   // income and expense entries and their item types
 

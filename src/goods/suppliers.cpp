@@ -86,7 +86,6 @@ void Save(Database &db, bool isNew, const Supplier &s)
                                "[备注]=:bz where [单位编号]=:dwbh"),
                 p);
     }
-    Notify().suppliersChanged();
 }
 
 int Delete(Database &db, const QString &no)
@@ -105,7 +104,6 @@ int Delete(Database &db, const QString &no)
         db.exec(QStringLiteral("delete from [单据汇总] where [单位名称]=:dwmc and [类型] in (:jh,:th)"), p);
     db.exec(QStringLiteral("delete from [供货商] where [单位编号]=:dwbh"), {{QStringLiteral("dwbh"), supplier->no}});
     tx.commit();
-    Notify().suppliersChanged();
     Notify().stockDocumentsChanged();
     return documents;
 }

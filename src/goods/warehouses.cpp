@@ -1,5 +1,4 @@
 #include "goods/warehouses.h"
-#include "data/notifier.h"
 
 namespace Warehouses {
 namespace {
@@ -61,7 +60,6 @@ void Save(Database &db, bool isNew, const QString &no, const QString &name)
             throw *refusal;
         db.exec(QStringLiteral("update [仓库信息] set [仓库名称]=:ckmc where [仓库编号]=:ckbh"), p);
     }
-    Notify().warehousesChanged();
 }
 
 void Delete(Database &db, const QString &no)
@@ -69,6 +67,5 @@ void Delete(Database &db, const QString &no)
     if (auto refusal = CheckDeletable(no))
         throw *refusal;
     db.exec(QStringLiteral("delete from [仓库信息] where [仓库编号]=:ckbh"), {{QStringLiteral("ckbh"), no.trimmed()}});
-    Notify().warehousesChanged();
 }
 }

@@ -1,6 +1,9 @@
 #include "sms/gatewayclient.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -136,9 +139,18 @@ std::optional<QByteArray> gunzip(const QByteArray &data)
     return out;
 }
 
+// The labels a browser reads as GBK: the gateway names its GBK replies
+// gb2312 although they hold characters outside it.
+bool isGbkLabel(const QByteArray &charset)
+{
+    static const QByteArrayList labels{"chinese",    "csgb2312", "csiso58gb231280", "gb2312", "gb_2312",
+                                       "gb_2312-80", "gbk",      "iso-ir-58",       "x-gbk"};
+    return labels.contains(charset.toLower());
+}
+
 std::optional<QString> decodeAs(const QByteArray &charset, const QByteArray &bytes)
 {
-    QStringDecoder dec(charset.constData());
+    QStringDecoder dec(isGbkLabel(charset) ? "GBK" : charset.constData());
     if (!dec.isValid())
         return std::nullopt;
     return QString(dec.decode(bytes));
@@ -161,8 +173,43 @@ QString decodeBody(const HttpReply &r)
     return *decodeAs("GBK", r.body);
 }
 
+// While a request waits for the gateway (up to its time-out) the windows
+// keep painting under a busy cursor; input stays blocked until the reply, so
+// nothing the operator does comes in between.
+class Waiting {
+public:
+    Waiting()
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~Waiting()
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+    Waiting(const Waiting &) = delete;
+    Waiting &operator=(const Waiting &) = delete;
+
+    // `waitFor` (a socket's blocking wait, given its milliseconds) in short
+    // slices until it holds, the socket is past hoping or `limit` runs out;
+    // the pending paints and timers are handled between the slices.
+    template <class Wait, class Hoping> static bool until(Wait waitFor, Hoping hoping, const QDeadlineTimer &limit)
+    {
+        for (;;) {
+            const qint64 left = limit.remainingTime();
+            if (waitFor(static_cast<int>(qBound<qint64>(0, left, qint64(50)))))
+                return true;
+            if (limit.hasExpired() || !hoping())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+};
+
 QString post(const QString &urlText, const QString &bodyLine, const GatewayTimeouts &timeouts)
 {
+    const Waiting waiting;
     const std::optional<QByteArray> request = GatewayRequest(urlText, bodyLine);
     if (!request)
         return kGatewayError;
@@ -171,11 +218,17 @@ QString post(const QString &urlText, const QString &bodyLine, const GatewayTimeo
     QDeadlineTimer deadline(timeouts.totalMs);
     QTcpSocket socket;   // one connection per request, closed when it ends
     socket.connectToHost(url.host(), static_cast<quint16>(port));
-    if (!socket.waitForConnected(static_cast<int>(qMin<qint64>(timeouts.connectMs, deadline.remainingTime()))))
+    const QDeadlineTimer connectDeadline(qMin<qint64>(timeouts.connectMs, deadline.remainingTime()));
+    // a refused or failed connection falls back to unconnected; a connected
+    // one that drops stops waiting at once
+    const auto connecting = [&socket] { return socket.state() != QAbstractSocket::UnconnectedState; };
+    const auto connected = [&socket] { return socket.state() == QAbstractSocket::ConnectedState; };
+    if (!Waiting::until([&socket](int ms) { return socket.waitForConnected(ms); }, connecting, connectDeadline))
         return kGatewayError;
     socket.write(*request);
     while (socket.bytesToWrite() > 0)
-        if (deadline.hasExpired() || !socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+        if (deadline.hasExpired() ||
+            !Waiting::until([&socket](int ms) { return socket.waitForBytesWritten(ms); }, connected, deadline))
             return kGatewayError;
 
     QByteArray data;
@@ -184,7 +237,10 @@ QString post(const QString &urlText, const QString &bodyLine, const GatewayTimeo
     for (;;) {
         bool closed = false;
         if (socket.bytesAvailable() == 0 &&
-            (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))) {
+            (deadline.hasExpired() ||
+             !Waiting::until(
+                 [&socket](int ms) { return socket.bytesAvailable() > 0 || socket.waitForReadyRead(ms); }, connected,
+                 deadline))) {
             if (socket.state() == QAbstractSocket::ConnectedState)
                 return kGatewayError;   // timed out
             closed = true;

@@ -1,6 +1,5 @@
 #include "sms/membernotice.h"
 #include "data/clock.h"
-#include "data/prompter.h"
 #include "sms/gatewayclient.h"
 #include "sms/smsgateway.h"
 
@@ -23,24 +22,17 @@ bool ConsumptionNoticeWanted()
 
 bool RechargeNoticeWanted() { return SmsGateway().onRecharge; }
 
-void NotifyMemberBySms(SmsNoticeKind kind, const QString &phone, const QString &memberText,
-                       const QString &memberNo, const QString &amountText)
+SmsNoticeOutcome NotifyMemberBySms(SmsNoticeKind kind, const QString &phone, const QString &memberText,
+                                   const QString &memberNo, const QString &amountText)
 {
-    try {
-        SmsGatewayState &s = SmsGateway();
-        const QString notice = MemberNoticeText(kind, memberText, memberNo, amountText, Clock::now(), s.signature);
-        const GatewayReply r =
-            ReadGatewayReply(PostToGateway(s.url, SendRequestBody(s.account, s.password, phone, notice)));
-        if (r.ok) {
-            bool whole = false;
-            const qlonglong left = s.balance.toLongLong(&whole);
-            if (whole)
-                s.balance = QString::number(left - 1);
-            Msg::warn(QStringLiteral("短信发送成功！"));
-        } else {
-            Msg::warn(r.message + QStringLiteral("！"));
-        }
-    } catch (...) {
-        // the booking it reports stands whatever happens here
-    }
+    SmsGatewayState &s = SmsGateway();
+    const QString notice = MemberNoticeText(kind, memberText, memberNo, amountText, Clock::now(), s.signature);
+    const GatewayReply r = ReadGatewayReply(PostToGateway(s.url, SendRequestBody(s.account, s.password, phone, notice)));
+    if (!r.ok)
+        return {false, r.message + QStringLiteral("！")};
+    bool whole = false;
+    const qlonglong left = s.balance.toLongLong(&whole);
+    if (whole)
+        s.balance = QString::number(left - 1);
+    return {true, QStringLiteral("短信发送成功！")};
 }

@@ -19,8 +19,16 @@ bool ConsumptionNoticeWanted();
 // recharge while this holds and the gateway is not logged in).
 bool RechargeNoticeWanted();
 
-// Sends the notice with the logged-in account to the phone, stamped now.
-// "操作成功" lowers the balance by one and shows "短信发送成功！"; any other
-// message (or "error") is shown followed by "！" and the balance stays.
-void NotifyMemberBySms(SmsNoticeKind kind, const QString &phone, const QString &memberText,
-                       const QString &memberNo, const QString &amountText);
+// What became of a notice, for the booking window to show once after its
+// booking: "短信发送成功！", or the gateway's message (or "error") followed
+// by "！".
+struct SmsNoticeOutcome {
+    bool sent = false;
+    QString text;
+};
+
+// Sends the notice with the logged-in account to the phone, stamped now, and
+// shows nothing. "操作成功" lowers the balance by one; any other message
+// leaves it. Never throws: the booking it reports stands whatever happens.
+SmsNoticeOutcome NotifyMemberBySms(SmsNoticeKind kind, const QString &phone, const QString &memberText,
+                                   const QString &memberNo, const QString &amountText);

@@ -1,5 +1,8 @@
 #include "board/forms/tmainform.h"
 #include "boardfixture.h"
+#include "../checkout/checkedoutbills.h"
+#include "../ui/openedcourts.h"
+#include "checkout/prebill.h"
 #include "data/apppaths.h"
 #include "data/session.h"
 #include "frontdesk/forms/ttxckform.h"
@@ -11,6 +14,7 @@
 #include "ui/modal.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -462,4 +466,67 @@ TEST_F(MainFormTest, EachPlaceListsItsCommandsInOrderWithTheirSeparators)
     EXPECT_EQ(main->N44->objectName(), QStringLiteral("N44"));
     EXPECT_EQ(main->N16->parent(), main->MainMenuGuests);
     EXPECT_EQ(main->N25->parent(), main->PopupMenu1);
+}
+
+// The panel and grid of the court shown follow its bill as other windows
+// change it: goods added are counted at once, a checked-out bill empties them,
+// and a tick that unselects the court empties them too.
+TEST_F(MainFormTest, TheCourtShownFollowsItsBillUntilItIsCheckedOutOrUnselected)
+{
+    using namespace CheckedOutBills;
+    Checkout c;
+    c.courtNo = QStringLiteral("A1");
+    c.courtFee = Money::fromYuan(20);
+    c.at = QDateTime(QDate(2026, 12, 21), QTime(10, 0));
+    const QString billNo = OpenWithLines(db(), c);
+    OpenWithLines(db(), [] {
+        Checkout other;
+        other.courtNo = QStringLiteral("A2");
+        other.courtFee = Money::fromYuan(30);
+        return other;
+    }());
+    main->RebuildCourtBoard();
+    clickCourt("A1");
+    EXPECT_EQ(main->Label15->text(), QStringLiteral("￥20.00"));
+    ASSERT_EQ(main->DBGrid1->model()->rowCount(), 1);
+
+    // goods added in the bill editor
+    SaveGoodsItem101(db(), QStringLiteral("矿泉水"));
+    AddWaterLine(db(), QStringLiteral("A1"));
+    AddWaterLine(db(), QStringLiteral("A1"));
+    EXPECT_EQ(main->Label15->text(), QStringLiteral("￥24.00"));
+    EXPECT_EQ(main->DBGrid1->model()->rowCount(), 3);
+    // another court's bill leaves the one shown alone
+    AddWaterLine(db(), QStringLiteral("A2"));
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("A1场地 信息"));
+    EXPECT_EQ(main->Label15->text(), QStringLiteral("￥24.00"));
+
+    // checked out at the cashier
+    const PreparedCheckout prepared = PrepareCheckout(db(), QStringLiteral("A1"), CheckoutVariant::WholeBill,
+                                                      [](const QString &, const QString &) { return true; });
+    CashierChoice choice;
+    choice.tendered = prepared.amountDue;
+    BookCheckout(db(), prepared, choice);
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("场地信息"));
+    EXPECT_EQ(main->Label15->text(), QString());
+    EXPECT_EQ(main->Panel12->text(), QString());
+    EXPECT_EQ(main->DBGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(main->CurrentItem, QStringLiteral("A1"));
+    // a line booked on another court later does not bring the old one back
+    AddWaterLine(db(), QStringLiteral("A2"));
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("场地信息"));
+
+    // the tick unselects the court: its panel goes with it
+    Forms::get<TtxckForm>();
+    auto *timer = main->findChild<MinuteTimer *>(QStringLiteral("MinuteTimer"));
+    ASSERT_NE(timer, nullptr);
+    clickCourt("A2");
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("A2场地 信息"));
+    timer->Timer1Timer();
+    EXPECT_TRUE(main->CurrentItem.isEmpty());
+    EXPECT_EQ(main->Label1->text(), QStringLiteral("场地信息"));
+    EXPECT_EQ(main->DBGrid1->model()->rowCount(), 0);
+    Forms::get<TtxckForm>()->hide();
+    EXPECT_TRUE(prompts.messages.empty());
+    main->grab().save(QDir::tempPath() + QStringLiteral("/tmainform-after-tick.png"));
 }

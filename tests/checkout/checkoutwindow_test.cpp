@@ -21,6 +21,8 @@
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "cashierwindowfixture.h"
+#include "../sms/testgateway.h"
+#include "sms/smsgateway.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -633,4 +635,46 @@ TEST_F(CheckoutWindowTest, ConfirmedCountCardLinesGoToTheCombinedPaymentAndNever
         EXPECT_EQ(usesLeft(), usesBefore - (c.bookCombined ? 3 : 0)) << n;
         EXPECT_EQ(courtState(court), c.bookCombined ? S("可供") : S("占用")) << n;
     }
+}
+
+// The member's notice after a court checkout: whatever the gateway answers,
+// the cashier window shows its outcome once after the booking, and the bill
+// stays booked.
+TEST_F(CheckoutWindowTest, TheMembersNoticeIsShownOnceAfterTheBookingWhateverTheGatewaySays)
+{
+    TestMembers::add(db(), TestMembers::bare(S("M001"), S("张三")));
+    TestMembers::setBalance(db(), S("M001"), Money::fromYuan(500));
+    const struct {
+        QByteArray reply;   // empty: the gateway closes without a word
+        const char *shown;
+    } cases[] = {
+        {TestGateway::xml(S("余额不足")), "余额不足！"},
+        {QByteArray(), "error！"},
+        {TestGateway::xml(S("操作成功")), "短信发送成功！"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        TestGateway gw;
+        gw.setReplies({c.reply});
+        SmsGatewayState &sms = SmsGateway();
+        sms.url = gw.url();
+        sms.onConsume = true;
+        sms.loginState = kSmsLoggedIn;
+        sms.balance = S("20");
+        const QString court = S("A%1").arg(++n);
+        openBill(court, S("M001"), Money());
+        clickCourt(court);
+        prompts.clear();
+        checkout(main->N27, [this] { book(); });
+        int shown = 0;
+        for (const auto &m : prompts.messages)
+            shown += m.text == S(c.shown);
+        EXPECT_EQ(shown, 1) << c.shown;
+        EXPECT_EQ(prompts.messages.back().text, S(c.shown)) << c.shown;
+        EXPECT_EQ(gw.requests().size(), 1u) << c.shown;
+        EXPECT_EQ(courtState(court), S("可供")) << c.shown;
+        EXPECT_EQ(one(S("select count(*) from [结帐单] where [会员编号]='M001'")).toInt(), n) << c.shown;
+    }
+    EXPECT_EQ(SmsGateway().balance, S("19"));
+    SmsGateway() = SmsGatewayState{};
 }

@@ -2,11 +2,13 @@
 // operator uses them: opened by the cashier's 联合结帐, the count-card hand-off
 // and the on-account window; boxes ticked, amounts typed and left with Enter,
 // refusals that keep the window open, Escape, the receipt and the list report.
+#include "../sms/testgateway.h"
 #include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tgzdjzform.h"
 #include "checkout/forms/tjcjzdform.h"
 #include "checkout/forms/tlhjzform.h"
 #include "checkout/forms/tsyjzform.h"
+#include "sms/smsgateway.h"
 #include "checkout/onaccount.h"
 #include "combinedfixture.h"
 #include "reports/forms/tzembpreview.h"
@@ -396,4 +398,37 @@ TEST_F(CombinedWindowTest, ACountCardMembersBillOnAccountGoesThroughTheCountCard
     EXPECT_EQ(usesLeft(S("K1"), S("101")), 1);
     ASSERT_EQ(w->shownBills().size(), 1);
     EXPECT_NE(w->shownBills().text(0, S("帐单号")), billNo);
+}
+
+// The member's notice after a combined payment: the window shows once what
+// the gateway made of it, and the bill stays booked.
+TEST_F(CombinedWindowTest, TheMembersNoticeIsShownOnceAfterTheBooking)
+{
+    member(S("V1"), S("储值卡"), Y("500"));
+    TestGateway gw;
+    gw.setReplies({TestGateway::xml(S("余额不足"))});
+    SmsGatewayState &sms = SmsGateway();
+    sms.url = gw.url();
+    sms.onConsume = true;
+    sms.loginState = kSmsLoggedIn;
+    sms.balance = S("20");
+    const PreparedCheckout p = open(bill(S("A1"), "0", "100", {}, S("V1")));
+    cashier->Prepare(p);
+    drive({{S("TlhjzForm"), [&](QDialog *) {
+                combined->CheckBox1->click();   // all in cash
+                combined->CheckBox6->setChecked(false);
+                prompts.clear();
+                prompts.answers = {true};
+                combined->BitBtn3->click();
+            }}});
+    cashier->BitBtn2->click();
+    int shown = 0;
+    for (const auto &m : prompts.messages)
+        shown += m.text == S("余额不足！");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(gw.requests().size(), 1u);
+    EXPECT_EQ(sms.balance, S("20"));
+    EXPECT_TRUE(ReadCheckoutBill(db(), S("ZD202612210001")).has_value());
+    combined->CheckBox6->setChecked(true);
+    SmsGateway() = SmsGatewayState{};
 }

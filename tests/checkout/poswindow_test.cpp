@@ -311,3 +311,44 @@ TEST_F(PosWindowTest, ATenderTypedStraightAwayReplacesTheTotalAtEverySale)
     }
     EXPECT_TRUE(prompts.messages.empty());
 }
+
+// A notice the gateway refuses, or a gateway that closes without a word:
+// the window shows what became of it once, and the sale stays booked.
+TEST_F(PosWindowTest, AFailedNoticeIsShownOnceAndTheSaleStands)
+{
+    member("S001", "储值卡", "金卡", "120.5");
+    const struct {
+        QByteArray reply;   // empty: closed without a reply
+        const char *shown;
+    } cases[] = {
+        {TestGateway::xml(S("余额不足")), "余额不足！"},
+        {QByteArray(), "error！"},
+    };
+    const qint64 before = count(S("结帐单"));
+    int sales = 0;
+    for (const auto &c : cases) {
+        TestGateway gw;
+        gw.setReplies({c.reply});
+        SmsGatewayState &sms = SmsGateway();
+        sms.url = gw.url();
+        sms.onConsume = true;
+        sms.loginState = kSmsLoggedIn;
+        sms.balance = S("10");
+        prompts.clear();
+        const int result = sale(
+            [&] {
+                enterMember("S001");
+                line("101", "1");
+            },
+            [&] { pos->BitBtn1->click(); });
+        EXPECT_EQ(result, int(QDialog::Accepted)) << c.shown;
+        ++sales;
+        int shown = 0;
+        for (const auto &m : prompts.messages)
+            shown += m.text == S(c.shown);
+        EXPECT_EQ(shown, 1) << c.shown;
+        EXPECT_EQ(gw.requests().size(), 1u) << c.shown;
+        EXPECT_EQ(sms.balance, S("10")) << c.shown;
+        EXPECT_EQ(count(S("结帐单")), before + sales) << c.shown;
+    }
+}

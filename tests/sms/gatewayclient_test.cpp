@@ -1,7 +1,14 @@
 #include "sms/gatewayclient.h"
 #include "testgateway.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QStringEncoder>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -63,6 +70,9 @@ TEST(GatewayClientTest, ReplyPathsGiveTheBodyAsTextOrError)
     const QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>余额不足</message></r>");
     const QString bare = QStringLiteral("<r><message>余额不足</message></r>");
     const QString utf8Doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>余额不足</message></r>");
+    const QString wide = QStringLiteral("<r><message>账戶余额不足</message></r>");   // 戶 is GBK, not GB2312
+    const QString wideDoc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?>") + wide;
+    const QString wideXgbk = QStringLiteral("<?xml version=\"1.0\" encoding=\"x-gbk\"?>") + wide;
     const struct {
         const char *what;
         QByteArray reply;
@@ -86,6 +96,16 @@ TEST(GatewayClientTest, ReplyPathsGiveTheBodyAsTextOrError)
         {"a gzip body that is not gzip", TestGateway::http(200, gbk(doc), "Content-Encoding: gzip\r\n"), kGatewayError},
         {"cut short of its length", "HTTP/1.0 200 OK\r\nContent-Length: 500\r\n\r\n" + gbk(doc), kGatewayError},
         {"closed without a reply", QByteArray(), kGatewayError},
+        // the gateway writes GBK whatever it calls it: a character outside
+        // GB2312 comes through under every GBK label, as a browser reads it
+        {"GBK labelled gb2312 in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=gb2312\r\n"),
+         wide},
+        {"GBK labelled GB2312 in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=GB2312\r\n"),
+         wide},
+        {"GBK labelled x-gbk in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=x-gbk\r\n"),
+         wide},
+        {"GBK declared gb2312", TestGateway::http(200, gbk(wideDoc)), wideDoc},
+        {"GBK declared x-gbk", TestGateway::http(200, gbk(wideXgbk)), wideXgbk},
     };
     for (const auto &c : cases) {
         TestGateway gw;
@@ -129,6 +149,41 @@ TEST(GatewayClientTest, AGatewayThatNeverAnswersGivesErrorAtTheTimeout)
     gw.setSilent(true);
     EXPECT_EQ(PostToGateway(gw.url(), QStringLiteral("action=overage&"), {300, 300}), kGatewayError);
     EXPECT_EQ(gw.requests().size(), 1u);
+}
+
+// While the gateway keeps its silence the window still paints, under the
+// busy cursor, and the cursor is back once the request gives up.
+TEST(GatewayClientTest, AWaitingWindowKeepsPaintingUnderTheBusyCursor)
+{
+    struct Painted : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent *) override { ++paints; }
+    } window;
+    window.resize(100, 60);
+    window.show();
+    QCoreApplication::processEvents();
+    int paintsBefore = 0;
+    std::optional<Qt::CursorShape> cursorWhileWaiting;
+    QTimer::singleShot(100, &window, [&] {
+        paintsBefore = window.paints;
+        cursorWhileWaiting = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                               : Qt::ArrowCursor;
+        window.update();
+    });
+    TestGateway gw;
+    gw.setSilent(true);
+    EXPECT_EQ(PostToGateway(gw.url(), QStringLiteral("action=overage&"), {2000, 600}), kGatewayError);
+    ASSERT_TRUE(cursorWhileWaiting.has_value());
+    EXPECT_EQ(*cursorWhileWaiting, Qt::WaitCursor);
+    EXPECT_GT(window.paints, paintsBefore);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // a refused connection still fails at once, not at the time-out
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(PostToGateway(QStringLiteral("http://127.0.0.1:1/smsgbk.aspx"), QStringLiteral("action=overage&"),
+                            {5000, 5000}),
+              kGatewayError);
+    EXPECT_LT(t.elapsed(), 2000);
 }
 
 TEST(GatewayClientTest, RepliesAreReadByTheRootsMessageAndOverage)

@@ -160,12 +160,13 @@ TEST_F(SmsSessionTest, ANoticeCountsTheBalanceDownOnlyOnSuccessAndShowsWhatHappe
         const char *balanceBefore;
         const char *shown;
         const char *balanceAfter;
+        bool sent;
     } cases[] = {
-        {TestGateway::xml(QStringLiteral("操作成功")), "20", "短信发送成功！", "19"},
-        {failure(QStringLiteral("余额不足")), "20", "余额不足！", "20"},
-        {"HTTP/1.0 200 OK\r\n\r\nnot xml", "20", "not xml！", "20"},
-        {TestGateway::xml(QStringLiteral("操作成功")), "几条", "短信发送成功！", "几条"},
-        {QByteArray(), "20", "error！", "20"},
+        {TestGateway::xml(QStringLiteral("操作成功")), "20", "短信发送成功！", "19", true},
+        {failure(QStringLiteral("余额不足")), "20", "余额不足！", "20", false},
+        {"HTTP/1.0 200 OK\r\n\r\nnot xml", "20", "not xml！", "20", false},
+        {TestGateway::xml(QStringLiteral("操作成功")), "几条", "短信发送成功！", "几条", true},
+        {QByteArray(), "20", "error！", "20", false},
     };
     for (const auto &c : cases) {
         SmsGateway().balance = QString::fromUtf8(c.balanceBefore);
@@ -174,12 +175,12 @@ TEST_F(SmsSessionTest, ANoticeCountsTheBalanceDownOnlyOnSuccessAndShowsWhatHappe
         else
             gw.setReplies({c.reply});
         prompts.clear();
-        NotifyMemberBySms(SmsNoticeKind::Consumption, QStringLiteral("13800000000"), QStringLiteral("张三(折扣卡)"),
-                          QStringLiteral("0001"), QStringLiteral("12.5"));
-        ASSERT_EQ(prompts.messages.size(), 1u) << c.shown;
-        EXPECT_EQ(prompts.last(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(prompts.messages[0].title, QStringLiteral("提示信息"));
+        const SmsNoticeOutcome outcome =
+            NotifyMemberBySms(SmsNoticeKind::Consumption, QStringLiteral("13800000000"), QStringLiteral("张三(折扣卡)"),
+                              QStringLiteral("0001"), QStringLiteral("12.5"));
+        EXPECT_TRUE(prompts.messages.empty()) << c.shown;   // the booking window shows it
+        EXPECT_EQ(outcome.text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(outcome.sent, c.sent) << c.shown;
         EXPECT_EQ(SmsGateway().balance, QString::fromUtf8(c.balanceAfter)) << c.shown;
         EXPECT_EQ(SmsGateway().loginState, QStringLiteral("已登录"));
     }

@@ -14,8 +14,10 @@
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -341,4 +343,47 @@ TEST_F(SmsWindowTest, TheBirthdayListsSmsButtonFillsTheTypedNumbers)
     EXPECT_EQ(w->Memo2->toPlainText(), QStringLiteral("【Varnel软件】"));
     EXPECT_EQ(listed(), (QStringList{"001", "003", "004"}));
     birthdays->reject();
+}
+
+// The login page is typed as users do: Enter after the account moves on to
+// the password, which shows a "*" for each character.
+TEST_F(SmsWindowTest, EnterAfterTheAccountMovesToTheStarredPassword)
+{
+    w->PrepareFromMain();
+    w->Edit1->clear();
+    w->Edit2->clear();
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->Edit1->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("test01"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pass01"));
+    EXPECT_EQ(w->Edit1->text(), QStringLiteral("test01"));
+    EXPECT_EQ(w->Edit2->text(), QStringLiteral("pass01"));
+    EXPECT_EQ(w->Edit2->displayText(), QStringLiteral("******"));
+    w->grab().save(QDir::tempPath() + QStringLiteral("/tfsdxform-login.png"));
+    w->hide();
+    EXPECT_TRUE(gw.requests().empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The expiry range of the advanced filter reads "到期时间" from "从" the first
+// date "到" the second, left to right.
+TEST_F(SmsWindowTest, TheAdvancedFiltersExpiryRangeReadsFromTo)
+{
+    TgjcxForm *f = Forms::get<TgjcxForm>();
+    f->Prepare({}, QDate(2026, 12, 27));
+    f->show();
+    const auto x = [f](QWidget *c) { return c->mapTo(f, QPoint(0, 0)).x(); };
+    EXPECT_EQ(f->Label5->text(), QStringLiteral("从"));
+    EXPECT_EQ(f->Label6->text(), QStringLiteral("到"));
+    EXPECT_LT(x(f->CheckBox1), x(f->Label5));
+    EXPECT_LT(x(f->Label5), x(f->DateEdit1));
+    EXPECT_LT(x(f->DateEdit1), x(f->Label6));
+    EXPECT_LT(x(f->Label6), x(f->DateEdit2));
+    for (QLabel *l : f->findChildren<QLabel *>())
+        EXPECT_NE(l->text(), QStringLiteral("至"));
+    f->grab().save(QDir::tempPath() + QStringLiteral("/tgjcxform.png"));
+    f->hide();
 }

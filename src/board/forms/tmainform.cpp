@@ -102,6 +102,7 @@ TmainForm::TmainForm()
     new MinuteTimer(this, [this] {
         // the tabs stay; their courts and the counters are read again
         CurrentItem.clear();
+        ClearCourtInfo();
         RefillAllTabs();
         UpdateCounters();
     });
@@ -116,6 +117,7 @@ void TmainForm::subscribe()
     Notifier &n = Notify();
     connect(&n, &Notifier::courtStatesChanged, this, &TmainForm::CourtStatesChanged);
     connect(&n, &Notifier::courtsChanged, this, &TmainForm::CourtsChanged);
+    connect(&n, &Notifier::billChanged, this, &TmainForm::BillChanged);
     connect(&n, &Notifier::databaseReopened, this, [this](bool contentReplaced) {
         if (contentReplaced) {
             // the board, the panel and the reminder window show the restored database
@@ -137,8 +139,32 @@ void TmainForm::subscribe()
     connect(&n, &Notifier::companyChanged, this, &TmainForm::SetCompanyName);
 }
 
+void TmainForm::BillChanged(const QString &billNo, const QString &courtNo)
+{
+    if (m_shownCourt.isEmpty())
+        return;
+    if (courtNo == m_shownCourt || (!m_shownBill.isEmpty() && billNo == m_shownBill))
+        RunGuarded([this] { refreshShownCourt(); });
+}
+
+void TmainForm::refreshShownCourt()
+{
+    if (m_shownCourt.isEmpty())
+        return;
+    if (!m_shownBill.isEmpty() && !ReadCourtPanel(DB(), m_shownCourt, Clock::now()).hasOpenBill)
+        ClearCourtInfo();   // its bill was checked out or moved to another court
+    else
+        ShowCourtInfo(m_shownCourt);
+}
+
 void TmainForm::CourtStatesChanged(const QList<CourtStateChange> &changes)
 {
+    for (const CourtStateChange &c : changes) {
+        if (c.courtNo == m_shownCourt) {
+            RunGuarded([this] { refreshShownCourt(); });
+            break;
+        }
+    }
     for (const CourtStateChange &c : changes) {
         SetCourtIcon(c.courtNo, c.to);
         // a court taken out of service or put back moves between two counters;
@@ -691,6 +717,8 @@ void TmainForm::ClearCourtInfo()
     for (QLabel *l : {Label11, Label12, Label13, Label14, Label15, Panel12})
         l->clear();
     reopenBillGrid(QStringLiteral("XXXYYYXXX"), kNoBillNo);
+    m_shownCourt.clear();
+    m_shownBill.clear();
 }
 
 void TmainForm::ShowCourtInfo(const QString &courtNo)
@@ -704,6 +732,8 @@ void TmainForm::ShowCourtInfo(const QString &courtNo)
     Label15->setText(p.amount);
     Panel12->setText(p.title);
     reopenBillGrid(p.billNo, courtNo);
+    m_shownCourt = courtNo;
+    m_shownBill = p.hasOpenBill ? p.billNo : QString();
 }
 
 void TmainForm::NewListViewClick(QListWidget *view)

@@ -108,6 +108,9 @@ public:
     // the announced changes mapped to the board operations
     void CourtStatesChanged(const QList<CourtStateChange> &changes);
     void CourtsChanged(CourtsChange change, const QString &courtTypeName);
+    // the panel and grid of the court shown follow its bill: read again after
+    // a change of its lines, emptied once the bill is gone from the court
+    void BillChanged(const QString &billNo, const QString &courtNo);
 
 public Q_SLOTS:
     void N7Click();
@@ -170,7 +173,10 @@ private:
     void fillCourtView(QListWidget *view, const QString &courtType, const QString &onlyState);
     void reopenBillGrid(const QString &billNo, const QString &courtNo);
     void runNamed(const char *objectName);
+    void refreshShownCourt();
     bool m_leaving = false;
+    QString m_shownCourt;   // the court whose panel and lines are shown, empty when none
+    QString m_shownBill;    // its open bill then, empty when it had none
 };
 
 // Closes the connection, writes the day's automatic backup and purges old ones.

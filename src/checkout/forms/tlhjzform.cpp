@@ -301,8 +301,8 @@ void TlhjzForm::BitBtn3Click()
         return;
     }
     FResult = r;
-    if (!r.smsFailure.isEmpty())
-        Msg::warn(r.smsFailure);
+    if (const auto notice = SendCheckoutNotice(p, r))
+        Msg::warn(notice->text);
     if (CheckBox6->isChecked())
         showReceipt(r);
     accept();

@@ -160,7 +160,7 @@ void TposjzForm::BitBtn1Click()
     if (CheckBox1->isChecked())
         ShowPreview(TposjzreportForm::layout(receiptOf(r)));
     if (r.hasMember && ConsumptionNoticeWanted())
-        NotifyMemberBySms(SmsNoticeKind::Consumption, r.phone, FMemberName, r.memberNo, Label9->text());
+        Msg::warn(NotifyMemberBySms(SmsNoticeKind::Consumption, r.phone, FMemberName, r.memberNo, Label9->text()).text);
     Forms::get<TcsxsForm>()->ResetSale();
     accept();
 }

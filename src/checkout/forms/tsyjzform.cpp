@@ -698,8 +698,8 @@ void TsyjzForm::BitBtn1Click()
         return;
     }
     m_booked = true;
-    if (!result.smsFailure.isEmpty())
-        Msg::warn(result.smsFailure);
+    if (const auto notice = SendCheckoutNotice(m_checkout, result))
+        Msg::warn(notice->text);
     if (chosen.printReceipt) {
         showReceipt(result.billNo, BookedCardLine(m_checkout, result));
     }

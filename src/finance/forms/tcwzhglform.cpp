@@ -143,6 +143,19 @@ TcwzhglForm::TcwzhglForm()
     v->addWidget(PageControl1);
     NoAutoDefaultButtons(this);
     resize(900, 600);
+    // a saved income or expense entry: the summary over the range typed
+    // (the entry dialogs are modal above this window, so it is the range
+    // they were opened with)
+    connect(&Notify(), &Notifier::financeEntriesChanged, this, [this] { RunGuarded([this] { entriesChanged(); }); });
+}
+
+void TcwzhglForm::entriesChanged()
+{
+    try {
+        RefreshSummary(DayRangeFromTyped(DateEdit1->text(), DateEdit2->text()));
+    } catch (const Refusal &refusal) {
+        ShowRefusal(refusal);
+    }
 }
 
 namespace {

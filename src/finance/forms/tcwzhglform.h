@@ -65,7 +65,7 @@ public:
 
     // The summary over the range with the kind filter of the last summary
     // query, then its caption bar and first item's entries: what a saved
-    // entry's dialog runs with the range it was opened with.
+    // entry runs (announced by the rules) with the range typed.
     void RefreshSummary(const DayRange &range);
 
     // what the grids show now
@@ -80,6 +80,7 @@ protected:
     void done(int r) override;
 
 private:
+    void entriesChanged();   // the summary follows the entries announced
     QWidget *summaryPage();
     QWidget *statementPage();
     QWidget *payablesPage();

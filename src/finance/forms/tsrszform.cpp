@@ -1,7 +1,6 @@
 #include "finance/forms/tsrszform.h"
 #include "data/clock.h"
 #include "data/thalvexdm.h"
-#include "finance/forms/tcwzhglform.h"
 #include "finance/forms/tfyxmform.h"
 #include "ui/application.h"
 #include "ui/datefield.h"
@@ -128,14 +127,7 @@ void FinanceEntryDialog::BitBtn2Click()
                               {EntryAmountField, CurrencyEdit1}});
         return;
     }
-    accept();
-    // the summary the finance window showed when the dialog was opened
-    TcwzhglForm *w = Forms::get<TcwzhglForm>();
-    try {
-        w->RefreshSummary(DayRangeFromTyped(FDateFrom, FDateTo));
-    } catch (const Refusal &refusal) {
-        ShowRefusal(refusal);
-    }
+    accept();   // the finance window follows the saved entry
 }
 
 void FinanceEntryDialog::SpeedButton1Click()

@@ -1,8 +1,8 @@
 #pragma once
 // The two entry dialogs of the finance window: "增加收入" (TsrszForm) and
 // "增加费用" (TfyszForm, tfyszform.h), the same controls over the two kinds
-// of item types. A saved entry rebuilds the finance window's summary over the
-// range it showed when the dialog was opened, and closes the dialog.
+// of item types. A saved entry closes the dialog; the finance window, which
+// follows the saved entries, rebuilds its summary over its range.
 #include "finance/incomeexpense.h"
 
 #include <QDialog>
@@ -20,7 +20,7 @@ public:
 
     // Type names and handlers refilled with the first of each chosen, the
     // amount 0, the remark empty, today's date; the finance window's range
-    // (its two date texts) kept for the summary after a save.
+    // (its two date texts) as it stood at opening.
     void Prepare(const QString &dateFrom, const QString &dateTo);
     // The type names refilled from the table, the first chosen.
     void RefillNames();

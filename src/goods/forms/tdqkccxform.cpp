@@ -6,6 +6,7 @@
 #include "reports/forms/tzembpreview.h"
 #include "reports/tdqkcreportform.h"
 #include "settings/goods.h"
+#include "data/notifier.h"
 #include "ui/application.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
@@ -150,6 +151,14 @@ TdqkccxForm::TdqkccxForm()
     const auto rowClicked = [this](const QModelIndex &i) { RunGuarded([this, i] { DBGrid1CellClick(i.row()); }); };
     connect(DBGrid1, &QTableView::clicked, this, rowClicked);
     connect(DBGrid1, &QTableView::activated, this, rowClicked);
+    // stock booked elsewhere while the list is shown: read again, as filtered
+    connect(&Notify(), &Notifier::stockChanged, this, [this] {
+        if (isVisible())
+            RunGuarded([this] {
+                m_all = AllWarehouseStock(DB());
+                BitBtn1Click();
+            });
+    });
 }
 
 void TdqkccxForm::PrepareWindow()

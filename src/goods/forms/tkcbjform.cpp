@@ -5,6 +5,7 @@
 #include "reports/forms/tzembpreview.h"
 #include "reports/tkcbjreportform.h"
 #include "settings/goods.h"
+#include "data/notifier.h"
 #include "ui/application.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -105,6 +106,14 @@ TkcbjForm::TkcbjForm()
     connect(CheckBox1, &QCheckBox::clicked, this, guarded(&TkcbjForm::CheckBox1Click));
     connect(ComboBox1, &QComboBox::activated, this, guarded(&TkcbjForm::BitBtn1Click));
     RunOnEnter(Edit1, guarded(&TkcbjForm::BitBtn1Click));
+    // stock booked elsewhere while the list is shown: read again, as filtered
+    connect(&Notify(), &Notifier::stockChanged, this, [this] {
+        if (isVisible())
+            RunGuarded([this] {
+                read();
+                BitBtn1Click();
+            });
+    });
 }
 
 void TkcbjForm::Prepare()

@@ -134,7 +134,8 @@ void ThyczForm::BitBtn1Click()
         ShowPreview(ThyczreportForm::layout({Session::companyName(), Label7->text(), Label8->text(), r.time.left(16),
                                              request.paid, request.credited, r.newBalance, Session::operatorName()}));
     if (notice)
-        NotifyMemberBySms(SmsNoticeKind::Recharge, r.phone, Label8->text(), Label7->text(),
-                          shortestUnitsText(request.credited.raw()));
+        Msg::warn(NotifyMemberBySms(SmsNoticeKind::Recharge, r.phone, Label8->text(), Label7->text(),
+                                    fmtMoney(request.credited))
+                      .text);
     accept();
 }

@@ -152,8 +152,9 @@ void TjckczForm::BitBtn1Click()
                                                                  r.time.left(16), request.payMethod, request.paid,
                                                                  r.usesAdded, r.cardType, Session::operatorName()}));
     if (notice)
-        NotifyMemberBySms(SmsNoticeKind::Recharge, FMemberPhone, Label8->text(), Label7->text(),
-                          shortestUnitsText(request.paid.raw()));
+        Msg::warn(NotifyMemberBySms(SmsNoticeKind::Recharge, FMemberPhone, Label8->text(), Label7->text(),
+                                    fmtMoney(request.paid))
+                      .text);
     accept();
 }
 

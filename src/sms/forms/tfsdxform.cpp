@@ -171,6 +171,7 @@ TfsdxForm::TfsdxForm()
     Label4 = namedLabel(QStringLiteral("用户密码："), "Label4");
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit2 = NamedPasswordEdit(QStringLiteral("Edit2"));
+    Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // "*" for each character
     BitBtn19 = NamedButton(QStringLiteral("登录"), QStringLiteral("BitBtn19"));
     BitBtn20 = NamedButton(QStringLiteral("注销"), QStringLiteral("BitBtn20"));
     Label18 = namedLabel(QString(), "Label18");
@@ -251,6 +252,7 @@ TfsdxForm::TfsdxForm()
     connect(BitBtn4, &QPushButton::clicked, this, &TfsdxForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TfsdxForm::BitBtn5Click);
     connect(Edit4, &QLineEdit::returnPressed, this, &TfsdxForm::BitBtn3Click);
+    connect(Edit1, &QLineEdit::returnPressed, Edit2, [this] { Edit2->setFocus(Qt::TabFocusReason); });
     connect(N1, &QAction::triggered, this, &TfsdxForm::N1Click);
     connect(N2, &QAction::triggered, this, &TfsdxForm::N2Click);
     connect(N4, &QAction::triggered, this, &TfsdxForm::N4Click);

@@ -65,6 +65,8 @@ TgjcxForm::TgjcxForm()
     zeroWhenEmpty(Edit2);
     CheckBox1 = new QCheckBox(QStringLiteral("到期时间"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Label5 = namedLabel(QStringLiteral("从"), "Label5");
+    Label6 = namedLabel(QStringLiteral("到"), "Label6");
     DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit2 = new DateField;
@@ -85,8 +87,9 @@ TgjcxForm::TgjcxForm()
     g->addWidget(Edit2, 3, 2);
     g->addWidget(CheckBox1, 4, 0);
     auto *dates = new QHBoxLayout;
+    dates->addWidget(Label5);
     dates->addWidget(DateEdit1);
-    dates->addWidget(new QLabel(QStringLiteral("至")));
+    dates->addWidget(Label6);
     dates->addWidget(DateEdit2);
     g->addLayout(dates, 4, 1, 1, 2);
     auto *buttons = new QHBoxLayout;

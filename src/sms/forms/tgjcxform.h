@@ -23,7 +23,7 @@ public:
     // The conditions "查询" accepted (empty: the list is not narrowed).
     MemberCondition condition() const { return m_condition; }
 
-    QLabel *Label1, *Label2, *Label3, *Label4;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;   // Label5 "从", Label6 "到"
     QComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4;
     QLineEdit *Edit1, *Edit2;
     QCheckBox *CheckBox1;
