@@ -59,7 +59,8 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
     const QDate today = now.date();
     const std::optional<QTime> leave = ReadLeaveTime(request.leaveTime);
     const auto badLeaveTime = [&] {
-        return UserError(QStringLiteral("预离时间“") + request.leaveTime.trimmed() + QStringLiteral("”不是有效的时间！"));
+        return Refusal(QStringLiteral("预离时间“") + request.leaveTime.trimmed() + QStringLiteral("”不是有效的时间！"),
+                       MsgIcon::Exclamation, OpeningLeaveTimeField);
     };
     // a date-time column only ever holds a real time of day
     if (!leave)

@@ -17,6 +17,7 @@
 #include "settings/inifile.h"
 #include "sms/smsgateway.h"
 #include "ui/boardselection.h"
+#include "ui/handlers.h"
 #include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -114,9 +115,9 @@ TmainForm::TmainForm()
 void TmainForm::subscribe()
 {
     Notifier &n = Notify();
-    connect(&n, &Notifier::courtStatesChanged, this, &TmainForm::CourtStatesChanged);
-    connect(&n, &Notifier::courtsChanged, this, &TmainForm::CourtsChanged);
-    connect(&n, &Notifier::databaseReopened, this, [this](bool contentReplaced) {
+    OnSignal(&n, &Notifier::courtStatesChanged, this, &TmainForm::CourtStatesChanged);
+    OnSignal(&n, &Notifier::courtsChanged, this, &TmainForm::CourtsChanged);
+    OnSignal(&n, &Notifier::databaseReopened, this, [this](bool contentReplaced) {
         if (contentReplaced) {
             // the board, the panel and the reminder window show the restored database
             CurrentItem.clear();
@@ -126,15 +127,15 @@ void TmainForm::subscribe()
             ClearCourtInfo();
         }
     });
-    connect(&n, &Notifier::businessDataCleared, this, [this] {
+    OnSignal(&n, &Notifier::businessDataCleared, this, [this] {
         // every court is free now: the board and its counters follow the database
         CurrentItem.clear();
         RebuildCourtBoard();
         ClearCourtInfo();
     });
-    connect(&n, &Notifier::operatorChanged, this,
-            [this](const QString &name) { StatusPanel1->setText(QStringLiteral(" 操作人员：") + name); });
-    connect(&n, &Notifier::companyChanged, this, &TmainForm::SetCompanyName);
+    OnSignal(&n, &Notifier::operatorChanged, this,
+             [this](const QString &name) { StatusPanel1->setText(QStringLiteral(" 操作人员：") + name); });
+    OnSignal(&n, &Notifier::companyChanged, this, &TmainForm::SetCompanyName);
 }
 
 void TmainForm::CourtStatesChanged(const QList<CourtStateChange> &changes)
@@ -312,9 +313,9 @@ void TmainForm::buildCommands()
         if (row.member)
             this->*row.member = a;
         if (row.own)
-            connect(a, &QAction::triggered, this, [this, own = row.own] { (this->*own)(); });
+            OnSignal(a, &QAction::triggered, this, [this, own = row.own] { (this->*own)(); });
         else
-            connect(a, &QAction::triggered, this, [this, name = row.name] { runNamed(name); });
+            OnSignal(a, &QAction::triggered, this, [this, name = row.name] { runNamed(name); });
     }
 }
 
@@ -338,7 +339,7 @@ void TmainForm::buildBoardArea()
     Clock1->setFont(clockFont);
     lv->addWidget(Clock1);
     auto *tick = new QTimer(this);
-    connect(tick, &QTimer::timeout, this, [this] { Clock1->setText(fmtTime(Clock::now().time())); });
+    OnSignal(tick, &QTimer::timeout, this, [this] { Clock1->setText(fmtTime(Clock::now().time())); });
     tick->start(1000);
     Clock1->setText(fmtTime(Clock::now().time()));
 
@@ -378,7 +379,7 @@ void TmainForm::buildBoardArea()
     lv->addWidget(new QLabel(QStringLiteral("快速查找：")));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit1->setToolTip(QStringLiteral("回车键确认输入完毕"));
-    connect(Edit1, &QLineEdit::returnPressed, this, &TmainForm::Edit1KeyPress);
+    OnSignal(Edit1, &QLineEdit::returnPressed, this, &TmainForm::Edit1KeyPress);
     lv->addWidget(Edit1);
     lv->addStretch(1);
     auto *picture = new QLabel;
@@ -419,8 +420,8 @@ void TmainForm::buildBoardArea()
     SpeedButton2->setProperty("tag", 99);
     tb->addWidget(SpeedButton1);
     tb->addWidget(SpeedButton2);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
+    OnSignal(SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
     bv->addWidget(titleBar);
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -569,9 +570,9 @@ QListWidget *TmainForm::newCourtView()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->viewport()->installEventFilter(this);
-    connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view](const QPoint &pos) { PopupMenu1->popup(view->viewport()->mapToGlobal(pos)); });
-    connect(view, &QListWidget::itemDoubleClicked, this, [this, view] { NewListViewDblClick(view); });
+    OnSignal(view, &QWidget::customContextMenuRequested, this,
+             [this, view](const QPoint &pos) { PopupMenu1->popup(view->viewport()->mapToGlobal(pos)); });
+    OnSignal(view, &QListWidget::itemDoubleClicked, this, [this, view] { NewListViewDblClick(view); });
     return view;
 }
 

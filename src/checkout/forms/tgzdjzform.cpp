@@ -10,6 +10,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -79,15 +80,15 @@ TgzdjzForm::TgzdjzForm()
     v->addWidget(DBGrid2, 2);
     resize(900, 560);
 
-    connect(DBGrid1, &QTableView::clicked, this, &TgzdjzForm::DBGrid1CellClick);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TgzdjzForm::DBGrid1CellClick);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TgzdjzForm::DBGrid1DblClick);
-    connect(Edit1, &QLineEdit::returnPressed, this, &TgzdjzForm::SpeedButton1Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton2Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton4Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton6Click);
+    OnSignal(DBGrid1, &QTableView::clicked, this, &TgzdjzForm::DBGrid1CellClick);
+    OnSignal(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TgzdjzForm::DBGrid1CellClick);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TgzdjzForm::DBGrid1DblClick);
+    OnSignal(Edit1, &QLineEdit::returnPressed, this, &TgzdjzForm::SpeedButton1Click);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton2Click);
+    OnSignal(SpeedButton3, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton3Click);
+    OnSignal(SpeedButton4, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton4Click);
+    OnSignal(SpeedButton6, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton6Click);
 }
 
 const RowSet &TgzdjzForm::shownBills() const { return m_bills->rows(); }
