@@ -113,7 +113,7 @@ TEST(CheckedMoney, SumsAndProductsRefuseInsteadOfWrapping)
     try {
         (void)(top + one);
         FAIL();
-    } catch (const UserError &e) {
+    } catch (const Refusal &e) {
         EXPECT_EQ(e.message(), kNumberOverflowText);
     }
 }

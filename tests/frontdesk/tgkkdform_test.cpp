@@ -221,7 +221,7 @@ TEST_F(OpenCourtWindowTest, LeaveTimeFieldTakesATimeOfDayOrNothing)
     try {
         f->BitBtn1Click();
         ADD_FAILURE() << "25:61:00 was taken";
-    } catch (const UserError &e) {
+    } catch (const Refusal &e) {
         EXPECT_EQ(e.message(), QStringLiteral("预离时间“25:61:00”不是有效的时间！"));
     }
     EXPECT_EQ(count(QStringLiteral("顾客开单")), 0);

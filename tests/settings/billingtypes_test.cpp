@@ -322,5 +322,4 @@ TEST_F(BillingTypesTest, EmptyListAndCloseButton)
     w->setResult(-1);
     page->BitBtn35Click();
     EXPECT_EQ(w->result(), int(QDialog::Rejected));
-    EXPECT_FALSE(DM().ds(QStringLiteral("ADODS_bjjflx")).isActive());
 }

@@ -480,35 +480,17 @@ void TmainForm::runNamed(const char *objectName)
 void TmainForm::ToolButton1Click() { runNamed("ToolButton1"); }
 void TmainForm::ToolButton2Click() { runNamed("ToolButton2"); }
 void TmainForm::ToolButton3Click() { runNamed("ToolButton3"); }
-void TmainForm::ToolButton4Click() { runNamed("ToolButton4"); }
 void TmainForm::ToolButton5Click() { runNamed("ToolButton5"); }
 void TmainForm::ToolButton6Click() { runNamed("ToolButton6"); }
 void TmainForm::ToolButton7Click() { runNamed("ToolButton7"); }
 void TmainForm::ToolButton8Click() { runNamed("ToolButton8"); }
-void TmainForm::ToolButton9Click() { runNamed("ToolButton9"); }
 void TmainForm::ToolButton10Click() { runNamed("ToolButton10"); }
 void TmainForm::ToolButton11Click() { runNamed("ToolButton11"); }
-void TmainForm::ToolButton12Click() { runNamed("ToolButton12"); }
-void TmainForm::N35Click() { runNamed("N35"); }
 void TmainForm::N17Click() { runNamed("N17"); }
-void TmainForm::N18Click() { runNamed("N18"); }
 void TmainForm::N19Click() { runNamed("N19"); }
 void TmainForm::N22Click() { runNamed("N22"); }
-void TmainForm::N23Click() { runNamed("N23"); }
-void TmainForm::N24Click() { runNamed("N24"); }
-void TmainForm::N11Click() { runNamed("N11"); }
-void TmainForm::N12Click() { runNamed("N12"); }
-void TmainForm::N13Click() { runNamed("N13"); }
-void TmainForm::N14Click() { runNamed("N14"); }
-void TmainForm::N15Click() { runNamed("N15"); }
 void TmainForm::N38Click() { runNamed("N38"); }
-void TmainForm::N39Click() { runNamed("N39"); }
-void TmainForm::N8Click() { runNamed("N8"); }
-void TmainForm::N10Click() { runNamed("N10"); }
 void TmainForm::N5Click() { runNamed("N5"); }
-void TmainForm::N28Click() { runNamed("N28"); }
-void TmainForm::N29Click() { runNamed("N29"); }
-void TmainForm::N34Click() { runNamed("N34"); }
 
 // The pop-up "场地开单" opens the clicked court the way a double-click does.
 void TmainForm::N25Click()

@@ -30,8 +30,9 @@ namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
 const QString kNoBill = QStringLiteral("XXXYYYZZZ");
 const QList<int> kBillWidths{70, 97, 96, 70, 70, 70, 70, 70, 67, 70};
-const QStringList kMoney{QStringLiteral("已收押金"), QStringLiteral("消费金额"), QStringLiteral("优惠金额"),
-                         QStringLiteral("实收金额"), QStringLiteral("项目单价"), QStringLiteral("应收金额")};
+const QStringList kBillMoney{QStringLiteral("已收押金"), QStringLiteral("消费金额"), QStringLiteral("优惠金额"),
+                             QStringLiteral("实收金额")};
+const QStringList kLineMoney{QStringLiteral("项目单价"), QStringLiteral("应收金额")};
 
 // the widths, widened where a bill number or a time would be cut
 void setWidths(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
@@ -60,9 +61,9 @@ TgzdjzForm::TgzdjzForm()
     DBGrid1 = NamedGrid(S("DBGrid1"));
     DBGrid2 = NamedGrid(S("DBGrid2"));
     m_bills = new RowSetModel(this);
-    m_bills->setMoneyColumns(kMoney);
+    m_bills->setMoneyColumns(kBillMoney);
     m_lines = new RowSetModel(this);
-    m_lines->setMoneyColumns(kMoney);
+    m_lines->setMoneyColumns(kLineMoney);
     DBGrid1->setModel(m_bills);
     DBGrid2->setModel(m_lines);
 

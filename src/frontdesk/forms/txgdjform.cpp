@@ -33,7 +33,7 @@ Money amountOf(const QLineEdit *e)
         return Money();
     const auto m = Money::parse(t);
     if (!m)
-        throw UserError(QStringLiteral("'%1' 不是有效的金额").arg(t));
+        throw Refusal(QStringLiteral("'%1' 不是有效的金额").arg(t));
     return *m;
 }
 }

@@ -280,7 +280,7 @@ void TyddjlrForm::ArrivalExit()
     QDateTime a;
     try {
         a = JoinEntryDateTime(DateEdit1->text(), MaskEdit1->text());
-    } catch (const UserError &) {
+    } catch (const Refusal &) {
         return;   // the save reports a time that does not convert
     }
     ShowDateTime(DateEdit2, MaskEdit2, a.addSecs(3600));

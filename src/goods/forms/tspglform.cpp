@@ -138,7 +138,7 @@ void TspglForm::SpeedButton1Click()
 void TspglForm::SpeedButton2Click() { guarded(SpeedButton2->text(), [this] { openSuppliers(); }); }
 void TspglForm::SpeedButton3Click() { guarded(SpeedButton3->text(), [this] { openWarehouses(); }); }
 
-// ---- the windows of the buttons; those not built yet open nothing
+// ---- the windows of the buttons
 
 void TspglForm::openPurchaseWindow() { PrepareAndShow(Forms::get<TcgjhForm>()); }
 void TspglForm::openReturnWindow() { PrepareAndShow(Forms::get<TcgthForm>()); }
