@@ -354,9 +354,3 @@ void Transaction::commit()
         m_db.execScript(QStringLiteral("RELEASE ") + m_savepoint);
     m_done = true;
 }
-
-QString quoteFilterText(const QString &text)
-{
-    QString t = text;
-    return t.replace(QLatin1Char('\''), QStringLiteral("''"));
-}

@@ -106,5 +106,3 @@ private:
     bool m_done = false;
 };
 
-// Doubles every single quote, for the few filter texts built from typed text.
-QString quoteFilterText(const QString &text);

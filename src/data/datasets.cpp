@@ -7,8 +7,6 @@ void registerSharedDatasets(QMap<QString, QString> &c)
 {
     auto add = [&c](const char *name, const char *sql) { c.insert(QString::fromUtf8(name), QString::fromUtf8(sql)); };
     add("ADODS_jszt", "select * from [技师状态]");
-    add("ADODS_bc", "select * from [班次] order by rowid");
-    add("ADODS_jslx", "select * from [技师类型] order by rowid");
     add("ADODS_js", "select [编号],[姓名],[性别],[陪练等级],[联系方式],[身份证号],[描述] from [技师] order by rowid");
     add("ADODS_hysz", "select * from [会员设置]");
     add("ADODS_hydj", "select [会员等级],[初始积分],[商品打折],[场地费打折] from [会员等级] order by rowid");
@@ -21,42 +19,24 @@ void registerSharedDatasets(QMap<QString, QString> &c)
     add("ADOQ_jflxxx", "select * from [包间计费类型] where [计费类型]=:jflx");
     add("ADOQ_jfsjdxx", "select * from [计费时间段] where [计费类型]=:jflx order by rowid");
     add("ADODS_tsjr", "select [编号],[日期],[节日名称] from [节日] where [节日类型]='ts' order by rowid");
-    add("ADODS_ptjr1", "select * from [节日] where [节日类型]='pt1' order by rowid");
-    add("ADODS_ptjr2", "select * from [节日] where [节日类型]='pt2' order by rowid");
-    add("ADODS_splb", "select * from [商品类别] order by rowid");
-    add("ADODS_spxx", "select * from [商品信息] order by [项目编码]");
     add("ADOQ_xmbmxx", "select * from [商品信息] where [项目编码]=:xmbm");
     add("ADODS_bjlx", "select [编号],[场地类型],[计费标准] from [包间类型] order by rowid");
     add("ADODS_bjxx", "select * from [包间信息] order by [场地编号]");
-    add("ADODS_jspb", "select * from [技师排班] order by rowid");
     add("ADODS_listbjlx", "select [场地类型] from [包间类型] order by rowid");
-    add("ADOQ_bjlxxx", "select * from [包间类型] where [场地类型]=:bjlx");
     add("ADOQ_xfxm", "select [消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[陪练],[记帐人],[计费方式] "
                      "from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh order by rowid");
     add("ADODS_jstx", "select * from [即时提醒] order by rowid");
-    add("ADODS_listgkxf", "select * from [顾客消费] order by rowid");
     add("ADODS_xmqd", "select [项目编码],[项目类别],[项目名称],[预设单价] as [单价],[当前库存] from [商品信息] "
                       "where [项目名称]<>'场租费' order by [项目编码]");
     add("ADOQ_gkxf", "select [编号],[场地号],[项目编码],[消费项目],[项目单价] as [单价],[打折比例],[消费数量] as [数量],"
                      "[消费金额] as [金额],[消费时间],[陪练],[记帐人],[计费方式] from [顾客消费] "
                      "where [帐单号]=:zdh and [场地号]=:cdh order by rowid");
-    add("ADODS_listsplb", "select * from [商品类别] order by rowid");
-    add("ADODS_xzxf", "select * from [新增消费] order by rowid");
-    add("ADOQ_xzfws", "select [编号],[姓名],[性别],[当前状态],[陪练等级] from [技师] "
-                      "where [起始时间]<=:time1 and [终止时间]>=:time2 order by rowid");
     add("ADOQ_xfmx", "select [场地号],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[消费时间],[陪练],[记帐人] "
                      "from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh order by rowid");
-    add("ADOQ_findgzqx", "select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc");
     add("ADODS_srtx", "select * from [生日提醒] order by rowid");
-    add("ADODS_tmpydd", "select * from [临时预订单] order by rowid");
-    add("ADOQ_bjydbk", "select [宾客姓名],[预抵时间],[预离时间] from [预订包间] where [场地编号]=:cdbh and [预订状态]=:ydzt "
-                       "order by [预抵时间]");
-    add("ADODS_xzydbk", "select * from [选择预订宾客] order by rowid");
     add("ADOQ_bjxxmc", "select * from [包间信息] where [名称]=:mc order by [场地编号]");
     add("ADOQ_bjxxcdbh", "select * from [包间信息] where [场地编号]=:cdbh");
     add("ADODS_jcklx", "select [卡编号],[卡名称],[开卡金额] as [开卡金额（单次充值最低金额）] from [计次卡类型] order by rowid");
-    add("ADOQ_jckxx", "select * from [计次卡信息] where [卡编号]=:kbh order by rowid");
-    add("ADOQ_gkkdcdhxx", "select * from [顾客开单] where [场地号]=:cdh");
     add("ADODS_zdkr", "select [场地号],[会员编号] as [宾客姓名],[押金金额],[消费金额],[进场时间],[预离时间],[当前状态],[结帐单号],"
                       "[开单员工],[备注] from [顾客开单] order by [进场时间]");
 }

@@ -42,6 +42,3 @@ public:
 private:
     std::string m_what;
 };
-
-// The earlier name of the same type, still spelled so by a few rules.
-using UserError = Refusal;

@@ -14,19 +14,14 @@ qint64 roundHalfEven(qint64 value, qint64 unit)
     return q;
 }
 
-double roundHalfEvenDouble(double x)
-{
-    // the default rounding mode of the FPU is to nearest, ties to even
-    return std::nearbyint(x);
-}
-
-NumberOverflow::NumberOverflow() : UserError(kNumberOverflowText) {}
+NumberOverflow::NumberOverflow() : Refusal(kNumberOverflowText) {}
 
 void throwNumberOverflow() { throw NumberOverflow(); }
 
 Money Money::fromDouble(double yuan)
 {
-    const double units = roundHalfEvenDouble(yuan * double(Scale));
+    // the default rounding mode of the FPU is to nearest, ties to even
+    const double units = std::nearbyint(yuan * double(Scale));
     // 2^63 is exactly representable; anything at or beyond it does not fit
     if (!std::isfinite(units) || units >= 9223372036854775808.0 || units < -9223372036854775808.0)
         throwNumberOverflow();
@@ -118,12 +113,6 @@ QString Money::toString() const
         .arg(cents < 0 ? QStringLiteral("-") : QString())
         .arg(a / 100)
         .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-Money roundYuanToCents(double yuan)
-{
-    // nearest unit first, then half to even on the exact unit count
-    return Money::fromDouble(yuan).roundedToCents();
 }
 
 QString fmtMoney(Money m) { return m.toString(); }

@@ -13,7 +13,7 @@ class Fixed4;
 
 // A sum, difference or product of exact numbers that does not fit: refused
 // with one text, before anything is written.
-class NumberOverflow : public UserError {
+class NumberOverflow : public Refusal {
 public:
     NumberOverflow();
 };
@@ -95,9 +95,5 @@ Q_DECLARE_METATYPE(Money)
 
 // Integer division of value by unit with the remainder rounded half to even.
 qint64 roundHalfEven(qint64 value, qint64 unit);
-// A double rounded to the nearest integer, halves to even (std::nearbyint).
-double roundHalfEvenDouble(double x);
-// Round(x * 100) / 100 with halves to even, for amounts computed in doubles.
-Money roundYuanToCents(double yuan);
 // The one "0.00" text of an amount.
 QString fmtMoney(Money m);

@@ -2,6 +2,7 @@
 #include "data/decimal.h"
 
 #include <QLocale>
+#include <stdexcept>
 
 RowSetModel::RowSetModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -18,17 +19,27 @@ void RowSetModel::setBoolColumns(const QStringList &names) { m_boolNames = names
 void RowSetModel::setTwoDecimalColumns(const QStringList &names) { m_twoDecimalNames = names; resolveColumns(); }
 void RowSetModel::setTitles(const QStringList &titles) { m_titles = titles; }
 
+// A money or check-box column named that the rows do not have is a fault of
+// the window (a misspelt name would show raw counts or numbers): it throws
+// once rows with columns are set. Rows without columns (none read yet) pass.
 void RowSetModel::resolveColumns()
 {
     m_money.clear();
     m_bool.clear();
+    const auto resolve = [this](const QStringList &names, QSet<int> &into) {
+        for (const QString &n : names) {
+            const int c = m_rows.column(n);
+            if (c >= 0)
+                into.insert(c);
+            else if (!m_rows.columns.isEmpty())
+                throw std::logic_error(
+                    QStringLiteral("表格没有列“%1”（现有列：%2）").arg(n, m_rows.columns.join(QStringLiteral("，"))).toStdString());
+        }
+    };
     m_twoDecimals.clear();
-    for (const QString &n : m_twoDecimalNames)
-        if (int c = m_rows.column(n); c >= 0) m_twoDecimals.insert(c);
-    for (const QString &n : m_moneyNames)
-        if (int c = m_rows.column(n); c >= 0) m_money.insert(c);
-    for (const QString &n : m_boolNames)
-        if (int c = m_rows.column(n); c >= 0) m_bool.insert(c);
+    resolve(m_twoDecimalNames, m_twoDecimals);
+    resolve(m_moneyNames, m_money);
+    resolve(m_boolNames, m_bool);
 }
 
 int RowSetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows.size(); }

@@ -21,8 +21,6 @@ DatasetDefinition::DatasetDefinition(const char *name, const char *sql)
 }
 
 ThalvexDMForm::ThalvexDMForm()
-    : ADOQ_change(mainADOC, QStringLiteral("ADOQ_change")),
-      ADODS_list(mainADOC, QStringLiteral("ADODS_list"))
 {
     static bool shared = false;
     if (!shared) {
@@ -52,19 +50,6 @@ void ThalvexDMForm::reopen()
     mainADOC.close();
     mainADOC.open(m_path, m_key);
     EnsureIndexes(mainADOC);
-}
-
-Dataset &ThalvexDMForm::ds(const QString &name)
-{
-    auto it = m_sets.find(name);
-    if (it != m_sets.end())
-        return **it;
-    const auto c = catalogue().find(name);
-    if (c == catalogue().end())
-        throw DbError(QStringLiteral("数据集 %1 不存在").arg(name));
-    auto set = std::make_shared<Dataset>(mainADOC, name, c.value());
-    m_sets.insert(name, set);
-    return *set;
 }
 
 QStringList ThalvexDMForm::catalogueNames() { return catalogue().keys(); }

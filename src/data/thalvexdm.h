@@ -1,10 +1,9 @@
 #pragma once
-// The shared data-access module: the one connection mainADOC and the named
-// datasets every window uses.
-#include "data/dataset.h"
+// The shared data-access module: the one connection mainADOC and the
+// catalogue of named datasets the rules read.
+#include "data/database.h"
 
-#include <QHash>
-#include <memory>
+#include <optional>
 
 class ThalvexDMForm {
 public:
@@ -14,8 +13,6 @@ public:
     static ThalvexDMForm &instance();
 
     Database mainADOC;
-    Dataset ADOQ_change;   // scratch: composed INSERT/UPDATE/DELETE (at times a SELECT)
-    Dataset ADODS_list;    // scratch: composed SELECT that fills a pick list
 
     // Opens the database file with the given key and keeps both for reopening
     // (after a backup, a restore or a compaction).
@@ -25,8 +22,6 @@ public:
     const QByteArray &key() const { return m_key; }
     QString databasePath() const { return m_path; }
 
-    // A named dataset of the catalogue; throws DbError for an unknown name.
-    Dataset &ds(const QString &name);
     static QStringList catalogueNames();
     // The fixed SQL of a named dataset; throws DbError for an unknown name.
     static QString catalogueSql(const QString &name);
@@ -34,7 +29,6 @@ public:
 private:
     QByteArray m_key;
     QString m_path;
-    QHash<QString, std::shared_ptr<Dataset>> m_sets;
 };
 
 // Shorthand for the module and its connection.

@@ -21,7 +21,7 @@ Quantity ParseQuantity(const QString &text)
         return 0;
     const auto q = Quantity::parse(t);
     if (!q)
-        throw UserError(QStringLiteral("'%1' 不是有效的数值").arg(t));
+        throw Refusal(QStringLiteral("'%1' 不是有效的数值").arg(t));
     return *q;
 }
 
@@ -75,7 +75,7 @@ qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &wh
     // a line always belongs to a running bill; a court marked occupied without
     // one must not collect lines that no checkout would ever find
     if (line.billNo.trimmed().isEmpty())
-        throw UserError(S("该场地没有开单，不能增加消费！"));
+        throw Refusal(S("该场地没有开单，不能增加消费！"));
     db.exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
               "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
             {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("xmbm"), line.itemCode}, {S("xfxm"), line.itemName},

@@ -55,7 +55,7 @@ void MergeBills(Database &db, const QString &mainCourt)
 {
     const QString mainBill = OpenBillNoOfCourt(db, mainCourt);
     if (mainBill.isEmpty())
-        throw UserError(S("主单场地没有开单，不能合并！"));
+        throw Refusal(S("主单场地没有开单，不能合并！"));
     const RowSet right = MergeRightRows(db);
     Transaction t(db);
     for (int i = 0; i < right.size(); ++i) {

@@ -54,12 +54,13 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
     OpeningResult r;
     r.mainCourt = request.mainCourt.trimmed();
     if (r.mainCourt.isEmpty() || request.courts.isEmpty())
-        throw UserError(QStringLiteral("没有发现预备开单的场地！"));
+        throw Refusal(QStringLiteral("没有发现预备开单的场地！"));
     const QDateTime now = Clock::now();
     const QDate today = now.date();
     const std::optional<QTime> leave = ReadLeaveTime(request.leaveTime);
     const auto badLeaveTime = [&] {
-        return UserError(QStringLiteral("预离时间“") + request.leaveTime.trimmed() + QStringLiteral("”不是有效的时间！"));
+        return Refusal(QStringLiteral("预离时间“") + request.leaveTime.trimmed() + QStringLiteral("”不是有效的时间！"),
+                       MsgIcon::Exclamation, OpeningLeaveTimeField);
     };
     // a date-time column only ever holds a real time of day
     if (!leave)
@@ -91,7 +92,7 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
         // a court carries at most one open bill
         if (db.scalar(QStringLiteral("select count(*) from [顾客开单] where [场地号]=:cdh"),
                       {{QStringLiteral("cdh"), c.courtNo}}).toLongLong() > 0)
-            throw UserError(QStringLiteral("场地") + c.courtNo + QStringLiteral("已经开单，不能重复开单！"));
+            throw Refusal(QStringLiteral("场地") + c.courtNo + QStringLiteral("已经开单，不能重复开单！"));
         const QString billing = ChooseBillingType(db, c.courtTypeName, today);
         const bool isMain = c.courtNo.trimmed() == r.mainCourt;
         db.exec(QStringLiteral("insert into [顾客开单] ([会员编号],[场地号],[押金金额],[消费金额],[帐单号],[进场时间],"

@@ -39,6 +39,8 @@ QString ChooseBillingType(Database &db, const QString &courtTypeName, const QDat
 // only its separators), nullopt for a text that is not a time of day
 // "HH:mm:ss" ("25:61:00", "12:3 :00").
 std::optional<QTime> ReadLeaveTime(const QString &text);
+// The field of a refused leave time (the refusal's field number).
+inline constexpr int OpeningLeaveTimeField = 1;
 
 // Writes the open bill (one row per court, a court-fee line where the court's
 // type has a billing type today), marks the courts occupied and writes the

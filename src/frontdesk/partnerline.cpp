@@ -23,7 +23,7 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
     const RowSet p = db.query(S("select [编号],[姓名],[陪练等级],[当前状态] from [技师] where [编号]=:bh order by rowid limit 1"),
                               {{S("bh"), rq.partnerNo}});
     if (p.isEmpty() || p.text(0, S("当前状态")) != S("闲"))
-        throw UserError(S("此陪练处于非服务状态，不能选择此陪练！"));
+        throw Refusal(S("此陪练处于非服务状态，不能选择此陪练！"));
     const QString partnerNo = p.text(0, S("编号"));
     const QString partnerName = p.text(0, S("姓名"));
     const QString grade = p.text(0, S("陪练等级"));
@@ -32,7 +32,7 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
     bool ok = false;
     const int minutes = minutesText.toInt(&ok);
     if (!ok)
-        throw UserError(QStringLiteral("'%1' 不是有效的整数").arg(minutesText));
+        throw Refusal(QStringLiteral("'%1' 不是有效的整数").arg(minutesText));
 
     const QDateTime now = Clock::now();
     PartnerLineResult result;

@@ -67,7 +67,7 @@ QDateTime JoinEntryDateTime(const QString &date, const QString &time)
     const QDate d = parseTypedDate(date.trimmed());
     const QTime t = parseTypedTime(time.trimmed());
     if (!d.isValid() || !t.isValid())
-        throw UserError(s("'%1' 不是有效的日期时间！").arg(date.trimmed() + QLatin1Char(' ') + time.trimmed()));
+        throw Refusal(s("'%1' 不是有效的日期时间！").arg(date.trimmed() + QLatin1Char(' ') + time.trimmed()));
     return QDateTime(d, t);
 }
 

@@ -46,7 +46,7 @@ struct ReservationEntry {
 };
 
 // A date shown "yyyy-MM-dd" and a time "HH:mm:ss" joined with one blank into
-// one value; a pair that does not convert throws UserError.
+// one value; a pair that does not convert throws a Refusal.
 QDateTime JoinEntryDateTime(const QString &date, const QString &time);
 
 // The member's name and phone, for the entry's member number; false when no

@@ -52,7 +52,7 @@ qint64 ReturnLine(Database &db, qint64 lineId, const QString &quantityText)
 {
     const auto line = ReadBillLine(db, lineId);
     if (!line)
-        throw UserError(S("此消费项目已不在帐单上！"));
+        throw Refusal(S("此消费项目已不在帐单上！"));
     if (const auto refusal = ReturnRefusal(db, *line, quantityText))
         throw *refusal;
     const Quantity q = ParseQuantity(quantityText);

@@ -28,7 +28,7 @@ void TransferLine(Database &db, qint64 lineId, const QString &targetCourt)
 {
     const auto line = ReadBillLine(db, lineId);
     if (!line)
-        throw UserError(S("此消费项目已不在帐单上！"));
+        throw Refusal(S("此消费项目已不在帐单上！"));
     if (const auto refusal = TransferRefusal(db, *line, targetCourt))
         throw *refusal;
     const QString target = targetCourt.trimmed();

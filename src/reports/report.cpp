@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace Report {
 
@@ -100,6 +101,9 @@ Element Box(double x, double y, double w, double h, LineStyle style)
 
 namespace {
 
+// A money column holds Money or the stored count of 1/10000 yuan (or a typed
+// text in yuan); a binary float is no money value of this program and would
+// be read in other units than the counts beside it, so it is refused.
 std::optional<Money> moneyOf(const QVariant &v)
 {
     if (v.isNull())
@@ -113,7 +117,8 @@ std::optional<Money> moneyOf(const QVariant &v)
     case QMetaType::ULongLong:
         return Money::fromRaw(v.toLongLong());
     case QMetaType::Double:
-        return Money::fromDouble(v.toDouble());
+    case QMetaType::Float:
+        throw std::logic_error("a money column of a layout holds a binary float");
     default: {
         const QString t = v.toString().trimmed();
         if (t.isEmpty())

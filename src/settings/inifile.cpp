@@ -24,13 +24,13 @@ void Ini::write(const QString &key, const QString &value)
         ini.setValue(path(key), value);
         ini.sync();
         if (ini.status() == QSettings::AccessError)
-            throw UserError(QStringLiteral("无法写入配置文件：%1（文件或文件夹不允许写入）").arg(file));
+            throw Refusal(QStringLiteral("无法写入配置文件：%1（文件或文件夹不允许写入）").arg(file));
         // a FormatError only says the old file held lines that are not INI
         // text; whether the value was saved is seen by reading it back
     }
     QSettings check(AppPaths::iniFile(), QSettings::IniFormat);
     if (check.value(path(key)).toString() != value)
-        throw UserError(QStringLiteral("配置文件 %1 的内容无法识别，设置没有保存。请删除或改正此文件后再试。").arg(file));
+        throw Refusal(QStringLiteral("配置文件 %1 的内容无法识别，设置没有保存。请删除或改正此文件后再试。").arg(file));
 }
 
 QString Ini::autoBackupFolder()

@@ -5,7 +5,7 @@
 
 namespace Ini {
 QString read(const QString &key, const QString &defaultValue = {});
-// Throws UserError with what happened when the value could not be saved;
+// Throws a Refusal with what happened when the value could not be saved;
 // an unreadable old file that was rewritten with the value is no failure.
 void write(const QString &key, const QString &value);
 QString autoBackupFolder();

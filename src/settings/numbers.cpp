@@ -4,7 +4,7 @@
 #include <limits>
 
 namespace {
-[[noreturn]] void notANumber(const QString &text) { throw UserError(Numbers::NotANumberText(text)); }
+[[noreturn]] void notANumber(const QString &text) { throw Refusal(Numbers::NotANumberText(text)); }
 
 // "1.23456": the first four decimals and the rest, rounded half to even on
 // the magnitude; nullopt when the text is not such a number

@@ -1,7 +1,7 @@
 #pragma once
 // Numbers typed into the settings fields. A text that does not read as a
 // number (two points, letters, "nan"), a rate or count of 10^9 or more and an
-// amount of more than ten digits before the point throw UserError with the
+// amount of more than ten digits before the point throw a Refusal with the
 // conversion message; nothing is saved after it.
 #include "data/decimal.h"
 

@@ -57,6 +57,6 @@ void SmsLogout();
 SmsOutcome SendSms(const QString &numbers, const QString &text);
 
 // The signature typed in the SMS window (trimmed): kept for the run and
-// written to the INI key "sign". Throws UserError when the INI file cannot
+// written to the INI key "sign". Throws a Refusal when the INI file cannot
 // take it (the run keeps it all the same).
 void SaveSmsSignature(const QString &signature);

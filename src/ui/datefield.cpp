@@ -1,5 +1,6 @@
 #include "ui/datefield.h"
 #include "data/clock.h"
+#include "ui/handlers.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -40,12 +41,12 @@ DateField::DateField(QWidget *parent) : QWidget(parent)
     setFocusProxy(m_edit);
     setFocusPolicy(m_edit->focusPolicy());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(m_edit, &QLineEdit::editingFinished, this, [this] {
+    OnSignal(m_edit, &QLineEdit::editingFinished, this, [this] {
         // the focus going to the drop-down calendar does not end the edit; a pick does
         if (!(m_popup && m_popup->isVisible()))
             Q_EMIT editingFinished();
     });
-    connect(m_button, &QToolButton::clicked, this, &DateField::showCalendar);
+    OnSignal(m_button, &QToolButton::clicked, this, &DateField::showCalendar);
     m_edit->installEventFilter(this);
 }
 
@@ -117,8 +118,8 @@ void DateField::showCalendar()
         auto *v = new QVBoxLayout(m_popup);
         v->setContentsMargins(1, 1, 1, 1);
         v->addWidget(m_calendar);
-        connect(m_calendar, &QCalendarWidget::clicked, this, &DateField::pick);
-        connect(m_calendar, &QCalendarWidget::activated, this, &DateField::pick);
+        OnSignal(m_calendar, &QCalendarWidget::clicked, this, &DateField::pick);
+        OnSignal(m_calendar, &QCalendarWidget::activated, this, &DateField::pick);
     }
     const QDate shown = date();
     m_calendar->setSelectedDate(shown.isValid() ? shown : Clock::today());

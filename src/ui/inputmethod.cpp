@@ -1,3 +1,4 @@
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ void hookFocus()
     if (s.hooked || !qApp)
         return;
     s.hooked = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, &focusChanged);
+    OnSignal(qApp, &QApplication::focusChanged, qApp, &focusChanged);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include <QWidget>
 
-void ShowRefusal(const Refusal &refusal, RefusalFields fields)
+namespace {
+
+template <class Fields> void show(const Refusal &refusal, const Fields &fields)
 {
     prompter().message(refusal.text, refusal.icon, Msg::kTitle);
     if (refusal.field == Refusal::kNoField)
@@ -14,3 +16,9 @@ void ShowRefusal(const Refusal &refusal, RefusalFields fields)
             return;
         }
 }
+
+} // namespace
+
+void ShowRefusal(const Refusal &refusal, RefusalFields fields) { show(refusal, fields); }
+
+void ShowRefusal(const Refusal &refusal, const HandlerFields &fields) { show(refusal, fields); }

@@ -315,13 +315,10 @@ TEST_F(MainFormTest, AMissingManualIsReported)
     EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
 }
 
-TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
+TEST_F(MainFormTest, EveryCommandOpensItsWindow)
 {
     addBoard();
     AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:01:00", "C");
-    // windows of the checkout and finance subsystems and of the queries are not part of
-    // this program yet
-    const QStringList unbuilt{};
     struct Expected {
         QAction *action;
         const char *window;
@@ -354,7 +351,7 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindowOrBelongsToAnUnbuiltSubsystem)
         const auto it = std::find_if(std::begin(expected), std::end(expected),
                                      [a](const Expected &e) { return e.action == a; });
         if (it == std::end(expected)) {
-            EXPECT_TRUE(unbuilt.contains(a->text())) << a->objectName().toStdString() << " has no expected window";
+            ADD_FAILURE() << a->objectName().toStdString() << " has no expected window";
             continue;
         }
         EXPECT_TRUE(Commands::has(a->text())) << a->objectName().toStdString();

@@ -23,22 +23,16 @@ TEST_F(TillReceiptTest, FillsTheVenueTheTotalsAndTheWorkTableLines)
     EXPECT_EQ(r.time, S("26-12-21 11:00"));
     EXPECT_EQ(r.checkoutNo, S("ZD202612210001"));
     EXPECT_EQ(r.cashier, S("超级用户"));
-    EXPECT_EQ(r.memberCaption, p.memberCaption());
-    EXPECT_EQ(r.gross, p.gross);
+    EXPECT_EQ(r.memberCaption, S("普通宾客"));
     EXPECT_EQ(r.gross, Y("128"));
     EXPECT_EQ(r.deposit, Y("20"));
-    EXPECT_EQ(r.totalDiscount, p.totalDiscount);
+    EXPECT_EQ(r.totalDiscount, Y("0"));
     EXPECT_EQ(r.collected, Y("128"));
     EXPECT_EQ(r.cardLine, S("卡行"));
-    const QList<CheckoutWorkLine> work = CheckoutWorkLines(db());
-    ASSERT_EQ(r.lines.size(), work.size());
-    ASSERT_EQ(work.size(), 2);
-    for (int i = 0; i < work.size(); ++i) {
-        EXPECT_EQ(r.lines[i].courtNo, work[i].courtNo);
-        EXPECT_EQ(r.lines[i].itemName, work[i].itemName);
-        EXPECT_EQ(r.lines[i].amount, work[i].amount);
-        EXPECT_EQ(r.lines[i].partner, work[i].partnerName);
-    }
+    QStringList lines;
+    for (const auto &l : r.lines)
+        lines << l.courtNo + S("|") + l.itemName + S("|") + l.amount.toString() + S("|") + l.partner;
+    EXPECT_EQ(lines, (QStringList{S("A2|场租费|120.00|*"), S("A2|矿泉水|8.00|*")}));
 }
 
 TEST_F(TillReceiptTest, TheBookedCardLineIsTheMembersCardAsTheBookingLeftIt)
@@ -47,7 +41,7 @@ TEST_F(TillReceiptTest, TheBookedCardLineIsTheMembersCardAsTheBookingLeftIt)
     const PreparedCheckout p = open(bill(S("A1"), "0", "100", {}, S("V1")));
     const CheckoutResult r = BookCombinedPayment(db(), p, tender("0", "0", "0", "100"), {});
     ASSERT_TRUE(r.booked);
-    EXPECT_EQ(BookedCardLine(p, r), TillReceiptCardLine(S("储值卡"), Y("50")));
+    EXPECT_EQ(BookedCardLine(p, r), S("卡内余额：50.00"));
 
     const PreparedCheckout walkIn = open(bill(S("A2"), "0", "100"));
     const CheckoutResult w = BookCombinedPayment(db(), walkIn, tender("100"), {});

@@ -105,12 +105,11 @@ TEST_F(DatabaseTest, NamedParametersAndQuotesMatchLiterally)
 {
     db().exec(QStringLiteral("insert into [包间类型] ([场地类型]) values (:mc)"), {{QStringLiteral("mc"), QStringLiteral("O'Neil's")}});
     EXPECT_EQ(one(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:mc"), {{QStringLiteral("mc"), QStringLiteral("O'Neil's")}}).toInt(), 1);
-    const QString filter = QStringLiteral("select count(*) from [包间类型] where [场地类型]='%1'").arg(quoteFilterText(QStringLiteral("O'Neil's")));
-    EXPECT_EQ(one(filter).toInt(), 1);
     EXPECT_THROW(db().query(QStringLiteral("select * from [包间类型] where [场地类型]=:missing")), DbError);
     // placeholder keys of a detail grid without a master row match nothing
-    EXPECT_TRUE(DM().ds(QStringLiteral("ADOQ_xfxm")).param(QStringLiteral("zdh"), QStringLiteral("XXXYYYXXX"))
-                    .param(QStringLiteral("cdh"), QStringLiteral("XXXYYYZZZ")).open().isEmpty());
+    EXPECT_TRUE(queryDataset(db(), QStringLiteral("ADOQ_xfxm"),
+                             {{QStringLiteral("zdh"), QStringLiteral("XXXYYYXXX")}, {QStringLiteral("cdh"), QStringLiteral("XXXYYYZZZ")}})
+                    .isEmpty());
 }
 
 TEST_F(DatabaseTest, SchemaColumnsFollowTheirLayoutOrder)
@@ -129,14 +128,14 @@ TEST_F(DatabaseTest, SchemaColumnsFollowTheirLayoutOrder)
 TEST_F(DatabaseTest, EveryCatalogueDatasetPreparesAgainstTheSchema)
 {
     for (const QString &name : ThalvexDMForm::catalogueNames()) {
-        Dataset &d = DM().ds(name);
+        const QString sql = ThalvexDMForm::catalogueSql(name);
         // preparing is enough: EXPLAIN compiles the statement without running it
         Params params;
         static const QRegularExpression re(QStringLiteral(":(\\w+)"));
-        auto it = re.globalMatch(d.sql());
+        auto it = re.globalMatch(sql);
         while (it.hasNext())
             params.insert(it.next().captured(1), QStringLiteral("x"));
-        EXPECT_NO_THROW(db().query(QStringLiteral("explain ") + d.sql(), params)) << name.toStdString();
+        EXPECT_NO_THROW(db().query(QStringLiteral("explain ") + sql, params)) << name.toStdString();
     }
 }
 

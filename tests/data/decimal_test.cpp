@@ -138,7 +138,7 @@ TEST(CheckedMoney, SumsAndProductsRefuseInsteadOfWrapping)
     try {
         (void)(top + one);
         FAIL();
-    } catch (const UserError &e) {
+    } catch (const Refusal &e) {
         EXPECT_EQ(e.message(), kNumberOverflowText);
     }
 }

@@ -32,8 +32,6 @@ TEST(Money, RoundsCentsHalfToEven)
         EXPECT_EQ(Money::fromRaw(c.raw).roundedToCents().toString(), QString::fromLatin1(c.cents)) << c.raw;
         EXPECT_EQ(fmtMoney(Money::fromRaw(c.raw)), QString::fromLatin1(c.cents)) << c.raw;
     }
-    EXPECT_EQ(roundYuanToCents(2.345).toString(), QStringLiteral("2.34"));
-    EXPECT_EQ(roundYuanToCents(2.355).toString(), QStringLiteral("2.36"));
     // line amounts: quantity x price
     EXPECT_EQ(Money::parse(QStringLiteral("0.25"))->timesRoundedToCents(*Quantity::parse(QStringLiteral("0.5"))).toString(), QStringLiteral("0.12"));
     EXPECT_EQ(Money::parse(QStringLiteral("2.50"))->timesRoundedToCents(3).toString(), QStringLiteral("7.50"));

@@ -45,7 +45,7 @@ TEST_F(BillLinesTest, AddingALineWritesLineSlipAndTotalWithHalfEvenCents)
     // a court without an open bill gets no line
     const qint64 before = count(S("顾客消费"));
     EXPECT_THROW(AddGoodsLine(db(), QString(), S("Z9"), S("101"), S("矿泉水"), *Money::parse(S("2.50")), 1, S("预设单价")),
-                 UserError);
+                 Refusal);
     EXPECT_EQ(count(S("顾客消费")), before);
 }
 
@@ -53,7 +53,7 @@ TEST_F(BillLinesTest, QuantityTextIsANumberOrRefused)
 {
     EXPECT_EQ(ParseQuantity(S("")), 0);
     EXPECT_EQ(ParseQuantity(S("1.5")), *Quantity::parse(S("1.5")));
-    EXPECT_THROW(ParseQuantity(S("1..5")), UserError);
+    EXPECT_THROW(ParseQuantity(S("1..5")), Refusal);
 }
 
 TEST_F(BillLinesTest, GiftZeroesLineAndCommissionAndIsRefusedTwice)
@@ -130,7 +130,7 @@ TEST_F(BillLinesTest, ReturnsGoUpToWhatRemainsAndTheCommissionFollows)
     ReturnLine(db(), id, S("2"));
     EXPECT_EQ(one(S("select [数量] from [员工提成]")).toDouble(), 0);
     EXPECT_EQ(billTotal(kCourt), before - 375000);
-    EXPECT_THROW(ReturnLine(db(), id, S("1")), UserError);
+    EXPECT_THROW(ReturnLine(db(), id, S("1")), Refusal);
     EXPECT_EQ(ReturnRefusal(db(), *ReadBillLine(db(), id), S("1"))->text, S("退单数量有误，可退数量为：0.00"));
 }
 
@@ -146,7 +146,7 @@ TEST_F(BillLinesTest, ReturnQuantityRefusals)
     }
     EXPECT_EQ(ReturnRefusal(db(), l, S("3.5"))->text, S("退单数量有误，可退数量为：3.00"));
     EXPECT_FALSE(ReturnRefusal(db(), l, S("3")));
-    EXPECT_THROW(ReturnRefusal(db(), l, S(".")), UserError);
+    EXPECT_THROW(ReturnRefusal(db(), l, S(".")), Refusal);
     ReturnLine(db(), id, S("3"));   // no commission row: nothing else changes
     EXPECT_EQ(count(S("员工提成")), 0);
 }

@@ -77,7 +77,7 @@ TEST_F(PartnerLineTest, ServiceLineCommissionRowAndBusyPartnerAreLinkedByTheLine
 
     EXPECT_EQ(text(S("select [当前状态] from [技师] where [编号]='P1'")), S("忙"));
     EXPECT_EQ(text(S("select [当前服务对象] from [技师] where [编号]='P1'")), S("正在为A01:做陪打服务"));
-    EXPECT_THROW(PutPartnerOnLine(db(), request(S("P1"))), UserError);
+    EXPECT_THROW(PutPartnerOnLine(db(), request(S("P1"))), Refusal);
 }
 
 TEST_F(PartnerLineTest, WithoutRuleOrTrackingOrMinutes)
@@ -95,7 +95,7 @@ TEST_F(PartnerLineTest, WithoutRuleOrTrackingOrMinutes)
     try {
         PutPartnerOnLine(db(), request(S("P2")));
         FAIL();
-    } catch (const UserError &e) {
+    } catch (const Refusal &e) {
         EXPECT_EQ(e.message(), S("此陪练处于非服务状态，不能选择此陪练！"));
     }
     EXPECT_EQ(count(S("顾客消费")), 2);
@@ -117,7 +117,7 @@ TEST_F(MovesTest, TransferMovesLineCommissionAndBothTotals)
     EXPECT_EQ(TransferRefusal(db(), l, S("A01"))->text, S("目标场地不能和当前场地相同！"));
     // a court without an open bill is refused before anything is asked or written
     EXPECT_EQ(TransferRefusal(db(), l, S("A09"))->text, S("目标场地没有开单，不能转单！"));
-    EXPECT_THROW(TransferLine(db(), id, S("A09")), UserError);
+    EXPECT_THROW(TransferLine(db(), id, S("A09")), Refusal);
     EXPECT_EQ(one(S("select [场地号] from [顾客消费] where [编号]=:id"), {{S("id"), id}}).toString(), S("A01"));
     const TransferSlip slip = BuildTransferSlip(l, S("A02"));
     EXPECT_EQ(slip.amount, S("30.00"));
@@ -138,7 +138,7 @@ TEST_F(MovesTest, TransferToACourtWithoutBillIsRefusedAndAFailureKeepsNothing)
     openBill(S("KD2"), S("A02"));
     const qint64 id = line(S("KD1"), S("A01"), S("可乐"), S("3"), 1);
     ResumOpenBill(db(), S("KD1"), S("A01"));
-    EXPECT_THROW(TransferLine(db(), id, S("A03")), UserError);
+    EXPECT_THROW(TransferLine(db(), id, S("A03")), Refusal);
     EXPECT_EQ(text(S("select [帐单号] from [顾客消费]")), S("KD1"));
 
     db().exec(S("create trigger f before update on [员工提成] begin select raise(abort,'no'); end"));
@@ -179,7 +179,7 @@ TEST_F(MovesTest, MergeGivesPickedCourtsTheMainBillNumberAndOnlyTheirCurrentComm
 
     db().exec(S("delete from [合并区2]"));
     db().exec(S("insert into [合并区2] values ('KDB','A01','')"));
-    EXPECT_THROW(MergeBills(db(), S("Z99")), UserError);
+    EXPECT_THROW(MergeBills(db(), S("Z99")), Refusal);
 }
 
 TEST_F(MovesTest, AFailedMergeChangesNoBillNumber)

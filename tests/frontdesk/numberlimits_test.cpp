@@ -63,7 +63,7 @@ TEST_F(NumberLimitsTest, EditorRefusesQuantitiesAndAmountsBeyondTheLimits)
             try {
                 w->AddLineClick();
                 ADD_FAILURE() << c.quantity << " was taken";
-            } catch (const UserError &e) {
+            } catch (const Refusal &e) {
                 EXPECT_EQ(e.message(), S(c.refusal)) << c.quantity;
             }
             EXPECT_EQ(written(), before) << c.quantity;

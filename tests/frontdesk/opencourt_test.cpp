@@ -143,12 +143,12 @@ TEST_F(OpenCourtTest, RefusalsAndFailuresKeepNothing)
 {
     OpeningRequest r = threeCourts();
     r.mainCourt = QStringLiteral("  ");
-    EXPECT_THROW(OpenCourts(db(), r), UserError);
+    EXPECT_THROW(OpenCourts(db(), r), Refusal);
     r = threeCourts();
     r.remind = true;
     r.remindMinutes = QStringLiteral("5");
     r.leaveTime = QStringLiteral("25:  :  ");
-    EXPECT_THROW(OpenCourts(db(), r), UserError);
+    EXPECT_THROW(OpenCourts(db(), r), Refusal);
     // the database refuses the last court: nothing of the opening stays
     db().exec(QStringLiteral("create trigger refuse before update on [包间信息] when new.[场地编号]='V1' "
                              "begin select raise(abort, 'refused'); end"));
@@ -165,7 +165,7 @@ TEST_F(OpenCourtTest, RefusalsAndFailuresKeepNothing)
     first.courts = {first.courts.back()};
     first.mainCourt = first.courts[0].courtNo;
     OpenCourts(db(), first);
-    EXPECT_THROW(OpenCourts(db(), threeCourts()), UserError);
+    EXPECT_THROW(OpenCourts(db(), threeCourts()), Refusal);
     EXPECT_EQ(count(QStringLiteral("顾客开单")), 1);
 }
 
@@ -218,7 +218,7 @@ TEST_F(OpenCourtTest, LeaveTimeIsATimeOfDayOrNothing)
             try {
                 OpenCourts(db(), r);
                 ADD_FAILURE() << c.typed << " was taken";
-            } catch (const UserError &e) {
+            } catch (const Refusal &e) {
                 EXPECT_EQ(e.message(), QString::fromUtf8(c.refused)) << c.typed;
             }
             EXPECT_EQ(count(QStringLiteral("顾客开单")), 0) << c.typed;

@@ -177,7 +177,7 @@ TEST_F(ReservationTest, SaveRefusesWithoutPhoneCourtBoxesOrPickedCourts)
     f->SpeedButton1Click();
     f->MaskEdit3->setText(u("25:61:00"));
     prompts.clear();
-    EXPECT_THROW(f->BitBtn1Click(), UserError);
+    EXPECT_THROW(f->BitBtn1Click(), Refusal);
     EXPECT_EQ(count(u("预订包间")), 0);
 }
 

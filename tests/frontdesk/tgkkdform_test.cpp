@@ -191,6 +191,22 @@ TEST_F(OpenCourtWindowTest, OpenedCourtsTurnOccupiedOnTheBoardAndTheSlipFollowsT
     EXPECT_EQ(int(TZembPreview::openPreviews().size()), previews);
 }
 
+TEST_F(OpenCourtWindowTest, ARefusedLeaveTimeIsShownWhereTheButtonRunsAndFocusesTheField)
+{
+    // the click goes straight to the handler, past the application's notify()
+    f->PrepareOpenCourtWindow(QStringLiteral("A2"), TgkkdForm::Mode::Free);
+    f->MaskEdit1->setText(QStringLiteral("25:61:00"));
+    f->Edit1->setFocus();
+    prompts.clear();
+    EXPECT_NO_THROW(f->BitBtn1->click());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.last(), QStringLiteral("预离时间“25:61:00”不是有效的时间！"));
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(f->focusWidget(), f->MaskEdit1);
+    EXPECT_EQ(count(QStringLiteral("顾客开单")), 0);
+    EXPECT_FALSE(db().inTransaction());
+}
+
 TEST_F(OpenCourtWindowTest, LeaveTimeFieldTakesATimeOfDayOrNothing)
 {
     // typed into the masked field as a user does, then "确定"
@@ -205,7 +221,7 @@ TEST_F(OpenCourtWindowTest, LeaveTimeFieldTakesATimeOfDayOrNothing)
     try {
         f->BitBtn1Click();
         ADD_FAILURE() << "25:61:00 was taken";
-    } catch (const UserError &e) {
+    } catch (const Refusal &e) {
         EXPECT_EQ(e.message(), QStringLiteral("预离时间“25:61:00”不是有效的时间！"));
     }
     EXPECT_EQ(count(QStringLiteral("顾客开单")), 0);

@@ -81,7 +81,7 @@ protected:
 struct HubButton {
     QPushButton *TspglForm::*button;
     const char *caption;
-    const char *window;   // nullptr: not built yet
+    const char *window;
 };
 const HubButton kHub[] = {
     {&TspglForm::BitBtn1, "采购进货", "TcgjhForm"},   {&TspglForm::BitBtn2, "采购退货", "TcgthForm"},
@@ -115,7 +115,7 @@ TEST_F(GoodsWindowsTest, TheHubChecksEachButtonsRightUnderItsCaption)
                 EXPECT_EQ(prompts.last(), S("对不起，您无权进行") + S(refused) + S("操作！"));
                 EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Error);
             } else {
-                EXPECT_EQ(shown, b.window ? QStringList{b.window} : QStringList{});
+                EXPECT_EQ(shown, QStringList{b.window});
                 EXPECT_TRUE(prompts.messages.empty()) << prompts.last().toStdString();
             }
         }

@@ -59,7 +59,8 @@ inline void topUp(Database &db, const QString &memberNo, const QString &time, Mo
     Params p = who(memberNo, time);
     p.insert(QStringLiteral("a"), amount.raw());
     p.insert(QStringLiteral("c"), credited.raw());
-    db.exec(QStringLiteral("insert into [会员充值] values (:m," MEMBER_NAME ",:t,:a,:c,'超级用户')"), p);
+    db.exec(QStringLiteral("insert into [会员充值] ([会员编号],[会员姓名],[充值时间],[本次充值金额],[折兑后金额],[收款人]) "
+                           "values (:m," MEMBER_NAME ",:t,:a,:c,'超级用户')"), p);
 }
 
 inline void countTopUp(Database &db, const QString &memberNo, const QString &time, qint64 units, Money amount)
@@ -67,12 +68,14 @@ inline void countTopUp(Database &db, const QString &memberNo, const QString &tim
     Params p = who(memberNo, time);
     p.insert(QStringLiteral("u"), units);
     p.insert(QStringLiteral("a"), amount.raw());
-    db.exec(QStringLiteral("insert into [会员计次充值] values (:m," MEMBER_NAME ",:u,:a,'超级用户',:t)"), p);
+    db.exec(QStringLiteral("insert into [会员计次充值] ([会员编号],[会员姓名],[本次开卡次数],[本次充值金额],[充值员工],"
+                           "[充值时间]) values (:m," MEMBER_NAME ",:u,:a,'超级用户',:t)"), p);
 }
 
 inline void countBalance(Database &db, const QString &memberNo, const QString &item, qint64 uses)
 {
-    db.exec(QStringLiteral("insert into [会员计次信息] values (:m,'01',:i,:u,:u)"),
+    db.exec(QStringLiteral("insert into [会员计次信息] ([会员编号],[项目编号],[充值项目],[当前可用次数],"
+                           "[最后一次充值次数]) values (:m,'01',:i,:u,:u)"),
             {{QStringLiteral("m"), memberNo}, {QStringLiteral("i"), item}, {QStringLiteral("u"), uses}});
 }
 
@@ -82,7 +85,8 @@ inline void transfer(Database &db, const QString &memberNo, const QString &direc
     Params p = who(memberNo, time);
     p.insert(QStringLiteral("d"), direction);
     p.insert(QStringLiteral("a"), amount.raw());
-    db.exec(QStringLiteral("insert into [会员转帐] values (:m," MEMBER_NAME ",:d,:a,:t,'超级用户')"), p);
+    db.exec(QStringLiteral("insert into [会员转帐] ([会员编号],[会员姓名],[转帐类型],[转帐金额],[转帐时间],[经手人]) "
+                           "values (:m," MEMBER_NAME ",:d,:a,:t,'超级用户')"), p);
 }
 
 inline void redemption(Database &db, const QString &memberNo, const QString &time, double quantity, qint64 points,

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <stdexcept>
 
 using namespace Report;
 
@@ -174,6 +175,8 @@ TEST_F(ReportTest, ValuesAndFallbackFonts)
     };
     for (const Case &c : cases)
         EXPECT_EQ(formatValue(c.v, c.fmt), c.out) << c.out.toStdString();
+    // money is Money or stored counts of 1/10000 yuan, never a float in yuan
+    EXPECT_THROW(formatValue(QVariant(1.25), Fmt::Money), std::logic_error);
 
     EXPECT_EQ(resolvedFamily(QStringLiteral("宋体")), QStringLiteral("WenQuanYi Micro Hei"));
     EXPECT_EQ(resolvedFamily(QStringLiteral("华文中宋")), QStringLiteral("WenQuanYi Micro Hei"));

@@ -325,7 +325,6 @@ TEST_F(BillingTypesTest, EmptyListAndCloseButton)
     w->setResult(-1);
     page->BitBtn35Click();
     EXPECT_EQ(w->result(), int(QDialog::Rejected));
-    EXPECT_FALSE(DM().ds(QStringLiteral("ADODS_bjjflx")).isActive());
 }
 
 TEST_F(BillingTypesTest, TheListShowsTheWholeSummaryOfEveryPeriod)

@@ -78,7 +78,7 @@ TEST_F(CompanyInfoTest, NameOfSpacesIsRefused)
     EXPECT_EQ(one(QStringLiteral("select [用户名称] from [用户信息]")).toString(), QStringLiteral("旧名"));
     EXPECT_EQ(one(QStringLiteral("select [联系电话] from [用户信息]")).toString(), QString());
     // the rule refuses it as well
-    EXPECT_THROW(SaveCompanyInfo(db(), {QStringLiteral(" \t "), {}, {}, {}, {}}), UserError);
+    EXPECT_THROW(SaveCompanyInfo(db(), {QStringLiteral(" \t "), {}, {}, {}, {}}), Refusal);
 }
 
 TEST_F(CompanyInfoTest, InputMethodChoiceIsWrittenOnOkOnly)

@@ -42,7 +42,7 @@ TEST_F(IniFileTest, AFileThatCannotBeWrittenIsReportedWithItsName)
     try {
         Ini::write(QStringLiteral("Input"), QStringLiteral("x"));
         ADD_FAILURE() << "no failure reported";
-    } catch (const UserError &e) {
+    } catch (const Refusal &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("无法写入配置文件"))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(AppPaths::iniFile())));
     }

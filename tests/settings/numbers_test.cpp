@@ -23,7 +23,7 @@ TEST(SettingsNumbers, AmountsAreExactRoundedBeyondFourDecimalsAndLimitedToTenDig
         try {
             Numbers::ParseAmount(L(bad));
             ADD_FAILURE() << bad << " was taken";
-        } catch (const UserError &e) {
+        } catch (const Refusal &e) {
             EXPECT_EQ(e.message(), QStringLiteral("'%1'不是有效的数值！").arg(L(bad))) << bad;
         }
     }
@@ -38,7 +38,7 @@ TEST(SettingsNumbers, RatesAndNumbersAreExactWithTheirDefaults)
     EXPECT_FALSE(Numbers::RateAboveOne(*Rate::parse(L("1.0000"))));
     EXPECT_TRUE(Numbers::RateAboveOne(*Rate::parse(L("1.0001"))));
     for (const char *bad : {"1000000000", "0.00001", "nan", "inf", "-inf", "1e-3", ".", "0.8.1"})
-        EXPECT_THROW(Numbers::ParseRate(L(bad)), UserError) << bad;
+        EXPECT_THROW(Numbers::ParseRate(L(bad)), Refusal) << bad;
     EXPECT_EQ(Numbers::ShortestText(*Rate::parse(L("0.8750"))), L("0.875"));
     EXPECT_EQ(Numbers::ShortestText(Money::fromRaw(-5000)), L("-0.5"));
     EXPECT_EQ(Numbers::ShortestText(Money::fromRaw(std::numeric_limits<qint64>::min())), L("-922337203685477.5808"));

@@ -249,7 +249,7 @@ TEST_F(PartnersTest, AssignmentStoresEditedTimesAndDatesOnlyThatPartner)
     EXPECT_EQ(b->model->rows().text(rowOf(b->model, QStringLiteral("01")), QStringLiteral("终止时间")), QStringLiteral("17:30:00"));
 
     // an incomplete time is refused and nothing is written
-    EXPECT_THROW(PartnerBoard::AssignShift(DB(), QStringLiteral("02"), QString(), QStringLiteral("08:0"), QStringLiteral("12:00:00")), UserError);
+    EXPECT_THROW(PartnerBoard::AssignShift(DB(), QStringLiteral("02"), QString(), QStringLiteral("08:0"), QStringLiteral("12:00:00")), Refusal);
     EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("起始时间"), QStringLiteral("编号"), QStringLiteral("02")), QStringLiteral("00:00:00"));
     b->reject();
 }

@@ -34,7 +34,7 @@ TEST_F(RefusalTest, RefusalsShowTheirTextAndIcon)
          QStringLiteral("此商品项目已添加！"), MsgIcon::Exclamation},
         {[] { RunGuarded([] { throw Refusal(QStringLiteral("计费类型不能为空！"), MsgIcon::Error, 1); }); },
          QStringLiteral("计费类型不能为空！"), MsgIcon::Error},
-        {[] { RunGuarded([] { throw UserError(QStringLiteral("不是有效的数值！")); }); },
+        {[] { RunGuarded([] { throw Refusal(QStringLiteral("不是有效的数值！")); }); },
          QStringLiteral("不是有效的数值！"), MsgIcon::Exclamation},
     };
     for (const Case &c : cases) {

@@ -149,3 +149,80 @@ TEST(SourceRules, TheCheckerTellsFaultsFromAllowedIncludes)
         EXPECT_EQ(!f.isEmpty(), c.fault) << c.path << " -> " << c.header;
     }
 }
+
+namespace {
+
+// The handlers a window file connects without the error boundary: a bare
+// connect() lets an exception travel through Qt's signal and slot frames,
+// and RunOnEnter runs its action unguarded. Only ui/handlers.* (OnSignal,
+// OnClick, OnEnter) and ui/enternext.* connect bare.
+QStringList unguardedHandlersOf(const QString &path, const QString &text)
+{
+    const bool window = !windowSubsystem(path).isEmpty() || path.startsWith(QStringLiteral("ui/"));
+    if (!window || path.startsWith(QStringLiteral("ui/handlers.")) || path.startsWith(QStringLiteral("ui/enternext.")))
+        return {};
+    static const QRegularExpression comment(QStringLiteral(R"(//.*$)"));
+    static const QRegularExpression bare(QStringLiteral(R"((?<![\w.>])(?:QObject\s*::\s*)?(connect|RunOnEnter)\s*\()"));
+    QStringList faults;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString code = QString(lines[i]).remove(comment);
+        const QRegularExpressionMatch m = bare.match(code);
+        if (m.hasMatch())
+            faults << path + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(" ") + m.captured(1) +
+                          QStringLiteral("() without the error boundary (OnSignal, OnClick, OnEnter)");
+    }
+    return faults;
+}
+
+QString textOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(SourceRules, EveryWindowHandlerIsConnectedUnderTheErrorBoundary)
+{
+    QStringList faults;
+    int windows = 0;
+    QDirIterator it(kSource, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString path = file.mid(kSource.size());
+        if (!windowSubsystem(path).isEmpty())
+            ++windows;
+        faults << unguardedHandlersOf(path, textOf(file));
+    }
+    EXPECT_GT(windows, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(SourceRules, TheHandlerCheckerFindsEveryBareConnection)
+{
+    const struct {
+        const char *path;
+        const char *text;
+        bool fault;
+    } cases[] = {
+        {"frontdesk/forms/tgkkdform.cpp", "    connect(BitBtn1, &QPushButton::clicked, this, &TgkkdForm::BitBtn1Click);", true},
+        {"frontdesk/forms/tgkkdform.cpp", "    QObject::connect(b, &QPushButton::clicked, ctx, f);", true},
+        {"goods/forms/tdjcxform.cpp", "    connect(\n        ComboBox1, &QComboBox::activated, this, f);", true},
+        {"ui/grid.cpp", "    connect(view, &QTableView::clicked, view, f);", true},
+        {"goods/forms/tkcbjform.cpp", "    RunOnEnter(Edit1, [this] { BitBtn1Click(); });", true},
+        {"frontdesk/forms/tgkkdform.cpp", "    OnSignal(BitBtn1, &QPushButton::clicked, this, &TgkkdForm::BitBtn1Click);", false},
+        {"finance/forms/tyybbform.cpp", "    OnClick(BitBtn1, this, [this] { BitBtn1Click(); });", false},
+        {"finance/forms/tyybbform.cpp", "    OnEnter(Edit1, this, [this] { BitBtn1Click(); });", false},
+        {"frontdesk/forms/tgkkdform.cpp", "    // a bare connect(...) would let a refusal escape", false},
+        {"frontdesk/forms/tgkkdform.cpp", "    disconnect(BitBtn1, nullptr, this, nullptr);", false},
+        {"app/startup.cpp", "    DM().connect(file, key);", false},
+        {"data/notifier.cpp", "    connect(a, &A::changed, b, &B::reload);", false},   // no window
+        {"ui/handlers.h", "    return QObject::connect(sender, signal, context, guarded);", false},
+        {"ui/enternext.cpp", "    connect(field, &QObject::destroyed, this, f);", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(!unguardedHandlersOf(QString::fromUtf8(c.path), QString::fromUtf8(c.text)).isEmpty(), c.fault)
+            << c.path << ": " << c.text;
+}

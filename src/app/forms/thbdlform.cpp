@@ -12,6 +12,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QComboBox>
@@ -148,15 +149,15 @@ ThbdlForm::ThbdlForm()
     v->addWidget(PageControl1);
     resize(720, 520);
 
-    connect(CurrencyEdit1, &QLineEdit::editingFinished, this, &ThbdlForm::CurrencyEdit1Exit);
-    connect(CurrencyEdit2, &QLineEdit::editingFinished, this, &ThbdlForm::CurrencyEdit2Exit);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThbdlForm::BitBtn1Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &ThbdlForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &ThbdlForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &ThbdlForm::BitBtn3Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &ThbdlForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ThbdlForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &ThbdlForm::BitBtn5Click);
+    OnSignal(CurrencyEdit1, &QLineEdit::editingFinished, this, &ThbdlForm::CurrencyEdit1Exit);
+    OnSignal(CurrencyEdit2, &QLineEdit::editingFinished, this, &ThbdlForm::CurrencyEdit2Exit);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &ThbdlForm::BitBtn1Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &ThbdlForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &ThbdlForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &ThbdlForm::BitBtn3Click);
+    OnSignal(BitBtn7, &QPushButton::clicked, this, &ThbdlForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &ThbdlForm::BitBtn4Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &ThbdlForm::BitBtn5Click);
 }
 
 void ThbdlForm::Prepare(const QDateTime &now)

@@ -8,6 +8,7 @@
 #include "data/thalvexdm.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
@@ -50,9 +51,9 @@ TLoginForm::TLoginForm() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHi
     if (QScreen *s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
 
-    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TLoginForm::ComboBox1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+    OnSignal(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TLoginForm::ComboBox1Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
 }
 
 void TLoginForm::FormCreate() { fillOperators(); }

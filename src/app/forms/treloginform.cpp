@@ -9,6 +9,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -33,9 +34,9 @@ TreloginForm::TreloginForm()
     MakeDefaultButton(BitBtn1);   // Enter moves through the fields, then logs in
     form->addRow(OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread));
     InstallEnterMovesFocus(this);
-    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { Edit1->setFocus(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TreloginForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { Edit1->setFocus(); });
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TreloginForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TreloginForm::Prepare()

@@ -3,6 +3,7 @@
 #include "data/clock.h"
 #include "data/thalvexdm.h"
 #include "ui/application.h"
+#include "ui/handlers.h"
 
 #include <QTimer>
 
@@ -13,7 +14,7 @@ MinuteTimer::MinuteTimer(QObject *mainWindow, std::function<void()> afterTick)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(60000);
-    connect(Timer1, &QTimer::timeout, this, &MinuteTimer::Timer1Timer);
+    OnSignal(Timer1, &QTimer::timeout, this, &MinuteTimer::Timer1Timer);
     Timer1->start();
 }
 

@@ -17,6 +17,7 @@
 #include "settings/inifile.h"
 #include "sms/smsgateway.h"
 #include "ui/boardselection.h"
+#include "ui/handlers.h"
 #include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -115,10 +116,10 @@ TmainForm::TmainForm()
 void TmainForm::subscribe()
 {
     Notifier &n = Notify();
-    connect(&n, &Notifier::courtStatesChanged, this, &TmainForm::CourtStatesChanged);
-    connect(&n, &Notifier::courtsChanged, this, &TmainForm::CourtsChanged);
-    connect(&n, &Notifier::billChanged, this, &TmainForm::BillChanged);
-    connect(&n, &Notifier::databaseReopened, this, [this](bool contentReplaced) {
+    OnSignal(&n, &Notifier::courtStatesChanged, this, &TmainForm::CourtStatesChanged);
+    OnSignal(&n, &Notifier::courtsChanged, this, &TmainForm::CourtsChanged);
+    OnSignal(&n, &Notifier::billChanged, this, &TmainForm::BillChanged);
+    OnSignal(&n, &Notifier::databaseReopened, this, [this](bool contentReplaced) {
         if (contentReplaced) {
             // the board, the panel and the reminder window show the restored database
             CurrentItem.clear();
@@ -128,15 +129,15 @@ void TmainForm::subscribe()
             ClearCourtInfo();
         }
     });
-    connect(&n, &Notifier::businessDataCleared, this, [this] {
+    OnSignal(&n, &Notifier::businessDataCleared, this, [this] {
         // every court is free now: the board and its counters follow the database
         CurrentItem.clear();
         RebuildCourtBoard();
         ClearCourtInfo();
     });
-    connect(&n, &Notifier::operatorChanged, this,
-            [this](const QString &name) { StatusPanel1->setText(QStringLiteral(" 操作人员：") + name); });
-    connect(&n, &Notifier::companyChanged, this, &TmainForm::SetCompanyName);
+    OnSignal(&n, &Notifier::operatorChanged, this,
+             [this](const QString &name) { StatusPanel1->setText(QStringLiteral(" 操作人员：") + name); });
+    OnSignal(&n, &Notifier::companyChanged, this, &TmainForm::SetCompanyName);
 }
 
 void TmainForm::BillChanged(const QString &billNo, const QString &courtNo)
@@ -338,9 +339,9 @@ void TmainForm::buildCommands()
         if (row.member)
             this->*row.member = a;
         if (row.own)
-            connect(a, &QAction::triggered, this, [this, own = row.own] { (this->*own)(); });
+            OnSignal(a, &QAction::triggered, this, [this, own = row.own] { (this->*own)(); });
         else
-            connect(a, &QAction::triggered, this, [this, name = row.name] { runNamed(name); });
+            OnSignal(a, &QAction::triggered, this, [this, name = row.name] { runNamed(name); });
     }
 }
 
@@ -364,7 +365,7 @@ void TmainForm::buildBoardArea()
     Clock1->setFont(clockFont);
     lv->addWidget(Clock1);
     auto *tick = new QTimer(this);
-    connect(tick, &QTimer::timeout, this, [this] { Clock1->setText(fmtTime(Clock::now().time())); });
+    OnSignal(tick, &QTimer::timeout, this, [this] { Clock1->setText(fmtTime(Clock::now().time())); });
     tick->start(1000);
     Clock1->setText(fmtTime(Clock::now().time()));
 
@@ -404,7 +405,7 @@ void TmainForm::buildBoardArea()
     lv->addWidget(new QLabel(QStringLiteral("快速查找：")));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit1->setToolTip(QStringLiteral("回车键确认输入完毕"));
-    connect(Edit1, &QLineEdit::returnPressed, this, &TmainForm::Edit1KeyPress);
+    OnSignal(Edit1, &QLineEdit::returnPressed, this, &TmainForm::Edit1KeyPress);
     lv->addWidget(Edit1);
     lv->addStretch(1);
     auto *picture = new QLabel;
@@ -445,8 +446,8 @@ void TmainForm::buildBoardArea()
     SpeedButton2->setProperty("tag", 99);
     tb->addWidget(SpeedButton1);
     tb->addWidget(SpeedButton2);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
+    OnSignal(SpeedButton1, &QToolButton::clicked, this, &TmainForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QToolButton::clicked, this, &TmainForm::SpeedButton2Click);
     bv->addWidget(titleBar);
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -505,35 +506,17 @@ void TmainForm::runNamed(const char *objectName)
 void TmainForm::ToolButton1Click() { runNamed("ToolButton1"); }
 void TmainForm::ToolButton2Click() { runNamed("ToolButton2"); }
 void TmainForm::ToolButton3Click() { runNamed("ToolButton3"); }
-void TmainForm::ToolButton4Click() { runNamed("ToolButton4"); }
 void TmainForm::ToolButton5Click() { runNamed("ToolButton5"); }
 void TmainForm::ToolButton6Click() { runNamed("ToolButton6"); }
 void TmainForm::ToolButton7Click() { runNamed("ToolButton7"); }
 void TmainForm::ToolButton8Click() { runNamed("ToolButton8"); }
-void TmainForm::ToolButton9Click() { runNamed("ToolButton9"); }
 void TmainForm::ToolButton10Click() { runNamed("ToolButton10"); }
 void TmainForm::ToolButton11Click() { runNamed("ToolButton11"); }
-void TmainForm::ToolButton12Click() { runNamed("ToolButton12"); }
-void TmainForm::N35Click() { runNamed("N35"); }
 void TmainForm::N17Click() { runNamed("N17"); }
-void TmainForm::N18Click() { runNamed("N18"); }
 void TmainForm::N19Click() { runNamed("N19"); }
 void TmainForm::N22Click() { runNamed("N22"); }
-void TmainForm::N23Click() { runNamed("N23"); }
-void TmainForm::N24Click() { runNamed("N24"); }
-void TmainForm::N11Click() { runNamed("N11"); }
-void TmainForm::N12Click() { runNamed("N12"); }
-void TmainForm::N13Click() { runNamed("N13"); }
-void TmainForm::N14Click() { runNamed("N14"); }
-void TmainForm::N15Click() { runNamed("N15"); }
 void TmainForm::N38Click() { runNamed("N38"); }
-void TmainForm::N39Click() { runNamed("N39"); }
-void TmainForm::N8Click() { runNamed("N8"); }
-void TmainForm::N10Click() { runNamed("N10"); }
 void TmainForm::N5Click() { runNamed("N5"); }
-void TmainForm::N28Click() { runNamed("N28"); }
-void TmainForm::N29Click() { runNamed("N29"); }
-void TmainForm::N34Click() { runNamed("N34"); }
 
 // The pop-up "场地开单" opens the clicked court the way a double-click does.
 void TmainForm::N25Click()
@@ -595,9 +578,9 @@ QListWidget *TmainForm::newCourtView()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->viewport()->installEventFilter(this);
-    connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view](const QPoint &pos) { PopupMenu1->popup(view->viewport()->mapToGlobal(pos)); });
-    connect(view, &QListWidget::itemDoubleClicked, this, [this, view] { NewListViewDblClick(view); });
+    OnSignal(view, &QWidget::customContextMenuRequested, this,
+             [this, view](const QPoint &pos) { PopupMenu1->popup(view->viewport()->mapToGlobal(pos)); });
+    OnSignal(view, &QListWidget::itemDoubleClicked, this, [this, view] { NewListViewDblClick(view); });
     return view;
 }
 

@@ -129,36 +129,18 @@ public Q_SLOTS:
     void ToolButton1Click();
     void ToolButton2Click();
     void ToolButton3Click();
-    void ToolButton4Click();
     void ToolButton5Click();
     void ToolButton6Click();
     void ToolButton7Click();
     void ToolButton8Click();
-    void ToolButton9Click();
     void ToolButton10Click();
     void ToolButton11Click();
-    void ToolButton12Click();
-    void N35Click();
     void N17Click();
-    void N18Click();
     void N19Click();
     void N22Click();
-    void N23Click();
-    void N24Click();
-    void N11Click();
-    void N12Click();
-    void N13Click();
-    void N14Click();
-    void N15Click();
     void N38Click();
-    void N39Click();
-    void N8Click();
-    void N10Click();
     void N5Click();
     void N25Click();
-    void N28Click();
-    void N29Click();
-    void N34Click();
 
 protected:
     void closeEvent(QCloseEvent *e) override;

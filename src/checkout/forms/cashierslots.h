@@ -1,9 +1,9 @@
 #pragma once
 // What the cashier window leaves to the windows of the combined payment and
-// of the count-card lines, which come later: each fills its slot from its own
-// file when the program starts. While 联合结帐's slot is empty its button is
-// disabled; while the count-card slot is empty a count-card member is taken
-// at the cashier like any other member.
+// of the count-card lines: each fills its slot from its own file when the
+// program starts. While 联合结帐's slot is empty its button is disabled; while
+// the count-card slot is empty a count-card member is taken at the cashier
+// like any other member.
 #include <functional>
 
 class TsyjzForm;

@@ -12,6 +12,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -192,17 +193,17 @@ TcsxsForm::TcsxsForm()
     for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit4), static_cast<QWidget *>(Edit5),
                        static_cast<QWidget *>(Edit6)})
         w->installEventFilter(this);
-    connect(Edit4, &QLineEdit::textEdited, this, &TcsxsForm::Edit4Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TcsxsForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TcsxsForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TcsxsForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TcsxsForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TcsxsForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TcsxsForm::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TcsxsForm::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &TcsxsForm::BitBtn8Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TcsxsForm::BitBtn1Click);
-    connect(DBGrid2, &QTableView::doubleClicked, this, &TcsxsForm::BitBtn5Click);
+    OnSignal(Edit4, &QLineEdit::textEdited, this, &TcsxsForm::Edit4Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TcsxsForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TcsxsForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TcsxsForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &TcsxsForm::BitBtn4Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &TcsxsForm::BitBtn5Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &TcsxsForm::BitBtn6Click);
+    OnSignal(BitBtn7, &QPushButton::clicked, this, &TcsxsForm::BitBtn7Click);
+    OnSignal(BitBtn8, &QPushButton::clicked, this, &TcsxsForm::BitBtn8Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TcsxsForm::BitBtn1Click);
+    OnSignal(DBGrid2, &QTableView::doubleClicked, this, &TcsxsForm::BitBtn5Click);
 }
 
 void TcsxsForm::FormCreate()

@@ -11,6 +11,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 #include "ui/skin.h"
@@ -79,16 +80,16 @@ TdjqglForm::TdjqglForm()
     v->addWidget(DBGrid1, 1);
     setFixedSize(920, 500);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TdjqglForm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TdjqglForm::SpeedButton2Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TdjqglForm::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TdjqglForm::SpeedButton4Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TdjqglForm::SpeedButton2Click);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, &TdjqglForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QPushButton::clicked, this, &TdjqglForm::SpeedButton2Click);
+    OnSignal(SpeedButton3, &QPushButton::clicked, this, &TdjqglForm::SpeedButton3Click);
+    OnSignal(SpeedButton4, &QPushButton::clicked, this, &TdjqglForm::SpeedButton4Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TdjqglForm::SpeedButton2Click);
     // Enter in a time box runs the query, as the button next to it would
-    connect(MaskEdit1, &QLineEdit::returnPressed, this, &TdjqglForm::SpeedButton4Click);
-    connect(MaskEdit2, &QLineEdit::returnPressed, this, &TdjqglForm::SpeedButton4Click);
-    connect(this, &QDialog::finished, this, &TdjqglForm::closeRegister);
-    connect(&Notify(), &Notifier::vouchersChanged, this, [this] {
+    OnSignal(MaskEdit1, &QLineEdit::returnPressed, this, &TdjqglForm::SpeedButton4Click);
+    OnSignal(MaskEdit2, &QLineEdit::returnPressed, this, &TdjqglForm::SpeedButton4Click);
+    OnSignal(this, &QDialog::finished, this, &TdjqglForm::closeRegister);
+    OnSignal(&Notify(), &Notifier::vouchersChanged, this, [this] {
         if (FOpen)
             ReloadRegister();
     });

@@ -6,6 +6,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/selectonfocus.h"
 
@@ -27,7 +28,7 @@ QLineEdit *digitsEdit(const QString &name)
     QLineEdit *e = NamedLineEdit(name);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     // an empty box becomes "0" on leaving it
-    QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+    OnSignal(e, &QLineEdit::editingFinished, e, [e] {
         if (e->text().isEmpty())
             e->setText(QStringLiteral("0"));
     });
@@ -70,8 +71,8 @@ TffdjqForm::TffdjqForm()
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(360, 250);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TffdjqForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TffdjqForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TffdjqForm::FormCreate()

@@ -10,6 +10,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -29,8 +30,9 @@ namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
 const QString kNoBill = QStringLiteral("XXXYYYZZZ");
 const QList<int> kBillWidths{70, 97, 96, 70, 70, 70, 70, 70, 67, 70};
-const QStringList kMoney{QStringLiteral("已收押金"), QStringLiteral("消费金额"), QStringLiteral("优惠金额"),
-                         QStringLiteral("实收金额"), QStringLiteral("项目单价"), QStringLiteral("应收金额")};
+const QStringList kBillMoney{QStringLiteral("已收押金"), QStringLiteral("消费金额"), QStringLiteral("优惠金额"),
+                             QStringLiteral("实收金额")};
+const QStringList kLineMoney{QStringLiteral("项目单价"), QStringLiteral("应收金额")};
 
 // the widths, widened where a bill number or a time would be cut
 void setWidths(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
@@ -59,9 +61,9 @@ TgzdjzForm::TgzdjzForm()
     DBGrid1 = NamedGrid(S("DBGrid1"));
     DBGrid2 = NamedGrid(S("DBGrid2"));
     m_bills = new RowSetModel(this);
-    m_bills->setMoneyColumns(kMoney);
+    m_bills->setMoneyColumns(kBillMoney);
     m_lines = new RowSetModel(this);
-    m_lines->setMoneyColumns(kMoney);
+    m_lines->setMoneyColumns(kLineMoney);
     DBGrid1->setModel(m_bills);
     DBGrid2->setModel(m_lines);
 
@@ -79,15 +81,15 @@ TgzdjzForm::TgzdjzForm()
     v->addWidget(DBGrid2, 2);
     resize(900, 560);
 
-    connect(DBGrid1, &QTableView::clicked, this, &TgzdjzForm::DBGrid1CellClick);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TgzdjzForm::DBGrid1CellClick);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TgzdjzForm::DBGrid1DblClick);
-    connect(Edit1, &QLineEdit::returnPressed, this, &TgzdjzForm::SpeedButton1Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton2Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton3Click);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton4Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton6Click);
+    OnSignal(DBGrid1, &QTableView::clicked, this, &TgzdjzForm::DBGrid1CellClick);
+    OnSignal(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TgzdjzForm::DBGrid1CellClick);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TgzdjzForm::DBGrid1DblClick);
+    OnSignal(Edit1, &QLineEdit::returnPressed, this, &TgzdjzForm::SpeedButton1Click);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton2Click);
+    OnSignal(SpeedButton3, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton3Click);
+    OnSignal(SpeedButton4, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton4Click);
+    OnSignal(SpeedButton6, &QPushButton::clicked, this, &TgzdjzForm::SpeedButton6Click);
 }
 
 const RowSet &TgzdjzForm::shownBills() const { return m_bills->rows(); }

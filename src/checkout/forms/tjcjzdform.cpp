@@ -9,6 +9,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -46,9 +47,9 @@ TjcjzdForm::TjcjzdForm()
     FieldsAboveButtons(this, fields, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(560, 330);
 
-    connect(DBGrid1, &QTableView::clicked, this, &TjcjzdForm::DBGrid1CellClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TjcjzdForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TjcjzdForm::BitBtn2Click);
+    OnSignal(DBGrid1, &QTableView::clicked, this, &TjcjzdForm::DBGrid1CellClick);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TjcjzdForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TjcjzdForm::BitBtn2Click);
 }
 
 void TjcjzdForm::FormCreate()

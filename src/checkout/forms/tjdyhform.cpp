@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QButtonGroup>
@@ -94,12 +95,12 @@ TjdyhForm::TjdyhForm()
     setTabOrder(Edit3, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
 
-    connect(RadioButton1, &QRadioButton::clicked, this, &TjdyhForm::RadioButton1Click);
-    connect(RadioButton2, &QRadioButton::clicked, this, &TjdyhForm::RadioButton2Click);
-    connect(RadioButton3, &QRadioButton::clicked, this, &TjdyhForm::RadioButton3Click);
-    connect(Edit3, &QLineEdit::textChanged, this, &TjdyhForm::Edit3Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TjdyhForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(RadioButton1, &QRadioButton::clicked, this, &TjdyhForm::RadioButton1Click);
+    OnSignal(RadioButton2, &QRadioButton::clicked, this, &TjdyhForm::RadioButton2Click);
+    OnSignal(RadioButton3, &QRadioButton::clicked, this, &TjdyhForm::RadioButton3Click);
+    OnSignal(Edit3, &QLineEdit::textChanged, this, &TjdyhForm::Edit3Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TjdyhForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TjdyhForm::Prepare(PreparedCheckout &checkout)

@@ -14,6 +14,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -111,7 +112,7 @@ TlhjzForm::TlhjzForm()
         } else {
             g->addWidget(yuan(), row++, 2);
         }
-        connect(edit, &QLineEdit::editingFinished, this, &TlhjzForm::CurrencyEdit2Exit);
+        OnSignal(edit, &QLineEdit::editingFinished, this, &TlhjzForm::CurrencyEdit2Exit);
     }
     g->addWidget(new QLabel(S("目前还应付：")), row, 0);
     g->addWidget(CurrencyEdit6, row, 1);
@@ -142,12 +143,12 @@ TlhjzForm::TlhjzForm()
     setTabOrder(CheckBox6, BitBtn3);
     setTabOrder(BitBtn3, BitBtn4);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &TlhjzForm::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TlhjzForm::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::clicked, this, &TlhjzForm::CheckBox3Click);
-    connect(CheckBox4, &QCheckBox::clicked, this, &TlhjzForm::CheckBox4Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TlhjzForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(CheckBox1, &QCheckBox::clicked, this, &TlhjzForm::CheckBox1Click);
+    OnSignal(CheckBox2, &QCheckBox::clicked, this, &TlhjzForm::CheckBox2Click);
+    OnSignal(CheckBox3, &QCheckBox::clicked, this, &TlhjzForm::CheckBox3Click);
+    OnSignal(CheckBox4, &QCheckBox::clicked, this, &TlhjzForm::CheckBox4Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TlhjzForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TlhjzForm::FormCreate()

@@ -9,6 +9,7 @@
 #include "sms/membernotice.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/selectonfocus.h"
 
@@ -98,11 +99,11 @@ TposjzForm::TposjzForm()
     grid->addWidget(CheckBox1, 6, 1);
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(340, 300);
-    connect(CurrencyEdit1, &QLineEdit::textChanged, this, &TposjzForm::CurrencyEdit1Change);
+    OnSignal(CurrencyEdit1, &QLineEdit::textChanged, this, &TposjzForm::CurrencyEdit1Change);
     // Enter in the tender books the sale, as the cashier expects at a till
-    connect(CurrencyEdit1, &QLineEdit::returnPressed, this, &TposjzForm::BitBtn1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TposjzForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(CurrencyEdit1, &QLineEdit::returnPressed, this, &TposjzForm::BitBtn1Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TposjzForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TposjzForm::FormCreate()

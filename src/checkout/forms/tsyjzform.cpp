@@ -26,6 +26,7 @@
 #include "ui/boardselection.h"
 #include "ui/commands.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -278,20 +279,20 @@ TsyjzForm::TsyjzForm()
     Edit1->installEventFilter(this);
     Edit3->installEventFilter(this);
 
-    connect(CurrencyEdit2, &QLineEdit::textChanged, this, &TsyjzForm::CurrencyEdit2Change);
+    OnSignal(CurrencyEdit2, &QLineEdit::textChanged, this, &TsyjzForm::CurrencyEdit2Change);
     for (QCheckBox *b : {CheckBox2, CheckBox3, CheckBox4}) {
-        connect(b, &QCheckBox::pressed, this, [this, b] { StateBoxPressed(b); });
-        connect(b, &QCheckBox::clicked, this, [this, b] { StateBoxReleased(b); });
+        OnSignal(b, &QCheckBox::pressed, this, [this, b] { StateBoxPressed(b); });
+        OnSignal(b, &QCheckBox::clicked, this, [this, b] { StateBoxReleased(b); });
     }
-    connect(N1, &QAction::triggered, this, &TsyjzForm::N1Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TsyjzForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TsyjzForm::BitBtn6Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TsyjzForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TsyjzForm::SpeedButton2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TsyjzForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TsyjzForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TsyjzForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(N1, &QAction::triggered, this, &TsyjzForm::N1Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &TsyjzForm::BitBtn5Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &TsyjzForm::BitBtn6Click);
+    OnSignal(SpeedButton1, &QToolButton::clicked, this, &TsyjzForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QToolButton::clicked, this, &TsyjzForm::SpeedButton2Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TsyjzForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TsyjzForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TsyjzForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TsyjzForm::FormCreate()

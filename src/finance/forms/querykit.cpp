@@ -51,18 +51,6 @@ void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wh
 
 int SelectedRow(const QTableView *grid) { return CurrentRow(grid); }
 
-void OnClick(QPushButton *button, QObject *context, std::function<void()> f)
-{
-    QObject::connect(button, &QPushButton::clicked, context, [f] { RunGuarded(f); });
-}
-
-void OnEnter(QLineEdit *edit, QObject *, std::function<void()> f)
-{
-    // on the key itself: a masked time box that is not filled in sends no
-    // returnPressed, and its query must still run to show the refusal
-    RunOnEnter(edit, [f] { RunGuarded(f); });
-}
-
 void PeriodBoxes::create(const QString &fromDateName, const QString &fromTimeName, const QString &toDateName,
                          const QString &toTimeName)
 {

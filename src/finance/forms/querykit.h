@@ -3,6 +3,7 @@
 // grids, the four boxes of a query period and the selected row of a grid.
 #include "data/period.h"
 #include "data/rowset.h"
+#include "ui/handlers.h"
 
 #include <QList>
 #include <QString>
@@ -33,11 +34,9 @@ QTableView *ListGrid(const QString &name, RowSetModel *model);
 void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {});
 // The row of the grid's current index; -1 when the grid shows no row.
 int SelectedRow(const QTableView *grid);
-// Runs f when the button is clicked, under the program's error boundary.
-void OnClick(QPushButton *button, QObject *context, std::function<void()> f);
-// Runs f when Enter is pressed in the edit, also in a masked box left half
-// typed or empty (its query then refuses it).
-void OnEnter(QLineEdit *edit, QObject *context, std::function<void()> f);
+// The guarded handlers of every window (ui/handlers.h).
+using ::OnClick;
+using ::OnEnter;
 
 // The start and end date and time boxes of a query period.
 struct PeriodBoxes {

@@ -20,6 +20,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -221,10 +222,10 @@ QWidget *TcwzhglForm::summaryPage()
     OnClick(SpeedButton5, this, [this] { reject(); });
     OnEnter(DateEdit1->lineEdit(), this, [this] { BitBtn5Click(); });
     OnEnter(DateEdit2->lineEdit(), this, [this] { BitBtn5Click(); });
-    connect(ComboBox1, &QComboBox::activated, this, [this] { RunGuarded([this] { BitBtn5Click(); }); });
-    connect(DBGrid1, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid1CellClick(); }); });
-    connect(N1, &QAction::triggered, this, [this] { RunGuarded([this] { N1Click(); }); });
-    connect(N2, &QAction::triggered, this, [this] { RunGuarded([this] { N2Click(); }); });
+    OnSignal(ComboBox1, &QComboBox::activated, this, [this] { BitBtn5Click(); });
+    OnSignal(DBGrid1, &QTableView::clicked, this, [this] { DBGrid1CellClick(); });
+    OnSignal(N1, &QAction::triggered, this, [this] { N1Click(); });
+    OnSignal(N2, &QAction::triggered, this, [this] { N2Click(); });
     return page;
 }
 
@@ -264,7 +265,7 @@ QWidget *TcwzhglForm::statementPage()
     OnClick(SpeedButton6, this, [this] { reject(); });
     OnEnter(DateEdit3->lineEdit(), this, [this] { SpeedButton7Click(); });
     OnEnter(DateEdit4->lineEdit(), this, [this] { SpeedButton7Click(); });
-    connect(DBGrid3, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid3CellClick(); }); });
+    OnSignal(DBGrid3, &QTableView::clicked, this, [this] { DBGrid3CellClick(); });
     return page;
 }
 
@@ -296,7 +297,7 @@ QWidget *TcwzhglForm::payablesPage()
     OnClick(SpeedButton9, this, [this] { reject(); });
     OnEnter(DateEdit5->lineEdit(), this, [this] { SpeedButton10Click(); });
     OnEnter(DateEdit6->lineEdit(), this, [this] { SpeedButton10Click(); });
-    connect(DBGrid5, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid5CellClick(); }); });
+    OnSignal(DBGrid5, &QTableView::clicked, this, [this] { DBGrid5CellClick(); });
     return page;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,7 +84,7 @@ TfwstccxForm::TfwstccxForm()
     OnClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
     OnClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
     OnClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
-    connect(DBGrid1, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid1CellClick(); }); });
+    OnSignal(DBGrid1, &QTableView::clicked, this, [this] { DBGrid1CellClick(); });
     OnEnter(Edit1, this, [this] { SpeedButton1Click(); });
     period.onEnter(this, [this] { SpeedButton1Click(); });
     NoAutoDefaultButtons(this);

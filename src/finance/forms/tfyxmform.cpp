@@ -8,6 +8,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QComboBox>
@@ -57,9 +58,9 @@ TfyxmForm::TfyxmForm()
     InstallEnterMovesFocus(this);
     resize(320, 320);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { RunGuarded([this] { SpeedButton1Click(); }); });
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] { RunGuarded([this] { SpeedButton2Click(); }); });
-    connect(SpeedButton3, &QPushButton::clicked, this, [this] { RunGuarded([this] { SpeedButton3Click(); }); });
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    OnSignal(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    OnSignal(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
 }
 
 void TfyxmForm::FormCreate() { FTypeKind = 0; }

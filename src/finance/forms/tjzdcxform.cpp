@@ -11,6 +11,7 @@
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ TjzdcxForm::TjzdcxForm()
     for (int i = 0; i < choices.size(); ++i) {
         QAction *a = PopupMenu1->addAction(choices[i].caption);
         a->setObjectName(QStringLiteral("N%1").arg(i + 1));
-        connect(a, &QAction::triggered, this, [this, i] { RunGuarded([this, i] { StateFilter(i); }); });
+        OnSignal(a, &QAction::triggered, this, [this, i] { StateFilter(i); });
     }
 
     auto *tools = new QHBoxLayout;

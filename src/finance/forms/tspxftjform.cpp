@@ -10,6 +10,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,14 +118,14 @@ TspxftjForm::TspxftjForm()
     QueryKit::OnClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
     QueryKit::OnClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
     QueryKit::OnClick(SpeedButton5, this, [this] { SpeedButton5Click(); });
-    connect(SpeedButton3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton6, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(SpeedButton3, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(SpeedButton6, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in a box of a tab runs that tab's "统计", also in a time box not
     // filled in (which gives no returnPressed)
     for (QLineEdit *e : {Edit1, DateEdit1->lineEdit(), MaskEdit1, DateEdit2->lineEdit(), MaskEdit2})
-        RunOnEnter(e, [this] { RunGuarded([this] { SpeedButton1Click(); }); });
+        OnEnter(e, this, [this] { SpeedButton1Click(); });
     for (QLineEdit *e : {Edit2, DateEdit3->lineEdit(), MaskEdit3, DateEdit4->lineEdit(), MaskEdit4})
-        RunOnEnter(e, [this] { RunGuarded([this] { SpeedButton4Click(); }); });
+        OnEnter(e, this, [this] { SpeedButton4Click(); });
 }
 
 void TspxftjForm::PrepareForToday()

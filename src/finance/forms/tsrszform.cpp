@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -79,9 +80,9 @@ FinanceEntryDialog::FinanceEntryDialog(FinanceKind kind) : m_kind(kind)
     InstallEnterMovesFocus(this);
     resize(340, 230);
 
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { RunGuarded([this] { BitBtn2Click(); }); });
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { RunGuarded([this] { SpeedButton1Click(); }); });
+    OnSignal(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 
 void FinanceEntryDialog::FormCreate()

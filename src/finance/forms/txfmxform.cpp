@@ -10,6 +10,7 @@
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -85,7 +86,7 @@ TxfmxForm::TxfmxForm()
     h->addLayout(right, 1);
     setFixedSize(900, 520);
 
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { RunGuarded([this] { TreeView1Click(); }); });
+    OnSignal(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
     OnEnter(Edit1, this, [this] { Edit1KeyPress(); });
     OnClick(BitBtn1, this, [this] { BitBtn1Click(); });
     NoAutoDefaultButtons(this);

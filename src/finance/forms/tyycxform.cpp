@@ -10,6 +10,7 @@
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/rightcheck.h"
@@ -92,7 +93,7 @@ TyycxForm::TyycxForm()
         // odd-numbered buttons on the left, top to bottom in number order
         grid->addWidget(b, i / 2, i % 2);
         const auto handler = handlers[i];
-        connect(b, &QPushButton::clicked, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        OnSignal(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     }
     Image1->lower();
 }

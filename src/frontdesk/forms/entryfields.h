@@ -11,5 +11,5 @@ class QLineEdit;
 DateField *MakeDateEdit(const QString &objectName);
 QLineEdit *MakeTimeEdit(const QString &objectName);
 void ShowDateTime(DateField *date, QLineEdit *time, const QDateTime &t);
-// the two texts joined, as typed; one that does not convert throws UserError
+// the two texts joined, as typed; one that does not convert throws a Refusal
 QDateTime ReadDateTime(const DateField *date, const QLineEdit *time);

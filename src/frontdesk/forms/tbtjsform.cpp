@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QGridLayout>
@@ -83,14 +84,14 @@ TbtjsForm::TbtjsForm()
     const QList<QWidget *> order{Edit1, DBGrid1, SpeedButton1, SpeedButton2, DBGrid2, Edit2, BitBtn1, BitBtn2};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    connect(Edit1, &QLineEdit::textChanged, this, &TbtjsForm::Edit1Change);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TbtjsForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TbtjsForm::SpeedButton2Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TbtjsForm::SpeedButton1Click);
-    connect(DBGrid2, &QTableView::doubleClicked, this, &TbtjsForm::SpeedButton2Click);
-    connect(DBGrid2, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid2CellClick(i.row()); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TbtjsForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(Edit1, &QLineEdit::textChanged, this, &TbtjsForm::Edit1Change);
+    OnSignal(SpeedButton1, &QToolButton::clicked, this, &TbtjsForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QToolButton::clicked, this, &TbtjsForm::SpeedButton2Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TbtjsForm::SpeedButton1Click);
+    OnSignal(DBGrid2, &QTableView::doubleClicked, this, &TbtjsForm::SpeedButton2Click);
+    OnSignal(DBGrid2, &QTableView::clicked, this, [this](const QModelIndex &i) { DBGrid2CellClick(i.row()); });
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TbtjsForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TbtjsForm::reload()

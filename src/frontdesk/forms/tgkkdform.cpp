@@ -9,6 +9,7 @@
 #include "settings/courtsetup.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
@@ -200,20 +201,20 @@ TgkkdForm::TgkkdForm()
     setFixedSize(560, 520);
 
     Edit5->installEventFilter(this);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TgkkdForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TgkkdForm::SpeedButton2Click);
-    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
-    connect(TreeView2, &QTreeWidget::itemDoubleClicked, this, [this] { SpeedButton2Click(); });
-    connect(TreeView2, &QTreeWidget::itemClicked, this, [this] { TreeView2Click(); });
-    connect(Edit1, &QLineEdit::returnPressed, this, &TgkkdForm::Edit1KeyPress);
-    connect(Edit5, &QLineEdit::returnPressed, this, &TgkkdForm::Edit5KeyPress);
-    connect(Edit3, &QLineEdit::textChanged, this, [this](const QString &t) {
+    OnSignal(SpeedButton1, &QToolButton::clicked, this, &TgkkdForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QToolButton::clicked, this, &TgkkdForm::SpeedButton2Click);
+    OnSignal(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { SpeedButton1Click(); });
+    OnSignal(TreeView2, &QTreeWidget::itemDoubleClicked, this, [this] { SpeedButton2Click(); });
+    OnSignal(TreeView2, &QTreeWidget::itemClicked, this, [this] { TreeView2Click(); });
+    OnSignal(Edit1, &QLineEdit::returnPressed, this, &TgkkdForm::Edit1KeyPress);
+    OnSignal(Edit5, &QLineEdit::returnPressed, this, &TgkkdForm::Edit5KeyPress);
+    OnSignal(Edit3, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t.isEmpty())
             Edit3->setText(QStringLiteral("0"));
     });
-    connect(Label19, &QLabel::linkActivated, this, [this] { Label19Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TgkkdForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(Label19, &QLabel::linkActivated, this, [this] { Label19Click(); });
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TgkkdForm::BitBtn1Click, {{OpeningLeaveTimeField, MaskEdit1}});
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     RegisterInputMethodFields("TgkkdForm", {QStringLiteral("Edit1"), QStringLiteral("Edit4")});
 }
 

@@ -5,6 +5,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QGridLayout>
@@ -41,8 +42,8 @@ TgktcForm::TgktcForm()
     g->addLayout(b, 2, 0, 1, 2);
     setFixedSize(280, 130);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TgktcForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TgktcForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TgktcForm::Prepare(const QString &billNo, const BillLine &line, Quantity returnable)

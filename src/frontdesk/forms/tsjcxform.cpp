@@ -6,6 +6,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -37,8 +38,8 @@ TsjcxForm::TsjcxForm()
     g->addWidget(MaskEdit2, 2, 2);
     FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TsjcxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TsjcxForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);
 }
 

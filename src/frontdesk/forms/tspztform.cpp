@@ -3,6 +3,7 @@
 #include "data/thalvexdm.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "settings/courtsetup.h"
+#include "ui/handlers.h"
 #include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
@@ -56,10 +57,10 @@ TspztForm::TspztForm()
     g->addWidget(new QLabel(S("当前状态：")), 2, 0);
     g->addWidget(Label4, 2, 1);
     setFixedSize(340, 150);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TspztForm::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TspztForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TspztForm::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TspztForm::SpeedButton4Click);
+    OnSignal(SpeedButton1, &QToolButton::clicked, this, &TspztForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QToolButton::clicked, this, &TspztForm::SpeedButton2Click);
+    OnSignal(SpeedButton3, &QToolButton::clicked, this, &TspztForm::SpeedButton3Click);
+    OnSignal(SpeedButton4, &QToolButton::clicked, this, &TspztForm::SpeedButton4Click);
 }
 
 void TspztForm::FormCreate() { FCourtType.clear(); }

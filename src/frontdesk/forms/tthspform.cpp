@@ -6,6 +6,7 @@
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -42,8 +43,8 @@ TthspForm::TthspForm()
     auto *b = OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread);
     g->addLayout(b, 2, 0, 1, 2);
     setFixedSize(260, 130);
-    connect(BitBtn1, &QPushButton::clicked, this, &TthspForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TthspForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TthspForm::Prepare(const QString &courtNo)

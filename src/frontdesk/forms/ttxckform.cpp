@@ -5,6 +5,7 @@
 #include "data/thalvexdm.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -66,13 +67,13 @@ TtxckForm::TtxckForm()
 
     // what the minute tick raised slides in; a reopened or cleared database
     // shows its (emptied) list
-    connect(&Notify(), &Notifier::remindersRaised, this, [this](int count) {
+    OnSignal(&Notify(), &Notifier::remindersRaised, this, [this](int count) {
         Reload();
         for (int i = 0; i < count; ++i)
             ShowReminder();
     });
-    connect(&Notify(), &Notifier::databaseReopened, this, &TtxckForm::Reload);
-    connect(&Notify(), &Notifier::businessDataCleared, this, &TtxckForm::Reload);
+    OnSignal(&Notify(), &Notifier::databaseReopened, this, &TtxckForm::Reload);
+    OnSignal(&Notify(), &Notifier::businessDataCleared, this, &TtxckForm::Reload);
 }
 
 void TtxckForm::showEvent(QShowEvent *e)

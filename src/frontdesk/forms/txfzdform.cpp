@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QComboBox>
@@ -51,8 +52,8 @@ TxfzdForm::TxfzdForm()
     g->addLayout(b, 5, 0, 1, 2);
     setFixedSize(300, 220);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TxfzdForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TxfzdForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TxfzdForm::Prepare(const QString &sourceBillNo, const BillLine &line)

@@ -8,6 +8,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -32,7 +33,7 @@ Money amountOf(const QLineEdit *e)
         return Money();
     const auto m = Money::parse(t);
     if (!m)
-        throw UserError(QStringLiteral("'%1' 不是有效的金额").arg(t));
+        throw Refusal(QStringLiteral("'%1' 不是有效的金额").arg(t));
     return *m;
 }
 }
@@ -68,8 +69,8 @@ TxgdjForm::TxgdjForm()
     g->addLayout(b, 4, 0, 1, 2);
     setFixedSize(300, 190);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TxgdjForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TxgdjForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TxgdjForm::Prepare(const QString &courtNo)

@@ -8,6 +8,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 
 #include <QCheckBox>
@@ -93,11 +94,11 @@ TxzjsForm::TxzjsForm()
     v->addWidget(DBGrid1, 1);
     v->addLayout(b);
     setFixedSize(460, 460);
-    connect(Edit1, &QLineEdit::textChanged, this, &TxzjsForm::Edit1Change);
-    connect(Edit2, &QLineEdit::editingFinished, this, &TxzjsForm::Edit2Exit);
-    connect(BitBtn1, &QPushButton::clicked, this, &TxzjsForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TxzjsForm::BitBtn2Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TxzjsForm::BitBtn1Click);
+    OnSignal(Edit1, &QLineEdit::textChanged, this, &TxzjsForm::Edit1Change);
+    OnSignal(Edit2, &QLineEdit::editingFinished, this, &TxzjsForm::Edit2Exit);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TxzjsForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TxzjsForm::BitBtn2Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TxzjsForm::BitBtn1Click);
 }
 
 void TxzjsForm::FormCreate()

@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QHBoxLayout>
@@ -43,10 +44,10 @@ TxzydbkForm::TxzydbkForm()
     v->addLayout(buttons);
     resize(460, 300);
 
-    connect(DBGrid1, &QTableView::clicked, this, &TxzydbkForm::DBGrid1CellClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TxzydbkForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TxzydbkForm::BitBtn2Click);
-    connect(this, &QDialog::rejected, this, [this] {
+    OnSignal(DBGrid1, &QTableView::clicked, this, &TxzydbkForm::DBGrid1CellClick);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TxzydbkForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TxzydbkForm::BitBtn2Click);
+    OnSignal(this, &QDialog::rejected, this, [this] {
         m_open = false;
         DBGrid1Model->setRows(RowSet());
     });

@@ -9,6 +9,7 @@
 #include "frontdesk/forms/entryfields.h"
 #include "frontdesk/forms/tspztform.h"
 #include "frontdesk/reservations.h"
+#include "ui/handlers.h"
 #include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
@@ -153,15 +154,15 @@ TyddjlrForm::TyddjlrForm()
     v->addLayout(buttons);
     resize(860, 460);
 
-    connect(Edit1, &QLineEdit::editingFinished, this, &TyddjlrForm::Edit1Exit);
-    connect(ComboBox1, &QComboBox::activated, this, &TyddjlrForm::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &TyddjlrForm::ComboBox2Change);
-    connect(DateEdit1, &DateField::editingFinished, this, &TyddjlrForm::ArrivalExit);
-    connect(MaskEdit1, &QLineEdit::editingFinished, this, &TyddjlrForm::ArrivalExit);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TyddjlrForm::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TyddjlrForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TyddjlrForm::BitBtn2Click);
-    connect(this, &QDialog::rejected, this, &TyddjlrForm::closeGrids);
+    OnSignal(Edit1, &QLineEdit::editingFinished, this, &TyddjlrForm::Edit1Exit);
+    OnSignal(ComboBox1, &QComboBox::activated, this, &TyddjlrForm::ComboBox1Change);
+    OnSignal(ComboBox2, &QComboBox::activated, this, &TyddjlrForm::ComboBox2Change);
+    OnSignal(DateEdit1, &DateField::editingFinished, this, &TyddjlrForm::ArrivalExit);
+    OnSignal(MaskEdit1, &QLineEdit::editingFinished, this, &TyddjlrForm::ArrivalExit);
+    OnSignal(SpeedButton1, &QToolButton::clicked, this, &TyddjlrForm::SpeedButton1Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TyddjlrForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TyddjlrForm::BitBtn2Click);
+    OnSignal(this, &QDialog::rejected, this, &TyddjlrForm::closeGrids);
     InstallEnterMovesFocus(this);
     RegisterInputMethodFields("TyddjlrForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
                                               QStringLiteral("Edit4"), QStringLiteral("Edit5"), QStringLiteral("Memo1")});
@@ -279,7 +280,7 @@ void TyddjlrForm::ArrivalExit()
     QDateTime a;
     try {
         a = JoinEntryDateTime(DateEdit1->text(), MaskEdit1->text());
-    } catch (const UserError &) {
+    } catch (const Refusal &) {
         return;   // the save reports a time that does not convert
     }
     ShowDateTime(DateEdit2, MaskEdit2, a.addSecs(3600));

@@ -12,6 +12,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
@@ -108,25 +109,25 @@ TydglForm::TydglForm()
     v->addWidget(DBGrid1, 1);
     resize(1000, 560);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TydglForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TydglForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TydglForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TydglForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TydglForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TydglForm::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TydglForm::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &TydglForm::BitBtn8Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &TydglForm::BitBtn9Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TydglForm::BitBtn2Click);
-    connect(N1, &QAction::triggered, this, &TydglForm::N1Click);
-    connect(N2, &QAction::triggered, this, &TydglForm::N2Click);
-    connect(N3, &QAction::triggered, this, &TydglForm::N3Click);
-    connect(N4, &QAction::triggered, this, &TydglForm::N4Click);
-    connect(N5, &QAction::triggered, this, &TydglForm::N5Click);
-    connect(this, &QDialog::rejected, this, &TydglForm::closeList);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TydglForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TydglForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TydglForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &TydglForm::BitBtn4Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &TydglForm::BitBtn5Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &TydglForm::BitBtn6Click);
+    OnSignal(BitBtn7, &QPushButton::clicked, this, &TydglForm::BitBtn7Click);
+    OnSignal(BitBtn8, &QPushButton::clicked, this, &TydglForm::BitBtn8Click);
+    OnSignal(BitBtn9, &QPushButton::clicked, this, &TydglForm::BitBtn9Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TydglForm::BitBtn2Click);
+    OnSignal(N1, &QAction::triggered, this, &TydglForm::N1Click);
+    OnSignal(N2, &QAction::triggered, this, &TydglForm::N2Click);
+    OnSignal(N3, &QAction::triggered, this, &TydglForm::N3Click);
+    OnSignal(N4, &QAction::triggered, this, &TydglForm::N4Click);
+    OnSignal(N5, &QAction::triggered, this, &TydglForm::N5Click);
+    OnSignal(this, &QDialog::rejected, this, &TydglForm::closeList);
     RegisterInputMethodFields("TydglForm", {QStringLiteral("Edit1")});
     // an open list follows every booking, change, cancellation and expiry
-    connect(&Notify(), &Notifier::reservationsChanged, this, [this] {
+    OnSignal(&Notify(), &Notifier::reservationsChanged, this, [this] {
         if (FListOpen)
             ReloadList();
     });

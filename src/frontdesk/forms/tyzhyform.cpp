@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -92,8 +93,8 @@ TyzhyForm::TyzhyForm()
     v->addWidget(pages, 1);
     setFixedSize(560, 470);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TyzhyForm::SpeedButton1Click);
-    connect(Edit1, &QLineEdit::returnPressed, this, &TyzhyForm::SpeedButton1Click);
+    OnSignal(SpeedButton1, &QToolButton::clicked, this, &TyzhyForm::SpeedButton1Click);
+    OnSignal(Edit1, &QLineEdit::returnPressed, this, &TyzhyForm::SpeedButton1Click);
 }
 
 void TyzhyForm::showBalances(const QString &memberNo)

@@ -18,6 +18,7 @@
 #include "ui/emptydefault.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -146,20 +147,20 @@ TzjxfForm::TzjxfForm()
     v->addWidget(split);
     setFixedSize(980, 560);
 
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { ChooseGoodsRow(i.row()); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { ChooseGoodsRow(i.row()); AddLineClick(); });
-    connect(TreeView1, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *n) { ChooseTreeNode(n); });
-    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *n) {
+    OnSignal(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { ChooseGoodsRow(i.row()); });
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { ChooseGoodsRow(i.row()); AddLineClick(); });
+    OnSignal(TreeView1, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *n) { ChooseTreeNode(n); });
+    OnSignal(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *n) {
         if (n && n->childCount() == 0) AddLineClick();
     });
-    connect(Edit1, &QLineEdit::textChanged, this, &TzjxfForm::Edit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TzjxfForm::AddLineClick);
-    connect(BitBtn7, &QPushButton::clicked, this, &TzjxfForm::AddLineClick);
-    connect(BitBtn2, &QPushButton::clicked, this, &TzjxfForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TzjxfForm::BitBtn3Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TzjxfForm::BitBtn5Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TzjxfForm::BitBtn4Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TzjxfForm::BitBtn6Click);
+    OnSignal(Edit1, &QLineEdit::textChanged, this, &TzjxfForm::Edit1Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TzjxfForm::AddLineClick);
+    OnSignal(BitBtn7, &QPushButton::clicked, this, &TzjxfForm::AddLineClick);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TzjxfForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TzjxfForm::BitBtn3Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &TzjxfForm::BitBtn5Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &TzjxfForm::BitBtn4Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &TzjxfForm::BitBtn6Click);
 }
 
 void TzjxfForm::clearChoice()

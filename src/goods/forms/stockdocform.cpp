@@ -17,6 +17,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/skin.h"
 
@@ -94,15 +95,15 @@ StockDocForm::StockDocForm(const QString &caption, const QStringList &lineButton
     BitBtn5 = NamedButton(s("保存"), QStringLiteral("BitBtn5"));
     BitBtn6 = NamedButton(s("关闭"), QStringLiteral("BitBtn6"));
 
-    connect(BitBtn1, &QPushButton::clicked, this, &StockDocForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &StockDocForm::BitBtn2Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &StockDocForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &StockDocForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &StockDocForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &StockDocForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &StockDocForm::BitBtn6Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &StockDocForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &StockDocForm::BitBtn2Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &StockDocForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &StockDocForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &StockDocForm::BitBtn4Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &StockDocForm::BitBtn5Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &StockDocForm::BitBtn6Click);
     // closed by the title bar or Escape as well: nothing is stored
-    connect(this, &QDialog::finished, this, [this] { closeExtras(); });
+    OnSignal(this, &QDialog::finished, this, [this] { closeExtras(); });
 }
 
 void StockDocForm::layOutTwoLists(const QString &firstCaption, QComboBox *first, const QString &secondCaption,
@@ -388,10 +389,10 @@ SupplierDocForm::SupplierDocForm(DocumentKind kind)
     setTabOrder(Edit2, BitBtn5);
     setTabOrder(BitBtn5, BitBtn6);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &SupplierDocForm::SpeedButton1Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &SupplierDocForm::BitBtn7Click);
-    connect(DBGrid2, &QTableView::doubleClicked, this, &SupplierDocForm::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &SupplierDocForm::BitBtn8Click);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, &SupplierDocForm::SpeedButton1Click);
+    OnSignal(BitBtn7, &QPushButton::clicked, this, &SupplierDocForm::BitBtn7Click);
+    OnSignal(DBGrid2, &QTableView::doubleClicked, this, &SupplierDocForm::BitBtn7Click);
+    OnSignal(BitBtn8, &QPushButton::clicked, this, &SupplierDocForm::BitBtn8Click);
     DBGrid2->installEventFilter(this);
 }
 

@@ -5,6 +5,7 @@
 #include "goods/warehouses.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,7 +27,7 @@ TbsbyForm::TbsbyForm()
     ComboBox2 = pickList(QStringLiteral("ComboBox2"));
     ComboBox3 = pickList(QStringLiteral("ComboBox3"));
     layOutTwoLists(s("单据类型："), ComboBox1, s("选择仓库："), ComboBox2, ComboBox3);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TbsbyForm::ComboBox1Change);
+    OnSignal(ComboBox1, &QComboBox::currentIndexChanged, this, &TbsbyForm::ComboBox1Change);
 }
 
 void TbsbyForm::FormCreate()

@@ -11,6 +11,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/titlestrip.h"
 
@@ -98,16 +99,15 @@ TcbfxForm::TcbfxForm()
     v->addWidget(DBGrid1, 1);
     resize(820, 540);
 
-    const auto guarded = [this](void (TcbfxForm::*slot)()) { return [this, slot] { RunGuarded([this, slot] { (this->*slot)(); }); }; };
-    connect(BitBtn1, &QPushButton::clicked, this, guarded(&TcbfxForm::BitBtn1Click));
-    connect(BitBtn3, &QPushButton::clicked, this, guarded(&TcbfxForm::BitBtn3Click));
-    connect(ComboBox1, &QComboBox::activated, this, guarded(&TcbfxForm::ComboBox1Change));
-    connect(CheckBox1, &QCheckBox::clicked, this, guarded(&TcbfxForm::CheckBox1Click));
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TcbfxForm::BitBtn1Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TcbfxForm::BitBtn3Click);
+    OnSignal(ComboBox1, &QComboBox::activated, this, &TcbfxForm::ComboBox1Change);
+    OnSignal(CheckBox1, &QCheckBox::clicked, this, &TcbfxForm::CheckBox1Click);
     // Enter in the name box applies the name to the result, as a category change does
-    RunOnEnter(Edit1, guarded(&TcbfxForm::ComboBox1Change));
+    OnEnter(Edit1, this, [this] { ComboBox1Change(); });
     // Enter in a range box runs the analysis
     for (QLineEdit *e : {DateEdit1->lineEdit(), DateEdit2->lineEdit(), MaskEdit1, MaskEdit2})
-        RunOnEnter(e, guarded(&TcbfxForm::BitBtn1Click));
+        OnEnter(e, this, [this] { BitBtn1Click(); });
 }
 
 void TcbfxForm::PrepareWindow() { Prepare(Clock::today()); }

@@ -5,6 +5,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QGridLayout>
@@ -24,7 +25,7 @@ void MakeQuantityBox(QLineEdit *box)
 {
     // the keys the box takes; whether the text is a number is judged on "确定"
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.\\-]*")), box));
-    QObject::connect(box, &QLineEdit::editingFinished, box, [box] {
+    OnSignal(box, &QLineEdit::editingFinished, box, [box] {
         if (box->text().isEmpty())
             box->setText(QStringLiteral("1"));
     });
@@ -75,8 +76,8 @@ TcgjhxgspForm::TcgjhxgspForm()
     setTabOrder(Edit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TcgjhxgspForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TcgjhxgspForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TcgjhxgspForm::FormCreate()

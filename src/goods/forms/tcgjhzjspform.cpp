@@ -8,6 +8,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QHBoxLayout>
@@ -124,23 +125,23 @@ TcgjhzjspForm::TcgjhzjspForm()
     DBGrid1->installEventFilter(new EnterPicks(this, [this] { BitBtn1Click(); }));
     Edit2->installEventFilter(new EnterPicks(this, [this] { BitBtn1Click(); }));
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TcgjhzjspForm::Edit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn1Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TcgjhzjspForm::BitBtn1Click);
+    OnSignal(Edit1, &QLineEdit::textChanged, this, &TcgjhzjspForm::Edit1Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn1Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TcgjhzjspForm::BitBtn1Click);
     // the unit cost and name offered follow the current goods row, moved by
     // the mouse or the keyboard, so a pick never takes another row's cost
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) {
+    OnSignal(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (FOpen && i.isValid())
             takeGoodsRow(i.row());
     });
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
+    OnSignal(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (FOpen && i.isValid() && i.row() < GoodsShown().size())
             takeGoodsRow(i.row());
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(this, &QDialog::finished, this, &TcgjhzjspForm::closeLists);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TcgjhzjspForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(this, &QDialog::finished, this, &TcgjhzjspForm::closeLists);
 }
 
 void TcgjhzjspForm::FormCreate() { FPickMode = 0; }

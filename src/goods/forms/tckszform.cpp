@@ -7,6 +7,7 @@
 #include "goods/warehouses.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -41,11 +42,11 @@ TckszForm::TckszForm()
     h->addLayout(buttons);
     setFixedSize(330, 260);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TckszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TckszForm::BitBtn2Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TckszForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TckszForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TckszForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TckszForm::BitBtn2Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TckszForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TckszForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TckszForm::reload(const QString &keepNo)

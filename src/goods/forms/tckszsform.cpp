@@ -4,6 +4,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/refusals.h"
 #include "ui/selectonfocus.h"
@@ -28,8 +29,8 @@ TckszsForm::TckszsForm()
     BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
-    connect(BitBtn1, &QPushButton::clicked, this, &TckszsForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TckszsForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);
     setFixedSize(280, 130);
 }

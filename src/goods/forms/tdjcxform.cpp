@@ -17,6 +17,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 #include "ui/skin.h"
@@ -219,26 +220,26 @@ TdjcxForm::TdjcxForm()
     setTabOrder(BitBtn9, DBGrid3);
     setTabOrder(DBGrid3, DBGrid4);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TdjcxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TdjcxForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TdjcxForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TdjcxForm::BitBtn4Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TdjcxForm::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TdjcxForm::BitBtn7Click);
-    connect(BitBtn9, &QPushButton::clicked, this, &TdjcxForm::BitBtn9Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TdjcxForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TdjcxForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TdjcxForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &TdjcxForm::BitBtn4Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &TdjcxForm::BitBtn6Click);
+    OnSignal(BitBtn7, &QPushButton::clicked, this, &TdjcxForm::BitBtn7Click);
+    OnSignal(BitBtn9, &QPushButton::clicked, this, &TdjcxForm::BitBtn9Click);
     // Enter in a box of the filter strip runs its page's query
     for (QLineEdit *e : {DateEdit1->lineEdit(), DateEdit2->lineEdit(), Edit1})
-        connect(e, &QLineEdit::returnPressed, this, &TdjcxForm::BitBtn1Click);
+        OnSignal(e, &QLineEdit::returnPressed, this, &TdjcxForm::BitBtn1Click);
     for (QLineEdit *e : {DateEdit3->lineEdit(), MaskEdit1, DateEdit4->lineEdit(), MaskEdit2, Edit2})
-        connect(e, &QLineEdit::returnPressed, this, &TdjcxForm::BitBtn7Click);
+        OnSignal(e, &QLineEdit::returnPressed, this, &TdjcxForm::BitBtn7Click);
     // the panes follow the current row, moved by the mouse or the keyboard
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { showLinesOf(current.isValid() ? current.row() : -1); });
-    connect(DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { showHeaderOf(current.isValid() ? current.row() : -1); });
-    connect(this, &QDialog::finished, this, &TdjcxForm::closeQuery);
+    OnSignal(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+             [this](const QModelIndex &current) { showLinesOf(current.isValid() ? current.row() : -1); });
+    OnSignal(DBGrid3->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+             [this](const QModelIndex &current) { showHeaderOf(current.isValid() ? current.row() : -1); });
+    OnSignal(this, &QDialog::finished, this, &TdjcxForm::closeQuery);
     // a payment, receipt or deletion shows at once in the rows read
-    connect(&Notify(), &Notifier::stockDocumentsChanged, this, [this] {
+    OnSignal(&Notify(), &Notifier::stockDocumentsChanged, this, [this] {
         if (!FOpen)
             return;
         const int row = CurrentHeaderRow();
@@ -258,8 +259,8 @@ void TdjcxForm::FormCreate()
         c->blockSignals(false);
     }
     // a change of the kind runs its page's query
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TdjcxForm::BitBtn1Click, Qt::UniqueConnection);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TdjcxForm::BitBtn7Click, Qt::UniqueConnection);
+    OnSignal(ComboBox1, &QComboBox::currentIndexChanged, this, &TdjcxForm::BitBtn1Click);
+    OnSignal(ComboBox2, &QComboBox::currentIndexChanged, this, &TdjcxForm::BitBtn7Click);
 }
 
 const RowSet &TdjcxForm::HeadersShown() const { return DBGrid1Model->rows(); }

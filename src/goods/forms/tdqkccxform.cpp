@@ -13,6 +13,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/titlestrip.h"
 
@@ -140,24 +141,22 @@ TdqkccxForm::TdqkccxForm()
     v->addWidget(Panel3);
     resize(860, 560);
 
-    const auto guarded = [this](auto f) { return [this, f] { RunGuarded([this, f] { f(this); }); }; };
-    connect(BitBtn1, &QPushButton::clicked, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
-    connect(BitBtn3, &QPushButton::clicked, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn3Click)));
-    connect(ComboBox1, &QComboBox::activated, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
-    connect(ComboBox2, &QComboBox::activated, this, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TdqkccxForm::BitBtn1Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TdqkccxForm::BitBtn3Click);
+    OnSignal(ComboBox1, &QComboBox::activated, this, &TdqkccxForm::BitBtn1Click);
+    OnSignal(ComboBox2, &QComboBox::activated, this, &TdqkccxForm::BitBtn1Click);
     // Enter in any box of the range or the name queries
     for (QLineEdit *e : {Edit1, DateEdit1->lineEdit(), MaskEdit1, DateEdit2->lineEdit(), MaskEdit2})
-        RunOnEnter(e, guarded(std::mem_fn(&TdqkccxForm::BitBtn1Click)));
-    const auto rowClicked = [this](const QModelIndex &i) { RunGuarded([this, i] { DBGrid1CellClick(i.row()); }); };
-    connect(DBGrid1, &QTableView::clicked, this, rowClicked);
-    connect(DBGrid1, &QTableView::activated, this, rowClicked);
+        OnEnter(e, this, [this] { BitBtn1Click(); });
+    const auto rowClicked = [this](const QModelIndex &i) { DBGrid1CellClick(i.row()); };
+    OnSignal(DBGrid1, &QTableView::clicked, this, rowClicked);
+    OnSignal(DBGrid1, &QTableView::activated, this, rowClicked);
     // stock booked elsewhere while the list is shown: read again, as filtered
-    connect(&Notify(), &Notifier::stockChanged, this, [this] {
-        if (isVisible())
-            RunGuarded([this] {
-                m_all = AllWarehouseStock(DB());
-                BitBtn1Click();
-            });
+    OnSignal(&Notify(), &Notifier::stockChanged, this, [this] {
+        if (isVisible()) {
+            m_all = AllWarehouseStock(DB());
+            BitBtn1Click();
+        }
     });
 }
 

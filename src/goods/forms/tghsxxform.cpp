@@ -9,6 +9,7 @@
 #include "reports/tghsxxreportform.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -74,13 +75,13 @@ TghsxxForm::TghsxxForm()
     v->addWidget(splitter, 1);
     resize(860, 560);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TghsxxForm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TghsxxForm::SpeedButton2Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TghsxxForm::SpeedButton2Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TghsxxForm::SpeedButton3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TghsxxForm::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TghsxxForm::BitBtn3Click);
-    connect(DBGrid1, &QTableView::clicked, this, &TghsxxForm::DBGrid1CellClick);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, &TghsxxForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QPushButton::clicked, this, &TghsxxForm::SpeedButton2Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TghsxxForm::SpeedButton2Click);
+    OnSignal(SpeedButton3, &QPushButton::clicked, this, &TghsxxForm::SpeedButton3Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TghsxxForm::BitBtn1Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TghsxxForm::BitBtn3Click);
+    OnSignal(DBGrid1, &QTableView::clicked, this, &TghsxxForm::DBGrid1CellClick);
 }
 
 void TghsxxForm::showSuppliers(const QString &selectNo)

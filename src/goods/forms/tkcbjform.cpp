@@ -11,6 +11,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/titlestrip.h"
 
 #include <QCheckBox>
@@ -100,19 +101,17 @@ TkcbjForm::TkcbjForm()
     v->addWidget(DBGrid1, 1);
     resize(800, 520);
 
-    const auto guarded = [this](void (TkcbjForm::*slot)()) { return [this, slot] { RunGuarded([this, slot] { (this->*slot)(); }); }; };
-    connect(BitBtn1, &QPushButton::clicked, this, guarded(&TkcbjForm::BitBtn1Click));
-    connect(BitBtn3, &QPushButton::clicked, this, guarded(&TkcbjForm::BitBtn3Click));
-    connect(CheckBox1, &QCheckBox::clicked, this, guarded(&TkcbjForm::CheckBox1Click));
-    connect(ComboBox1, &QComboBox::activated, this, guarded(&TkcbjForm::BitBtn1Click));
-    RunOnEnter(Edit1, guarded(&TkcbjForm::BitBtn1Click));
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TkcbjForm::BitBtn1Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TkcbjForm::BitBtn3Click);
+    OnSignal(CheckBox1, &QCheckBox::clicked, this, &TkcbjForm::CheckBox1Click);
+    OnSignal(ComboBox1, &QComboBox::activated, this, &TkcbjForm::BitBtn1Click);
+    OnEnter(Edit1, this, [this] { BitBtn1Click(); });
     // stock booked elsewhere while the list is shown: read again, as filtered
-    connect(&Notify(), &Notifier::stockChanged, this, [this] {
-        if (isVisible())
-            RunGuarded([this] {
-                read();
-                BitBtn1Click();
-            });
+    OnSignal(&Notify(), &Notifier::stockChanged, this, [this] {
+        if (isVisible()) {
+            read();
+            BitBtn1Click();
+        }
     });
 }
 

@@ -13,6 +13,7 @@
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/rightcheck.h"
@@ -102,17 +103,17 @@ TspglForm::TspglForm()
     v->addWidget(Panel1);
     setFixedSize(400, 250);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TspglForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TspglForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TspglForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TspglForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TspglForm::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TspglForm::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TspglForm::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &TspglForm::BitBtn8Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TspglForm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TspglForm::SpeedButton2Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TspglForm::SpeedButton3Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TspglForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TspglForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TspglForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &TspglForm::BitBtn4Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &TspglForm::BitBtn5Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &TspglForm::BitBtn6Click);
+    OnSignal(BitBtn7, &QPushButton::clicked, this, &TspglForm::BitBtn7Click);
+    OnSignal(BitBtn8, &QPushButton::clicked, this, &TspglForm::BitBtn8Click);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, &TspglForm::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QPushButton::clicked, this, &TspglForm::SpeedButton2Click);
+    OnSignal(SpeedButton3, &QPushButton::clicked, this, &TspglForm::SpeedButton3Click);
 }
 
 void TspglForm::BitBtn1Click() { guarded(BitBtn1->text(), [this] { openPurchaseWindow(); }); }
@@ -137,7 +138,7 @@ void TspglForm::SpeedButton1Click()
 void TspglForm::SpeedButton2Click() { guarded(SpeedButton2->text(), [this] { openSuppliers(); }); }
 void TspglForm::SpeedButton3Click() { guarded(SpeedButton3->text(), [this] { openWarehouses(); }); }
 
-// ---- the windows of the buttons; those not built yet open nothing
+// ---- the windows of the buttons
 
 void TspglForm::openPurchaseWindow() { PrepareAndShow(Forms::get<TcgjhForm>()); }
 void TspglForm::openReturnWindow() { PrepareAndShow(Forms::get<TcgthForm>()); }

@@ -4,6 +4,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -61,8 +62,8 @@ TyfysForm::TyfysForm()
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(300, 160);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TyfysForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TyfysForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TyfysForm::FormCreate() { FSettleMode = 0; }

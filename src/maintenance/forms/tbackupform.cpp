@@ -6,6 +6,7 @@
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QDir>
@@ -78,9 +79,9 @@ TbackupForm::TbackupForm()
     BitBtn2 = NamedButton(QStringLiteral("选择路径"), "BitBtn2");
     BitBtn3 = NamedButton(QStringLiteral("取消"), "BitBtn3");
     layOut(this, QStringLiteral("数据备份"), QStringLiteral("备份路径"), Edit1, BitBtn1, BitBtn2, BitBtn3);
-    connect(BitBtn1, &QPushButton::clicked, this, &TbackupForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TbackupForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TbackupForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TbackupForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TbackupForm::BitBtn1Click()
@@ -130,8 +131,8 @@ TselctdirectoryForm::TselctdirectoryForm()
     v->addWidget(group, 1);
     v->addLayout(buttons);
     resize(360, 420);
-    connect(BitBtn1, &QPushButton::clicked, this, &TselctdirectoryForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TselctdirectoryForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TselctdirectoryForm::selectFolder(const QString &path)
@@ -157,9 +158,9 @@ TrestoreForm::TrestoreForm()
     BitBtn2 = NamedButton(QStringLiteral("选择文件"), "BitBtn2");
     BitBtn3 = NamedButton(QStringLiteral("取消"), "BitBtn3");
     layOut(this, QStringLiteral("数据恢复"), QStringLiteral("恢复文件"), Edit1, BitBtn1, BitBtn2, BitBtn3);
-    connect(BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TrestoreForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TrestoreForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TrestoreForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TrestoreForm::BitBtn1Click()

@@ -7,6 +7,7 @@
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/skin.h"
 
@@ -51,7 +52,7 @@ TsjysForm::TsjysForm()
                  QColor(255, 255, 225));
     BitBtn1 = NamedButton(QStringLiteral("开始压缩"), QStringLiteral("BitBtn1"));
     layOut(this, Memo1, BitBtn1);
-    connect(BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
 }
 
 void TsjysForm::BitBtn1Click()
@@ -79,7 +80,7 @@ TsjqlForm::TsjqlForm()
     BitBtn1 = NamedButton(QStringLiteral("开始清理"), QStringLiteral("BitBtn1"));
     BitBtn1->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
     layOut(this, Memo1, BitBtn1);
-    connect(BitBtn1, &QPushButton::clicked, this, &TsjqlForm::BitBtn1Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TsjqlForm::BitBtn1Click);
 }
 
 void TsjqlForm::BitBtn1Click()

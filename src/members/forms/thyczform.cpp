@@ -10,6 +10,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QCheckBox>
@@ -84,9 +85,9 @@ ThyczForm::ThyczForm()
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(300, 250);
     InstallEnterMovesFocus(this);
-    connect(CurrencyEdit1, &QLineEdit::textEdited, this, &ThyczForm::CurrencyEdit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThyczForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(CurrencyEdit1, &QLineEdit::textEdited, this, &ThyczForm::CurrencyEdit1Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &ThyczForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ThyczForm::Prepare(int openedFrom, const QString &memberNo, const QString &memberName, const QString &balanceText,

@@ -21,6 +21,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 #include "ui/rightcheck.h"
@@ -110,7 +111,7 @@ QTableView *grid(const QString &name, bool striped)
 
 template <class F> void onClick(QPushButton *b, QObject *ctx, F f)
 {
-    QObject::connect(b, &QPushButton::clicked, ctx, [f] { RunGuarded(f); });
+    OnSignal(b, &QPushButton::clicked, ctx, f);
 }
 }
 
@@ -176,8 +177,8 @@ ThyglForm::ThyglForm()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (int i = 0; i < BillStateChoices().size(); ++i)
-        connect(PopupMenu1->addAction(BillStateChoices()[i].caption), &QAction::triggered, this,
-                [this, i] { RunGuarded([this, i] { BillFilter(i); }); });
+        OnSignal(PopupMenu1->addAction(BillStateChoices()[i].caption), &QAction::triggered, this,
+                 [this, i] { BillFilter(i); });
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
@@ -208,9 +209,9 @@ ThyglForm::ThyglForm()
     onClick(SpeedButton19, this, [this] { QueryTab(redemptions); });
     onClick(SpeedButton21, this, [this] { PrintTab(redemptions); });
     onClick(SpeedButton20, this, [this] { SpeedButton20Click(); });
-    connect(DBGrid1, &QTableView::clicked, this, [this] { RunGuarded([this] { DBGrid1CellClick(); }); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { RunGuarded([this] { SpeedButton2Click(); }); });
-    connect(&Notify(), &Notifier::membersChanged, this, [this] {
+    OnSignal(DBGrid1, &QTableView::clicked, this, [this] { DBGrid1CellClick(); });
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, [this] { SpeedButton2Click(); });
+    OnSignal(&Notify(), &Notifier::membersChanged, this, [this] {
         if (m_open)
             reloadMembers(selectedMemberNo(), selectedRow());
     });

@@ -5,6 +5,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QGridLayout>
@@ -32,8 +33,8 @@ ThyhkForm::ThyhkForm()
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(280, 135);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThyhkForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &ThyhkForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ThyhkForm::Prepare(const QString &memberNo, const QString &storedPassword)

@@ -4,6 +4,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 
@@ -42,8 +43,8 @@ ThymmForm::ThymmForm()
     grid->addLayout(buttons, 2, 0, 1, 2);
     setFixedSize(300, 130);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThymmForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &ThymmForm::BitBtn2Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &ThymmForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &ThymmForm::BitBtn2Click);
 }
 
 void ThymmForm::BitBtn1Click()

@@ -8,6 +8,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -163,15 +164,15 @@ ThyxxForm::ThyxxForm()
     RegisterInputMethodFields(
         "ThyxxForm",
         {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("Memo1")});
-    connect(ComboBox3, &QComboBox::activated, this, &ThyxxForm::ComboBox3Change);
-    connect(ComboBox4, &QComboBox::activated, this, &ThyxxForm::ComboBox4Change);
-    connect(CheckBox1, &QCheckBox::clicked, this, &ThyxxForm::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &ThyxxForm::CheckBox2Click);
-    connect(N1, &QAction::triggered, this, &ThyxxForm::N1Click);
-    connect(N2, &QAction::triggered, this, &ThyxxForm::N2Click);
-    connect(N3, &QAction::triggered, this, &ThyxxForm::N3Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &ThyxxForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ThyxxForm::BitBtn4Click);
+    OnSignal(ComboBox3, &QComboBox::activated, this, &ThyxxForm::ComboBox3Change);
+    OnSignal(ComboBox4, &QComboBox::activated, this, &ThyxxForm::ComboBox4Change);
+    OnSignal(CheckBox1, &QCheckBox::clicked, this, &ThyxxForm::CheckBox1Click);
+    OnSignal(CheckBox2, &QCheckBox::clicked, this, &ThyxxForm::CheckBox2Click);
+    OnSignal(N1, &QAction::triggered, this, &ThyxxForm::N1Click);
+    OnSignal(N2, &QAction::triggered, this, &ThyxxForm::N2Click);
+    OnSignal(N3, &QAction::triggered, this, &ThyxxForm::N3Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &ThyxxForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &ThyxxForm::BitBtn4Click);
 }
 
 void ThyxxForm::fillLists()

@@ -5,6 +5,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QGridLayout>
@@ -44,9 +45,9 @@ ThyzzForm::ThyzzForm()
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(300, 270);
     InstallEnterMovesFocus(this);
-    connect(Edit2, &QLineEdit::textChanged, this, &ThyzzForm::Edit2Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThyzzForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(Edit2, &QLineEdit::textChanged, this, &ThyzzForm::Edit2Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &ThyzzForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ThyzzForm::Prepare(const QString &memberNo, const QString &balanceText)

@@ -11,6 +11,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QCheckBox>
@@ -91,9 +92,9 @@ TjckczForm::TjckczForm()
     FieldsAboveButtons(this, fields, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(470, 440);
     InstallEnterMovesFocus(this);
-    connect(CurrencyEdit1, &QLineEdit::textChanged, this, &TjckczForm::CurrencyEdit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TjckczForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(CurrencyEdit1, &QLineEdit::textChanged, this, &TjckczForm::CurrencyEdit1Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TjckczForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TjckczForm::Prepare(const QString &memberNo, const QString &memberName, const QString &phone,

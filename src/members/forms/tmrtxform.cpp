@@ -8,6 +8,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/skin.h"
@@ -27,7 +28,7 @@ VARNEL_REGISTER_FORM(TmrtxForm);
 
 // once an operator has logged in, the members whose birthdays come up are shown
 [[maybe_unused]] static const bool birthdaysAfterLogin = [] {
-    QObject::connect(&Notify(), &Notifier::loggedIn, [] {
+    OnSignal(&Notify(), &Notifier::loggedIn, [] {
         if (BuildBirthdayList(DB(), Clock::today()) > 0) {
             TmrtxForm *birthdays = Forms::get<TmrtxForm>();
             birthdays->PrepareShow();
@@ -95,9 +96,9 @@ TmrtxForm::TmrtxForm()
     setFixedSize(520, 300);
     Timer1 = new QTimer(this);
     Timer1->setInterval(600);
-    connect(Timer1, &QTimer::timeout, this, &TmrtxForm::Timer1Timer);
-    connect(BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TmrtxForm::BitBtn2Click);
+    OnSignal(Timer1, &QTimer::timeout, this, &TmrtxForm::Timer1Timer);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TmrtxForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TmrtxForm::BitBtn2Click);
 }
 
 void TmrtxForm::PrepareShow()

@@ -6,6 +6,7 @@
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QGridLayout>
@@ -101,11 +102,11 @@ TxzdhspForm::TxzdhspForm()
     all->addLayout(buttons);
     setFixedSize(640, 360);
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TxzdhspForm::BitBtn1Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { RunGuarded([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, &TxzdhspForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TxzdhspForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TxzdhspForm::BitBtn1Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, [this] { BitBtn1Click(); });
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TxzdhspForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TxzdhspForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TxzdhspForm::Prepare(const QString &memberNo, const QString &memberName, qint64 points)

@@ -1,6 +1,7 @@
 #include "reports/forms/tzembpreview.h"
 
 #include "data/errors.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QApplication>
@@ -203,17 +204,17 @@ TZembPreview::TZembPreview(const Report::PageModel &model, const QString &docume
     lay->addWidget(bar);
     lay->addWidget(QRPreview1, 1);
 
-    connect(TrackBar1, &QSlider::valueChanged, this, &TZembPreview::TrackBar1Change);
-    connect(ToolButton1, &QToolButton::clicked, this, &TZembPreview::ToolButton1Click);
-    connect(ToolButton2, &QToolButton::clicked, this, &TZembPreview::ToolButton2Click);
-    connect(ToolButton3, &QToolButton::clicked, this, &TZembPreview::ToolButton3Click);
-    connect(ToolButton5, &QToolButton::clicked, this, &TZembPreview::ToolButton5Click);
-    connect(ToolButton6, &QToolButton::clicked, this, &TZembPreview::ToolButton6Click);
-    connect(ToolButton7, &QToolButton::clicked, this, &TZembPreview::ToolButton7Click);
-    connect(ToolButton8, &QToolButton::clicked, this, &TZembPreview::ToolButton8Click);
-    connect(ToolButton10, &QToolButton::clicked, this, &TZembPreview::ToolButton10Click);
-    connect(ToolButton11, &QToolButton::clicked, this, &TZembPreview::ToolButton11Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TZembPreview::BitBtn1Click);
+    OnSignal(TrackBar1, &QSlider::valueChanged, this, &TZembPreview::TrackBar1Change);
+    OnSignal(ToolButton1, &QToolButton::clicked, this, &TZembPreview::ToolButton1Click);
+    OnSignal(ToolButton2, &QToolButton::clicked, this, &TZembPreview::ToolButton2Click);
+    OnSignal(ToolButton3, &QToolButton::clicked, this, &TZembPreview::ToolButton3Click);
+    OnSignal(ToolButton5, &QToolButton::clicked, this, &TZembPreview::ToolButton5Click);
+    OnSignal(ToolButton6, &QToolButton::clicked, this, &TZembPreview::ToolButton6Click);
+    OnSignal(ToolButton7, &QToolButton::clicked, this, &TZembPreview::ToolButton7Click);
+    OnSignal(ToolButton8, &QToolButton::clicked, this, &TZembPreview::ToolButton8Click);
+    OnSignal(ToolButton10, &QToolButton::clicked, this, &TZembPreview::ToolButton10Click);
+    OnSignal(ToolButton11, &QToolButton::clicked, this, &TZembPreview::ToolButton11Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TZembPreview::BitBtn1Click);
 
     // the slider's change step sets 66 %; the pages come after it
     TrackBar1->setValue(TrackBar1->maximum() / 3);

@@ -6,6 +6,7 @@
 #include "settings/forms/txtszform.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -40,11 +41,11 @@ BillingTypesPart::BillingTypesPart()
     v->setContentsMargins(2, 2, 2, 2);
     v->addWidget(DBGrid11, 1);
     v->addLayout(buttons);
-    connect(BitBtn32, &QPushButton::clicked, this, &BillingTypesPart::BitBtn32Click);
-    connect(BitBtn33, &QPushButton::clicked, this, &BillingTypesPart::BitBtn33Click);
-    connect(BitBtn34, &QPushButton::clicked, this, &BillingTypesPart::BitBtn34Click);
-    connect(BitBtn35, &QPushButton::clicked, this, &BillingTypesPart::BitBtn35Click);
-    connect(DBGrid11, &QTableView::doubleClicked, this, &BillingTypesPart::BitBtn33Click);
+    OnSignal(BitBtn32, &QPushButton::clicked, this, &BillingTypesPart::BitBtn32Click);
+    OnSignal(BitBtn33, &QPushButton::clicked, this, &BillingTypesPart::BitBtn33Click);
+    OnSignal(BitBtn34, &QPushButton::clicked, this, &BillingTypesPart::BitBtn34Click);
+    OnSignal(BitBtn35, &QPushButton::clicked, this, &BillingTypesPart::BitBtn35Click);
+    OnSignal(DBGrid11, &QTableView::doubleClicked, this, &BillingTypesPart::BitBtn33Click);
 }
 
 void BillingTypesPart::load() { ReopenList(); }

@@ -6,6 +6,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tyhfaform.h"
 #include "settings/numbers.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -55,7 +56,7 @@ QLabel *redNote(const QString &text)
 void makeExclusive(const QList<QCheckBox *> &group, QObject *context, std::function<void()> after = {})
 {
     for (QCheckBox *b : group)
-        QObject::connect(b, &QCheckBox::clicked, context, [group, b, after](bool checked) {
+        OnSignal(b, &QCheckBox::clicked, context, [group, b, after](bool checked) {
             if (checked)
                 for (QCheckBox *other : group)
                     if (other != b)
@@ -161,12 +162,12 @@ CheckoutSettingsPage::CheckoutSettingsPage()
     makeExclusive({CheckBox8, CheckBox9, CheckBox12, CheckBox15}, this, [this] { ModeClicked(); });
     makeExclusive({CheckBox10, CheckBox11}, this);
     makeExclusive({CheckBox13, CheckBox14}, this);
-    connect(CheckoutSaveButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SaveClick);
-    connect(SpeedButton1, &QPushButton::clicked, this, &CheckoutSettingsPage::SpeedButton1Click);
-    connect(SchemeAddButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SchemeAddClick);
-    connect(SchemeDeleteButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SchemeDeleteClick);
-    connect(SchemeCloseButton, &QPushButton::clicked, this, &CheckoutSettingsPage::closePanel);
-    connect(DBGrid9, &QTableView::clicked, this, &CheckoutSettingsPage::loadSchemeItems);
+    OnSignal(CheckoutSaveButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SaveClick);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, &CheckoutSettingsPage::SpeedButton1Click);
+    OnSignal(SchemeAddButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SchemeAddClick);
+    OnSignal(SchemeDeleteButton, &QPushButton::clicked, this, &CheckoutSettingsPage::SchemeDeleteClick);
+    OnSignal(SchemeCloseButton, &QPushButton::clicked, this, &CheckoutSettingsPage::closePanel);
+    OnSignal(DBGrid9, &QTableView::clicked, this, &CheckoutSettingsPage::loadSchemeItems);
 }
 
 void CheckoutSettingsPage::load()

@@ -9,6 +9,7 @@
 #include "settings/forms/tplzjbjform.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
 
@@ -38,7 +39,7 @@ std::optional<int> selectedRow(const QTableView *grid, const RowSetModel *model)
 CourtsPart::CourtsPart()
 {
     // the grids follow every change of the court types and courts, made here or in the editor dialogs
-    connect(&Notify(), &Notifier::courtsChanged, this, [this](CourtsChange change) {
+    OnSignal(&Notify(), &Notifier::courtsChanged, this, [this](CourtsChange change) {
         if (change == CourtsChange::TypeAdded || change == CourtsChange::TypeEdited || change == CourtsChange::TypeDeleted)
             ReopenCourtTypes();
         if (change != CourtsChange::TypeAdded && change != CourtsChange::TypeEdited)
@@ -98,16 +99,16 @@ CourtsPart::CourtsPart()
     v->addLayout(filterRow);
     v->addLayout(courtRow, 3);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &CourtsPart::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &CourtsPart::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &CourtsPart::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &CourtsPart::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &CourtsPart::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &CourtsPart::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &CourtsPart::BitBtn7Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &CourtsPart::BitBtn2Click);
-    connect(DBGrid2, &QTableView::doubleClicked, this, &CourtsPart::BitBtn6Click);
-    connect(ComboBox1, &QComboBox::activated, this, &CourtsPart::ComboBox1Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &CourtsPart::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &CourtsPart::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &CourtsPart::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &CourtsPart::BitBtn4Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &CourtsPart::BitBtn5Click);
+    OnSignal(BitBtn6, &QPushButton::clicked, this, &CourtsPart::BitBtn6Click);
+    OnSignal(BitBtn7, &QPushButton::clicked, this, &CourtsPart::BitBtn7Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &CourtsPart::BitBtn2Click);
+    OnSignal(DBGrid2, &QTableView::doubleClicked, this, &CourtsPart::BitBtn6Click);
+    OnSignal(ComboBox1, &QComboBox::activated, this, &CourtsPart::ComboBox1Change);
 }
 
 void CourtsPart::load()

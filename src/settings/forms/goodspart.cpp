@@ -9,6 +9,7 @@
 #include "settings/goods.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QComboBox>
@@ -76,16 +77,16 @@ GoodsSettingsPart::GoodsSettingsPart()
     bottom->addLayout(ib);
     v->addLayout(bottom, 3);
 
-    connect(AddCategoryButton, &QPushButton::clicked, this, &GoodsSettingsPart::AddCategoryClick);
-    connect(EditCategoryButton, &QPushButton::clicked, this, &GoodsSettingsPart::EditCategoryClick);
-    connect(DBGrid3, &QTableView::doubleClicked, this, &GoodsSettingsPart::EditCategoryClick);
-    connect(DeleteCategoryButton, &QPushButton::clicked, this, &GoodsSettingsPart::DeleteCategoryClick);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &GoodsSettingsPart::ComboBox2Change);
-    connect(AddItemButton, &QPushButton::clicked, this, &GoodsSettingsPart::AddItemClick);
-    connect(EditItemButton, &QPushButton::clicked, this, &GoodsSettingsPart::EditItemClick);
-    connect(DBGrid4, &QTableView::doubleClicked, this, &GoodsSettingsPart::EditItemClick);
-    connect(DeleteItemButton, &QPushButton::clicked, this, &GoodsSettingsPart::DeleteItemClick);
-    connect(CommissionButton, &QPushButton::clicked, this, &GoodsSettingsPart::CommissionClick);
+    OnSignal(AddCategoryButton, &QPushButton::clicked, this, &GoodsSettingsPart::AddCategoryClick);
+    OnSignal(EditCategoryButton, &QPushButton::clicked, this, &GoodsSettingsPart::EditCategoryClick);
+    OnSignal(DBGrid3, &QTableView::doubleClicked, this, &GoodsSettingsPart::EditCategoryClick);
+    OnSignal(DeleteCategoryButton, &QPushButton::clicked, this, &GoodsSettingsPart::DeleteCategoryClick);
+    OnSignal(ComboBox2, &QComboBox::currentIndexChanged, this, &GoodsSettingsPart::ComboBox2Change);
+    OnSignal(AddItemButton, &QPushButton::clicked, this, &GoodsSettingsPart::AddItemClick);
+    OnSignal(EditItemButton, &QPushButton::clicked, this, &GoodsSettingsPart::EditItemClick);
+    OnSignal(DBGrid4, &QTableView::doubleClicked, this, &GoodsSettingsPart::EditItemClick);
+    OnSignal(DeleteItemButton, &QPushButton::clicked, this, &GoodsSettingsPart::DeleteItemClick);
+    OnSignal(CommissionButton, &QPushButton::clicked, this, &GoodsSettingsPart::CommissionClick);
 }
 
 void GoodsSettingsPart::load()

@@ -6,6 +6,7 @@
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QCheckBox>
@@ -84,9 +85,9 @@ HolidaysPart::HolidaysPart()
     v->addWidget(note2);
     v->addLayout(saveRow);
 
-    connect(BitBtn36, &QPushButton::clicked, this, &HolidaysPart::BitBtn36Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &HolidaysPart::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &HolidaysPart::SpeedButton2Click);
+    OnSignal(BitBtn36, &QPushButton::clicked, this, &HolidaysPart::BitBtn36Click);
+    OnSignal(SpeedButton1, &QPushButton::clicked, this, &HolidaysPart::SpeedButton1Click);
+    OnSignal(SpeedButton2, &QPushButton::clicked, this, &HolidaysPart::SpeedButton2Click);
 }
 
 void HolidaysPart::load()

@@ -8,6 +8,7 @@
 #include "settings/memberlevels.h"
 #include "settings/membersettings.h"
 #include "settings/numbers.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -91,15 +92,15 @@ MemberSettingsPage::MemberSettingsPage()
     v->addLayout(typeButtons);
     v->addWidget(PageControl3, 1);
 
-    connect(CheckBox3, &QCheckBox::toggled, Edit2, &QWidget::setEnabled);
-    connect(CheckBox4, &QCheckBox::toggled, Edit3, &QWidget::setEnabled);
-    connect(CheckBox5, &QCheckBox::toggled, Edit9, &QWidget::setEnabled);
-    connect(MemberSaveButton, &QPushButton::clicked, this, &MemberSettingsPage::SaveMemberSettingsClick);
-    connect(AddTypeButton, &QPushButton::clicked, this, &MemberSettingsPage::AddTypeClick);
-    connect(EditTypeButton, &QPushButton::clicked, this, &MemberSettingsPage::EditTypeClick);
-    connect(DeleteTypeButton, &QPushButton::clicked, this, &MemberSettingsPage::DeleteTypeClick);
-    connect(DBGrid8, &QTableView::doubleClicked, this, &MemberSettingsPage::EditTypeClick);
-    connect(DBGrid13, &QTableView::doubleClicked, this, &MemberSettingsPage::EditTypeClick);
+    OnSignal(CheckBox3, &QCheckBox::toggled, Edit2, &QWidget::setEnabled);
+    OnSignal(CheckBox4, &QCheckBox::toggled, Edit3, &QWidget::setEnabled);
+    OnSignal(CheckBox5, &QCheckBox::toggled, Edit9, &QWidget::setEnabled);
+    OnSignal(MemberSaveButton, &QPushButton::clicked, this, &MemberSettingsPage::SaveMemberSettingsClick);
+    OnSignal(AddTypeButton, &QPushButton::clicked, this, &MemberSettingsPage::AddTypeClick);
+    OnSignal(EditTypeButton, &QPushButton::clicked, this, &MemberSettingsPage::EditTypeClick);
+    OnSignal(DeleteTypeButton, &QPushButton::clicked, this, &MemberSettingsPage::DeleteTypeClick);
+    OnSignal(DBGrid8, &QTableView::doubleClicked, this, &MemberSettingsPage::EditTypeClick);
+    OnSignal(DBGrid13, &QTableView::doubleClicked, this, &MemberSettingsPage::EditTypeClick);
 }
 
 void MemberSettingsPage::load()

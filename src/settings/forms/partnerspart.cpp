@@ -10,6 +10,7 @@
 #include "settings/shifts.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QCheckBox>
@@ -111,20 +112,20 @@ PartnerSettingsPart::PartnerSettingsPart()
     bottom->addLayout(column(AddPartnerButton, EditPartnerButton, DeletePartnerButton));
     v->addLayout(bottom, 1);
 
-    connect(SaveSwitchesButton, &QPushButton::clicked, this, &PartnerSettingsPart::SaveSwitchesClick);
-    connect(AddShiftButton, &QPushButton::clicked, this, &PartnerSettingsPart::AddShiftClick);
-    connect(EditShiftButton, &QPushButton::clicked, this, &PartnerSettingsPart::EditShiftClick);
-    connect(DBGrid5, &QTableView::doubleClicked, this, &PartnerSettingsPart::EditShiftClick);
-    connect(DeleteShiftButton, &QPushButton::clicked, this, &PartnerSettingsPart::DeleteShiftClick);
-    connect(AddGradeButton, &QPushButton::clicked, this, &PartnerSettingsPart::AddGradeClick);
-    connect(EditGradeButton, &QPushButton::clicked, this, &PartnerSettingsPart::EditGradeClick);
-    connect(DBGrid6, &QTableView::doubleClicked, this, &PartnerSettingsPart::EditGradeClick);
-    connect(DeleteGradeButton, &QPushButton::clicked, this, &PartnerSettingsPart::DeleteGradeClick);
-    connect(ComboBox4, &QComboBox::currentIndexChanged, this, &PartnerSettingsPart::ComboBox4Change);
-    connect(AddPartnerButton, &QPushButton::clicked, this, &PartnerSettingsPart::AddPartnerClick);
-    connect(EditPartnerButton, &QPushButton::clicked, this, &PartnerSettingsPart::EditPartnerClick);
-    connect(DBGrid7, &QTableView::doubleClicked, this, &PartnerSettingsPart::EditPartnerClick);
-    connect(DeletePartnerButton, &QPushButton::clicked, this, &PartnerSettingsPart::DeletePartnerClick);
+    OnSignal(SaveSwitchesButton, &QPushButton::clicked, this, &PartnerSettingsPart::SaveSwitchesClick);
+    OnSignal(AddShiftButton, &QPushButton::clicked, this, &PartnerSettingsPart::AddShiftClick);
+    OnSignal(EditShiftButton, &QPushButton::clicked, this, &PartnerSettingsPart::EditShiftClick);
+    OnSignal(DBGrid5, &QTableView::doubleClicked, this, &PartnerSettingsPart::EditShiftClick);
+    OnSignal(DeleteShiftButton, &QPushButton::clicked, this, &PartnerSettingsPart::DeleteShiftClick);
+    OnSignal(AddGradeButton, &QPushButton::clicked, this, &PartnerSettingsPart::AddGradeClick);
+    OnSignal(EditGradeButton, &QPushButton::clicked, this, &PartnerSettingsPart::EditGradeClick);
+    OnSignal(DBGrid6, &QTableView::doubleClicked, this, &PartnerSettingsPart::EditGradeClick);
+    OnSignal(DeleteGradeButton, &QPushButton::clicked, this, &PartnerSettingsPart::DeleteGradeClick);
+    OnSignal(ComboBox4, &QComboBox::currentIndexChanged, this, &PartnerSettingsPart::ComboBox4Change);
+    OnSignal(AddPartnerButton, &QPushButton::clicked, this, &PartnerSettingsPart::AddPartnerClick);
+    OnSignal(EditPartnerButton, &QPushButton::clicked, this, &PartnerSettingsPart::EditPartnerClick);
+    OnSignal(DBGrid7, &QTableView::doubleClicked, this, &PartnerSettingsPart::EditPartnerClick);
+    OnSignal(DeletePartnerButton, &QPushButton::clicked, this, &PartnerSettingsPart::DeletePartnerClick);
 }
 
 void PartnerSettingsPart::load()

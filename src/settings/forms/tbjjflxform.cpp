@@ -6,6 +6,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/refusals.h"
 
@@ -115,9 +116,9 @@ TbjjflxForm::TbjjflxForm()
         pg->addWidget(priceEdits[i], r, 7);
         pg->addWidget(new QLabel(QStringLiteral("元")), r, 8);
         if (r > 0)
-            connect(startLists[i], &QComboBox::activated, this, [this, r] { StartListChange(r); });
+            OnSignal(startLists[i], &QComboBox::activated, this, [this, r] { StartListChange(r); });
         if (r < 3)
-            connect(endLists[i], &QComboBox::activated, this, [this, r] { EndListChange(r); });
+            OnSignal(endLists[i], &QComboBox::activated, this, [this, r] { EndListChange(r); });
     }
 
     auto *partial = new QGroupBox(QStringLiteral("不足一个计费单位的部分"));
@@ -148,13 +149,13 @@ TbjjflxForm::TbjjflxForm()
     v->addWidget(partial);
     v->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TbjjflxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TbjjflxForm::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TbjjflxForm::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::clicked, this, &TbjjflxForm::CheckBox3Click);
-    connect(RadioButton1, &QRadioButton::clicked, this, &TbjjflxForm::MethodChange);
-    connect(RadioButton2, &QRadioButton::clicked, this, &TbjjflxForm::MethodChange);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TbjjflxForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(CheckBox1, &QCheckBox::clicked, this, &TbjjflxForm::CheckBox1Click);
+    OnSignal(CheckBox2, &QCheckBox::clicked, this, &TbjjflxForm::CheckBox2Click);
+    OnSignal(CheckBox3, &QCheckBox::clicked, this, &TbjjflxForm::CheckBox3Click);
+    OnSignal(RadioButton1, &QRadioButton::clicked, this, &TbjjflxForm::MethodChange);
+    OnSignal(RadioButton2, &QRadioButton::clicked, this, &TbjjflxForm::MethodChange);
     // leaving the slice field empty puts the default back
     MakeNumericField(Edit2, NumericKind::Digits, QStringLiteral("10"));
     InstallEnterMovesFocus(this);

@@ -4,6 +4,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/refusals.h"
 
@@ -33,13 +34,13 @@ TbjlxForm::TbjlxForm()
         lists[size_t(i)]->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
         g->addWidget(boxes[size_t(i)], i + 1, 0);
         g->addWidget(lists[size_t(i)], i + 1, 1);
-        connect(boxes[size_t(i)], &QCheckBox::clicked, this, [this, i] { CheckBoxClick(i); });
+        OnSignal(boxes[size_t(i)], &QCheckBox::clicked, this, [this, i] { CheckBoxClick(i); });
     }
     BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
-    connect(BitBtn1, &QPushButton::clicked, this, &TbjlxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TbjlxForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);
     setFixedSize(360, 230);
 }

@@ -2,6 +2,7 @@
 #include "settings/aboutlinks.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QDesktopServices>
@@ -73,9 +74,9 @@ TbqxxForm::TbqxxForm() : openUrl([](const QUrl &u) { QDesktopServices::openUrl(u
         *mails[i] = new LinkLabel(this);
         (*mails[i])->setObjectName(QStringLiteral("Label%1").arg(8 + i));
         lay->addWidget(*mails[i]);
-        connect(*mails[i], &LinkLabel::clicked, this, [this, i] { MailClick(i); });
+        OnSignal(*mails[i], &LinkLabel::clicked, this, [this, i] { MailClick(i); });
     }
-    connect(Label7, &LinkLabel::clicked, this, &TbqxxForm::Label7Click);
+    OnSignal(Label7, &LinkLabel::clicked, this, &TbqxxForm::Label7Click);
 }
 
 void TbqxxForm::FormCreate()

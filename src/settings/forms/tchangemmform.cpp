@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QFormLayout>
@@ -36,8 +37,8 @@ TchangemmForm::TchangemmForm()
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     form->addRow(OkCancelRow(BitBtn1, BitBtn2, ButtonRow::Spread));
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TchangemmForm::Prepare(const QString &userName)

@@ -4,6 +4,7 @@
 #include "data/session.h"
 #include "data/thalvexdm.h"
 #include "settings/forms/tgzrysingleform.h"
+#include "ui/handlers.h"
 #include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -70,10 +71,10 @@ TczszForm::TczszForm()
     h->addWidget(rightBox, 3);
     resize(640, 480);
 
-    connect(DBGrid1, &QTableView::clicked, this, &TczszForm::DBGrid1CellClick);
-    connect(DBGrid2, &QTableView::clicked, this, &TczszForm::DBGrid2CellClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
+    OnSignal(DBGrid1, &QTableView::clicked, this, &TczszForm::DBGrid1CellClick);
+    OnSignal(DBGrid2, &QTableView::clicked, this, &TczszForm::DBGrid2CellClick);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TczszForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TczszForm::BitBtn2Click);
 }
 
 void TczszForm::ReloadOperators()

@@ -1,5 +1,6 @@
 #include "settings/forms/tfwbcform.h"
 #include "data/thalvexdm.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "settings/shifts.h"
 #include "ui/datefield.h"
@@ -42,8 +43,8 @@ TfwbcForm::TfwbcForm()
     form->addRow(CheckBox1);
     form->addRow(OkCancelRow(BitBtn1, BitBtn2));
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfwbcForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TfwbcForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfwbcForm::PrepareAdd()

@@ -1,5 +1,6 @@
 #include "settings/forms/tfwsdjform.h"
 #include "data/thalvexdm.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
@@ -28,8 +29,8 @@ TfwsdjForm::TfwsdjForm()
     form->addRow(QStringLiteral("陪练等级："), Edit2);
     form->addRow(OkCancelRow(BitBtn1, BitBtn2));
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfwsdjForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TfwsdjForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfwsdjForm::PrepareAdd()

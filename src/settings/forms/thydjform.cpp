@@ -3,6 +3,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/memberlevels.h"
 #include "settings/numbers.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -67,9 +68,9 @@ ThydjForm::ThydjForm()
     v->addLayout(buttons);
     setFixedSize(300, 250);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &ThydjForm::CheckBox1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &ThydjForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(CheckBox1, &QCheckBox::clicked, this, &ThydjForm::CheckBox1Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &ThydjForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);
     RegisterInputMethodFields("ThydjForm", {QStringLiteral("Edit1")});
 }

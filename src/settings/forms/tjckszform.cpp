@@ -7,6 +7,7 @@
 #include "settings/forms/tskcsform.h"
 #include "settings/goodsfilter.h"
 #include "settings/numbers.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
@@ -64,12 +65,12 @@ TjckszForm::TjckszForm()
     h->addLayout(right, 1);
     setFixedSize(720, 400);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TjckszForm::Edit1Change);
-    connect(BitBtn3, &QPushButton::clicked, this, &TjckszForm::BitBtn3Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TjckszForm::BitBtn3Click);
-    connect(DBGrid2, &QTableView::doubleClicked, this, &TjckszForm::DBGrid2DblClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TjckszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(Edit1, &QLineEdit::textChanged, this, &TjckszForm::Edit1Change);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TjckszForm::BitBtn3Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TjckszForm::BitBtn3Click);
+    OnSignal(DBGrid2, &QTableView::doubleClicked, this, &TjckszForm::DBGrid2DblClick);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TjckszForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     DBGrid2->installEventFilter(this);
     RegisterInputMethodFields("TjckszForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")});
 }

@@ -11,6 +11,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
@@ -168,27 +169,27 @@ TjsglForm::TjsglForm()
     v->addWidget(PageControl1);
     resize(760, 520);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TjsglForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TjsglForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TjsglForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TjsglForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { StateCommand(PartnerBoard::Command::OffDuty); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { StateCommand(PartnerBoard::Command::StartWork); });
-    connect(BitBtn7, &QPushButton::clicked, this, [this] { StateCommand(PartnerBoard::Command::Free); });
-    connect(BitBtn8, &QPushButton::clicked, this, [this] { StateCommand(PartnerBoard::Command::Busy); });
-    connect(BitBtn9, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TjsglForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TjsglForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TjsglForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &TjsglForm::BitBtn4Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, [this] { StateCommand(PartnerBoard::Command::OffDuty); });
+    OnSignal(BitBtn6, &QPushButton::clicked, this, [this] { StateCommand(PartnerBoard::Command::StartWork); });
+    OnSignal(BitBtn7, &QPushButton::clicked, this, [this] { StateCommand(PartnerBoard::Command::Free); });
+    OnSignal(BitBtn8, &QPushButton::clicked, this, [this] { StateCommand(PartnerBoard::Command::Busy); });
+    OnSignal(BitBtn9, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
     const auto showAll = [this] { ShowIconList(std::nullopt); };
     const auto showFree = [this] { ShowIconList(Partners::kFree); };
     const auto showBusy = [this] { ShowIconList(Partners::kBusy); };
     const auto showOff = [this] { ShowIconList(Partners::kOffDuty); };
-    connect(BitBtn10, &QPushButton::clicked, this, showAll);
-    connect(all, &QAction::triggered, this, showAll);
-    connect(BitBtn11, &QPushButton::clicked, this, showFree);
-    connect(free, &QAction::triggered, this, showFree);
-    connect(BitBtn12, &QPushButton::clicked, this, showBusy);
-    connect(busy, &QAction::triggered, this, showBusy);
-    connect(BitBtn13, &QPushButton::clicked, this, showOff);
-    connect(off, &QAction::triggered, this, showOff);
+    OnSignal(BitBtn10, &QPushButton::clicked, this, showAll);
+    OnSignal(all, &QAction::triggered, this, showAll);
+    OnSignal(BitBtn11, &QPushButton::clicked, this, showFree);
+    OnSignal(free, &QAction::triggered, this, showFree);
+    OnSignal(BitBtn12, &QPushButton::clicked, this, showBusy);
+    OnSignal(busy, &QAction::triggered, this, showBusy);
+    OnSignal(BitBtn13, &QPushButton::clicked, this, showOff);
+    OnSignal(off, &QAction::triggered, this, showOff);
 }
 
 void TjsglForm::Prepare()

@@ -1,6 +1,7 @@
 #include "settings/forms/tjspbform.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "settings/forms/tfwbcform.h"
 #include "settings/partnerboard.h"
@@ -39,9 +40,9 @@ TjspbForm::TjspbForm()
     form->addRow(QStringLiteral("服务时间："), times);
     form->addRow(OkCancelRow(BitBtn1, BitBtn2));
     InstallEnterMovesFocus(this);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TjspbForm::ComboBox1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TjspbForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(ComboBox1, &QComboBox::currentIndexChanged, this, &TjspbForm::ComboBox1Change);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TjspbForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TjspbForm::Prepare(const QString &partnerNo)

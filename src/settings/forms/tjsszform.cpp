@@ -1,6 +1,7 @@
 #include "settings/forms/tjsszform.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
@@ -59,8 +60,8 @@ TjsszForm::TjsszForm()
     auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     v->addLayout(buttons);
     InstallEnterMovesFocus(this);   // the memo keeps Enter for new lines
-    connect(BitBtn1, &QPushButton::clicked, this, &TjsszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TjsszForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TjsszForm::PrepareAdd()

@@ -2,6 +2,7 @@
 #include "data/thalvexdm.h"
 #include "settings/countcards.h"
 #include "settings/forms/settingsui.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -35,8 +36,8 @@ TskcsForm::TskcsForm()
     v->addLayout(form);
     v->addLayout(buttons);
     setFixedSize(260, 130);
-    connect(BitBtn1, &QPushButton::clicked, this, &TskcsForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TskcsForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TskcsForm::PrepareAdd(const QString &itemCode, const QString &itemName, qint64 unitPrice)

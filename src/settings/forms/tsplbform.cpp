@@ -1,5 +1,6 @@
 #include "settings/forms/tsplbform.h"
 #include "data/thalvexdm.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "settings/goods.h"
 #include "ui/dialogkit.h"
@@ -35,8 +36,8 @@ TsplbForm::TsplbForm()
     form->addRow(radios);
     form->addRow(OkCancelRow(BitBtn1, BitBtn2));
     InstallEnterMovesFocus(this);
-    connect(BitBtn1, &QPushButton::clicked, this, &TsplbForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TsplbForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TsplbForm::PrepareAdd()

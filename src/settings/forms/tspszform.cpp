@@ -1,6 +1,7 @@
 #include "settings/forms/tspszform.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "settings/forms/settingsui.h"
 #include "settings/goods.h"
@@ -81,9 +82,9 @@ TspszForm::TspszForm()
     auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     form->addRow(buttons);
     InstallEnterMovesFocus(this);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TspszForm::CheckBox1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TspszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(CheckBox1, &QCheckBox::toggled, this, &TspszForm::CheckBox1Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TspszForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TspszForm::refillLists()

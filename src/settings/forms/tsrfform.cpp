@@ -3,6 +3,7 @@
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
@@ -39,8 +40,8 @@ TsrfForm::TsrfForm()
     lay->addWidget(note);
     lay->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TsrfForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TsrfForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TsrfForm::FormCreate()

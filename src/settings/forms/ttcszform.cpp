@@ -2,6 +2,7 @@
 #include "data/thalvexdm.h"
 #include "data/rowsetmodel.h"
 #include "settings/commission.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "settings/forms/settingsui.h"
 #include "ui/dialogkit.h"
@@ -85,10 +86,10 @@ TtcszForm::TtcszForm()
     auto *buttons = OkCancelRow(BitBtn1, BitBtn2);
     v->addLayout(buttons);
     InstallEnterMovesFocus(this);
-    connect(BitBtn3, &QPushButton::clicked, this, &TtcszForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TtcszForm::BitBtn4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TtcszForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TtcszForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &TtcszForm::BitBtn4Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TtcszForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TtcszForm::reopenGrid()

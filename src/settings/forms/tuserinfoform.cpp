@@ -7,6 +7,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
 
@@ -56,8 +57,8 @@ TuserinfoForm::TuserinfoForm()
     lay->addLayout(buttons);
     lay->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);
     RegisterInputMethodFields("TuserinfoForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
                                                 QStringLiteral("Edit4"), QStringLiteral("Edit5")});

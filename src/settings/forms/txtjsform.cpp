@@ -1,6 +1,7 @@
 #include "settings/forms/txtjsform.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
 
 #include <QLabel>
@@ -45,7 +46,7 @@ TxtjsForm::TxtjsForm()
 
     BitBtn1 = new QPushButton(QStringLiteral("关闭"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(Label1);

@@ -6,6 +6,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/goodsfilter.h"
 #include "settings/numbers.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
@@ -74,15 +75,15 @@ TyhfaForm::TyhfaForm()
     setFixedSize(640, 420);
 
     for (QCheckBox *b : {CheckBox1, CheckBox2})
-        connect(b, &QCheckBox::clicked, this, [this, b](bool checked) {
+        OnSignal(b, &QCheckBox::clicked, this, [this, b](bool checked) {
             if (checked)
                 (b == CheckBox1 ? CheckBox2 : CheckBox1)->setChecked(false);
         });
-    connect(Edit1, &QLineEdit::textChanged, this, &TyhfaForm::Edit1Change);
-    connect(BitBtn3, &QPushButton::clicked, this, &TyhfaForm::BitBtn3Click);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &TyhfaForm::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TyhfaForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(Edit1, &QLineEdit::textChanged, this, &TyhfaForm::Edit1Change);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TyhfaForm::BitBtn3Click);
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, &TyhfaForm::BitBtn3Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TyhfaForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     RegisterInputMethodFields("TyhfaForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2")});
 }
 

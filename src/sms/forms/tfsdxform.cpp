@@ -12,6 +12,7 @@
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -243,19 +244,19 @@ TfsdxForm::TfsdxForm()
     v->addWidget(StatusBar1);
     setFixedSize(760, 480);
 
-    connect(BitBtn19, &QPushButton::clicked, this, &TfsdxForm::BitBtn19Click);
-    connect(BitBtn20, &QPushButton::clicked, this, &TfsdxForm::BitBtn20Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfsdxForm::BitBtn1Click);
-    connect(Label2, &QLabel::linkActivated, this, &TfsdxForm::Label2Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TfsdxForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfsdxForm::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TfsdxForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TfsdxForm::BitBtn5Click);
-    connect(Edit4, &QLineEdit::returnPressed, this, &TfsdxForm::BitBtn3Click);
-    connect(Edit1, &QLineEdit::returnPressed, Edit2, [this] { Edit2->setFocus(Qt::TabFocusReason); });
-    connect(N1, &QAction::triggered, this, &TfsdxForm::N1Click);
-    connect(N2, &QAction::triggered, this, &TfsdxForm::N2Click);
-    connect(N4, &QAction::triggered, this, &TfsdxForm::N4Click);
+    OnSignal(BitBtn19, &QPushButton::clicked, this, &TfsdxForm::BitBtn19Click);
+    OnSignal(BitBtn20, &QPushButton::clicked, this, &TfsdxForm::BitBtn20Click);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TfsdxForm::BitBtn1Click);
+    OnSignal(Label2, &QLabel::linkActivated, this, &TfsdxForm::Label2Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &TfsdxForm::BitBtn2Click);
+    OnSignal(BitBtn3, &QPushButton::clicked, this, &TfsdxForm::BitBtn3Click);
+    OnSignal(BitBtn4, &QPushButton::clicked, this, &TfsdxForm::BitBtn4Click);
+    OnSignal(BitBtn5, &QPushButton::clicked, this, &TfsdxForm::BitBtn5Click);
+    OnSignal(Edit4, &QLineEdit::returnPressed, this, &TfsdxForm::BitBtn3Click);
+    OnSignal(Edit1, &QLineEdit::returnPressed, Edit2, [this] { Edit2->setFocus(Qt::TabFocusReason); });
+    OnSignal(N1, &QAction::triggered, this, &TfsdxForm::N1Click);
+    OnSignal(N2, &QAction::triggered, this, &TfsdxForm::N2Click);
+    OnSignal(N4, &QAction::triggered, this, &TfsdxForm::N4Click);
 }
 
 void TfsdxForm::prepare()

@@ -4,6 +4,7 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/refusals.h"
 
 #include <QCheckBox>
@@ -37,7 +38,7 @@ QComboBox *namedList(const char *name, const QStringList &items = {})
 // an emptied amount reads "0" once the field is left
 void zeroWhenEmpty(QLineEdit *edit)
 {
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+    OnSignal(edit, &QLineEdit::editingFinished, edit, [edit] {
         if (edit->text().isEmpty())
             edit->setText(QStringLiteral("0"));
     });
@@ -102,8 +103,8 @@ TgjcxForm::TgjcxForm()
     setFixedSize(sizeHint().expandedTo(QSize(380, 220)));
     InstallEnterMovesFocus(this);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TgjcxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    OnSignal(BitBtn1, &QPushButton::clicked, this, &TgjcxForm::BitBtn1Click);
+    OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TgjcxForm::Prepare(const QStringList &levelNames, const QDate &today)
