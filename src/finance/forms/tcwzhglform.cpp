@@ -147,16 +147,12 @@ TcwzhglForm::TcwzhglForm()
     // a saved income or expense entry: the summary over the range typed
     // (the entry dialogs are modal above this window, so it is the range
     // they were opened with)
-    connect(&Notify(), &Notifier::financeEntriesChanged, this, [this] { RunGuarded([this] { entriesChanged(); }); });
+    OnSignal(&Notify(), &Notifier::financeEntriesChanged, this, &TcwzhglForm::entriesChanged);
 }
 
 void TcwzhglForm::entriesChanged()
 {
-    try {
-        RefreshSummary(DayRangeFromTyped(DateEdit1->text(), DateEdit2->text()));
-    } catch (const Refusal &refusal) {
-        ShowRefusal(refusal);
-    }
+    RefreshSummary(DayRangeFromTyped(DateEdit1->text(), DateEdit2->text()));
 }
 
 namespace {
