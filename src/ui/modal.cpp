@@ -62,8 +62,15 @@ void ForgetFocus(QDialog *dialog)
 {
     if (dialog->isVisible())
         return;
-    if (QWidget *left = dialog->focusWidget())
-        left->clearFocus();
+    QWidget *left = dialog->focusWidget();
+    if (!left)
+        return;
+    // a field that still has the keys (the window system takes them away
+    // later) gets no focus-out for another control of its window, which
+    // its handlers would take as the user moving on
+    if (left->hasFocus() && left != dialog)
+        dialog->setFocus(Qt::ActiveWindowFocusReason);
+    dialog->focusWidget()->clearFocus();
 }
 }
 

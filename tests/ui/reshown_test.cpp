@@ -377,3 +377,44 @@ TEST_F(ReshownTest, EnterOnACheckBoxOrRadioButtonMovesOnAndChangesNothing)
     QTest::keyRelease(ok, Qt::Key_Return);
     EXPECT_EQ(clicks, 2);
 }
+
+// Closing a dialog from a field forgets that focus as the window going away
+// does: no field handler sees it left for another control of its window.
+TEST_F(ReshownTest, TheFieldAClosedDialogLeavesIsLeftAsForAnotherWindow)
+{
+    QWidget opener;   // the window the dialog goes back to
+    opener.show();
+    QDialog d(&opener);
+    auto *first = new QLineEdit(&d);
+    auto *last = new QLineEdit(&d);
+    QWidget::setTabOrder(first, last);
+    QList<Qt::FocusReason> left;
+    struct Spy : QObject {
+        QList<Qt::FocusReason> &reasons;
+        explicit Spy(QList<Qt::FocusReason> &r) : reasons(r) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::FocusOut)
+                reasons << static_cast<QFocusEvent *>(e)->reason();
+            return false;
+        }
+    } spy(left);
+    last->installEventFilter(&spy);
+    for (int showing = 0; showing < 2; ++showing) {
+        SetModalRunner([&](QDialog *shown) {
+            EXPECT_EQ(shown->focusWidget(), first) << "showing " << showing;
+            showActive(shown);
+            last->setFocus();
+            shown->hide();
+            // as on a desktop, where the window system takes the activation
+            // away only after the window has gone: the field still has the keys
+            QApplication::setActiveWindow(shown);
+            last->setFocus();
+            left.clear();
+            return int(QDialog::Rejected);
+        });
+        ShowModal(&d);
+    }
+    for (Qt::FocusReason why : left)
+        EXPECT_EQ(why, Qt::ActiveWindowFocusReason);
+}
