@@ -14,6 +14,7 @@
 #include "goods/forms/tckszsform.h"
 #include "goods/forms/tghsxxsform.h"
 #include "goods/warehouses.h"
+#include "members/forms/thyczform.h"
 #include "members/forms/thymmform.h"
 #include "members/forms/txgmmform.h"
 #include "members/memberfixture.h"
@@ -347,6 +348,23 @@ TEST_F(ReshownTest, EnterOnAFocusedButtonClicksItOnce)
 
 TEST_F(ReshownTest, EnterOnACheckBoxOrRadioButtonMovesOnAndChangesNothing)
 {
+    // the recharge window: from the amounts past "打印充值小票" to 确定
+    auto *recharge = Forms::get<ThyczForm>();
+    recharge->Prepare(0, S("M1"), S("王"), S("0.00"), Rate::fromRaw(10000));
+    run([&] { ShowModal(recharge); }, [&](QDialog *d) {
+        EXPECT_EQ(QApplication::focusWidget(), recharge->CurrencyEdit1);
+        QStringList path;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            path << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(path, (QStringList{S("CurrencyEdit2"), S("CheckBox1"), S("BitBtn1")}));
+        EXPECT_TRUE(recharge->CheckBox1->isChecked());
+        return d->result();
+    });
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.last().toStdString();
+
+
     QDialog d;
     auto *edit = new QLineEdit(&d);
     auto *box = new QCheckBox(S("打印充值小票"), &d);
