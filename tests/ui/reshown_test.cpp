@@ -351,6 +351,7 @@ TEST_F(ReshownTest, EnterOnACheckBoxOrRadioButtonMovesOnAndChangesNothing)
     // the recharge window: from the amounts past "打印充值小票" to 确定
     auto *recharge = Forms::get<ThyczForm>();
     recharge->Prepare(0, S("M1"), S("王"), S("0.00"), Rate::fromRaw(10000));
+    const bool ticked = recharge->CheckBox1->isChecked();   // as its last use left it
     run([&] { ShowModal(recharge); }, [&](QDialog *d) {
         EXPECT_EQ(QApplication::focusWidget(), recharge->CurrencyEdit1);
         QStringList path;
@@ -359,7 +360,7 @@ TEST_F(ReshownTest, EnterOnACheckBoxOrRadioButtonMovesOnAndChangesNothing)
             path << QApplication::focusWidget()->objectName();
         }
         EXPECT_EQ(path, (QStringList{S("CurrencyEdit2"), S("CheckBox1"), S("BitBtn1")}));
-        EXPECT_TRUE(recharge->CheckBox1->isChecked());
+        EXPECT_EQ(recharge->CheckBox1->isChecked(), ticked);
         return d->result();
     });
     EXPECT_TRUE(prompts.messages.empty()) << prompts.last().toStdString();
