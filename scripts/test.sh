@@ -8,3 +8,5 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+# once more in one process, so that a test depending on what another left shows
+"$BUILD_DIR/varnel_tests"

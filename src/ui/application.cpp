@@ -3,11 +3,16 @@
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "ui/comboboxes.h"
+#include "ui/enterbuttons.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>
 
-VarnelApplication::VarnelApplication(int &argc, char **argv) : QApplication(argc, argv) { InstallComboBoxSizing(this); }
+VarnelApplication::VarnelApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    InstallComboBoxSizing(this);
+    InstallEnterOnFocusedButtons(this);
+}
 
 bool VarnelApplication::notify(QObject *receiver, QEvent *event)
 {

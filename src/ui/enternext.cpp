@@ -8,6 +8,17 @@
 #include <QLineEdit>
 #include <QWidget>
 
+void FocusNextControl(QWidget *from)
+{
+    QWidget *next = from->nextInFocusChain();
+    if (!next || next == from)
+        return;
+    // skip widgets that take no focus
+    while (next != from && !(next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisible()))
+        next = next->nextInFocusChain();
+    next->setFocus(Qt::TabFocusReason);
+}
+
 EnterMovesFocus::EnterMovesFocus(QWidget *dialog) : QObject(dialog) {}
 
 bool EnterMovesFocus::eventFilter(QObject *watched, QEvent *event)
@@ -16,12 +27,7 @@ bool EnterMovesFocus::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
             if (auto *w = qobject_cast<QWidget *>(watched)) {
-                if (QWidget *next = w->nextInFocusChain(); next && next != w) {
-                    // skip widgets that take no focus
-                    while (next != w && !(next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisible()))
-                        next = next->nextInFocusChain();
-                    next->setFocus(Qt::TabFocusReason);
-                }
+                FocusNextControl(w);
                 return true;
             }
         }

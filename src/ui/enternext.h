@@ -5,6 +5,9 @@
 
 class QWidget;
 
+// The focus to the next control in tab order that takes it, as Enter moves it.
+void FocusNextControl(QWidget *from);
+
 class EnterMovesFocus : public QObject {
     Q_OBJECT
 public:

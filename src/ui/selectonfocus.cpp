@@ -6,6 +6,9 @@
 namespace {
 const char *const kName = "selectOnNextFocus";
 
+// One watch per box, kept for the box's life and armed by each
+// SelectForTyping: what an earlier use of the window left (a watch that
+// ended, or one never reached) has no say in the next.
 class SelectOnNextFocus : public QObject {
 public:
     explicit SelectOnNextFocus(QLineEdit *edit) : QObject(edit), m_edit(edit)
@@ -13,18 +16,17 @@ public:
         setObjectName(QString::fromLatin1(kName));
         edit->installEventFilter(this);
     }
+    bool armed = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_edit && event->type() == QEvent::FocusIn) {
+        if (armed && watched == m_edit && event->type() == QEvent::FocusIn) {
             m_edit->selectAll();
             // a dialog being shown sends a focus-in of its own before the
             // box really has the focus; the real one ends the watch
-            if (m_edit->hasFocus()) {
-                m_edit->removeEventFilter(this);
-                deleteLater();
-            }
+            if (m_edit->hasFocus())
+                armed = false;
         }
         return false;
     }
@@ -36,10 +38,10 @@ private:
 
 void SelectForTyping(QLineEdit *edit)
 {
+    auto *watch = edit->findChild<SelectOnNextFocus *>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+    if (!watch)
+        watch = new SelectOnNextFocus(edit);
     edit->setFocus();
     edit->selectAll();
-    if (edit->hasFocus())
-        return;
-    if (!edit->findChild<SelectOnNextFocus *>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly))
-        new SelectOnNextFocus(edit);
+    watch->armed = !edit->hasFocus();
 }

@@ -15,6 +15,8 @@ const QString &skinSheet()
         "  border: 1px solid #7f9db9; border-radius: 3px; padding: 3px 10px; }"
         "QPushButton:hover { background: #eaf2ff; }"
         "QPushButton:default { border: 1px solid #335ea8; }"
+        // the button Enter would press: a frame of its own
+        "QPushButton:focus { border: 2px solid #316ac5; padding: 2px 9px; }"
         "QLineEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QPlainTextEdit, QTextEdit"
         "  { background: white; border: 1px solid #7f9db9; padding: 1px; }"
         // a field that takes no typing does not look like one that does

@@ -238,8 +238,11 @@ TEST_F(VoucherWindowTest, EscapeClosesTheDialogWithoutSaving)
     EXPECT_EQ(count(S("代金券")), 0);
     // an empty number box reads "0" once left
     showActive(dlg);
-    dlg->Edit1->clear();
+    // emptied as a user does, in the box with the focus
     dlg->Edit1->setFocus();
+    dlg->Edit1->selectAll();
+    QTest::keyClick(dlg->Edit1, Qt::Key_Backspace);
+    ASSERT_TRUE(dlg->Edit1->text().isEmpty());
     dlg->Edit2->setFocus();
     EXPECT_EQ(dlg->Edit1->text(), S("0"));
     dlg->hide();

@@ -54,7 +54,7 @@ protected:
     }
 
     // Shows the window the opener brings up and presses Enter in each of its
-    // controls that takes the focus; returns the buttons that fired, and in
+    // controls that takes the focus but its push buttons; returns the buttons that fired, and in
     // defaults the buttons the window made its default. Windows a fired button
     // opens in turn are closed at once.
     QStringList buttonsFiredByEnter(const Opener &open, QStringList *defaults = nullptr)
@@ -76,6 +76,8 @@ protected:
             for (QWidget *w : d->findChildren<QWidget *>()) {
                 if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(d) || !w->isEnabled())
                     continue;
+                if (qobject_cast<QPushButton *>(w))
+                    continue;   // Enter on a focused button presses it: the fields are asked here
                 if (!d->isVisible())
                     d->show();   // a fired button closed it
                 w->setFocus();

@@ -4,6 +4,7 @@
 #include "frontdesk/returns.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
+#include "ui/selectonfocus.h"
 #include "ui/formregistry.h"
 #include "ui/handlers.h"
 #include "ui/refusals.h"
@@ -58,6 +59,7 @@ void TgktcForm::Prepare(const QString &billNo, const BillLine &line, Quantity re
     FItemName = line.itemName;
     FReturnableQty = returnable;
     Edit1->setText(S("1"));
+    SelectForTyping(Edit1);   // the quantity typed replaces the 1
     Label3->setText(S("可退数量：") + returnable.toFixed(2));
 }
 

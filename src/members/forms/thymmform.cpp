@@ -71,6 +71,7 @@ bool AskMemberPassword(const QString &cardNo, const QString &storedPassword)
         return true;
     auto *f = Forms::get<ThymmForm>();
     f->Edit1->clear();
+    f->Edit1->setFocus();   // the password typed goes here at every showing
     f->Label3->setText(cardNo);
     f->FExpectedPassword = storedPassword;
     f->FAccepted = 0;
