@@ -5,6 +5,7 @@
 #include "data/storedtime.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/reservations.h"
+#include "settings/partners.h"
 
 namespace {
 class ReminderList {
@@ -56,8 +57,7 @@ void raisePartnerReminders(Database &db, const QDateTime &now, ReminderList &lis
 {
     const RowSet due = dueReminders(db, QStringLiteral("技师提醒"), QStringLiteral(",[提醒陪练],[消费编号]"), now);
     for (int i = 0; i < due.size(); ++i) {
-        db.exec(QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:bh"),
-                {{QStringLiteral("bh"), due.text(i, QStringLiteral("提醒陪练"))}});
+        Partners::FreePartner(db, due.text(i, QStringLiteral("提醒陪练")));
         db.exec(QStringLiteral("update [顾客消费] set [计费方式]='停止计费' where [编号]=:id"),
                 {{QStringLiteral("id"), due.value(i, QStringLiteral("消费编号"))}});
         db.exec(QStringLiteral("update [技师提醒] set [提醒标志]=1 where rowid=:rid"),

@@ -11,6 +11,7 @@
 #include "members/memberrecord.h"
 #include "members/memberspend.h"
 #include "sms/membernotice.h"
+#include "settings/partners.h"
 
 #include <stdexcept>
 
@@ -104,8 +105,7 @@ void FreePartnerOfLine(Database &db, qint64 lineId)
                                {{S("id"), lineId}});
     if (!c)
         return;
-    db.exec(S("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:bh"),
-            {{S("bh"), c->text(S("陪练编号"))}});
+    Partners::FreePartner(db, c->text(S("陪练编号")));
 }
 
 // the courts the checkout ends, their new state written; a bill no longer

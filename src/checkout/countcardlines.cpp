@@ -1,5 +1,6 @@
 #include "checkout/countcardlines.h"
 #include "data/decimal.h"
+#include "members/memberspend.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -53,7 +54,6 @@ qint64 TakeCountCardUses(Database &db, const QString &memberNo)
         total += u.uses;
     }
     if (total != 0)
-        db.exec(S("update [会员信息] set [储值卡余额]=[储值卡余额]-:n where [会员编号]=:hy"),
-                {{S("n"), QVariant::fromValue(Money::fromYuan(total))}, {S("hy"), no}});
+        DebitStoredValue(db, no, Money::fromYuan(total));
     return total;
 }

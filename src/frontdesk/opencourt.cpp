@@ -4,6 +4,7 @@
 #include "data/notifier.h"
 #include "data/session.h"
 #include "frontdesk/billnumber.h"
+#include "frontdesk/courtstate.h"
 #include "frontdesk/membercheck.h"
 #include "frontdesk/openbill.h"
 #include "frontdesk/reminders.h"
@@ -116,8 +117,7 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
                      {QStringLiteral("jzr"), operatorName},
                      {QStringLiteral("jffs"), billing}});
         ResumOpenBill(db, r.billNo, c.courtNo);
-        db.exec(QStringLiteral("update [包间信息] set [状态]='占用' where [场地编号]=:cdbh"),
-                {{QStringLiteral("cdbh"), c.courtNo}});
+        SetCourtState(db, c.courtNo, QStringLiteral("占用"));
         r.courts << c.courtNo;
         if (!isMain)
             r.otherCourts += c.courtNo + QLatin1Char(';');

@@ -5,6 +5,7 @@
 #include "data/errors.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/openbill.h"
+#include "settings/partners.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -68,8 +69,7 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
              {S("bjbh"), result.lineId}});
     const bool tracking = db.scalar(S("select [启用状态] from [技师状态] limit 1")).toLongLong() != 0;
     if (tracking)
-        db.exec(S("update [技师] set [当前状态]='忙',[当前服务对象]=:fw where [编号]=:bh"),
-                {{S("fw"), S("正在为") + rq.courtNo + S(":做") + rq.itemName + S("服务")}, {S("bh"), partnerNo}});
+        Partners::SetPartnerBusy(db, partnerNo, S("正在为") + rq.courtNo + S(":做") + rq.itemName + S("服务"));
     // the editor's slip row and the court's new total go with the line
     InsertSlipRow(db, rq.billNo, rq.courtNo, rq.itemName, rq.unitPrice, rq.quantity,
                   LineAmount(rq.unitPrice, rq.quantity), BillText::kNone, now);

@@ -2,7 +2,7 @@
 #include "data/notifier.h"
 #include "data/textmatch.h"
 #include "goods/stockdocument.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace Suppliers {
 namespace {

@@ -1,4 +1,4 @@
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
