@@ -84,3 +84,10 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
     Notify().takingsChanged();
     return r;
 }
+
+void SetCountUsesLeft(Database &db, const QString &memberNo, const QString &itemCode, qint64 left)
+{
+    db.exec(QStringLiteral("update [会员计次信息] set [当前可用次数]=:n where rowid=(select rowid from [会员计次信息] "
+                           "where [会员编号]=:hy and [项目编号]=:xm order by rowid limit 1)"),
+            {{QStringLiteral("n"), left}, {QStringLiteral("hy"), memberNo}, {QStringLiteral("xm"), itemCode}});
+}
