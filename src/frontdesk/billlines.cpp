@@ -178,3 +178,8 @@ RowSet BillLineGrid(Database &db, const QString &billNo, const QString &courtNo)
 {
     return queryDataset(db, QStringLiteral("ADOQ_gkxf"), {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }
+
+void StopLineBilling(Database &db, const QVariant &lineId)
+{
+    db.exec(QStringLiteral("update [顾客消费] set [计费方式]='停止计费' where [编号]=:id"), {{QStringLiteral("id"), lineId}});
+}

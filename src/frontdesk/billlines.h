@@ -104,3 +104,6 @@ ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo);
 
 // A quantity as the grids and slips show it ("3", "0.5", "-1").
 QString fmtQuantity(Quantity q);
+
+// Stops the time billing of one line ("停止计费"): a partner's reminder came due.
+void StopLineBilling(Database &db, const QVariant &lineId);

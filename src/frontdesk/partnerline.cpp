@@ -78,3 +78,8 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
     Q_EMIT Notify().billChanged(rq.billNo, rq.courtNo);
     return result;
 }
+
+void MarkPartnerReminderRaised(Database &db, qint64 rowId)
+{
+    db.exec(QStringLiteral("update [技师提醒] set [提醒标志]=1 where rowid=:rid"), {{QStringLiteral("rid"), rowId}});
+}

@@ -39,6 +39,11 @@ void DebitStoredValue(Database &db, const QString &memberNo, Money amount)
             {{S("n"), QVariant::fromValue(amount)}, {S("hy"), memberNo}});
 }
 
+void SetMemberPoints(Database &db, const QString &memberNo, qint64 points)
+{
+    db.exec(S("update [会员信息] set [当前积分]=:jf where [会员编号]=:hybh"), {{S("jf"), points}, {S("hybh"), memberNo}});
+}
+
 qint64 PointsFor(Money amount, Fixed4 amountPerPoint)
 {
     if (amountPerPoint.isZero())

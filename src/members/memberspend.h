@@ -37,6 +37,10 @@ Money ChargeStoredValue(Database &db, const QString &memberNo, Money amount,
 void CreditStoredValue(Database &db, const QString &memberNo, Money amount);
 void DebitStoredValue(Database &db, const QString &memberNo, Money amount);
 
+// Stores the member's points (an exchange takes them, its cancellation gives
+// them back); a step of the caller's booking.
+void SetMemberPoints(Database &db, const QString &memberNo, qint64 points);
+
 // Trunc(amount / amountPerPoint), exact, toward zero (negative amounts give
 // negative points); 0 for a zero divisor.
 qint64 PointsFor(Money amount, Fixed4 amountPerPoint);

@@ -78,15 +78,9 @@ void AssignShift(Database &db, const QString &partnerNo, const QString &shift, c
         throw Refusal(QStringLiteral("起始时间不是有效的时间！"), MsgIcon::Error, AssignStart);
     if (!Shifts::IsTimeOfDay(end))
         throw Refusal(QStringLiteral("终止时间不是有效的时间！"), MsgIcon::Error, AssignEnd);
-    const Params p{{QStringLiteral("no"), partnerNo}, {QStringLiteral("bc"), shift.trimmed()},
-                   {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
-                   {QStringLiteral("d"), Partners::ScheduleDateText(Clock::today())}};
     Transaction t(db);
     Partners::SetPartnerShift(db, partnerNo, shift.trimmed(), start, end);
-    if (db.exec(QStringLiteral("update [技师排班] set [排班时间]=:d,[服务班次]=:bc,[起始时间]=:s,[终止时间]=:e "
-                                 "where [陪练编号]=:no"), p) == 0)
-        db.exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
-                                 "values (:d,:no,:bc,:s,:e)"), p);
+    Partners::SetPartnerSchedule(db, partnerNo, Partners::ScheduleDateText(Clock::today()), shift.trimmed(), start, end);
     t.commit();
 }
 

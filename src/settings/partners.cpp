@@ -148,4 +148,24 @@ void SetPartnerShift(Database &db, const QString &no, const QString &shift, cons
             {{QStringLiteral("bc"), shift}, {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
              {QStringLiteral("no"), no}});
 }
+
+void SetScheduleRow(Database &db, qint64 rowId, const QString &day, const QString &shift, const QString &start,
+                    const QString &end)
+{
+    db.exec(QStringLiteral("update [技师排班] set [排班时间]=:rq,[服务班次]=:bc,[起始时间]=:qs,[终止时间]=:zz "
+                           "where rowid=:id"),
+            {{QStringLiteral("rq"), day}, {QStringLiteral("bc"), shift}, {QStringLiteral("qs"), start},
+             {QStringLiteral("zz"), end}, {QStringLiteral("id"), rowId}});
+}
+
+void SetPartnerSchedule(Database &db, const QString &no, const QString &day, const QString &shift,
+                        const QString &start, const QString &end)
+{
+    const Params p{{QStringLiteral("no"), no}, {QStringLiteral("bc"), shift}, {QStringLiteral("s"), start},
+                   {QStringLiteral("e"), end}, {QStringLiteral("d"), day}};
+    if (db.exec(QStringLiteral("update [技师排班] set [排班时间]=:d,[服务班次]=:bc,[起始时间]=:s,[终止时间]=:e "
+                               "where [陪练编号]=:no"), p) == 0)
+        db.exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
+                               "values (:d,:no,:bc,:s,:e)"), p);
+}
 }

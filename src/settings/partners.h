@@ -56,6 +56,12 @@ void FreePartner(Database &db, const QString &no);
 void StopPartner(Database &db, const QString &no);
 // "忙"; with `served` given also what is served, otherwise that stays
 void SetPartnerBusy(Database &db, const QString &no, const std::optional<QString> &served = std::nullopt);
+// the partner's schedule row (by its row id) moved to a day, shift and times
+void SetScheduleRow(Database &db, qint64 rowId, const QString &day, const QString &shift, const QString &start,
+                    const QString &end);
+// the partner's schedule dated `day` with the shift and times; a missing row is added
+void SetPartnerSchedule(Database &db, const QString &no, const QString &day, const QString &shift,
+                        const QString &start, const QString &end);
 // the partner's shift and its times of day
 void SetPartnerShift(Database &db, const QString &no, const QString &shift, const QString &start, const QString &end);
 }

@@ -337,7 +337,6 @@ bool writesEveryTable(const QString &module)
 const QHash<QString, QString> &pendingForeignWrites()
 {
     static const QHash<QString, QString> pending{
-        {QStringLiteral("members/pointsexchange 会员信息"), QStringLiteral("the points an exchange takes")},
         {QStringLiteral("members/memberrecord 会员计次信息"), QStringLiteral("a new count-card member's items")},
         {QStringLiteral("goods/suppliers 单据明细"), QStringLiteral("a supplier's deletion takes its documents")},
         {QStringLiteral("goods/suppliers 单据汇总"), QStringLiteral("a supplier's deletion takes its documents")},
@@ -349,13 +348,7 @@ const QHash<QString, QString> &pendingForeignWrites()
         {QStringLiteral("frontdesk/mergebills 员工提成"), QStringLiteral("the commissions follow the merged bill")},
         {QStringLiteral("frontdesk/returns 员工提成"), QStringLiteral("a returned line's commission")},
         {QStringLiteral("frontdesk/transfer 员工提成"), QStringLiteral("the commissions follow the transferred lines")},
-        {QStringLiteral("board/minutetick 开房提醒"), QStringLiteral("a due reminder marked raised")},
-        {QStringLiteral("board/minutetick 技师提醒"), QStringLiteral("a due reminder marked raised")},
-        {QStringLiteral("board/minutetick 预订包间"), QStringLiteral("an expired reservation")},
         {QStringLiteral("frontdesk/arrival 预订包间"), QStringLiteral("an arrived reservation")},
-        {QStringLiteral("board/shiftrotation 技师排班"), QStringLiteral("the daily rotation of the schedule")},
-        {QStringLiteral("settings/partnerboard 技师排班"), QStringLiteral("a shift assigned on the board")},
-        {QStringLiteral("board/minutetick 顾客消费"), QStringLiteral("the billing of a due partner stopped")},
         {QStringLiteral("board/repricing 顾客消费"), QStringLiteral("the time fees re-priced")},
         {QStringLiteral("checkout/checkoutbooking 顾客消费"), QStringLiteral("the checked-out lines removed")},
         {QStringLiteral("frontdesk/courtchange 顾客消费"), QStringLiteral("the lines follow the court")},
@@ -450,7 +443,7 @@ TEST(SourceRules, TheOwnerCheckerTellsAForeignWriteFromAStepCall)
         {"members/memberspend", R"x(S("update [会员信息] set [储值卡余额]=:b"))x", false},
         {"maintenance/clearing", R"x(S("delete from [技师]"))x", false},
         {"checkout/checkoutbooking", R"x(Partners::FreePartner(db, no); S("select * from [技师]"))x", false},
-        {"board/minutetick", R"x(S("update [顾客消费] set [计费方式]='停止计费'"))x", false},   // still pending
+        {"frontdesk/opencourt", R"x(S("insert into [顾客消费] ([帐单号]) values (:z)"))x", false},   // still pending
     };
     for (const auto &c : cases) {
         const QString module = QString::fromUtf8(c.module);
