@@ -183,3 +183,12 @@ void StopLineBilling(Database &db, const QVariant &lineId)
 {
     db.exec(QStringLiteral("update [顾客消费] set [计费方式]='停止计费' where [编号]=:id"), {{QStringLiteral("id"), lineId}});
 }
+
+void DeleteBillLines(Database &db, const QString &billNo, const std::optional<QString> &courtNo)
+{
+    if (!courtNo)
+        db.exec(QStringLiteral("delete from [顾客消费] where [帐单号]=:b"), {{QStringLiteral("b"), billNo}});
+    else
+        db.exec(QStringLiteral("delete from [顾客消费] where [帐单号]=:b and [场地号]=:c"),
+                {{QStringLiteral("b"), billNo}, {QStringLiteral("c"), *courtNo}});
+}

@@ -107,3 +107,6 @@ QString fmtQuantity(Quantity q);
 
 // Stops the time billing of one line ("停止计费"): a partner's reminder came due.
 void StopLineBilling(Database &db, const QVariant &lineId);
+
+// Deletes the lines of an open bill, of one court when `courtNo` is given (a checkout).
+void DeleteBillLines(Database &db, const QString &billNo, const std::optional<QString> &courtNo = std::nullopt);

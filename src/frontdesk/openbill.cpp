@@ -15,3 +15,12 @@ void ResumOpenBill(Database &db, const QString &billNo, const QString &courtNo)
             {{QStringLiteral("je"), QVariant::fromValue(OpenBillLinesTotal(db, billNo, courtNo))},
              {QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }
+
+void DeleteOpenBillRows(Database &db, const QString &billNo, const std::optional<QString> &courtNo)
+{
+    if (!courtNo)
+        db.exec(QStringLiteral("delete from [顾客开单] where [帐单号]=:b"), {{QStringLiteral("b"), billNo}});
+    else
+        db.exec(QStringLiteral("delete from [顾客开单] where [帐单号]=:b and [场地号]=:c"),
+                {{QStringLiteral("b"), billNo}, {QStringLiteral("c"), *courtNo}});
+}

@@ -3,6 +3,8 @@
 // OpenBillItem ("顾客消费").
 #include "data/database.h"
 
+#include <optional>
+
 // Sets the running total of one court of a bill to the sum of its lines (0
 // without lines). The one place a bill's total is summed: every booking that
 // adds, returns, gives away, moves or re-prices lines calls it for each court
@@ -11,3 +13,6 @@ void ResumOpenBill(Database &db, const QString &billNo, const QString &courtNo);
 
 // The sum of the lines of one court of a bill.
 Money OpenBillLinesTotal(Database &db, const QString &billNo, const QString &courtNo);
+
+// Deletes the open-bill rows of a bill, of one court when `courtNo` is given (a checkout).
+void DeleteOpenBillRows(Database &db, const QString &billNo, const std::optional<QString> &courtNo = std::nullopt);

@@ -350,17 +350,14 @@ const QHash<QString, QString> &pendingForeignWrites()
         {QStringLiteral("frontdesk/transfer 员工提成"), QStringLiteral("the commissions follow the transferred lines")},
         {QStringLiteral("frontdesk/arrival 预订包间"), QStringLiteral("an arrived reservation")},
         {QStringLiteral("board/repricing 顾客消费"), QStringLiteral("the time fees re-priced")},
-        {QStringLiteral("checkout/checkoutbooking 顾客消费"), QStringLiteral("the checked-out lines removed")},
         {QStringLiteral("frontdesk/courtchange 顾客消费"), QStringLiteral("the lines follow the court")},
         {QStringLiteral("frontdesk/mergebills 顾客消费"), QStringLiteral("the lines follow the merged bill")},
         {QStringLiteral("frontdesk/opencourt 顾客消费"), QStringLiteral("the court's first line")},
         {QStringLiteral("frontdesk/returns 顾客消费"), QStringLiteral("a returned line")},
         {QStringLiteral("frontdesk/transfer 顾客消费"), QStringLiteral("the transferred lines")},
-        {QStringLiteral("checkout/checkoutbooking 顾客开单"), QStringLiteral("the checked-out bill closed")},
         {QStringLiteral("frontdesk/courtchange 顾客开单"), QStringLiteral("the bill follows the court")},
         {QStringLiteral("frontdesk/mergebills 顾客开单"), QStringLiteral("the merged bills")},
         {QStringLiteral("frontdesk/opencourt 顾客开单"), QStringLiteral("the opened bill")},
-        {QStringLiteral("checkout/checkoutbooking 结帐单"), QStringLiteral("an on-account bill settled")},
     };
     return pending;
 }
