@@ -110,3 +110,7 @@ void StopLineBilling(Database &db, const QVariant &lineId);
 
 // Deletes the lines of an open bill, of one court when `courtNo` is given (a checkout).
 void DeleteBillLines(Database &db, const QString &billNo, const std::optional<QString> &courtNo = std::nullopt);
+
+// The time-billed court fee line a court opens with (price and amount 0 until re-priced).
+void InsertCourtFeeLine(Database &db, const QString &billNo, const QString &courtNo, const QString &time,
+                        const QString &enteredBy, const QString &billingType);

@@ -352,12 +352,10 @@ const QHash<QString, QString> &pendingForeignWrites()
         {QStringLiteral("board/repricing 顾客消费"), QStringLiteral("the time fees re-priced")},
         {QStringLiteral("frontdesk/courtchange 顾客消费"), QStringLiteral("the lines follow the court")},
         {QStringLiteral("frontdesk/mergebills 顾客消费"), QStringLiteral("the lines follow the merged bill")},
-        {QStringLiteral("frontdesk/opencourt 顾客消费"), QStringLiteral("the court's first line")},
         {QStringLiteral("frontdesk/returns 顾客消费"), QStringLiteral("a returned line")},
         {QStringLiteral("frontdesk/transfer 顾客消费"), QStringLiteral("the transferred lines")},
         {QStringLiteral("frontdesk/courtchange 顾客开单"), QStringLiteral("the bill follows the court")},
         {QStringLiteral("frontdesk/mergebills 顾客开单"), QStringLiteral("the merged bills")},
-        {QStringLiteral("frontdesk/opencourt 顾客开单"), QStringLiteral("the opened bill")},
     };
     return pending;
 }
@@ -440,7 +438,7 @@ TEST(SourceRules, TheOwnerCheckerTellsAForeignWriteFromAStepCall)
         {"members/memberspend", R"x(S("update [会员信息] set [储值卡余额]=:b"))x", false},
         {"maintenance/clearing", R"x(S("delete from [技师]"))x", false},
         {"checkout/checkoutbooking", R"x(Partners::FreePartner(db, no); S("select * from [技师]"))x", false},
-        {"frontdesk/opencourt", R"x(S("insert into [顾客消费] ([帐单号]) values (:z)"))x", false},   // still pending
+        {"frontdesk/returns", R"x(S("insert into [顾客消费] ([帐单号]) values (:z)"))x", false},   // still pending
     };
     for (const auto &c : cases) {
         const QString module = QString::fromUtf8(c.module);
