@@ -338,9 +338,6 @@ const QHash<QString, QString> &pendingForeignWrites()
 {
     static const QHash<QString, QString> pending{
         {QStringLiteral("members/memberrecord 会员计次信息"), QStringLiteral("a new count-card member's items")},
-        {QStringLiteral("goods/suppliers 单据明细"), QStringLiteral("a supplier's deletion takes its documents")},
-        {QStringLiteral("goods/suppliers 单据汇总"), QStringLiteral("a supplier's deletion takes its documents")},
-        {QStringLiteral("goods/documentpayment 单据汇总"), QStringLiteral("the paid amount of a document")},
         {QStringLiteral("maintenance/backup 即时提醒"), QStringLiteral("the automatic backup's reminder")},
         {QStringLiteral("maintenance/compaction 即时提醒"), QStringLiteral("the compaction's reminder")},
         {QStringLiteral("frontdesk/billlines 员工提成"), QStringLiteral("a line's commission follows its edits")},
