@@ -205,3 +205,9 @@ void InsertCourtFeeLine(Database &db, const QString &billNo, const QString &cour
              {QStringLiteral("jzr"), enteredBy},
              {QStringLiteral("jffs"), billingType}});
 }
+
+void SetTimeFee(Database &db, qint64 lineId, Money fee)
+{
+    db.exec(QStringLiteral("update [顾客消费] set [项目单价]=:je,[消费金额]=:je where [编号]=:id"),
+            {{QStringLiteral("je"), QVariant::fromValue(fee)}, {QStringLiteral("id"), lineId}});
+}

@@ -114,3 +114,6 @@ void DeleteBillLines(Database &db, const QString &billNo, const std::optional<QS
 // The time-billed court fee line a court opens with (price and amount 0 until re-priced).
 void InsertCourtFeeLine(Database &db, const QString &billNo, const QString &courtNo, const QString &time,
                         const QString &enteredBy, const QString &billingType);
+
+// A time-billed line's fee as re-priced: its unit price and amount both.
+void SetTimeFee(Database &db, qint64 lineId, Money fee);

@@ -346,7 +346,6 @@ const QHash<QString, QString> &pendingForeignWrites()
         {QStringLiteral("frontdesk/returns 员工提成"), QStringLiteral("a returned line's commission")},
         {QStringLiteral("frontdesk/transfer 员工提成"), QStringLiteral("the commissions follow the transferred lines")},
         {QStringLiteral("frontdesk/arrival 预订包间"), QStringLiteral("an arrived reservation")},
-        {QStringLiteral("board/repricing 顾客消费"), QStringLiteral("the time fees re-priced")},
         {QStringLiteral("frontdesk/courtchange 顾客消费"), QStringLiteral("the lines follow the court")},
         {QStringLiteral("frontdesk/mergebills 顾客消费"), QStringLiteral("the lines follow the merged bill")},
         {QStringLiteral("frontdesk/returns 顾客消费"), QStringLiteral("a returned line")},
