@@ -7,7 +7,7 @@
 //
 //   lookups_bench                    with the indexes
 //   lookups_bench --without-indexes  the same work on files without them
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "board/minutetick.h"
 #include "data/clock.h"
 #include "data/session.h"

@@ -4,7 +4,11 @@
 #include "data/notifier.h"
 #include "data/storedtime.h"
 #include "data/thalvexdm.h"
+#include "frontdesk/billlines.h"
+#include "frontdesk/partnerline.h"
+#include "frontdesk/reminders.h"
 #include "frontdesk/reservations.h"
+#include "settings/partners.h"
 
 namespace {
 class ReminderList {
@@ -46,8 +50,7 @@ void raiseCourtReminders(Database &db, const QDateTime &now, ReminderList &list)
 {
     const RowSet due = dueReminders(db, QStringLiteral("开房提醒"), {}, now);
     for (int i = 0; i < due.size(); ++i) {
-        db.exec(QStringLiteral("update [开房提醒] set [提醒标志]=1 where rowid=:rid"),
-                {{QStringLiteral("rid"), due.integer(i, QStringLiteral("rid"))}});
+        MarkCourtReminderRaised(db, due.integer(i, QStringLiteral("rid")));
         list.raise(due.text(i, QStringLiteral("提醒时间")), due.text(i, QStringLiteral("提醒内容")));
     }
 }
@@ -56,12 +59,9 @@ void raisePartnerReminders(Database &db, const QDateTime &now, ReminderList &lis
 {
     const RowSet due = dueReminders(db, QStringLiteral("技师提醒"), QStringLiteral(",[提醒陪练],[消费编号]"), now);
     for (int i = 0; i < due.size(); ++i) {
-        db.exec(QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:bh"),
-                {{QStringLiteral("bh"), due.text(i, QStringLiteral("提醒陪练"))}});
-        db.exec(QStringLiteral("update [顾客消费] set [计费方式]='停止计费' where [编号]=:id"),
-                {{QStringLiteral("id"), due.value(i, QStringLiteral("消费编号"))}});
-        db.exec(QStringLiteral("update [技师提醒] set [提醒标志]=1 where rowid=:rid"),
-                {{QStringLiteral("rid"), due.integer(i, QStringLiteral("rid"))}});
+        Partners::FreePartner(db, due.text(i, QStringLiteral("提醒陪练")));
+        StopLineBilling(db, due.value(i, QStringLiteral("消费编号")));
+        MarkPartnerReminderRaised(db, due.integer(i, QStringLiteral("rid")));
         list.raise(due.text(i, QStringLiteral("提醒时间")), due.text(i, QStringLiteral("提醒内容")));
     }
 }
@@ -76,8 +76,7 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
             continue;
         const QString type = all.text(i, QStringLiteral("场地类型"));
         const QString courtNo = all.text(i, QStringLiteral("场地编号"));
-        db.exec(QStringLiteral("delete from [预订包间] where [编号]=:id"),
-                {{QStringLiteral("id"), all.integer(i, QStringLiteral("编号"))}});
+        RemoveExpiredReservation(db, all.integer(i, QStringLiteral("编号")));
         result.reservationsExpired = true;
         if (!ReleaseReservedCourt(db, courtNo, type))
             continue;

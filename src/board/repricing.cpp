@@ -1,6 +1,7 @@
 #include "board/repricing.h"
 #include "board/timefee.h"
 #include "data/storedtime.h"
+#include "frontdesk/billlines.h"
 #include "frontdesk/openbill.h"
 
 #include <QHash>
@@ -46,9 +47,7 @@ RepriceResult RepriceOpenBills(Database &db, const QDateTime &now)
         }
         const Money fee = ComputeTimeFee(it->rules, it->periods, start, now);
         if (fee != lines.money(i, QStringLiteral("消费金额")) || fee != lines.money(i, QStringLiteral("项目单价")))
-            db.exec(QStringLiteral("update [顾客消费] set [项目单价]=:je,[消费金额]=:je where [编号]=:id"),
-                    {{QStringLiteral("je"), QVariant::fromValue(fee)},
-                     {QStringLiteral("id"), lines.integer(i, QStringLiteral("编号"))}});
+            SetTimeFee(db, lines.integer(i, QStringLiteral("编号")), fee);
         ++result.repriced;
         const QPair<QString, QString> bill(lines.text(i, QStringLiteral("帐单号")), lines.text(i, QStringLiteral("场地号")));
         if (!seen.contains(bill)) {

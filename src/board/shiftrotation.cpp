@@ -1,5 +1,6 @@
 #include "board/shiftrotation.h"
 #include "data/clock.h"
+#include "settings/partners.h"
 
 bool ShiftRotationSwitchedOn(Database &db)
 {
@@ -56,14 +57,9 @@ int RotatePartnerShifts(Database &db, const QDate &today)
         const int shift = findShift(next);
         const QString from = shift >= 0 ? shifts.text(shift, QStringLiteral("上班时间")) : QString();
         const QString to = shift >= 0 ? shifts.text(shift, QStringLiteral("下班时间")) : QString();
-        db.exec(QStringLiteral("update [技师排班] set [排班时间]=:rq,[服务班次]=:bc,[起始时间]=:qs,[终止时间]=:zz "
-                               "where rowid=:id"),
-                {{QStringLiteral("rq"), fmtDateTime(QDateTime(today, QTime(0, 0)))},
-                 {QStringLiteral("bc"), next}, {QStringLiteral("qs"), from}, {QStringLiteral("zz"), to},
-                 {QStringLiteral("id"), rows.integer(r, QStringLiteral("行号"))}});
-        db.exec(QStringLiteral("update [技师] set [服务班次]=:bc,[起始时间]=:qs,[终止时间]=:zz where [编号]=:bh"),
-                {{QStringLiteral("bc"), next}, {QStringLiteral("qs"), from}, {QStringLiteral("zz"), to},
-                 {QStringLiteral("bh"), rows.text(r, QStringLiteral("陪练编号"))}});
+        Partners::SetScheduleRow(db, rows.integer(r, QStringLiteral("行号")), fmtDateTime(QDateTime(today, QTime(0, 0))),
+                                 next, from, to);
+        Partners::SetPartnerShift(db, rows.text(r, QStringLiteral("陪练编号")), next, from, to);
         ++moved;
     }
     tx.commit();

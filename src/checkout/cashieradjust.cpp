@@ -1,8 +1,8 @@
 #include "checkout/cashieradjust.h"
-#include "app/login.h"
 #include "checkout/discountchain.h"
 #include "checkout/worktables.h"
 #include "settings/checkoutsettings.h"
+#include "settings/operators.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }

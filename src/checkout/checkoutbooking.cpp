@@ -5,12 +5,15 @@
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/session.h"
+#include "frontdesk/billlines.h"
 #include "frontdesk/courtstate.h"
+#include "frontdesk/openbill.h"
 #include "frontdesk/reservations.h"
 #include "goods/stock.h"
 #include "members/memberrecord.h"
 #include "members/memberspend.h"
 #include "sms/membernotice.h"
+#include "settings/partners.h"
 
 #include <stdexcept>
 
@@ -73,27 +76,7 @@ void UpdateSettledBill(Database &db, const PreparedCheckout &p, const CashierCho
     r.remark = c.remark.trimmed().isEmpty() ? kNoneText : c.remark.trimmed();
     if (c.combined)
         ApplyCombinedColumns(r, p, *c.combined);   // the typed card number, empty when none
-    const int changed = db.exec(S("update [结帐单] set [优惠金额]=:yh,[实收金额]=:ss,[签单/抹零]=:qd,[签单人]=:qdr,"
-                                  "[收款方式]=:fs,[现金]=:xj,[储值卡]=:cz,[收款时间]=:sj,[收款人]=:skr,[结帐状态]=:zt,"
-                                  "[结帐备注]=:bz,[代金券]=:djq,[信用卡]=:xyk,[计次卡]=:jck,[信用卡号]=:kh "
-                                  "where [帐单号]=:zdh and [结帐状态]=:gz"),
-                                {{S("yh"), QVariant::fromValue(r.discountAmount)},
-                                 {S("ss"), QVariant::fromValue(r.paidAmount)},
-                                 {S("qd"), QVariant::fromValue(r.signedOff)},
-                                 {S("qdr"), r.signer},
-                                 {S("fs"), r.payMethod},
-                                 {S("xj"), QVariant::fromValue(r.cash)},
-                                 {S("cz"), QVariant::fromValue(r.storedValue)},
-                                 {S("sj"), r.payTime},
-                                 {S("skr"), r.cashier},
-                                 {S("zt"), r.settlementState},
-                                 {S("bz"), r.remark},
-                                 {S("djq"), QVariant::fromValue(r.voucher)},
-                                 {S("xyk"), QVariant::fromValue(r.creditCard)},
-                                 {S("jck"), QVariant::fromValue(r.countCard)},
-                                 {S("kh"), r.creditCardNo},
-                                 {S("zdh"), r.billNo},
-                                 {S("gz"), SettlementStateText(CheckoutState::OnAccount)}});
+    const int changed = SettleOnAccountBill(db, r, SettlementStateText(CheckoutState::OnAccount));
     if (changed != 1)
         throw Refusal(kNoLongerOnAccount, MsgIcon::Exclamation);
 }
@@ -104,8 +87,7 @@ void FreePartnerOfLine(Database &db, qint64 lineId)
                                {{S("id"), lineId}});
     if (!c)
         return;
-    db.exec(S("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:bh"),
-            {{S("bh"), c->text(S("陪练编号"))}});
+    Partners::FreePartner(db, c->text(S("陪练编号")));
 }
 
 // the courts the checkout ends, their new state written; a bill no longer
@@ -127,8 +109,8 @@ QList<CourtStateChange> FreeCourts(Database &db, const PreparedCheckout &p)
         SetCourtState(db, court, state);
         changes.push_back({court, Reservation::kOccupied, state});
     }
-    db.exec(S("delete from [顾客消费] where ") + where, key);
-    db.exec(S("delete from [顾客开单] where ") + where, key);
+    DeleteBillLines(db, p.openBillNo, p.manyCourts() ? std::nullopt : std::optional<QString>(p.courtNo));
+    DeleteOpenBillRows(db, p.openBillNo, p.manyCourts() ? std::nullopt : std::optional<QString>(p.courtNo));
     return changes;
 }
 }

@@ -7,7 +7,7 @@
 // cumulative spend and points. A settlement of a bill left on account updates
 // that bill's row only (and the member). Announced after the commit; the
 // member's SMS notice follows and never undoes the booking.
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkout/preparedcheckout.h"
 #include "data/database.h"
 #include "data/errors.h"

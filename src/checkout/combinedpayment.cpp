@@ -1,5 +1,5 @@
 #include "checkout/combinedpayment.h"
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/preparedcheckout.h"
 

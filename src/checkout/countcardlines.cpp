@@ -1,5 +1,7 @@
 #include "checkout/countcardlines.h"
 #include "data/decimal.h"
+#include "members/countrecharge.h"
+#include "members/memberspend.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -47,13 +49,10 @@ qint64 TakeCountCardUses(Database &db, const QString &memberNo)
         const qint64 left = CountUsesLeft(db, no, u.itemCode);
         if (left < u.uses)   // spent elsewhere since the lines were confirmed
             throw Refusal(kCountCardShort, MsgIcon::Exclamation);
-        db.exec(S("update [会员计次信息] set [当前可用次数]=:n where rowid=(select rowid from [会员计次信息] "
-                  "where [会员编号]=:hy and [项目编号]=:xm order by rowid limit 1)"),
-                {{S("n"), left - u.uses}, {S("hy"), no}, {S("xm"), u.itemCode}});
+        SetCountUsesLeft(db, no, u.itemCode, left - u.uses);
         total += u.uses;
     }
     if (total != 0)
-        db.exec(S("update [会员信息] set [储值卡余额]=[储值卡余额]-:n where [会员编号]=:hy"),
-                {{S("n"), QVariant::fromValue(Money::fromYuan(total))}, {S("hy"), no}});
+        DebitStoredValue(db, no, Money::fromYuan(total));
     return total;
 }

@@ -5,7 +5,7 @@
 #include "frontdesk/membercheck.h"
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }

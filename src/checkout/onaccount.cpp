@@ -1,12 +1,12 @@
 #include "checkout/onaccount.h"
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/textmatch.h"
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }

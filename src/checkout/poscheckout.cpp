@@ -1,5 +1,5 @@
 #include "checkout/poscheckout.h"
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkout/countersale.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"

@@ -2,7 +2,17 @@
 #include "checkout/worktables.h"
 #include "data/clock.h"
 #include "data/session.h"
+#include "members/memberrecord.h"
 #include "settings/companyinfo.h"
+
+QString TillReceiptCardLine(const QString &cardType, Money balance)
+{
+    if (cardType == kDiscountCard)
+        return {};
+    if (cardType == kStoredValueCard)
+        return QStringLiteral("卡内余额：") + balance.toString();
+    return QStringLiteral("剩余次数：") + shortestUnitsText(balance.raw());
+}
 
 TillReceipt CheckoutTillReceipt(Database &db, const PreparedCheckout &checkout, const QString &checkoutNo,
                                 Money collected, const QString &cardLine)

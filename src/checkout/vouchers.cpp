@@ -2,8 +2,8 @@
 #include "data/clock.h"
 #include "data/errors.h"
 #include "data/notifier.h"
-#include "settings/numbers.h"
-#include "settings/rowfilter.h"
+#include "data/numbers.h"
+#include "data/rowfilter.h"
 
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }

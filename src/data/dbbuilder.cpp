@@ -16,12 +16,20 @@ QString readResource(const QString &name)
         throw DbError(QStringLiteral("缺少数据库结构文件：") + name);
     return QString::fromUtf8(f.readAll());
 }
+
+// The schema files, one per module that writes its tables, in the layer order;
+// "<module>.sql" holds the tables, "<module>_rows.sql" the rows that ship.
+const char *const kSchemaModules[] = {"data", "settings", "goods", "frontdesk", "board",
+                                      "members", "sms", "checkout", "finance"};
+const char *const kModulesWithRows[] = {"settings", "goods", "sms"};
 }
 
 QString SchemaScript()
 {
-    return readResource(QStringLiteral("part1.sql")) + readResource(QStringLiteral("part2.sql")) + IndexScript()
-        + readResource(QStringLiteral("uniqueindexes.sql"));
+    QString script;
+    for (const char *module : kSchemaModules)
+        script += readResource(QLatin1String(module) + QStringLiteral(".sql"));
+    return script + IndexScript() + readResource(QStringLiteral("uniqueindexes.sql"));
 }
 
 QString IndexScript() { return readResource(QStringLiteral("indexes.sql")); }
@@ -50,7 +58,10 @@ void EnsureIndexes(Database &db)
 
 QString ShippedRowsScript()
 {
-    return readResource(QStringLiteral("part1_rows.sql")) + readResource(QStringLiteral("part2_rows.sql"));
+    QString script;
+    for (const char *module : kModulesWithRows)
+        script += readResource(QLatin1String(module) + QStringLiteral("_rows.sql"));
+    return script;
 }
 
 void CreateDatabase(const QString &path, const QByteArray &key, const QString &superUserPassword)

@@ -1,7 +1,7 @@
 #include "finance/billquery.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace {
 const DatasetDefinition kBills("ADOQ_jzdcx",

@@ -1,6 +1,6 @@
 #include "finance/collections.h"
 #include "data/thalvexdm.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace {
 const DatasetDefinition kBills("ADOQ_jzd", "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "

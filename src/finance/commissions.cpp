@@ -1,7 +1,7 @@
 #include "finance/commissions.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 #include <QHash>
 #include <cstdint>

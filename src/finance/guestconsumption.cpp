@@ -1,7 +1,7 @@
 #include "finance/guestconsumption.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace {
 const DatasetDefinition kOnSite("ADODS_zdxf", "select * from [顾客消费] order by [场地号], [消费项目], rowid");

@@ -1,7 +1,7 @@
 #include "finance/guestquery.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace {
 #define ON_SITE                                                                                                 \

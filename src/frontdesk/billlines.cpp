@@ -178,3 +178,36 @@ RowSet BillLineGrid(Database &db, const QString &billNo, const QString &courtNo)
 {
     return queryDataset(db, QStringLiteral("ADOQ_gkxf"), {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }
+
+void StopLineBilling(Database &db, const QVariant &lineId)
+{
+    db.exec(QStringLiteral("update [顾客消费] set [计费方式]='停止计费' where [编号]=:id"), {{QStringLiteral("id"), lineId}});
+}
+
+void DeleteBillLines(Database &db, const QString &billNo, const std::optional<QString> &courtNo)
+{
+    if (!courtNo)
+        db.exec(QStringLiteral("delete from [顾客消费] where [帐单号]=:b"), {{QStringLiteral("b"), billNo}});
+    else
+        db.exec(QStringLiteral("delete from [顾客消费] where [帐单号]=:b and [场地号]=:c"),
+                {{QStringLiteral("b"), billNo}, {QStringLiteral("c"), *courtNo}});
+}
+
+void InsertCourtFeeLine(Database &db, const QString &billNo, const QString &courtNo, const QString &time,
+                        const QString &enteredBy, const QString &billingType)
+{
+    db.exec(QStringLiteral("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],"
+                           "[消费数量],[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values "
+                           "(:zdh,:cdh,'abc123','场租费',0,1,1,0,:xfsj,'*',:jzr,:jffs)"),
+            {{QStringLiteral("zdh"), billNo},
+             {QStringLiteral("cdh"), courtNo},
+             {QStringLiteral("xfsj"), time},
+             {QStringLiteral("jzr"), enteredBy},
+             {QStringLiteral("jffs"), billingType}});
+}
+
+void SetTimeFee(Database &db, qint64 lineId, Money fee)
+{
+    db.exec(QStringLiteral("update [顾客消费] set [项目单价]=:je,[消费金额]=:je where [编号]=:id"),
+            {{QStringLiteral("je"), QVariant::fromValue(fee)}, {QStringLiteral("id"), lineId}});
+}

@@ -104,3 +104,16 @@ ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo);
 
 // A quantity as the grids and slips show it ("3", "0.5", "-1").
 QString fmtQuantity(Quantity q);
+
+// Stops the time billing of one line ("停止计费"): a partner's reminder came due.
+void StopLineBilling(Database &db, const QVariant &lineId);
+
+// Deletes the lines of an open bill, of one court when `courtNo` is given (a checkout).
+void DeleteBillLines(Database &db, const QString &billNo, const std::optional<QString> &courtNo = std::nullopt);
+
+// The time-billed court fee line a court opens with (price and amount 0 until re-priced).
+void InsertCourtFeeLine(Database &db, const QString &billNo, const QString &courtNo, const QString &time,
+                        const QString &enteredBy, const QString &billingType);
+
+// A time-billed line's fee as re-priced: its unit price and amount both.
+void SetTimeFee(Database &db, qint64 lineId, Money fee);

@@ -1,5 +1,6 @@
 #include "frontdesk/courtchange.h"
 #include "data/notifier.h"
+#include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
 
 namespace {
@@ -33,8 +34,8 @@ bool ChangeCourt(Database &db, const QString &oldCourt, const QString &newCourt)
               "(select [编号] from [顾客消费] where [场地号]=:old and [帐单号]=:zdh)"), p);
     db.exec(S("update [顾客开单] set [场地号]=:new where [场地号]=:old"), p);
     db.exec(S("update [顾客消费] set [场地号]=:new where [场地号]=:old"), p);
-    db.exec(S("update [包间信息] set [状态]='可供' where [场地编号]=:old"), p);
-    db.exec(S("update [包间信息] set [状态]='占用' where [场地编号]=:new"), p);
+    SetCourtState(db, oldCourt, S("可供"));
+    SetCourtState(db, target, S("占用"));
     ResumOpenBill(db, billNo, target);
     t.commit();
     Q_EMIT Notify().courtStatesChanged({{oldCourt, S("占用"), S("可供")}, {target, S("可供"), S("占用")}});

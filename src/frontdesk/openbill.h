@@ -2,6 +2,10 @@
 // Open bills: one row per occupied court in OpenBill ("顾客开单"), its lines in
 // OpenBillItem ("顾客消费").
 #include "data/database.h"
+#include "data/money.h"
+
+#include <QVariant>
+#include <optional>
 
 // Sets the running total of one court of a bill to the sum of its lines (0
 // without lines). The one place a bill's total is summed: every booking that
@@ -11,3 +15,20 @@ void ResumOpenBill(Database &db, const QString &billNo, const QString &courtNo);
 
 // The sum of the lines of one court of a bill.
 Money OpenBillLinesTotal(Database &db, const QString &billNo, const QString &courtNo);
+
+// Deletes the open-bill rows of a bill, of one court when `courtNo` is given (a checkout).
+void DeleteOpenBillRows(Database &db, const QString &billNo, const std::optional<QString> &courtNo = std::nullopt);
+
+// One court's row of a newly opened bill ("正在消费", no checkout number yet).
+struct NewOpenBillRow {
+    QString memberNo;
+    QString courtNo;
+    Money deposit;           // the main court's; 0 on the others
+    QString billNo;
+    QString enterTime;       // "yyyy-MM-dd HH:mm:ss"
+    QVariant plannedLeave;   // null when none
+    QString billingType;
+    QString openedBy;
+    QString remark;
+};
+void InsertOpenBillRow(Database &db, const NewOpenBillRow &row);

@@ -3,7 +3,9 @@
 #include "data/errors.h"
 #include "data/notifier.h"
 #include "data/session.h"
+#include "frontdesk/billlines.h"
 #include "frontdesk/billnumber.h"
+#include "frontdesk/courtstate.h"
 #include "frontdesk/membercheck.h"
 #include "frontdesk/openbill.h"
 #include "frontdesk/reminders.h"
@@ -95,30 +97,12 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
             throw Refusal(QStringLiteral("场地") + c.courtNo + QStringLiteral("已经开单，不能重复开单！"));
         const QString billing = ChooseBillingType(db, c.courtTypeName, today);
         const bool isMain = c.courtNo.trimmed() == r.mainCourt;
-        db.exec(QStringLiteral("insert into [顾客开单] ([会员编号],[场地号],[押金金额],[消费金额],[帐单号],[进场时间],"
-                               "[预离时间],[离场时间],[当前状态],[结帐单号],[计费方式],[开单员工],[备注]) values "
-                               "(:hybh,:cdh,:yj,0,:zdh,:jcsj,:ylsj,null,'正在消费','*',:jffs,:kdyg,:bz)"),
-                {{QStringLiteral("hybh"), memberNo},
-                 {QStringLiteral("cdh"), c.courtNo},
-                 {QStringLiteral("yj"), QVariant::fromValue(isMain ? request.deposit : Money())},
-                 {QStringLiteral("zdh"), r.billNo},
-                 {QStringLiteral("jcsj"), fmtDateTime(now)},
-                 {QStringLiteral("ylsj"), plannedLeave},
-                 {QStringLiteral("jffs"), billing},
-                 {QStringLiteral("kdyg"), operatorName},
-                 {QStringLiteral("bz"), remark}});
+        InsertOpenBillRow(db, {memberNo, c.courtNo, isMain ? request.deposit : Money(), r.billNo, fmtDateTime(now),
+                               plannedLeave, billing, operatorName, remark});
         if (!billing.isEmpty())
-            db.exec(QStringLiteral("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],"
-                                   "[消费数量],[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values "
-                                   "(:zdh,:cdh,'abc123','场租费',0,1,1,0,:xfsj,'*',:jzr,:jffs)"),
-                    {{QStringLiteral("zdh"), r.billNo},
-                     {QStringLiteral("cdh"), c.courtNo},
-                     {QStringLiteral("xfsj"), fmtDateTime(now)},
-                     {QStringLiteral("jzr"), operatorName},
-                     {QStringLiteral("jffs"), billing}});
+            InsertCourtFeeLine(db, r.billNo, c.courtNo, fmtDateTime(now), operatorName, billing);
         ResumOpenBill(db, r.billNo, c.courtNo);
-        db.exec(QStringLiteral("update [包间信息] set [状态]='占用' where [场地编号]=:cdbh"),
-                {{QStringLiteral("cdbh"), c.courtNo}});
+        SetCourtState(db, c.courtNo, QStringLiteral("占用"));
         r.courts << c.courtNo;
         if (!isMain)
             r.otherCourts += c.courtNo + QLatin1Char(';');

@@ -5,6 +5,7 @@
 #include "data/errors.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/openbill.h"
+#include "settings/partners.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -68,8 +69,7 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
              {S("bjbh"), result.lineId}});
     const bool tracking = db.scalar(S("select [启用状态] from [技师状态] limit 1")).toLongLong() != 0;
     if (tracking)
-        db.exec(S("update [技师] set [当前状态]='忙',[当前服务对象]=:fw where [编号]=:bh"),
-                {{S("fw"), S("正在为") + rq.courtNo + S(":做") + rq.itemName + S("服务")}, {S("bh"), partnerNo}});
+        Partners::SetPartnerBusy(db, partnerNo, S("正在为") + rq.courtNo + S(":做") + rq.itemName + S("服务"));
     // the editor's slip row and the court's new total go with the line
     InsertSlipRow(db, rq.billNo, rq.courtNo, rq.itemName, rq.unitPrice, rq.quantity,
                   LineAmount(rq.unitPrice, rq.quantity), BillText::kNone, now);
@@ -77,4 +77,9 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
     t.commit();
     Q_EMIT Notify().billChanged(rq.billNo, rq.courtNo);
     return result;
+}
+
+void MarkPartnerReminderRaised(Database &db, qint64 rowId)
+{
+    db.exec(QStringLiteral("update [技师提醒] set [提醒标志]=1 where rowid=:rid"), {{QStringLiteral("rid"), rowId}});
 }

@@ -31,3 +31,6 @@ struct PartnerLineResult {
 // and writes the line, the reminder, the commission row, the partner's state,
 // the consumption-slip row and the court's new total as one unit of work.
 PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &request);
+
+// Marks a partner reminder raised (the minute tick, inside its unit of work).
+void MarkPartnerReminderRaised(Database &db, qint64 rowId);

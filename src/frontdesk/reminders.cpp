@@ -18,3 +18,8 @@ void WriteCourtReminder(Database &db, const QDateTime &due, const QString &mainC
              {QStringLiteral("txnr"), QStringLiteral("场地") + mainCourt + QStringLiteral("：距离预离时间还差") +
                                           minutes.trimmed() + QStringLiteral("分钟！")}});
 }
+
+void MarkCourtReminderRaised(Database &db, qint64 rowId)
+{
+    db.exec(QStringLiteral("update [开房提醒] set [提醒标志]=1 where rowid=:rid"), {{QStringLiteral("rid"), rowId}});
+}

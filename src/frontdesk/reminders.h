@@ -10,3 +10,6 @@ QDateTime CourtReminderDueTime(const QDate &today, const QString &leaveTime, con
 
 // Inserts the reminder of the main court (its text as shown in its field).
 void WriteCourtReminder(Database &db, const QDateTime &due, const QString &mainCourt, const QString &minutes);
+
+// Marks a court reminder raised (the minute tick, inside its unit of work).
+void MarkCourtReminderRaised(Database &db, qint64 rowId);

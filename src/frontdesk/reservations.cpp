@@ -216,3 +216,8 @@ QString CourtStateAfterCheckout(Database &db, const QString &courtNo)
 {
     return HasLiveReservation(db, courtNo) ? Reservation::kReserved : Reservation::kFree;
 }
+
+void RemoveExpiredReservation(Database &db, qint64 id)
+{
+    db.exec(QStringLiteral("delete from [预订包间] where [编号]=:id"), {{QStringLiteral("id"), id}});
+}

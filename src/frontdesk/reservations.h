@@ -100,3 +100,7 @@ QString DeleteReservation(Database &db, qint64 id);
 // The state a court takes when its bill is settled: "预订" while a live
 // reservation of its number remains, else "可供".
 QString CourtStateAfterCheckout(Database &db, const QString &courtNo);
+
+// Removes an expired reservation's row, its court left to the caller (the
+// minute tick, inside its unit of work).
+void RemoveExpiredReservation(Database &db, qint64 id);

@@ -1,5 +1,6 @@
 #include "goods/documentpayment.h"
 #include "data/notifier.h"
+#include "goods/stockdocument.h"
 
 std::optional<Refusal> CheckSettlement(const StockDocumentHeader &header, Settlement kind)
 {
@@ -27,8 +28,7 @@ void AddSettlement(Database &db, const QString &docNo, Settlement kind, Money am
     if (stored.size() != 1)
         throw Refusal(NoSuchDocumentText(docNo), MsgIcon::Error);
     (void)(stored.money(0, column) + amount);
-    const int changed = db.exec(QStringLiteral("update [单据汇总] set [%1]=[%1]+:je where [单号]=:dh").arg(column),
-                                {{QStringLiteral("je"), QVariant::fromValue(amount)}, {QStringLiteral("dh"), docNo}});
+    const int changed = AddToDocumentAccount(db, docNo, column, amount);
     if (changed != 1)
         throw Refusal(NoSuchDocumentText(docNo), MsgIcon::Error);
     tx.commit();

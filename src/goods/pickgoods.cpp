@@ -1,6 +1,6 @@
 #include "goods/pickgoods.h"
 #include "data/textmatch.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 RowSet PickableGoods(Database &db)
 {

@@ -222,3 +222,18 @@ std::vector<StockDocLine> ReadStockDocumentLines(Database &db, const QString &do
     }
     return lines;
 }
+
+int DeleteSupplierDocuments(Database &db, const QString &supplierName)
+{
+    const Params p{{QStringLiteral("dwmc"), supplierName},
+                   {QStringLiteral("jh"), kDocPurchase},
+                   {QStringLiteral("th"), kDocReturn}};
+    db.exec(QStringLiteral("delete from [单据明细] where [单位名称]=:dwmc and [单据类型] in (:jh,:th)"), p);
+    return db.exec(QStringLiteral("delete from [单据汇总] where [单位名称]=:dwmc and [类型] in (:jh,:th)"), p);
+}
+
+int AddToDocumentAccount(Database &db, const QString &docNo, const QString &column, Money amount)
+{
+    return db.exec(QStringLiteral("update [单据汇总] set [%1]=[%1]+:je where [单号]=:dh").arg(column),
+                   {{QStringLiteral("je"), QVariant::fromValue(amount)}, {QStringLiteral("dh"), docNo}});
+}

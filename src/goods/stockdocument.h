@@ -112,3 +112,10 @@ std::optional<Refusal> CheckStockDocument(const StockDocumentRequest &request, c
 // nothing.
 SavedStockDocument SaveStockDocument(Database &db, const StockDocumentRequest &request,
                                      const std::vector<StockDocLine> &lines);
+
+// Deletes a supplier's purchases and returns, lines and headers, inside the
+// caller's unit of work (the supplier's deletion); returns the headers deleted.
+int DeleteSupplierDocuments(Database &db, const QString &supplierName);
+// Adds `amount` to a document's stored paid (已付帐款) or received (已收帐款)
+// amount; returns the rows changed (0: no such document).
+int AddToDocumentAccount(Database &db, const QString &docNo, const QString &column, Money amount);

@@ -2,7 +2,7 @@
 #include "data/notifier.h"
 #include "data/textmatch.h"
 #include "goods/stockdocument.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace Suppliers {
 namespace {
@@ -95,13 +95,8 @@ int Delete(Database &db, const QString &no)
     const auto supplier = Find(db, no);
     if (!supplier)
         return 0;
-    const Params p{{QStringLiteral("dwmc"), supplier->name},
-                   {QStringLiteral("jh"), kDocPurchase},
-                   {QStringLiteral("th"), kDocReturn}};
     Transaction tx(db);
-    db.exec(QStringLiteral("delete from [单据明细] where [单位名称]=:dwmc and [单据类型] in (:jh,:th)"), p);
-    const int documents =
-        db.exec(QStringLiteral("delete from [单据汇总] where [单位名称]=:dwmc and [类型] in (:jh,:th)"), p);
+    const int documents = DeleteSupplierDocuments(db, supplier->name);
     db.exec(QStringLiteral("delete from [供货商] where [单位编号]=:dwbh"), {{QStringLiteral("dwbh"), supplier->no}});
     tx.commit();
     Notify().stockDocumentsChanged();

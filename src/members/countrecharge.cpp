@@ -6,6 +6,7 @@
 #include "data/session.h"
 #include "members/memberrecord.h"
 #include "members/recharge.h"
+#include "members/memberspend.h"
 
 CountCardOpening CountCardOpeningOf(Database &db, const QString &cardTypeName)
 {
@@ -67,9 +68,7 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
                                "[最后一次充值次数]=:n where rowid=:id"),
                 {{QStringLiteral("n"), added}, {QStringLiteral("id"), rows.integer(i, QStringLiteral("行"))}});
     }
-    db.exec(
-        QStringLiteral("update [会员信息] set [储值卡余额]=[储值卡余额]+:n where [会员编号]=:hybh"),
-        {{QStringLiteral("n"), QVariant::fromValue(Money::fromYuan(r.usesAdded))}, {QStringLiteral("hybh"), storedNo}});
+    CreditStoredValue(db, storedNo, Money::fromYuan(r.usesAdded));
     db.exec(QStringLiteral("insert into [会员计次充值] ([会员编号],[会员姓名],[本次开卡次数],[本次充值金额],"
                            "[充值员工],[充值时间]) values (:hybh,:hyxm,:cs,:cz,:skr,:sj)"),
             {{QStringLiteral("hybh"), storedNo},
@@ -84,4 +83,11 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
     Notify().membersChanged(storedNo);
     Notify().takingsChanged();
     return r;
+}
+
+void SetCountUsesLeft(Database &db, const QString &memberNo, const QString &itemCode, qint64 left)
+{
+    db.exec(QStringLiteral("update [会员计次信息] set [当前可用次数]=:n where rowid=(select rowid from [会员计次信息] "
+                           "where [会员编号]=:hy and [项目编号]=:xm order by rowid limit 1)"),
+            {{QStringLiteral("n"), left}, {QStringLiteral("hy"), memberNo}, {QStringLiteral("xm"), itemCode}});
 }

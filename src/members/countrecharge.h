@@ -57,4 +57,8 @@ struct CountRechargeResult {
 // past its 9999th "ZD" number. Type, items and balances are read inside the
 // booking. Paid "银行卡", the bill names "信用卡" and holds the amount as
 // credit card money.
+// Stores the uses left of one item of a member's count card (its first row);
+// a step of the caller's booking (the checkout taking uses).
+void SetCountUsesLeft(Database &db, const QString &memberNo, const QString &itemCode, qint64 left);
+
 CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeRequest &request);

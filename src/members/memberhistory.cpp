@@ -2,7 +2,7 @@
 #include "data/clock.h"
 #include "data/thalvexdm.h"
 #include "members/memberlist.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 namespace {
 #define BILL_COLUMNS                                                                                             \

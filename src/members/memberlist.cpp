@@ -1,6 +1,6 @@
 #include "members/memberlist.h"
 #include "data/thalvexdm.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 static const DatasetDefinition kMemberList("ADODS_hyxx", "select * from [会员信息] order by [会员编号]");
 

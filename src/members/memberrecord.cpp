@@ -4,7 +4,7 @@
 #include "members/memberpassword.h"
 #include "settings/countcards.h"
 #include "settings/memberlevels.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 
 namespace {
 const QString kMemberNo = QStringLiteral("会员编号");

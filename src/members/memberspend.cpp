@@ -27,6 +27,23 @@ Money ChargeStoredValue(Database &db, const QString &memberNo, Money amount, con
     return left;
 }
 
+void CreditStoredValue(Database &db, const QString &memberNo, Money amount)
+{
+    db.exec(S("update [会员信息] set [储值卡余额]=[储值卡余额]+:n where [会员编号]=:hy"),
+            {{S("n"), QVariant::fromValue(amount)}, {S("hy"), memberNo}});
+}
+
+void DebitStoredValue(Database &db, const QString &memberNo, Money amount)
+{
+    db.exec(S("update [会员信息] set [储值卡余额]=[储值卡余额]-:n where [会员编号]=:hy"),
+            {{S("n"), QVariant::fromValue(amount)}, {S("hy"), memberNo}});
+}
+
+void SetMemberPoints(Database &db, const QString &memberNo, qint64 points)
+{
+    db.exec(S("update [会员信息] set [当前积分]=:jf where [会员编号]=:hybh"), {{S("jf"), points}, {S("hybh"), memberNo}});
+}
+
 qint64 PointsFor(Money amount, Fixed4 amountPerPoint)
 {
     if (amountPerPoint.isZero())

@@ -30,6 +30,17 @@ public:
 Money ChargeStoredValue(Database &db, const QString &memberNo, Money amount,
                         const QString &shortText = kStoredValueShortAtCheckout);
 
+// Adds `amount` to the member's stored balance as stored (a recharge, a
+// transfer's receiver, count-card uses bought) or takes it off without a
+// check (a transfer's giver and count-card uses spent, both checked by the
+// caller). A step of the caller's booking like the charge above.
+void CreditStoredValue(Database &db, const QString &memberNo, Money amount);
+void DebitStoredValue(Database &db, const QString &memberNo, Money amount);
+
+// Stores the member's points (an exchange takes them, its cancellation gives
+// them back); a step of the caller's booking.
+void SetMemberPoints(Database &db, const QString &memberNo, qint64 points);
+
 // Trunc(amount / amountPerPoint), exact, toward zero (negative amounts give
 // negative points); 0 for a zero divisor.
 qint64 PointsFor(Money amount, Fixed4 amountPerPoint);

@@ -3,6 +3,7 @@
 #include "data/notifier.h"
 #include "data/session.h"
 #include "goods/stock.h"
+#include "members/memberspend.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ std::optional<Holder> ReadHolder(Database &db, const QString &memberNo)
         return std::nullopt;
     return Holder{row->text(QStringLiteral("会员编号")), row->text(QStringLiteral("会员姓名")),
                   row->integer(QStringLiteral("当前积分"))};
-}
-
-void SetPoints(Database &db, const QString &memberNo, qint64 points)
-{
-    db.exec(QStringLiteral("update [会员信息] set [当前积分]=:jf where [会员编号]=:hybh"),
-            {{QStringLiteral("jf"), points}, {QStringLiteral("hybh"), memberNo}});
 }
 
 Refusal TooFewPoints() { return Refusal(kExchangeTooFewPoints, MsgIcon::Exclamation); }
@@ -125,7 +120,7 @@ std::optional<ExchangeResult> BookPointsExchange(Database &db, const QString &me
                  {QStringLiteral("sy"), points}});
         TakeRedeemedStock(db, p.code, p.quantity);
     }
-    SetPoints(db, holder->memberNo, points);
+    SetMemberPoints(db, holder->memberNo, points);
     tx.commit();
 
     r.records = int(picked.size());
@@ -158,7 +153,7 @@ bool UndoPointsExchange(Database &db, qint64 recordId)
     const auto holder = ReadHolder(db, memberNo);
     // a member no longer on file has no points to give back to
     if (holder)
-        SetPoints(db, holder->memberNo, holder->points + record->integer(QStringLiteral("兑换分数")));
+        SetMemberPoints(db, holder->memberNo, holder->points + record->integer(QStringLiteral("兑换分数")));
     TakeRedeemedStock(db, code, -Quantity::fromStored(record->value(2)));
     db.exec(QStringLiteral("delete from [兑换商品记录] where [编号]=:id"), {{QStringLiteral("id"), recordId}});
     tx.commit();

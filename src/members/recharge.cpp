@@ -1,5 +1,5 @@
 #include "members/recharge.h"
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/errors.h"
@@ -7,6 +7,7 @@
 #include "data/session.h"
 #include "members/memberrecord.h"
 #include "settings/membersettings.h"
+#include "members/memberspend.h"
 
 Rate RechargeRatio(Database &db)
 {
@@ -63,8 +64,7 @@ RechargeResult BookStoredValueRecharge(Database &db, const RechargeRequest &requ
     r.phone = member->phone;
     r.newBalance = member->balance + request.credited;
 
-    db.exec(QStringLiteral("update [会员信息] set [储值卡余额]=:ye where [会员编号]=:hybh"),
-            {{QStringLiteral("ye"), QVariant::fromValue(r.newBalance)}, {QStringLiteral("hybh"), storedNo}});
+    CreditStoredValue(db, storedNo, request.credited);
     r.billNo = WriteRechargeRows(db, {storedNo, r.memberName, r.time, request.paid, request.credited});
     tx.commit();
 

@@ -4,6 +4,7 @@
 #include "data/session.h"
 #include "members/memberpassword.h"
 #include "members/memberrecord.h"
+#include "members/memberspend.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ std::optional<Refusal> Check(const Side &from, const TransferRequest &request)
     if (toNo.compare(from.memberNo, Qt::CaseInsensitive) == 0)
         return Refusal(kTransferSameReceiver, MsgIcon::Exclamation, TransferReceiverField);
     return std::nullopt;
-}
-
-void MoveBalance(Database &db, const QString &memberNo, Money by)
-{
-    db.exec(QStringLiteral("update [会员信息] set [储值卡余额]=[储值卡余额]+:by where [会员编号]=:hybh"),
-            {{QStringLiteral("by"), QVariant::fromValue(by)}, {QStringLiteral("hybh"), memberNo}});
 }
 
 void Log(Database &db, const Side &side, const QString &direction, Money amount, const QString &time,
@@ -106,8 +101,8 @@ std::optional<TransferResult> BookStoredValueTransfer(Database &db, const Transf
 
     Log(db, *from, kTransferOut, -request.amount, r.time, handledBy);
     Log(db, *to, kTransferIn, request.amount, r.time, handledBy);
-    MoveBalance(db, from->memberNo, -request.amount);
-    MoveBalance(db, to->memberNo, request.amount);
+    DebitStoredValue(db, from->memberNo, request.amount);
+    CreditStoredValue(db, to->memberNo, request.amount);
     r.fromBalance = from->balance - request.amount;
     r.toBalance = to->balance + request.amount;
     tx.commit();

@@ -1,6 +1,6 @@
 #pragma once
 // The two printouts of the shift handover.
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "reports/report.h"
 
 // The handover slip "交班信息": one label and value per line on a 58 mm page.

@@ -1,5 +1,4 @@
 #include "reports/tjzdreportform.h"
-#include "members/memberrecord.h"
 
 namespace {
 const QString kCourt = QStringLiteral("场地号");
@@ -17,15 +16,6 @@ RowSet receiptRows(const QVector<TillReceiptLine> &lines)
         rs.rows.push_back({l.courtNo, l.itemName, QVariant::fromValue(l.amount), l.partner});
     return rs;
 }
-}
-
-QString TillReceiptCardLine(const QString &cardType, Money balance)
-{
-    if (cardType == kDiscountCard)
-        return {};
-    if (cardType == kStoredValueCard)
-        return QStringLiteral("卡内余额：") + balance.toString();
-    return QStringLiteral("剩余次数：") + shortestUnitsText(balance.raw());
 }
 
 double TillReceiptLengthMm(int lines)

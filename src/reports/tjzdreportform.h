@@ -5,38 +5,8 @@
 // amount, partner), then the totals, the card line and the venue's phone and
 // address. The cashier window fills it before a booking ("打印清单") and after
 // one.
-#include "data/money.h"
+#include "checkout/tillreceipt.h"
 #include "reports/report.h"
-
-#include <QVector>
-
-struct TillReceiptLine {
-    QString courtNo;
-    QString itemName;
-    Money amount;       // the discounted line amount
-    QString partner;    // "*" when none
-};
-
-struct TillReceipt {
-    QString companyName;
-    QString phone;
-    QString address;
-    QString time;            // "yy-MM-dd HH:mm"
-    QString checkoutNo;
-    QString cashier;
-    QString memberCaption;   // "普通宾客" for a walk-in guest
-    Money gross;
-    Money deposit;
-    Money totalDiscount;
-    Money collected;         // 实收
-    QString cardLine;        // TillReceiptCardLine; empty when none
-    QVector<TillReceiptLine> lines;
-};
-
-// The card line of a member's receipt: "卡内余额：" + balance for a
-// stored-value card, "剩余次数：" + the uses left (its shortest decimal text)
-// for a count card, nothing for a discount card.
-QString TillReceiptCardLine(const QString &cardType, Money balance);
 
 // The length of the roll: 76 mm and 6 mm per line.
 double TillReceiptLengthMm(int lines);

@@ -3,8 +3,8 @@
 #include "data/errors.h"
 #include "settings/goods.h"
 #include "settings/partners.h"
-#include "settings/numbers.h"
-#include "settings/rowfilter.h"
+#include "data/numbers.h"
+#include "data/rowfilter.h"
 
 namespace Commission {
 

@@ -1,6 +1,6 @@
 #include "settings/countcards.h"
 #include "data/thalvexdm.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "data/errors.h"
 
 qint64 WholeUnitPrice(Money price) { return roundHalfEven(price.raw(), Money::Scale); }

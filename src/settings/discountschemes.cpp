@@ -1,6 +1,6 @@
 #include "settings/discountschemes.h"
 #include "data/thalvexdm.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "data/errors.h"
 
 RowSet DiscountSchemes(Database &db)

@@ -3,8 +3,8 @@
 #include "settings/commission.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/numbers.h"
-#include "settings/rowfilter.h"
+#include "data/numbers.h"
+#include "data/rowfilter.h"
 
 namespace Goods {
 

@@ -1,6 +1,6 @@
 #include "settings/memberlevels.h"
 #include "data/thalvexdm.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "data/errors.h"
 
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name)

@@ -1,6 +1,6 @@
 #include "settings/membersettings.h"
 #include "data/thalvexdm.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "data/errors.h"
 
 MemberSettings LoadMemberSettings(Database &db)

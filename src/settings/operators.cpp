@@ -134,3 +134,19 @@ QString PasswordChangeText(PasswordChange c)
     }
     return {};
 }
+
+QStringList OperatorNames(Database &db)
+{
+    return db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid")).texts(QStringLiteral("操作人员"));
+}
+
+LoginResult CheckLogin(Database &db, const QString &operatorName, const QString &typedPassword)
+{
+    const RowSet rs = db.query(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]=:czry"),
+                               {{QStringLiteral("czry"), operatorName}});
+    if (rs.isEmpty())
+        return LoginResult::UnknownOperator;
+    if (!VerifyOperatorPassword(typedPassword, rs.text(0, QStringLiteral("操作密码"))))
+        return LoginResult::WrongPassword;
+    return LoginResult::Ok;
+}

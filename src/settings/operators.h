@@ -51,3 +51,9 @@ enum class PasswordChange { Ok, WrongOldPassword, EmptyPassword, PasswordsDiffer
 PasswordChange ChangeOperatorPassword(Database &db, const QString &userName, const QString &oldPassword,
                                       const QString &newPassword, const QString &confirm);
 QString PasswordChangeText(PasswordChange c);
+
+// The login and a signer's password: the operator list in table order and the
+// check of a typed password against the stored hash.
+enum class LoginResult { Ok, UnknownOperator, WrongPassword };
+QStringList OperatorNames(Database &db);
+LoginResult CheckLogin(Database &db, const QString &operatorName, const QString &typedPassword);

@@ -3,7 +3,7 @@
 #include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "settings/partners.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 #include "settings/shifts.h"
 
 namespace PartnerBoard {
@@ -32,17 +32,16 @@ int StateIcon(const QString &state)
 
 int SetState(Database &db, const QString &partnerNo, Command command)
 {
-    const Params p{{QStringLiteral("no"), partnerNo}};
     switch (command) {
     case Command::OffDuty:
-        db.exec(QStringLiteral("update [技师] set [当前状态]='停工',[当前服务对象]='' where [编号]=:no"), p);
+        Partners::StopPartner(db, partnerNo);
         return 2;
     case Command::StartWork:
     case Command::Free:
-        db.exec(QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:no"), p);
+        Partners::FreePartner(db, partnerNo);
         return 0;
     case Command::Busy:
-        db.exec(QStringLiteral("update [技师] set [当前状态]='忙' where [编号]=:no"), p);
+        Partners::SetPartnerBusy(db, partnerNo);
         return 1;
     }
     return 0;
@@ -79,15 +78,9 @@ void AssignShift(Database &db, const QString &partnerNo, const QString &shift, c
         throw Refusal(QStringLiteral("起始时间不是有效的时间！"), MsgIcon::Error, AssignStart);
     if (!Shifts::IsTimeOfDay(end))
         throw Refusal(QStringLiteral("终止时间不是有效的时间！"), MsgIcon::Error, AssignEnd);
-    const Params p{{QStringLiteral("no"), partnerNo}, {QStringLiteral("bc"), shift.trimmed()},
-                   {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
-                   {QStringLiteral("d"), Partners::ScheduleDateText(Clock::today())}};
     Transaction t(db);
-    db.exec(QStringLiteral("update [技师] set [服务班次]=:bc,[起始时间]=:s,[终止时间]=:e where [编号]=:no"), p);
-    if (db.exec(QStringLiteral("update [技师排班] set [排班时间]=:d,[服务班次]=:bc,[起始时间]=:s,[终止时间]=:e "
-                                 "where [陪练编号]=:no"), p) == 0)
-        db.exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
-                                 "values (:d,:no,:bc,:s,:e)"), p);
+    Partners::SetPartnerShift(db, partnerNo, shift.trimmed(), start, end);
+    Partners::SetPartnerSchedule(db, partnerNo, Partners::ScheduleDateText(Clock::today()), shift.trimmed(), start, end);
     t.commit();
 }
 

@@ -2,7 +2,7 @@
 #include "data/clock.h"
 #include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 #include "settings/shifts.h"
 
 namespace Partners {
@@ -119,5 +119,53 @@ void RemovePartner(Database &db, const QString &no)
     db.exec(QStringLiteral("delete from [技师排班] where [陪练编号]=:no"), p);
     db.exec(QStringLiteral("delete from [技师] where [编号]=:no"), p);
     t.commit();
+}
+
+void FreePartner(Database &db, const QString &no)
+{
+    db.exec(QStringLiteral("update [技师] set [当前状态]='闲',[当前服务对象]='' where [编号]=:no"),
+            {{QStringLiteral("no"), no}});
+}
+
+void StopPartner(Database &db, const QString &no)
+{
+    db.exec(QStringLiteral("update [技师] set [当前状态]='停工',[当前服务对象]='' where [编号]=:no"),
+            {{QStringLiteral("no"), no}});
+}
+
+void SetPartnerBusy(Database &db, const QString &no, const std::optional<QString> &served)
+{
+    if (served)
+        db.exec(QStringLiteral("update [技师] set [当前状态]='忙',[当前服务对象]=:fw where [编号]=:no"),
+                {{QStringLiteral("fw"), *served}, {QStringLiteral("no"), no}});
+    else
+        db.exec(QStringLiteral("update [技师] set [当前状态]='忙' where [编号]=:no"), {{QStringLiteral("no"), no}});
+}
+
+void SetPartnerShift(Database &db, const QString &no, const QString &shift, const QString &start, const QString &end)
+{
+    db.exec(QStringLiteral("update [技师] set [服务班次]=:bc,[起始时间]=:s,[终止时间]=:e where [编号]=:no"),
+            {{QStringLiteral("bc"), shift}, {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
+             {QStringLiteral("no"), no}});
+}
+
+void SetScheduleRow(Database &db, qint64 rowId, const QString &day, const QString &shift, const QString &start,
+                    const QString &end)
+{
+    db.exec(QStringLiteral("update [技师排班] set [排班时间]=:rq,[服务班次]=:bc,[起始时间]=:qs,[终止时间]=:zz "
+                           "where rowid=:id"),
+            {{QStringLiteral("rq"), day}, {QStringLiteral("bc"), shift}, {QStringLiteral("qs"), start},
+             {QStringLiteral("zz"), end}, {QStringLiteral("id"), rowId}});
+}
+
+void SetPartnerSchedule(Database &db, const QString &no, const QString &day, const QString &shift,
+                        const QString &start, const QString &end)
+{
+    const Params p{{QStringLiteral("no"), no}, {QStringLiteral("bc"), shift}, {QStringLiteral("s"), start},
+                   {QStringLiteral("e"), end}, {QStringLiteral("d"), day}};
+    if (db.exec(QStringLiteral("update [技师排班] set [排班时间]=:d,[服务班次]=:bc,[起始时间]=:s,[终止时间]=:e "
+                               "where [陪练编号]=:no"), p) == 0)
+        db.exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
+                               "values (:d,:no,:bc,:s,:e)"), p);
 }
 }

@@ -47,4 +47,21 @@ enum PartnerField { PartnerNo };
 void SavePartner(Database &db, bool isNew, const PartnerInput &in);
 // Deletes the partner and its schedule rows as one unit of work.
 void RemovePartner(Database &db, const QString &no);
+
+// ---- live state and shift ([技师] is written here only); each is one
+// statement inside the caller's unit of work
+// "闲" with nothing served: a line ended, a reminder due, a board command
+void FreePartner(Database &db, const QString &no);
+// "停工" with nothing served
+void StopPartner(Database &db, const QString &no);
+// "忙"; with `served` given also what is served, otherwise that stays
+void SetPartnerBusy(Database &db, const QString &no, const std::optional<QString> &served = std::nullopt);
+// the partner's schedule row (by its row id) moved to a day, shift and times
+void SetScheduleRow(Database &db, qint64 rowId, const QString &day, const QString &shift, const QString &start,
+                    const QString &end);
+// the partner's schedule dated `day` with the shift and times; a missing row is added
+void SetPartnerSchedule(Database &db, const QString &no, const QString &day, const QString &shift,
+                        const QString &start, const QString &end);
+// the partner's shift and its times of day
+void SetPartnerShift(Database &db, const QString &no, const QString &shift, const QString &start, const QString &end);
 }

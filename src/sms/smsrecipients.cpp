@@ -1,6 +1,6 @@
 #include "sms/smsrecipients.h"
-#include "settings/numbers.h"
-#include "settings/rowfilter.h"
+#include "data/numbers.h"
+#include "data/rowfilter.h"
 
 RowSet KeepMembers(const RowSet &all, const MemberCondition &condition)
 {

@@ -1,6 +1,6 @@
 // Change notifications: what each booking announces, that it announces it
 // after its commit, and that the windows follow the announcements alone.
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "board/forms/tmainform.h"
 #include "board/minutetick.h"
 #include "data/notifier.h"

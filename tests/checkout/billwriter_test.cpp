@@ -1,6 +1,6 @@
 // The one writer of stored bills and lines: every column where the bill
 // tables put it, and "*" for the texts a booking leaves empty.
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkoutfixture.h"
 
 using namespace CheckoutSetup;

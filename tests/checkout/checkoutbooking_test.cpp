@@ -2,7 +2,7 @@
 // lines added, the pre-bill, the booking; every stored column, the open bill
 // gone, courts, partners, stock and the member after it.
 #include "checkedoutbills.h"
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"

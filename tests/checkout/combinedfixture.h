@@ -4,7 +4,7 @@
 // recharge), a court opened and prepared by the pre-bill, tenders as the
 // combined window fills them, and the tables a booking writes as a snapshot.
 #include "checkedoutbills.h"
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/combinedpayment.h"
 #include "checkout/countcardlines.h"

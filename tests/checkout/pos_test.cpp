@@ -2,7 +2,7 @@
 // lines, the "PK" numbers of the day, stock and sales totals, the member's
 // spend, points and stored value read again inside the booking, the refusals
 // that write nothing and a failure at the last statement that keeps nothing.
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkout/poscheckout.h"
 #include "countersalefixture.h"
 #include "data/clock.h"

@@ -5,7 +5,7 @@
 // balance lowered by another booking after the member entry; Escape and the
 // receipt box.
 #include "../sms/testgateway.h"
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 #include "checkout/forms/tcsxsform.h"
 #include "checkout/forms/tposjzform.h"
 #include "countersalefixture.h"

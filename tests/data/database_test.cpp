@@ -4,7 +4,7 @@
 #include "fixture.h"
 #include "data/password.h"
 #include "board/minutetick.h"
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "frontdesk/membercheck.h"
 #include "frontdesk/opencourt.h"
 #include "frontdesk/partnerline.h"

@@ -1,6 +1,6 @@
 // Numbers typed or summed beyond what the program keeps are refused with their
 // messages, and nothing of the booking is written.
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "billfixture.h"
 #include "data/rowsetmodel.h"
 #include "frontdesk/billlines.h"

@@ -17,7 +17,7 @@
 #include "frontdesk/forms/txzydbkform.h"
 #include "frontdesk/reservationlist.h"
 #include "frontdesk/reservations.h"
-#include "settings/rights.h"
+#include "data/rights.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"

@@ -5,7 +5,7 @@
 #include "settings/forms/checkoutsettingspage.h"
 #include "settings/forms/tyhfaform.h"
 #include "settings/forms/txtszform.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"

@@ -8,7 +8,7 @@
 #include "settings/forms/tspszform.h"
 #include "settings/forms/ttcszform.h"
 #include "settings/goods.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/application.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"

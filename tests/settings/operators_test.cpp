@@ -2,7 +2,7 @@
 #include "fixture.h"
 #include "settings/operators.h"
 #include "data/password.h"
-#include "settings/rights.h"
+#include "data/rights.h"
 
 class OperatorsTest : public DbTest {};
 

@@ -6,7 +6,7 @@
 #include "settings/forms/tczszform.h"
 #include "settings/forms/tgzrysingleform.h"
 #include "settings/operators.h"
-#include "settings/rights.h"
+#include "data/rights.h"
 #include "data/password.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"

@@ -1,7 +1,7 @@
 // Typed dates and times are taken exactly as typed or refused with a message,
 // in every window that has such a field.
 #include "app/forms/thbdlform.h"
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "data/session.h"
 #include "fixture.h"
 #include "frontdesk/forms/tsjcxform.h"

@@ -150,6 +150,299 @@ TEST(SourceRules, TheCheckerTellsFaultsFromAllowedIncludes)
     }
 }
 
+// ---- the layer order: a rules file includes its own subsystem and the
+// layers below it, never one above; the shared window conventions (ui/)
+// reach no subsystem's rules but the data layer.
+namespace {
+// data < settings (and maintenance, which needs only the data) < goods, whose
+// stock step serves sales, exchanges and documents < frontdesk, board <
+// members, sms < checkout < finance < reports < app
+int layerOf(const QString &subsystem)
+{
+    static const QHash<QString, int> layers{
+        {QStringLiteral("data"), 0},      {QStringLiteral("settings"), 1}, {QStringLiteral("maintenance"), 1},
+        {QStringLiteral("goods"), 2},     {QStringLiteral("frontdesk"), 3}, {QStringLiteral("board"), 3},
+        {QStringLiteral("members"), 4},   {QStringLiteral("sms"), 4},       {QStringLiteral("checkout"), 5},
+        {QStringLiteral("finance"), 6},   {QStringLiteral("reports"), 7},   {QStringLiteral("app"), 8},
+    };
+    return layers.value(subsystem, -1);
+}
+
+// The climbing includes of one file (its path relative to src/), one line each.
+QStringList climbsOf(const QString &path, const QList<Include> &includes)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() < 2 || !windowSubsystem(path).isEmpty() || path == QStringLiteral("app/main.cpp"))
+        return {};   // the windows follow the window rule
+    const bool ui = parts[0] == QStringLiteral("ui");
+    const int own = layerOf(parts[0]);
+    QStringList faults;
+    if (!ui && own < 0)
+        return {path + QStringLiteral(" (a folder with no place in the layer order)")};
+    for (const Include &inc : includes) {
+        const QStringList h = inc.header.split(QLatin1Char('/'));
+        if (inc.angled || h.size() < 2 || !windowSubsystem(inc.header).isEmpty() || h[0] == QStringLiteral("ui"))
+            continue;
+        const QString where =
+            path + QLatin1Char(':') + QString::number(inc.line) + QStringLiteral(" includes ") + inc.header;
+        const int theirs = layerOf(h[0]);
+        if (theirs < 0)
+            faults << where + QStringLiteral(" (a folder with no place in the layer order)");
+        else if (ui ? theirs > 0 : theirs > own)
+            faults << where + (ui ? QStringLiteral(" (ui/ reaches the data layer only)")
+                                  : QStringLiteral(" (an include that climbs)"));
+    }
+    return faults;
+}
+}
+
+TEST(SourceRules, RulesIncludeOnlyTheirOwnLayerAndTheLayersBelow)
+{
+    QStringList faults;
+    int files = 0;
+    QDirIterator it(kSource, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        ++files;
+        faults << climbsOf(file.mid(kSource.size()), includesOf(file));
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(SourceRules, TheLayerCheckerTellsAClimbFromAStepDown)
+{
+    const struct {
+        const char *path;
+        const char *header;
+        bool fault;
+    } cases[] = {
+        {"checkout/tillreceipt.h", "reports/tjzdreportform.h", true},
+        {"members/recharge.cpp", "checkout/billwriter.h", true},
+        {"reports/handoverreports.h", "app/handover.h", true},
+        {"checkout/cashieradjust.cpp", "app/login.h", true},
+        {"data/rowfilter.cpp", "settings/numbers.h", true},
+        {"goods/stock.cpp", "frontdesk/openbill.h", true},
+        {"ui/rightcheck.cpp", "settings/rights.h", true},
+        {"newfolder/rule.cpp", "data/database.h", true},
+        {"checkout/vouchers.cpp", "newfolder/rule.h", true},
+        {"reports/tjzdreportform.h", "checkout/tillreceipt.h", false},
+        {"members/recharge.cpp", "frontdesk/billwriter.h", false},
+        {"board/minutetick.cpp", "frontdesk/reservations.h", false},   // beside each other
+        {"frontdesk/partnerline.cpp", "settings/partners.h", false},
+        {"app/startup.cpp", "maintenance/leftovers.h", false},
+        {"ui/rightcheck.cpp", "data/rights.h", false},
+        {"checkout/forms/tsyjzform.cpp", "app/login.h", false},         // windows follow their own rule
+        {"checkout/checkoutbooking.cpp", "QString", false},
+    };
+    for (const auto &c : cases) {
+        const QStringList f = climbsOf(QString::fromUtf8(c.path), {{QString::fromUtf8(c.header), false, 1}});
+        EXPECT_EQ(!f.isEmpty(), c.fault) << c.path << " -> " << c.header;
+    }
+}
+
+// ---- one writer per table: each table's inserts, updates and deletes stand
+// in the module that owns it; the others call its named steps. Data clearing
+// empties every table and the database builder writes the shipped rows.
+namespace {
+// table -> the rules module (path under src/ without the extension) that
+// writes it; where two modules share a table each owns its own columns
+const QHash<QString, QStringList> &tableOwners()
+{
+    static const QHash<QString, QStringList> owners{
+        {QStringLiteral("临时优惠明细"), {QStringLiteral("settings/discountschemes")}},
+        {QStringLiteral("优惠方案"), {QStringLiteral("settings/discountschemes")}},
+        {QStringLiteral("优惠明细"), {QStringLiteral("settings/discountschemes")}},
+        {QStringLiteral("临时兑换商品"), {QStringLiteral("members/pointsexchange")}},
+        {QStringLiteral("兑换商品记录"), {QStringLiteral("members/pointsexchange")}},
+        {QStringLiteral("临时提成设置"), {QStringLiteral("settings/commission")}},
+        {QStringLiteral("提成设置"), {QStringLiteral("settings/commission")}},
+        {QStringLiteral("临时新增货单"), {QStringLiteral("goods/draftlines")}},
+        {QStringLiteral("临时货单"), {QStringLiteral("goods/draftlines")}},
+        {QStringLiteral("临时结帐单"), {QStringLiteral("checkout/worktables")}},
+        {QStringLiteral("临时计次结帐单"), {QStringLiteral("checkout/worktables")}},
+        {QStringLiteral("临时计次卡信息"), {QStringLiteral("settings/countcards")}},
+        {QStringLiteral("计次卡信息"), {QStringLiteral("settings/countcards")}},
+        {QStringLiteral("计次卡类型"), {QStringLiteral("settings/countcards")}},
+        {QStringLiteral("临时销售单"), {QStringLiteral("checkout/countersale")}},
+        {QStringLiteral("临时预订单"), {QStringLiteral("frontdesk/reservations")}},
+        {QStringLiteral("预订包间"), {QStringLiteral("frontdesk/reservations")}},
+        {QStringLiteral("交班信息"), {QStringLiteral("finance/handover")}},
+        {QStringLiteral("仓库信息"), {QStringLiteral("goods/warehouses")}},
+        {QStringLiteral("代金券"), {QStringLiteral("checkout/vouchers")}},
+        // master data; the stored value, the spend and the points
+        {QStringLiteral("会员信息"), {QStringLiteral("members/memberrecord"), QStringLiteral("members/memberspend")}},
+        {QStringLiteral("会员充值"), {QStringLiteral("members/recharge")}},
+        {QStringLiteral("会员等级"), {QStringLiteral("settings/memberlevels")}},
+        {QStringLiteral("会员计次信息"), {QStringLiteral("members/countrecharge")}},
+        {QStringLiteral("会员计次充值"), {QStringLiteral("members/countrecharge")}},
+        {QStringLiteral("会员设置"), {QStringLiteral("settings/membersettings")}},
+        {QStringLiteral("会员转帐"), {QStringLiteral("members/transfer")}},
+        {QStringLiteral("供货商"), {QStringLiteral("goods/suppliers")}},
+        // the courts set up; their live state
+        {QStringLiteral("包间信息"), {QStringLiteral("settings/courtsetup"), QStringLiteral("frontdesk/courtstate")}},
+        {QStringLiteral("包间类型"), {QStringLiteral("settings/courtsetup")}},
+        {QStringLiteral("包间计费类型"), {QStringLiteral("settings/billingtypes")}},
+        {QStringLiteral("计费时间段"), {QStringLiteral("settings/billingtypes")}},
+        {QStringLiteral("单据明细"), {QStringLiteral("goods/stockdocument")}},
+        {QStringLiteral("单据汇总"), {QStringLiteral("goods/stockdocument")}},
+        {QStringLiteral("即时提醒"), {QStringLiteral("board/minutetick")}},
+        {QStringLiteral("合并区1"), {QStringLiteral("frontdesk/mergebills")}},
+        {QStringLiteral("合并区2"), {QStringLiteral("frontdesk/mergebills")}},
+        {QStringLiteral("员工提成"), {QStringLiteral("frontdesk/partnerline")}},
+        {QStringLiteral("员工提成明细"), {QStringLiteral("finance/commissions")}},
+        {QStringLiteral("员工提成汇总"), {QStringLiteral("finance/commissions")}},
+        // the goods' master data; their stock counts
+        {QStringLiteral("商品信息"), {QStringLiteral("settings/goods"), QStringLiteral("goods/stock")}},
+        {QStringLiteral("商品库存"), {QStringLiteral("goods/stock")}},
+        {QStringLiteral("商品类别"), {QStringLiteral("settings/goods")}},
+        {QStringLiteral("商品消费汇总"), {QStringLiteral("finance/goodssales")}},
+        {QStringLiteral("工作人员操作权限"), {QStringLiteral("settings/operators")}},
+        {QStringLiteral("操作人员"), {QStringLiteral("settings/operators")}},
+        {QStringLiteral("开房提醒"), {QStringLiteral("frontdesk/reminders")}},
+        {QStringLiteral("成本分析"), {QStringLiteral("goods/costanalysis")}},
+        {QStringLiteral("技师"), {QStringLiteral("settings/partners")}},
+        {QStringLiteral("技师排班"), {QStringLiteral("settings/partners")}},
+        {QStringLiteral("技师状态"), {QStringLiteral("settings/partners")}},
+        {QStringLiteral("技师类型"), {QStringLiteral("settings/partners")}},
+        {QStringLiteral("技师提醒"), {QStringLiteral("frontdesk/partnerline")}},
+        {QStringLiteral("新增消费"), {QStringLiteral("frontdesk/billlines")}},
+        {QStringLiteral("顾客消费"), {QStringLiteral("frontdesk/billlines")}},
+        {QStringLiteral("顾客开单"), {QStringLiteral("frontdesk/openbill")}},
+        {QStringLiteral("选择预订宾客"), {QStringLiteral("frontdesk/arrival")}},
+        {QStringLiteral("结帐单"), {QStringLiteral("frontdesk/billwriter")}},
+        {QStringLiteral("结帐清单"), {QStringLiteral("frontdesk/billwriter")}},
+        {QStringLiteral("月营业报表"), {QStringLiteral("finance/dailyrevenue")}},
+        {QStringLiteral("经营情况"), {QStringLiteral("finance/businessstatement")}},
+        {QStringLiteral("费用收入"), {QStringLiteral("finance/incomeexpense")}},
+        {QStringLiteral("费用收入汇总"), {QStringLiteral("finance/financesummary")}},
+        {QStringLiteral("消费设置"), {QStringLiteral("settings/checkoutsettings")}},
+        {QStringLiteral("班次"), {QStringLiteral("settings/shifts")}},
+        {QStringLiteral("节日"), {QStringLiteral("settings/holidays")}},
+        {QStringLiteral("生日提醒"), {QStringLiteral("members/birthdays")}},
+        {QStringLiteral("用户信息"), {QStringLiteral("settings/companyinfo")}},
+        {QStringLiteral("短信设置"), {QStringLiteral("sms/smssettings")}},
+    };
+    return owners;
+}
+
+// the modules that write every table: data clearing, the database builder
+bool writesEveryTable(const QString &module)
+{
+    return module == QStringLiteral("maintenance/clearing") || module == QStringLiteral("data/dbbuilder");
+}
+
+// Writes that still stand outside their owner, each with why; a new one is a fault.
+const QHash<QString, QString> &pendingForeignWrites()
+{
+    static const QHash<QString, QString> pending{
+        {QStringLiteral("members/memberrecord 会员计次信息"), QStringLiteral("a new count-card member's items")},
+        {QStringLiteral("maintenance/backup 即时提醒"), QStringLiteral("the automatic backup's reminder")},
+        {QStringLiteral("maintenance/compaction 即时提醒"), QStringLiteral("the compaction's reminder")},
+        {QStringLiteral("frontdesk/billlines 员工提成"), QStringLiteral("a line's commission follows its edits")},
+        {QStringLiteral("frontdesk/courtchange 员工提成"), QStringLiteral("the lines' commissions follow the court")},
+        {QStringLiteral("frontdesk/mergebills 员工提成"), QStringLiteral("the commissions follow the merged bill")},
+        {QStringLiteral("frontdesk/returns 员工提成"), QStringLiteral("a returned line's commission")},
+        {QStringLiteral("frontdesk/transfer 员工提成"), QStringLiteral("the commissions follow the transferred lines")},
+        {QStringLiteral("frontdesk/arrival 预订包间"), QStringLiteral("an arrived reservation")},
+        {QStringLiteral("frontdesk/courtchange 顾客消费"), QStringLiteral("the lines follow the court")},
+        {QStringLiteral("frontdesk/mergebills 顾客消费"), QStringLiteral("the lines follow the merged bill")},
+        {QStringLiteral("frontdesk/returns 顾客消费"), QStringLiteral("a returned line")},
+        {QStringLiteral("frontdesk/transfer 顾客消费"), QStringLiteral("the transferred lines")},
+        {QStringLiteral("frontdesk/courtchange 顾客开单"), QStringLiteral("the bill follows the court")},
+        {QStringLiteral("frontdesk/mergebills 顾客开单"), QStringLiteral("the merged bills")},
+    };
+    return pending;
+}
+
+// The tables a source text inserts into, updates or deletes from.
+QSet<QString> tablesWrittenBy(const QString &text)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(\b(?:insert\s+(?:or\s+\w+\s+)?into|update|delete\s+from)\s+\[([^\]]+)\])"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tables;
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const QString table = it.next().captured(1);
+        if (!table.startsWith(QLatin1Char('%')))   // a name filled in at run time is not read here
+            tables << table;
+    }
+    return tables;
+}
+
+// The faults of one rules module's writes.
+QStringList foreignWritesOf(const QString &module, const QSet<QString> &tables)
+{
+    QStringList faults;
+    if (writesEveryTable(module))
+        return faults;
+    for (const QString &table : tables) {
+        const auto owner = tableOwners().constFind(table);
+        if (owner == tableOwners().constEnd())
+            faults << module + QStringLiteral(" writes [") + table + QStringLiteral("] (a table with no owner)");
+        else if (!owner->contains(module) && !pendingForeignWrites().contains(module + QLatin1Char(' ') + table))
+            faults << module + QStringLiteral(" writes [") + table + QStringLiteral("], owned by ") +
+                          owner->join(QStringLiteral(", "));
+    }
+    return faults;
+}
+}
+
+TEST(SourceRules, EachTableIsWrittenByTheModuleThatOwnsIt)
+{
+    QStringList faults;
+    QSet<QString> written;
+    QSet<QString> pendingSeen;
+    QDirIterator it(kSource, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString path = file.mid(kSource.size());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString module = path.left(path.lastIndexOf(QLatin1Char('.')));
+        const QSet<QString> tables = tablesWrittenBy(QString::fromUtf8(f.readAll()));
+        written |= tables;
+        faults << foreignWritesOf(module, tables);
+        for (const QString &t : tables)
+            if (pendingForeignWrites().contains(module + QLatin1Char(' ') + t))
+                pendingSeen << module + QLatin1Char(' ') + t;
+    }
+    EXPECT_GT(written.size(), 50);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // a write moved to its owner leaves the list too
+    for (auto it = pendingForeignWrites().constBegin(); it != pendingForeignWrites().constEnd(); ++it)
+        EXPECT_TRUE(pendingSeen.contains(it.key())) << it.key().toStdString() << " no longer writes: drop it";
+}
+
+TEST(SourceRules, TheOwnerCheckerTellsAForeignWriteFromAStepCall)
+{
+    const struct {
+        const char *module;
+        const char *text;
+        bool fault;
+    } cases[] = {
+        {"checkout/checkoutbooking", R"x(db.exec(S("update [技师] set [当前状态]='闲' where [编号]=:bh"));)x", true},
+        {"frontdesk/opencourt", R"x(QStringLiteral("UPDATE [包间信息] set [状态]='占用'"))x", true},
+        {"checkout/countcardlines", R"x(S("update [会员信息] set [储值卡余额]=[储值卡余额]-:n"))x", true},
+        {"goods/stock", R"x(S("insert into [结帐单] ([帐单号]) values (:z)"))x", true},
+        {"members/recharge", R"x(S("delete from [会员计次信息] where 1"))x", true},
+        {"settings/goods", R"x(S("insert or replace into [新表] values (1)"))x", true},   // no owner
+        {"settings/partners", R"x(S("update [技师] set [当前状态]='闲' where [编号]=:no"))x", false},
+        {"frontdesk/courtstate", R"x(S("update [包间信息] set [状态]=:zt"))x", false},
+        {"members/memberspend", R"x(S("update [会员信息] set [储值卡余额]=:b"))x", false},
+        {"maintenance/clearing", R"x(S("delete from [技师]"))x", false},
+        {"checkout/checkoutbooking", R"x(Partners::FreePartner(db, no); S("select * from [技师]"))x", false},
+        {"frontdesk/returns", R"x(S("insert into [顾客消费] ([帐单号]) values (:z)"))x", false},   // still pending
+    };
+    for (const auto &c : cases) {
+        const QString module = QString::fromUtf8(c.module);
+        const QStringList f = foreignWritesOf(module, tablesWrittenBy(QString::fromUtf8(c.text)));
+        EXPECT_EQ(!f.isEmpty(), c.fault) << c.module << ": " << c.text;
+    }
+}
+
 namespace {
 
 // The handlers a window file connects without the error boundary: a bare

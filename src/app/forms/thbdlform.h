@@ -1,5 +1,5 @@
 #pragma once
-#include "app/handover.h"
+#include "finance/handover.h"
 
 #include <QDialog>
 

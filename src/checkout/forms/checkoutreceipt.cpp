@@ -1,6 +1,7 @@
 #include "checkout/forms/checkoutreceipt.h"
 #include "data/thalvexdm.h"
 #include "reports/forms/tzembpreview.h"
+#include "reports/tjzdreportform.h"
 
 void ShowCheckoutReceipt(const PreparedCheckout &checkout, const QString &checkoutNo, Money collected,
                          const QString &cardLine)

@@ -19,7 +19,7 @@
 #include "reports/forms/tzembpreview.h"
 #include "reports/tjzdreportform.h"
 #include "settings/companyinfo.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"

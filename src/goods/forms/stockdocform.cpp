@@ -11,7 +11,7 @@
 #include "goods/warehouses.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/tcgjhreportform.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"

@@ -4,7 +4,7 @@
 #include "goods/forms/stockdocform.h"
 #include "goods/forms/tcgjhxgspform.h"
 #include "goods/pickgoods.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"

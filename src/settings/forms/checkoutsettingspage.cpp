@@ -5,7 +5,7 @@
 #include "settings/discountschemes.h"
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tyhfaform.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/formregistry.h"

@@ -7,7 +7,7 @@
 #include "settings/forms/tjckszform.h"
 #include "settings/memberlevels.h"
 #include "settings/membersettings.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/formregistry.h"

@@ -2,7 +2,7 @@
 #include "data/thalvexdm.h"
 #include "settings/forms/settingsui.h"
 #include "settings/memberlevels.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/dialogkit.h"

@@ -6,7 +6,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tskcsform.h"
 #include "settings/goodsfilter.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/dialogkit.h"

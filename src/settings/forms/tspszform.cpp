@@ -5,7 +5,7 @@
 #include "ui/refusals.h"
 #include "settings/forms/settingsui.h"
 #include "settings/goods.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"

@@ -1,4 +1,4 @@
-#include "settings/numbers.h"
+#include "data/numbers.h"
 #include "data/errors.h"
 
 #include <limits>

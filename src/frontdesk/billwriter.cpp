@@ -1,4 +1,4 @@
-#include "checkout/billwriter.h"
+#include "frontdesk/billwriter.h"
 
 namespace {
 QString S(const char *s) { return QString::fromUtf8(s); }
@@ -120,4 +120,29 @@ QList<CheckoutBillLineRow> ReadCheckoutBillLines(Database &db, const QString &bi
         lines.append(l);
     }
     return lines;
+}
+
+int SettleOnAccountBill(Database &db, const CheckoutBillRow &r, const QString &onAccountState)
+{
+    return db.exec(QStringLiteral("update [结帐单] set [优惠金额]=:yh,[实收金额]=:ss,[签单/抹零]=:qd,[签单人]=:qdr,"
+                                  "[收款方式]=:fs,[现金]=:xj,[储值卡]=:cz,[收款时间]=:sj,[收款人]=:skr,[结帐状态]=:zt,"
+                                  "[结帐备注]=:bz,[代金券]=:djq,[信用卡]=:xyk,[计次卡]=:jck,[信用卡号]=:kh "
+                                  "where [帐单号]=:zdh and [结帐状态]=:gz"),
+                   {{QStringLiteral("yh"), QVariant::fromValue(r.discountAmount)},
+                    {QStringLiteral("ss"), QVariant::fromValue(r.paidAmount)},
+                    {QStringLiteral("qd"), QVariant::fromValue(r.signedOff)},
+                    {QStringLiteral("qdr"), r.signer},
+                    {QStringLiteral("fs"), r.payMethod},
+                    {QStringLiteral("xj"), QVariant::fromValue(r.cash)},
+                    {QStringLiteral("cz"), QVariant::fromValue(r.storedValue)},
+                    {QStringLiteral("sj"), r.payTime},
+                    {QStringLiteral("skr"), r.cashier},
+                    {QStringLiteral("zt"), r.settlementState},
+                    {QStringLiteral("bz"), r.remark},
+                    {QStringLiteral("djq"), QVariant::fromValue(r.voucher)},
+                    {QStringLiteral("xyk"), QVariant::fromValue(r.creditCard)},
+                    {QStringLiteral("jck"), QVariant::fromValue(r.countCard)},
+                    {QStringLiteral("kh"), r.creditCardNo},
+                    {QStringLiteral("zdh"), r.billNo},
+                    {QStringLiteral("gz"), onAccountState}});
 }

@@ -1,4 +1,4 @@
-#include "settings/rights.h"
+#include "data/rights.h"
 #include "data/session.h"
 
 bool IsRightAllowed(Database &db, const QString &operatorName, const QString &functionName)

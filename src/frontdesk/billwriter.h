@@ -65,3 +65,9 @@ void InsertCheckoutBillLines(Database &db, const QList<CheckoutBillLineRow> &lin
 // The stored bill and its lines, as read back (queries, receipts, tests).
 std::optional<CheckoutBillRow> ReadCheckoutBill(Database &db, const QString &billNo);
 QList<CheckoutBillLineRow> ReadCheckoutBillLines(Database &db, const QString &billNo);
+
+// Settles an on-account bill (结帐状态 `onAccountState`) with the settlement's
+// columns of `row` (discount, paid, signed off, signer, method, the payments,
+// time, cashier, state, remark, card number); the rest stays as left. Returns
+// the rows changed: 0 when the bill is no longer on account.
+int SettleOnAccountBill(Database &db, const CheckoutBillRow &row, const QString &onAccountState);

@@ -2,7 +2,7 @@
 #include "data/session.h"
 #include "fixture.h"
 #include "data/password.h"
-#include "settings/rights.h"
+#include "data/rights.h"
 #include "ui/rightcheck.h"
 
 class RightsTest : public DbTest {

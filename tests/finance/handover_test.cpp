@@ -1,4 +1,4 @@
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "data/session.h"
 #include "fixture.h"
 

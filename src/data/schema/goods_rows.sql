@@ -1,7 +1,5 @@
--- Rows that ship with the database for the member, checkout, goods and finance tables.
-
--- SmsSettings: the single settings row, both notices off
-INSERT INTO [短信设置] ([消费短信],[充值短信]) VALUES (0,0);
+-- Rows of the goods tables that ship with a new database. Money values are
+-- counts of 1/10000 yuan.
 
 -- Warehouse: the main warehouse, reserved (never changed or deleted)
 INSERT INTO [仓库信息] ([仓库编号],[仓库名称]) VALUES ('000','主仓库');

@@ -1,5 +1,5 @@
 #include "data/errors.h"
-#include "settings/numbers.h"
+#include "data/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/rowfilter.h"
+#include "data/rowfilter.h"
 
 RowSet FilterRows(const RowSet &rows, const std::function<bool(int row)> &keep)
 {

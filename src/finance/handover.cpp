@@ -1,4 +1,4 @@
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "data/clock.h"
 #include "data/moneysum.h"
 #include "data/notifier.h"

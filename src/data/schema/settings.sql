@@ -1,6 +1,5 @@
--- Database structure: courts and billing, reminders and reservations,
--- partners and goods, operators and settings.
--- Money columns hold counts of 1/10000 yuan; booleans hold 0/1;
+-- The tables written by src/settings/: courts and billing types, holidays, partners and shifts, goods and categories, commission rules, operators and rights, the company, member and checkout settings, count cards and discount schemes.
+-- Money columns hold counts of 1/10000 yuan; booleans hold 0/1; quantities and rates are REAL;
 -- date-times are texts 'yyyy-MM-dd HH:mm:ss', dates 'yyyy-MM-dd', times 'HH:mm:ss'.
 -- Tables refer to one another by stored values only; there are no foreign keys.
 
@@ -53,127 +52,6 @@ CREATE TABLE [节日] (
     [日期] TEXT COLLATE NOCASE, -- DayKey
     [节日名称] TEXT, -- HolidayName
     [编号] INTEGER PRIMARY KEY AUTOINCREMENT -- Id
-);
-
--- OpenBill: one row per occupied court, the running bill header
-CREATE TABLE [顾客开单] (
-    [会员编号] TEXT COLLATE NOCASE, -- MemberNo
-    [场地号] TEXT COLLATE NOCASE, -- CourtNo
-    [押金金额] INTEGER NOT NULL DEFAULT 0, -- Deposit
-    [消费金额] INTEGER NOT NULL DEFAULT 0, -- ConsumeAmount
-    [帐单号] TEXT COLLATE NOCASE, -- BillNo
-    [进场时间] TEXT, -- EnterTime
-    [预离时间] TEXT, -- PlannedLeaveTime
-    [离场时间] TEXT, -- LeaveTime
-    [当前状态] TEXT COLLATE NOCASE, -- GuestState
-    [结帐单号] TEXT COLLATE NOCASE, -- CheckoutNo
-    [计费方式] TEXT COLLATE NOCASE, -- BillingMode
-    [开单员工] TEXT COLLATE NOCASE, -- OpenedBy
-    [备注] TEXT -- Remark
-);
-
--- OpenBillItem: lines of open bills (court fee, goods, services, partners)
-CREATE TABLE [顾客消费] (
-    [编号] INTEGER PRIMARY KEY AUTOINCREMENT, -- Id
-    [帐单号] TEXT COLLATE NOCASE, -- BillNo
-    [场地号] TEXT COLLATE NOCASE, -- CourtNo
-    [项目编码] TEXT COLLATE NOCASE, -- ItemCode
-    [消费项目] TEXT COLLATE NOCASE, -- ItemName
-    [项目单价] INTEGER NOT NULL DEFAULT 0, -- UnitPrice
-    [打折比例] REAL, -- DiscountRate
-    [消费数量] REAL, -- Quantity
-    [消费金额] INTEGER NOT NULL DEFAULT 0, -- ConsumeAmount
-    [消费时间] TEXT, -- ConsumeTime
-    [陪练] TEXT COLLATE NOCASE, -- PartnerName
-    [记帐人] TEXT COLLATE NOCASE, -- EnteredBy
-    [计费方式] TEXT COLLATE NOCASE -- BillingMode
-);
-
--- AddedItemSlip: work table, lines just added to an open bill, for the consumption slip
-CREATE TABLE [新增消费] (
-    [帐单号] TEXT COLLATE NOCASE, -- BillNo
-    [场地号] TEXT COLLATE NOCASE, -- CourtNo
-    [消费项目] TEXT COLLATE NOCASE, -- ItemName
-    [单价] INTEGER NOT NULL DEFAULT 0, -- UnitPrice
-    [数量] REAL, -- Quantity
-    [金额] INTEGER NOT NULL DEFAULT 0, -- Amount
-    [陪练] TEXT COLLATE NOCASE, -- PartnerName
-    [消费时间] TEXT, -- ConsumeTime
-    [记帐人] TEXT COLLATE NOCASE -- EnteredBy
-);
-
--- CourtReminder: reminders set when a court is opened
-CREATE TABLE [开房提醒] (
-    [详细时间] TEXT, -- DueTime
-    [提醒时间] TEXT, -- RemindTime
-    [提醒内容] TEXT, -- RemindText
-    [提醒标志] INTEGER NOT NULL DEFAULT 0 -- Done
-);
-
--- PartnerReminder: reminders at the end of a sparring partner's timed service
-CREATE TABLE [技师提醒] (
-    [详细时间] TEXT, -- DueTime
-    [提醒时间] TEXT, -- RemindTime
-    [提醒内容] TEXT, -- RemindText
-    [提醒陪练] TEXT COLLATE NOCASE, -- PartnerNo
-    [场地名称] TEXT COLLATE NOCASE, -- CourtTypeName
-    [场地编号] TEXT COLLATE NOCASE, -- CourtNo
-    [消费编号] INTEGER, -- LineId
-    [提醒标志] INTEGER NOT NULL DEFAULT 0 -- Done
-);
-
--- InstantReminder: work table, reminders shown in the reminder window (column names are its grid titles)
-CREATE TABLE [即时提醒] (
-    [序号] INTEGER, -- SeqNo
-    [提醒时间] TEXT, -- RemindTime
-    [提醒内容] TEXT -- RemindText
-);
-
--- CourtReservation: one row per reserved court
-CREATE TABLE [预订包间] (
-    [编号] INTEGER PRIMARY KEY AUTOINCREMENT, -- Id
-    [预订状态] TEXT COLLATE NOCASE, -- State
-    [场地类型] TEXT COLLATE NOCASE, -- CourtTypeName
-    [场地编号] TEXT COLLATE NOCASE, -- CourtNo
-    [会员编号] TEXT COLLATE NOCASE, -- MemberNo
-    [宾客姓名] TEXT, -- GuestName
-    [联系电话] TEXT, -- Phone
-    [公司名称] TEXT, -- CompanyName
-    [预订单号] TEXT COLLATE NOCASE, -- ReservationNo
-    [预抵时间] TEXT, -- ArriveTime
-    [预离时间] TEXT, -- PlannedLeaveTime
-    [保留时间] TEXT, -- HoldUntil
-    [预订时间] TEXT, -- BookedTime
-    [备注] TEXT -- Remark
-);
-
--- TempReservationPick: work table, courts picked for the reservation being entered
-CREATE TABLE [临时预订单] (
-    [预订类型] TEXT COLLATE NOCASE, -- CourtTypeName
-    [预订场地] TEXT COLLATE NOCASE -- CourtNo
-);
-
--- TempReservedGuestPick: work table, live reservations offered when a reserved court is opened
-CREATE TABLE [选择预订宾客] (
-    [选中要开单的宾客] INTEGER NOT NULL DEFAULT 0, -- Selected
-    [宾客姓名] TEXT, -- GuestName
-    [预抵时间] TEXT, -- ArriveTime
-    [联系电话] TEXT, -- Phone
-    [编号] INTEGER -- ReservationId
-);
-
--- TempMergeLeft: work table, open courts not picked in the merge window
-CREATE TABLE [合并区1] (
-    [帐单号] TEXT COLLATE NOCASE, -- BillNo
-    [场地号] TEXT COLLATE NOCASE, -- CourtNo
-    [进场时间] TEXT -- EnterTime
-);
-
--- TempMergeRight: work table, courts picked for a merge
-CREATE TABLE [合并区2] (
-    [帐单号] TEXT COLLATE NOCASE, -- BillNo
-    [场地号] TEXT COLLATE NOCASE, -- CourtNo
-    [进场时间] TEXT -- EnterTime
 );
 
 -- Partner: one row per sparring partner with live state and current shift
@@ -264,23 +142,6 @@ CREATE TABLE [临时提成设置] (
     [提成类别] INTEGER -- CommissionKind
 );
 
--- PartnerCommission: commission ledger, one row per partner service
-CREATE TABLE [员工提成] (
-    [陪练编号] TEXT COLLATE NOCASE, -- PartnerNo
-    [陪练姓名] TEXT COLLATE NOCASE, -- PartnerName
-    [服务项目] TEXT COLLATE NOCASE, -- ItemName
-    [提成比例] REAL, -- CommissionRate
-    [数量] REAL, -- Quantity
-    [消费金额] INTEGER NOT NULL DEFAULT 0, -- ConsumeAmount
-    [打折比例] REAL, -- DiscountRate
-    [提成类型] TEXT COLLATE NOCASE, -- AssignMode
-    [提成类别] INTEGER, -- CommissionKind
-    [场地号] TEXT COLLATE NOCASE, -- CourtNo
-    [帐单号] TEXT COLLATE NOCASE, -- BillNo
-    [服务时间] TEXT, -- ServiceTime
-    [标记编号] INTEGER -- LineId
-);
-
 -- Operator: operators who can log in
 CREATE TABLE [操作人员] (
     [操作人员] TEXT COLLATE NOCASE, -- OperatorName
@@ -301,18 +162,6 @@ CREATE TABLE [操作权限集合表] (
     [系统功能名称] TEXT COLLATE NOCASE -- FunctionName
 );
 
--- ShiftHandover: log of cashier shift handovers
-CREATE TABLE [交班信息] (
-    [交班时间] TEXT, -- HandoverTime
-    [交班员工] TEXT COLLATE NOCASE, -- OutgoingOperator
-    [接班员工] TEXT COLLATE NOCASE, -- IncomingOperator
-    [交接金额] INTEGER NOT NULL DEFAULT 0, -- HandoverAmount
-    [本班收款金额] INTEGER NOT NULL DEFAULT 0, -- ShiftTakings
-    [上交营业款] INTEGER NOT NULL DEFAULT 0, -- CashHandedIn
-    [下放营业款] INTEGER NOT NULL DEFAULT 0, -- FloatPassedOn
-    [签单金额] INTEGER NOT NULL DEFAULT 0 -- SignedOffTotal
-);
-
 -- CompanyInfo: single row, the venue's name, phone, e-mail, web address and postal address
 CREATE TABLE [用户信息] (
     [用户名称] TEXT, -- CompanyName
@@ -320,15 +169,6 @@ CREATE TABLE [用户信息] (
     [电子邮箱] TEXT, -- Email
     [公司网址] TEXT, -- Website
     [联系地址] TEXT -- Address
-);
-
--- BirthdayReminder: work table, members whose birthday falls in the reminder window
-CREATE TABLE [生日提醒] (
-    [会员生日] TEXT, -- Birthday
-    [会员编号] TEXT COLLATE NOCASE, -- MemberNo
-    [会员姓名] TEXT, -- MemberName
-    [会员电话] TEXT, -- Phone
-    [会员等级] TEXT COLLATE NOCASE -- LevelName
 );
 
 -- MemberSettings: single row, points, recharge ratio and birthday reminder

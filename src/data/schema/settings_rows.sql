@@ -1,5 +1,5 @@
--- Rows that ship with a new database (courts, partners, goods, operators and settings).
--- Money values are counts of 1/10000 yuan. The built-in operator is added separately,
+-- Rows of the settings tables that ship with a new database. Money values are
+-- counts of 1/10000 yuan. The built-in operator is added separately,
 -- with its hashed password.
 
 -- PartnerSettings: state tracking and automatic shift rotation both off
