@@ -2,7 +2,7 @@
 // laid out with a row of data in each of its columns and real range texts,
 // is measured in the font each text is drawn with.
 #include "fixture.h"
-#include "app/handover.h"
+#include "finance/handover.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/opencourt.h"
 #include "frontdesk/transfer.h"
