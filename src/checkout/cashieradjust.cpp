@@ -2,11 +2,10 @@
 #include "app/login.h"
 #include "checkout/discountchain.h"
 #include "checkout/worktables.h"
+#include "data/utf8.h"
 #include "settings/checkoutsettings.h"
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 Fixed4 TypedNumber(const QString &text)
 {
     const QString t = text.trimmed();

@@ -1,9 +1,6 @@
 #include "checkout/countcardlines.h"
 #include "data/decimal.h"
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
+#include "data/utf8.h"
 
 QList<CountCardUse> TickedCountCardUses(Database &db)
 {

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -87,7 +86,7 @@ ThbdlForm::ThbdlForm()
     CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
     CurrencyEdit2 = NamedLineEdit(QStringLiteral("CurrencyEdit2"));
     for (QLineEdit *e : {CurrencyEdit1, CurrencyEdit2}) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,2})?")), e));
+        AcceptMoney(e);
         e->setAlignment(Qt::AlignRight);
     }
     form->addRow(QStringLiteral("前班结余："), LabelPrevious);

@@ -49,7 +49,6 @@ VARNEL_COMMAND(finance, "财务管理", [] {
 });
 
 namespace {
-const QString kNoItem = QStringLiteral("XXXYYYZZZ");
 
 // The grid drawing of the finance window: no row shading, the selected cell
 // green with red text, the text of other cells in the colour the row asks for.
@@ -75,14 +74,6 @@ public:
 private:
     std::function<QColor(int)> m_colour;
 };
-
-QTableView *grid(const QString &name)
-{
-    auto *g = new QTableView;
-    g->setObjectName(name);
-    SetupGrid(g, false);
-    return g;
-}
 
 QLabel *label(const QString &text, const QString &name)
 {
@@ -184,10 +175,10 @@ QWidget *TcwzhglForm::summaryPage()
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     BitBtn5 = NamedButton(QStringLiteral("查询"), QStringLiteral("BitBtn5"));
-    DBGrid1 = grid(QStringLiteral("DBGrid1"));
+    DBGrid1 = NamedGrid(QStringLiteral("DBGrid1"), false);
     DBGrid1->setModel(m_summary);
     Panel3 = QueryKit::TitleStrip(QString(), QStringLiteral("Panel3"));
-    DBGrid2 = grid(QStringLiteral("DBGrid2"));
+    DBGrid2 = NamedGrid(QStringLiteral("DBGrid2"), false);
     DBGrid2->setModel(m_entries);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -225,7 +216,7 @@ QWidget *TcwzhglForm::statementPage()
     Label2 = label(QStringLiteral("至"), QStringLiteral("Label2"));
     DateEdit4 = dateField(QStringLiteral("DateEdit4"));
     SpeedButton7 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton7"));
-    DBGrid3 = grid(QStringLiteral("DBGrid3"));
+    DBGrid3 = NamedGrid(QStringLiteral("DBGrid3"), false);
     DBGrid3->setModel(m_statement);
     DBGrid3->setItemDelegate(new RowColourDelegate(
         [this](int row) -> QColor {
@@ -239,7 +230,7 @@ QWidget *TcwzhglForm::statementPage()
         DBGrid3));
     GroupBox1 = new QGroupBox(QStringLiteral("财务明细"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    DBGrid4 = grid(QStringLiteral("DBGrid4"));
+    DBGrid4 = NamedGrid(QStringLiteral("DBGrid4"), false);
     DBGrid4->setModel(m_detail);
     (new QVBoxLayout(GroupBox1))->addWidget(DBGrid4);
 
@@ -265,13 +256,13 @@ QWidget *TcwzhglForm::payablesPage()
     Label6 = label(QStringLiteral("至"), QStringLiteral("Label6"));
     DateEdit6 = dateField(QStringLiteral("DateEdit6"));
     SpeedButton10 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton10"));
-    DBGrid5 = grid(QStringLiteral("DBGrid5"));
+    DBGrid5 = NamedGrid(QStringLiteral("DBGrid5"), false);
     DBGrid5->setModel(m_documents);
     DBGrid5->setItemDelegate(new RowColourDelegate(
         [this](int row) -> QColor { return IsOpenDocument(m_documents->rows(), row) ? Qt::red : Qt::black; }, DBGrid5));
     GroupBox2 = new QGroupBox(QStringLiteral("应收应付帐款明细"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    DBGrid6 = grid(QStringLiteral("DBGrid6"));
+    DBGrid6 = NamedGrid(QStringLiteral("DBGrid6"), false);
     DBGrid6->setModel(m_lines);
     (new QVBoxLayout(GroupBox2))->addWidget(DBGrid6);
 
@@ -318,7 +309,7 @@ void TcwzhglForm::PrepareFinanceWindow()
     ClearBusinessStatement(DB());
     showStatement();
     m_documents->setRows(NoStockDocuments(DB()));
-    m_lines->setRows(StockDocumentLines(DB(), kNoItem));
+    m_lines->setRows(StockDocumentLines(DB(), kNoMatchKey));
     LayOutGrid(DBGrid5, kDocumentWidths, {1});
     LayOutGrid(DBGrid6, kLineWidths, {0});
     PageControl1->setCurrentIndex(0);
@@ -347,7 +338,7 @@ void TcwzhglForm::showEntries(int row, const DayRange &range)
     m_entryRange = range;
     Panel3->clear();
     const RowSet &s = m_summary->rows();
-    QString name = kNoItem;
+    QString name = kNoMatchKey;
     m_entryItem.clear();
     if (row >= 0 && row < s.size()) {
         name = m_entryItem = s.text(row, QStringLiteral("项目名称"));
@@ -504,7 +495,7 @@ void TcwzhglForm::DBGrid5CellClick() { showDocumentLines(); }
 void TcwzhglForm::showDocumentLines()
 {
     const int row = SelectedRow(DBGrid5);
-    const QString docNo = row < 0 ? kNoItem : m_documents->rows().text(row, QStringLiteral("单号"));
+    const QString docNo = row < 0 ? kNoMatchKey : m_documents->rows().text(row, QStringLiteral("单号"));
     m_lines->setRows(StockDocumentLines(DB(), docNo));
     LayOutGrid(DBGrid6, kLineWidths, {0});
 }

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 VARNEL_REGISTER_FORM(TsrszForm);
 
@@ -51,11 +50,8 @@ FinanceEntryDialog::FinanceEntryDialog(FinanceKind kind) : m_kind(kind)
     SpeedButton1->setFixedWidth(28);
     // a speed button: Enter and Tab go from the name straight to the amount
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
     // a signed amount with at most four decimals
-    CurrencyEdit1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,4})?")), CurrencyEdit1));
-    CurrencyEdit1->setAlignment(Qt::AlignRight);
+    CurrencyEdit1 = NamedRateEdit(QStringLiteral("CurrencyEdit1"));
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));

@@ -111,7 +111,7 @@ void TyzhyForm::Prepare()
         l->clear();
     Edit1->clear();
     Image1->clear();
-    showBalances(QStringLiteral("XXXYYYZZZ"));
+    showBalances(kNoMatchKey);
 }
 
 void TyzhyForm::SpeedButton1Click()

@@ -6,6 +6,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tyhfaform.h"
 #include "settings/numbers.h"
+#include "ui/dialogkit.h"
 #include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -24,7 +25,6 @@
 VARNEL_SETTINGS_PART(CheckoutSettingsPage, SettingsTabs::Billing, SettingsTabs::LoadCheckoutSettings);
 
 namespace {
-const QString kNoScheme = QStringLiteral("XXXYYYZZZ");
 
 QLabel *redNote(const QString &text)
 {
@@ -236,7 +236,7 @@ void CheckoutSettingsPage::reloadSchemes()
 void CheckoutSettingsPage::loadSchemeItems()
 {
     const int row = CurrentRow(DBGrid9);
-    const QString name = row < 0 ? kNoScheme : schemeModel->rows().text(row, QStringLiteral("方案名称"));
+    const QString name = row < 0 ? kNoMatchKey : schemeModel->rows().text(row, QStringLiteral("方案名称"));
     FillGrid(DBGrid10, schemeItemModel, DiscountSchemeItems(DB(), name), {120, 120, 110});
 }
 
