@@ -166,6 +166,16 @@ QStringList kitCopiesIn(const QString &path, const QString &text)
         const char *instead;
     } copies[] = {
         {QRegularExpression(QStringLiteral(R"(\b(namedLabel|speedButton)\s*\()")), "NamedLabel / FlatButton"},
+        // a helper under another name whose whole body is a kit function's
+        {QRegularExpression(QStringLiteral(R"(QLabel \*\w+\([^)]*\)\s*\{\s*(auto|QLabel) \*(\w+) = new QLabel(\(\w*\))?;)"
+                                           R"(\s*\2->setObjectName\([^;]*\);\s*return \2;\s*\})")),
+         "NamedLabel"},
+        {QRegularExpression(QStringLiteral(R"(QPushButton \*\w+\([^)]*\)\s*\{\s*(auto|QPushButton) \*(\w+) = NamedButton\([^;]*\);)"
+                                           R"(\s*\2->setFlat\(true\);\s*return \2;\s*\})")),
+         "FlatButton"},
+        {QRegularExpression(QStringLiteral(R"(QTableView \*\w+\([^)]*\)\s*\{\s*(auto|QTableView) \*(\w+) = new QTableView;)"
+                                           R"(\s*\2->setObjectName\([^;]*\);\s*SetupGrid\(\2, \w+\);\s*return \2;\s*\})")),
+         "NamedGrid"},
         {QRegularExpression(QStringLiteral("XXXYYYZZZ")), "kNoMatchKey"},
         {QRegularExpression(QStringLiteral(R"(\{0,10\}\(\\\\\.(\[0-9\]|\\\\d)\{0,[24]\})")),
          "NamedMoneyEdit / NamedRateEdit"},
@@ -180,7 +190,7 @@ QStringList kitCopiesIn(const QString &path, const QString &text)
             const QRegularExpressionMatch m = it.next();
             const int line = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
             faults << path + QLatin1Char(':') + QString::number(line) + QStringLiteral(" has its own ") +
-                          m.captured().trimmed() + QStringLiteral(" (use ") + QString::fromUtf8(c.instead) +
+                          m.captured().section(QLatin1Char('\n'), 0, 0).trimmed() + QStringLiteral(" (use ") + QString::fromUtf8(c.instead) +
                           QLatin1Char(')');
         }
     }
@@ -219,6 +229,26 @@ TEST(SourceRules, WindowsBuildTheirControlsThroughTheKitNotWithCopiesOfTheirOwn)
         {"finance/forms/tsrszform.cpp", R"(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,4})?")))", true},
         {"frontdesk/transfer.cpp", "namespace {\nQString S(const char *s) { return QString::fromUtf8(s); }\n}", true},
         {"frontdesk/returns.cpp", "static QString S(const char *s)", true},
+        {"finance/forms/tsrszform.cpp",
+         "QLabel *label(const QString &text, const QString &name)\n{\n    auto *l = new QLabel(text);\n"
+         "    l->setObjectName(name);\n    return l;\n}",
+         true},
+        {"goods/forms/tspglform.cpp",
+         "QPushButton *flat(const QString &c, const QString &n)\n{\n    QPushButton *b = NamedButton(c, n);\n"
+         "    b->setFlat(true);\n    return b;\n}",
+         true},
+        {"finance/forms/tcwzhglform.cpp",
+         "QTableView *grid(const QString &name)\n{\n    auto *g = new QTableView;\n    g->setObjectName(name);\n"
+         "    SetupGrid(g, false);\n    return g;\n}",
+         true},
+        {"goods/forms/tyfysform.cpp",   // a label that does more than the kit's
+         "QLabel *redBold(const QString &name)\n{\n    auto *l = new QLabel;\n    l->setObjectName(name);\n"
+         "    l->setStyleSheet(s);\n    return l;\n}",
+         false},
+        {"goods/forms/tspglform.cpp",
+         "QPushButton *flatButton(const QString &c, const QString &n)\n{\n    QPushButton *b = FlatButton(c, n);\n"
+         "    b->setMinimumHeight(28);\n    return b;\n}",
+         false},
         {"sms/forms/tgjcxform.cpp", "Label1 = NamedLabel(QStringLiteral(\"Label1\"), text);", false},
         {"members/forms/thyglform.cpp", "SpeedButton1 = FlatButton(caption, name);", false},
         {"goods/forms/tspglform.cpp", "QPushButton *flatButton(const QString &caption, const QString &name)", false},

@@ -75,13 +75,6 @@ private:
     std::function<QColor(int)> m_colour;
 };
 
-QLabel *label(const QString &text, const QString &name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 DateField *dateField(const QString &name)
 {
     auto *d = new DateField;
@@ -167,11 +160,11 @@ QWidget *TcwzhglForm::summaryPage()
     SpeedButton2 = SpeedButton(QStringLiteral("增加收入"), QStringLiteral("SpeedButton2"));
     SpeedButton4 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton4"));
     SpeedButton5 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton5"));
-    Label3 = label(QStringLiteral("统计日期："), QStringLiteral("Label3"));
+    Label3 = NamedLabel(QStringLiteral("Label3"), QStringLiteral("统计日期："));
     DateEdit1 = dateField(QStringLiteral("DateEdit1"));
-    Label4 = label(QStringLiteral("至"), QStringLiteral("Label4"));
+    Label4 = NamedLabel(QStringLiteral("Label4"), QStringLiteral("至"));
     DateEdit2 = dateField(QStringLiteral("DateEdit2"));
-    Label21 = label(QStringLiteral("项目类型："), QStringLiteral("Label21"));
+    Label21 = NamedLabel(QStringLiteral("Label21"), QStringLiteral("项目类型："));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     BitBtn5 = NamedButton(QStringLiteral("查询"), QStringLiteral("BitBtn5"));
@@ -211,9 +204,9 @@ QWidget *TcwzhglForm::statementPage()
     auto *page = new QWidget;
     SpeedButton3 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton3"));
     SpeedButton6 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton6"));
-    Label1 = label(QStringLiteral("统计日期："), QStringLiteral("Label1"));
+    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("统计日期："));
     DateEdit3 = dateField(QStringLiteral("DateEdit3"));
-    Label2 = label(QStringLiteral("至"), QStringLiteral("Label2"));
+    Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("至"));
     DateEdit4 = dateField(QStringLiteral("DateEdit4"));
     SpeedButton7 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton7"));
     DBGrid3 = NamedGrid(QStringLiteral("DBGrid3"), false);
@@ -251,9 +244,9 @@ QWidget *TcwzhglForm::payablesPage()
     auto *page = new QWidget;
     SpeedButton8 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton8"));
     SpeedButton9 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton9"));
-    Label5 = label(QStringLiteral("统计日期："), QStringLiteral("Label5"));
+    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("统计日期："));
     DateEdit5 = dateField(QStringLiteral("DateEdit5"));
-    Label6 = label(QStringLiteral("至"), QStringLiteral("Label6"));
+    Label6 = NamedLabel(QStringLiteral("Label6"), QStringLiteral("至"));
     DateEdit6 = dateField(QStringLiteral("DateEdit6"));
     SpeedButton10 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton10"));
     DBGrid5 = NamedGrid(QStringLiteral("DBGrid5"), false);
