@@ -52,7 +52,7 @@ CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime 
     static const QString kNoCourtFee = QStringLiteral("不计场租费");
     CourtPanel p;
     p.heading = courtNo + QStringLiteral("场地 信息");
-    p.billNo = kNoBillNo;
+    p.billNo = kNoMatchKey;
     p.billingType = kNoCourtFee;
     const RowSet court = db.query(QStringLiteral("select [名称] from [包间信息] where [场地编号]=:cdbh"),
                                   {{QStringLiteral("cdbh"), courtNo}});

@@ -2,6 +2,7 @@
 // What the court board shows: the court types as tabs, their courts with the
 // picture of their state, the state counters and the clicked court's panel.
 #include "data/database.h"
+#include "data/nomatchkey.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -44,7 +45,6 @@ struct CourtPanel {
     QString billNo;           // the open bill, or the placeholder that matches no line
     bool hasOpenBill = false;
 };
-inline const QString kNoBillNo = QStringLiteral("XXXYYYZZZ");
 
 // The lines of one court's open bill as the bill grid shows them (the
 // data-access module's ADOQ_xfxm); placeholder keys give none.

@@ -1,12 +1,11 @@
 #include "checkout/cashieradjust.h"
 #include "checkout/discountchain.h"
 #include "checkout/worktables.h"
+#include "data/utf8.h"
 #include "settings/checkoutsettings.h"
 #include "settings/operators.h"
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 Fixed4 TypedNumber(const QString &text)
 {
     const QString t = text.trimmed();

@@ -5,6 +5,7 @@
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/session.h"
+#include "data/utf8.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
@@ -18,8 +19,6 @@
 #include <stdexcept>
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 const QString kCash = QStringLiteral("现金");
 const QString kStoredValue = QStringLiteral("储值卡");
 

@@ -1,11 +1,8 @@
 #include "checkout/countcardlines.h"
 #include "data/decimal.h"
+#include "data/utf8.h"
 #include "members/countrecharge.h"
 #include "members/memberspend.h"
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 QList<CountCardUse> TickedCountCardUses(Database &db)
 {

@@ -1,5 +1,6 @@
 #include "checkout/discountchain.h"
 #include "checkout/norate.h"
+#include "data/utf8.h"
 #include "frontdesk/billlines.h"
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
@@ -7,8 +8,6 @@
 #include <limits>
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 // every unprotected line gets the rate
 bool Protected(Database &db, const QString &itemCode)
 {

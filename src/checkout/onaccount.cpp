@@ -4,13 +4,10 @@
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/textmatch.h"
+#include "data/utf8.h"
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
 #include "data/rowfilter.h"
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 RowSet OnAccountBills(Database &db)
 {

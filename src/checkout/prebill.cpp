@@ -3,6 +3,7 @@
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/moneysum.h"
+#include "data/utf8.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/membercheck.h"
 #include "frontdesk/reservations.h"
@@ -10,8 +11,6 @@
 #include "settings/goods.h"
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 // the item code of the court-fee line of every open bill
 const QString kCourtFeeLineCode = QStringLiteral("abc123");
 

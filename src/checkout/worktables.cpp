@@ -1,8 +1,7 @@
 #include "checkout/worktables.h"
+#include "data/utf8.h"
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 Money Cents(Money m) { return m.roundedToCents(); }
 
 const QString kWorkColumns = S("[编号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[陪练],"

@@ -4,13 +4,10 @@
 #include "data/errors.h"
 #include "data/notifier.h"
 #include "data/session.h"
+#include "data/utf8.h"
 #include "frontdesk/openbill.h"
 
 using namespace BillText;
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 Money LineAmount(Money unitPrice, Quantity quantity) { return unitPrice.timesRoundedToCents(quantity); }
 

@@ -1,7 +1,7 @@
 #include "frontdesk/billwriter.h"
+#include "data/utf8.h"
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
 QString OrNone(const QString &text)
 {
     const QString t = text.trimmed();

@@ -1,11 +1,8 @@
 #include "frontdesk/courtchange.h"
 #include "data/notifier.h"
+#include "data/utf8.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 QStringList FreeCourts(Database &db) { return CourtsInState(db, S("可供")); }
 

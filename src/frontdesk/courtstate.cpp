@@ -1,9 +1,6 @@
 #include "frontdesk/courtstate.h"
 #include "data/notifier.h"
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
+#include "data/utf8.h"
 
 StateAction DecideStateAction(StateButton button, const QString &shown)
 {

@@ -1,12 +1,11 @@
 #include "frontdesk/mergebills.h"
 #include "data/errors.h"
 #include "data/notifier.h"
+#include "data/utf8.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/openbill.h"
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 void moveRow(Database &db, const QString &from, const QString &to, const QString &billNo, const QString &courtNo)
 {
     const Params p{{S("zdh"), billNo}, {S("cdh"), courtNo}};

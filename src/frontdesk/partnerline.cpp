@@ -1,15 +1,12 @@
 #include "frontdesk/partnerline.h"
 #include "data/notifier.h"
+#include "data/utf8.h"
 #include "frontdesk/courtstate.h"
 #include "data/clock.h"
 #include "data/errors.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/openbill.h"
 #include "settings/partners.h"
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 RowSet PartnersOnShift(Database &db, const QTime &timeOfDay)
 {

@@ -3,6 +3,7 @@
 #include "data/errors.h"
 #include "data/notifier.h"
 #include "data/session.h"
+#include "data/utf8.h"
 #include "frontdesk/openbill.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 using namespace BillText;
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 // the exact sum of a column of stored quantities
 Quantity sumOf(const RowSet &rows)
 {

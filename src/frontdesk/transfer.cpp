@@ -2,12 +2,9 @@
 #include "data/clock.h"
 #include "data/errors.h"
 #include "data/notifier.h"
+#include "data/utf8.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 QStringList OccupiedCourts(Database &db) { return CourtsInState(db, S("占用")); }
 

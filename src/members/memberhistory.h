@@ -3,6 +3,7 @@
 // management (bills, transfers, recharges, count-card recharges, exchanges),
 // the grids of one member, and the lines of one bill.
 #include "data/database.h"
+#include "data/nomatchkey.h"
 
 // The record tabs, in the order of the window.
 enum class HistoryTab { Bills, Transfers, TopUps, CountTopUps, Redemptions };
@@ -58,8 +59,6 @@ struct MemberGrids {
     RowSet countTopUps;     // 计次卡充值记录, newest first
 };
 MemberGrids MemberHistory(Database &db, const QString &memberNo);
-// The number the grids are opened on before a member is chosen; it matches nothing.
-inline const QString kNoMemberNo = QStringLiteral("XXXYYYZZZ");
 
 // All lines of one checkout bill (the data of the bill-lines report).
 RowSet BillLines(Database &db, const QString &billNo);

@@ -1,9 +1,8 @@
 #include "members/memberspend.h"
+#include "data/utf8.h"
 #include "settings/membersettings.h"
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 void RequireTransaction(Database &db, const char *step)
 {
     if (!db.inTransaction())

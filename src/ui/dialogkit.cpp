@@ -7,8 +7,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
+
+QLabel *NamedLabel(const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    return l;
+}
 
 QLineEdit *NamedLineEdit(const QString &name)
 {
@@ -21,6 +30,34 @@ QLineEdit *NamedPasswordEdit(const QString &name)
 {
     QLineEdit *e = NamedLineEdit(name);
     e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+void AcceptMoney(QLineEdit *edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), edit));
+}
+
+void AcceptRate(QLineEdit *edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,4})?")), edit));
+}
+
+QLineEdit *NamedMoneyEdit(const QString &name)
+{
+    QLineEdit *e = NamedLineEdit(name);
+    AcceptMoney(e);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QLineEdit *NamedRateEdit(const QString &name)
+{
+    QLineEdit *e = NamedLineEdit(name);
+    AcceptRate(e);
+    e->setAlignment(Qt::AlignRight);
     return e;
 }
 
@@ -47,11 +84,18 @@ void NoAutoDefaultButtons(QWidget *window)
     }
 }
 
-QTableView *NamedGrid(const QString &name)
+QPushButton *FlatButton(const QString &caption, const QString &name)
+{
+    QPushButton *b = NamedButton(caption, name);
+    b->setFlat(true);
+    return b;
+}
+
+QTableView *NamedGrid(const QString &name, bool striped)
 {
     auto *g = new QTableView;
     g->setObjectName(name);
-    SetupGrid(g, true);
+    SetupGrid(g, striped);
     return g;
 }
 

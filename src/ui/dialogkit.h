@@ -1,19 +1,33 @@
 #pragma once
-// Building blocks of the small data-entry dialogs: controls created with their
-// objectName, the OK/Cancel row, and a grid of labelled fields.
+// Building blocks of the windows: controls created with their objectName
+// (labels, edits, money and rate edits, flat buttons, list grids), the
+// OK/Cancel row, and a grid of labelled fields.
+#include "data/nomatchkey.h"
+
 #include <QString>
 #include <initializer_list>
 
 class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
 class QWidget;
 
+QLabel *NamedLabel(const QString &name, const QString &text = {});
 QLineEdit *NamedLineEdit(const QString &name);
 QLineEdit *NamedPasswordEdit(const QString &name);   // the typed text hidden
+
+// An amount typed in yuan: an optional "-", at most ten digits before the
+// point and two after it. Whether the text is a number is judged when it is
+// taken; the edit only refuses other keys. Right-aligned.
+QLineEdit *NamedMoneyEdit(const QString &name);
+void AcceptMoney(QLineEdit *edit);                   // the same keys on an existing edit
+// A rate or unit price: as an amount, with four decimals.
+QLineEdit *NamedRateEdit(const QString &name);
+void AcceptRate(QLineEdit *edit);
 // A push button never fires on Enter unless it is made the window's default
 // button (MakeDefaultButton): Qt's auto-default is off for every button.
 QPushButton *NamedButton(const QString &caption, const QString &name);
@@ -23,7 +37,9 @@ void MakeDefaultButton(QPushButton *button);   // Enter in the dialog clicks it
 // neither the first button nor a focused one fires on Enter. Buttons of a
 // QDialogButtonBox (Qt's own dialogs) keep their box's defaults.
 void NoAutoDefaultButtons(QWidget *window);
-QTableView *NamedGrid(const QString &name);          // a striped list grid (SetupGrid)
+// A flat push button of a tool strip (no frame until hovered).
+QPushButton *FlatButton(const QString &caption, const QString &name);
+QTableView *NamedGrid(const QString &name, bool striped = true);   // a list grid (SetupGrid)
 
 // The two buttons side by side; pushed to the right unless spread is asked for.
 enum class ButtonRow { Right, Spread };

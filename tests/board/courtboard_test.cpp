@@ -29,6 +29,6 @@ TEST_F(CourtBoardTest, TheBillGridShowsTheLinesOfOneBillAndCourtInTheOrderWritte
     EXPECT_EQ(a1.money(0, u("消费金额")), Money::fromYuan(6));
     EXPECT_EQ(a1.text(1, u("消费项目")), u("球拍"));
     EXPECT_EQ(BoardBillLines(db(), bill, u("A2")).size(), 1);
-    EXPECT_EQ(BoardBillLines(db(), kNoBillNo, u("A1")).size(), 0);   // a court without its bill number
-    EXPECT_EQ(BoardBillLines(db(), u("XXXYYYXXX"), kNoBillNo).size(), 0);
+    EXPECT_EQ(BoardBillLines(db(), kNoMatchKey, u("A1")).size(), 0);   // a court without its bill number
+    EXPECT_EQ(BoardBillLines(db(), u("XXXYYYXXX"), kNoMatchKey).size(), 0);
 }

@@ -176,7 +176,7 @@ TEST_F(MemberHistoryTest, TheMemberGridsHoldOneMemberNewestFirst)
     EXPECT_EQ(column(g.topUps, QStringLiteral("充值时间")), newestFirst);
     EXPECT_EQ(column(g.countTopUps, QStringLiteral("充值时间")), newestFirst);
 
-    const MemberGrids none = MemberHistory(db(), kNoMemberNo);
+    const MemberGrids none = MemberHistory(db(), kNoMatchKey);
     EXPECT_TRUE(none.countBalances.isEmpty() && none.bills.isEmpty() && none.transfers.isEmpty() && none.topUps.isEmpty()
                 && none.countTopUps.isEmpty());
     EXPECT_EQ(none.bills.columns.size(), 11);   // the grids keep their columns while empty

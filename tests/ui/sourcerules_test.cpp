@@ -519,3 +519,117 @@ TEST(SourceRules, TheHandlerCheckerFindsEveryBareConnection)
         EXPECT_EQ(!unguardedHandlersOf(QString::fromUtf8(c.path), QString::fromUtf8(c.text)).isEmpty(), c.fault)
             << c.path << ": " << c.text;
 }
+
+namespace {
+// What a window builds through ui/dialogkit (and a source file through the
+// shorthands in data/) rather than with a copy of its own: the named label,
+// the flat button, the money and rate keys, the key that matches no row, the
+// UTF-8 shorthand S().
+QStringList kitCopiesIn(const QString &path, const QString &text)
+{
+    static const QStringList kitFiles{QStringLiteral("ui/dialogkit.h"), QStringLiteral("ui/dialogkit.cpp"),
+                                      QStringLiteral("data/nomatchkey.h"), QStringLiteral("data/utf8.h")};
+    if (kitFiles.contains(path))
+        return {};
+    static const struct {
+        QRegularExpression copy;
+        const char *instead;
+    } copies[] = {
+        {QRegularExpression(QStringLiteral(R"(\b(namedLabel|speedButton)\s*\()")), "NamedLabel / FlatButton"},
+        // a helper under another name whose whole body is a kit function's
+        {QRegularExpression(QStringLiteral(R"(QLabel \*\w+\([^)]*\)\s*\{\s*(auto|QLabel) \*(\w+) = new QLabel(\(\w*\))?;)"
+                                           R"(\s*\2->setObjectName\([^;]*\);\s*return \2;\s*\})")),
+         "NamedLabel"},
+        {QRegularExpression(QStringLiteral(R"(QPushButton \*\w+\([^)]*\)\s*\{\s*(auto|QPushButton) \*(\w+) = NamedButton\([^;]*\);)"
+                                           R"(\s*\2->setFlat\(true\);\s*return \2;\s*\})")),
+         "FlatButton"},
+        {QRegularExpression(QStringLiteral(R"(QTableView \*\w+\([^)]*\)\s*\{\s*(auto|QTableView) \*(\w+) = new QTableView;)"
+                                           R"(\s*\2->setObjectName\([^;]*\);\s*SetupGrid\(\2, \w+\);\s*return \2;\s*\})")),
+         "NamedGrid"},
+        {QRegularExpression(QStringLiteral("XXXYYYZZZ")), "kNoMatchKey"},
+        {QRegularExpression(QStringLiteral(R"(\{0,10\}\(\\\\\.(\[0-9\]|\\\\d)\{0,[24]\})")),
+         "NamedMoneyEdit / NamedRateEdit"},
+        {QRegularExpression(QStringLiteral(R"(^\s*(static\s+)?(inline\s+)?QString\s+S\s*\(\s*const\s+char\s*\*)"),
+                            QRegularExpression::MultilineOption),
+         "data/utf8.h"},
+    };
+    QStringList faults;
+    for (const auto &c : copies) {
+        QRegularExpressionMatchIterator it = c.copy.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const int line = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
+            faults << path + QLatin1Char(':') + QString::number(line) + QStringLiteral(" has its own ") +
+                          m.captured().section(QLatin1Char('\n'), 0, 0).trimmed() + QStringLiteral(" (use ") + QString::fromUtf8(c.instead) +
+                          QLatin1Char(')');
+        }
+    }
+    return faults;
+}
+}
+
+TEST(SourceRules, WindowsBuildTheirControlsThroughTheKitNotWithCopiesOfTheirOwn)
+{
+    QStringList faults;
+    int files = 0;
+    QDirIterator it(kSource, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        ++files;
+        faults << kitCopiesIn(f.fileName().mid(kSource.size()), QString::fromUtf8(f.readAll()));
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    // the checker on made-up files: each copy it must find, and what it must let pass
+    const struct {
+        const char *path;
+        const char *text;
+        bool fault;
+    } cases[] = {
+        {"sms/forms/tgjcxform.cpp", "QLabel *namedLabel(const QString &text, const char *name)\n{", true},
+        {"goods/forms/tghsxxform.cpp", "QPushButton *speedButton(const QString &caption, const QString &name)", true},
+        {"finance/forms/tcwzhglform.cpp", "const QString kNoItem = QStringLiteral(\"XXXYYYZZZ\");", true},
+        {"board/courtboard.h", "inline const QString kNoBillNo = QStringLiteral(\"XXXYYYZZZ\");", true},
+        {"members/forms/thyczform.cpp",
+         R"(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")))", true},
+        {"members/forms/thyzzform.cpp", R"(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,2})?")))", true},
+        {"finance/forms/tsrszform.cpp", R"(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,4})?")))", true},
+        {"frontdesk/transfer.cpp", "namespace {\nQString S(const char *s) { return QString::fromUtf8(s); }\n}", true},
+        {"frontdesk/returns.cpp", "static QString S(const char *s)", true},
+        {"finance/forms/tsrszform.cpp",
+         "QLabel *label(const QString &text, const QString &name)\n{\n    auto *l = new QLabel(text);\n"
+         "    l->setObjectName(name);\n    return l;\n}",
+         true},
+        {"goods/forms/tspglform.cpp",
+         "QPushButton *flat(const QString &c, const QString &n)\n{\n    QPushButton *b = NamedButton(c, n);\n"
+         "    b->setFlat(true);\n    return b;\n}",
+         true},
+        {"finance/forms/tcwzhglform.cpp",
+         "QTableView *grid(const QString &name)\n{\n    auto *g = new QTableView;\n    g->setObjectName(name);\n"
+         "    SetupGrid(g, false);\n    return g;\n}",
+         true},
+        {"goods/forms/tyfysform.cpp",   // a label that does more than the kit's
+         "QLabel *redBold(const QString &name)\n{\n    auto *l = new QLabel;\n    l->setObjectName(name);\n"
+         "    l->setStyleSheet(s);\n    return l;\n}",
+         false},
+        {"goods/forms/tspglform.cpp",
+         "QPushButton *flatButton(const QString &c, const QString &n)\n{\n    QPushButton *b = FlatButton(c, n);\n"
+         "    b->setMinimumHeight(28);\n    return b;\n}",
+         false},
+        {"sms/forms/tgjcxform.cpp", "Label1 = NamedLabel(QStringLiteral(\"Label1\"), text);", false},
+        {"members/forms/thyglform.cpp", "SpeedButton1 = FlatButton(caption, name);", false},
+        {"goods/forms/tspglform.cpp", "QPushButton *flatButton(const QString &caption, const QString &name)", false},
+        {"frontdesk/transfer.cpp", "return CourtsInState(db, S(\"占用\"));", false},
+        {"frontdesk/forms/tgkkdform.cpp", R"(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")))", false},
+        {"ui/dialogkit.cpp", R"(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?"))", false},
+        {"data/nomatchkey.h", "inline const QString kNoMatchKey = QStringLiteral(\"XXXYYYZZZ\");", false},
+        {"data/utf8.h", "inline QString S(const char *s) { return QString::fromUtf8(s); }", false},
+    };
+    for (const auto &c : cases) {
+        const QStringList f = kitCopiesIn(QString::fromUtf8(c.path), QString::fromUtf8(c.text));
+        EXPECT_EQ(!f.isEmpty(), c.fault) << c.path << ": " << c.text;
+    }
+}

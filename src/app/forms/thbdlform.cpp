@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,14 +38,6 @@ VARNEL_COMMAND(hbdl, "交班管理", [] {
 namespace {
 const QStringList kMoneyColumns{QStringLiteral("交接金额"), QStringLiteral("本班收款金额"), QStringLiteral("上交营业款"),
                                 QStringLiteral("下放营业款"), QStringLiteral("签单金额")};
-
-QLabel *valueLabel(const char *name)
-{
-    auto *l = new QLabel;
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 
 // an amount as typed: empty is 0; nullopt when it is not an amount
 std::optional<Money> typedAmount(const QLineEdit *e)
@@ -71,24 +62,24 @@ ThbdlForm::ThbdlForm()
     // page 1
     auto *current = new QWidget;
     auto *cv = new QVBoxLayout(current);
-    LabelPeriod = valueLabel("LabelPeriod");
+    LabelPeriod = NamedLabel(QStringLiteral("LabelPeriod"));
     cv->addWidget(LabelPeriod);
     auto *group = new QGroupBox(QStringLiteral("当班营业款"));
     auto *form = new QFormLayout(group);
-    LabelPrevious = valueLabel("LabelPrevious");
-    LabelCash = valueLabel("LabelCash");
-    LabelStoredValue = valueLabel("LabelStoredValue");
-    LabelVoucher = valueLabel("LabelVoucher");
-    LabelCreditCard = valueLabel("LabelCreditCard");
-    LabelTotal = valueLabel("LabelTotal");
-    LabelSignedOff = valueLabel("LabelSignedOff");
-    LabelDeposits = valueLabel("LabelDeposits");
-    LabelHandover = valueLabel("LabelHandover");
-    LabelOutgoing = valueLabel("LabelOutgoing");
+    LabelPrevious = NamedLabel(QStringLiteral("LabelPrevious"));
+    LabelCash = NamedLabel(QStringLiteral("LabelCash"));
+    LabelStoredValue = NamedLabel(QStringLiteral("LabelStoredValue"));
+    LabelVoucher = NamedLabel(QStringLiteral("LabelVoucher"));
+    LabelCreditCard = NamedLabel(QStringLiteral("LabelCreditCard"));
+    LabelTotal = NamedLabel(QStringLiteral("LabelTotal"));
+    LabelSignedOff = NamedLabel(QStringLiteral("LabelSignedOff"));
+    LabelDeposits = NamedLabel(QStringLiteral("LabelDeposits"));
+    LabelHandover = NamedLabel(QStringLiteral("LabelHandover"));
+    LabelOutgoing = NamedLabel(QStringLiteral("LabelOutgoing"));
     CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
     CurrencyEdit2 = NamedLineEdit(QStringLiteral("CurrencyEdit2"));
     for (QLineEdit *e : {CurrencyEdit1, CurrencyEdit2}) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,2})?")), e));
+        AcceptMoney(e);
         e->setAlignment(Qt::AlignRight);
     }
     form->addRow(QStringLiteral("前班结余："), LabelPrevious);

@@ -699,7 +699,7 @@ void TmainForm::ClearCourtInfo()
     Label1->setText(QStringLiteral("场地信息"));
     for (QLabel *l : {Label11, Label12, Label13, Label14, Label15, Panel12})
         l->clear();
-    reopenBillGrid(QStringLiteral("XXXYYYXXX"), kNoBillNo);
+    reopenBillGrid(QStringLiteral("XXXYYYXXX"), kNoMatchKey);
     m_shownCourt.clear();
     m_shownBill.clear();
 }

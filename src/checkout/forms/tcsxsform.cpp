@@ -41,13 +41,6 @@ VARNEL_COMMAND(counterSale, "超市销售", [] { Forms::get<TcsxsForm>()->OpenSa
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 
-QLabel *namedLabel(const QString &name, const QString &text = {})
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 // digits, "." and "-" only (an empty box reads "1" once left: eventFilter)
 QLineEdit *quantityEdit(const QString &name)
 {
@@ -84,7 +77,7 @@ TcsxsForm::TcsxsForm()
     setObjectName(QStringLiteral("csxsForm"));
     setWindowTitle(s("超市销售"));
 
-    auto *banner = namedLabel(QStringLiteral("Image1"), s("超 市 销 售"));
+    auto *banner = NamedLabel(QStringLiteral("Image1"), s("超 市 销 售"));
     banner->setAlignment(Qt::AlignCenter);
     banner->setMinimumHeight(44);
     QFont bf = banner->font();
@@ -97,22 +90,22 @@ TcsxsForm::TcsxsForm()
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit1->setToolTip(s("回车键确认会员编号"));
-    Label4 = namedLabel(QStringLiteral("Label4"), s("当前积分："));
-    Label6 = namedLabel(QStringLiteral("Label6"));
-    Label7 = namedLabel(QStringLiteral("Label7"));
-    Label8 = namedLabel(QStringLiteral("Label8"));
+    Label4 = NamedLabel(QStringLiteral("Label4"), s("当前积分："));
+    Label6 = NamedLabel(QStringLiteral("Label6"));
+    Label7 = NamedLabel(QStringLiteral("Label7"));
+    Label8 = NamedLabel(QStringLiteral("Label8"));
     Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
     Edit2->setReadOnly(true);
     auto *g1 = new QGridLayout(GroupBox1);
-    g1->addWidget(namedLabel(QStringLiteral("Label1"), s("会员编号：")), 0, 0);
+    g1->addWidget(NamedLabel(QStringLiteral("Label1"), s("会员编号：")), 0, 0);
     g1->addWidget(Edit1, 0, 1);
-    g1->addWidget(namedLabel(QStringLiteral("Label2"), s("会员姓名：")), 0, 2);
+    g1->addWidget(NamedLabel(QStringLiteral("Label2"), s("会员姓名：")), 0, 2);
     g1->addWidget(Label6, 0, 3);
-    g1->addWidget(namedLabel(QStringLiteral("Label3"), s("会员级别：")), 1, 0);
+    g1->addWidget(NamedLabel(QStringLiteral("Label3"), s("会员级别：")), 1, 0);
     g1->addWidget(Label7, 1, 1);
     g1->addWidget(Label4, 1, 2);
     g1->addWidget(Label8, 1, 3);
-    g1->addWidget(namedLabel(QStringLiteral("Label5"), s("打折比率：")), 2, 0);
+    g1->addWidget(NamedLabel(QStringLiteral("Label5"), s("打折比率：")), 2, 0);
     g1->addWidget(Edit2, 2, 1);
     g1->setColumnStretch(3, 1);
 
@@ -123,11 +116,11 @@ TcsxsForm::TcsxsForm()
     Edit4 = NamedLineEdit(QStringLiteral("Edit4"));
     Edit5 = quantityEdit(QStringLiteral("Edit5"));
     auto *g2 = new QGridLayout(GroupBox2);
-    g2->addWidget(namedLabel(QStringLiteral("Label9"), s("流水号：")), 0, 0);
+    g2->addWidget(NamedLabel(QStringLiteral("Label9"), s("流水号：")), 0, 0);
     g2->addWidget(Edit3, 0, 1);
-    g2->addWidget(namedLabel(QStringLiteral("Label10"), s("添加商品：")), 1, 0);
+    g2->addWidget(NamedLabel(QStringLiteral("Label10"), s("添加商品：")), 1, 0);
     g2->addWidget(Edit4, 1, 1);
-    g2->addWidget(namedLabel(QStringLiteral("Label11"), s("点单数量：")), 2, 0);
+    g2->addWidget(NamedLabel(QStringLiteral("Label11"), s("点单数量：")), 2, 0);
     g2->addWidget(Edit5, 2, 1);
 
     PageControl1 = new QTabWidget;
@@ -163,14 +156,14 @@ TcsxsForm::TcsxsForm()
 
     Panel2 = panel(QStringLiteral("Panel2"));
     Panel2->setParent(TabSheet1);
-    Label14 = namedLabel(QStringLiteral("Label14"));
+    Label14 = NamedLabel(QStringLiteral("Label14"));
     Edit6 = quantityEdit(QStringLiteral("Edit6"));
     BitBtn7 = NamedButton(s("确定"), QStringLiteral("BitBtn7"));
     BitBtn8 = NamedButton(s("取消"), QStringLiteral("BitBtn8"));
     auto *p2 = new QGridLayout(Panel2);
-    p2->addWidget(namedLabel(QStringLiteral("Label12"), s("项目名称：")), 0, 0);
+    p2->addWidget(NamedLabel(QStringLiteral("Label12"), s("项目名称：")), 0, 0);
     p2->addWidget(Label14, 0, 1);
-    p2->addWidget(namedLabel(QStringLiteral("Label13"), s("点单数量：")), 1, 0);
+    p2->addWidget(NamedLabel(QStringLiteral("Label13"), s("点单数量：")), 1, 0);
     p2->addWidget(Edit6, 1, 1);
     p2->addLayout(OkCancelRow(BitBtn7, BitBtn8), 2, 0, 1, 2);
 

@@ -42,10 +42,7 @@ TffdjqForm::TffdjqForm()
     setWindowTitle(s("发放代金券"));
     Edit1 = digitsEdit(QStringLiteral("Edit1"));
     Edit2 = digitsEdit(QStringLiteral("Edit2"));
-    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), CurrencyEdit1));
-    CurrencyEdit1->setAlignment(Qt::AlignRight);
+    CurrencyEdit1 = NamedMoneyEdit(QStringLiteral("CurrencyEdit1"));
     DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     MaskEdit1 = MakeTimeField(QStringLiteral("MaskEdit1"));

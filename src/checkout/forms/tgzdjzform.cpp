@@ -4,6 +4,7 @@
 #include "checkout/onaccount.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/tgzdreportform.h"
 #include "ui/commands.h"
@@ -27,8 +28,6 @@
 VARNEL_REGISTER_FORM(TgzdjzForm);
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-const QString kNoBill = QStringLiteral("XXXYYYZZZ");
 const QList<int> kBillWidths{70, 97, 96, 70, 70, 70, 70, 70, 67, 70};
 const QStringList kBillMoney{QStringLiteral("已收押金"), QStringLiteral("消费金额"), QStringLiteral("优惠金额"),
                              QStringLiteral("实收金额")};
@@ -120,7 +119,7 @@ QString TgzdjzForm::currentBillNo() const
 void TgzdjzForm::loadLines()
 {
     const QString billNo = currentBillNo();
-    m_lines->setRows(OnAccountBillLines(DB(), billNo.isEmpty() ? kNoBill : billNo));
+    m_lines->setRows(OnAccountBillLines(DB(), billNo.isEmpty() ? kNoMatchKey : billNo));
     setWidths(DBGrid2, {0, 60, 0, 90, 60, 60, 60, 60, 120, 120, 60, 60}, {8, 9});
 }
 

@@ -6,6 +6,7 @@
 #include "checkout/worktables.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -21,7 +22,6 @@
 VARNEL_REGISTER_FORM(TjcjzdForm);
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
 constexpr int kSelectedColumn = 0;
 }
 

@@ -24,13 +24,6 @@
 VARNEL_REGISTER_FORM(TjdyhForm);
 
 namespace {
-QLabel *namedLabel(const QString &name, const QString &text = {})
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 QRadioButton *namedRadio(const QString &name, const QString &caption)
 {
     auto *r = new QRadioButton(caption);
@@ -52,7 +45,7 @@ TjdyhForm::TjdyhForm()
     ComboBox1->setEditable(false);
     Edit1 = NamedPasswordEdit(QStringLiteral("Edit1"));
     Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
-    Label8 = namedLabel(QStringLiteral("Label8"), QStringLiteral("0.00"));
+    Label8 = NamedLabel(QStringLiteral("Label8"), QStringLiteral("0.00"));
     RadioButton1 = namedRadio(QStringLiteral("RadioButton1"), QStringLiteral("按金额签单优惠"));
     RadioButton2 = namedRadio(QStringLiteral("RadioButton2"), QStringLiteral("按折扣签单优惠"));
     RadioButton3 = namedRadio(QStringLiteral("RadioButton3"), QStringLiteral("直接输入最终金额"));
@@ -60,13 +53,13 @@ TjdyhForm::TjdyhForm()
     modes->addButton(RadioButton1);
     modes->addButton(RadioButton2);
     modes->addButton(RadioButton3);
-    Label6 = namedLabel(QStringLiteral("Label6"), kAmountCaption);
+    Label6 = NamedLabel(QStringLiteral("Label6"), kAmountCaption);
     Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
     // only digits and the point can be typed
     Edit3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), Edit3));
-    Label9 = namedLabel(QStringLiteral("Label9"), QStringLiteral("0.00"));
-    Label10 = namedLabel(QStringLiteral("Label10"), QStringLiteral("0.00"));
-    Label11 = namedLabel(QStringLiteral("Label11"), QStringLiteral("注：0.8即为8折，0为免费！"));
+    Label9 = NamedLabel(QStringLiteral("Label9"), QStringLiteral("0.00"));
+    Label10 = NamedLabel(QStringLiteral("Label10"), QStringLiteral("0.00"));
+    Label11 = NamedLabel(QStringLiteral("Label11"), QStringLiteral("注：0.8即为8折，0为免费！"));
     Label11->setStyleSheet(QStringLiteral("color: red"));
     BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));

@@ -7,6 +7,7 @@
 #include "data/prompter.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "members/memberspend.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/tjzdreportform.h"
@@ -31,8 +32,6 @@
 VARNEL_REGISTER_FORM(TlhjzForm);
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 QLineEdit *amountEdit(const QString &name)
 {
     auto *e = NamedLineEdit(name);

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 VARNEL_REGISTER_FORM(TposjzForm);
 
@@ -77,10 +76,7 @@ TposjzForm::TposjzForm()
     Label11 = amountLabel(QStringLiteral("Label11"));
     Label12 = amountLabel(QStringLiteral("Label12"));
     Label11->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
-    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), CurrencyEdit1));
-    CurrencyEdit1->setAlignment(Qt::AlignRight);
+    CurrencyEdit1 = NamedMoneyEdit(QStringLiteral("CurrencyEdit1"));
     CheckBox1 = new QCheckBox(s("打印结账单"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     BitBtn1 = NamedButton(s("确定结账"), QStringLiteral("BitBtn1"));

@@ -57,16 +57,9 @@ const QString kNone = QStringLiteral("无");
 const QString kCashLabel = QStringLiteral("宾客支付：");
 const QString kStoredValueLabel = QStringLiteral("扣除储值：");
 
-QLabel *namedLabel(const QString &name, const QString &text = {})
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 QLabel *figure(const QString &name)
 {
-    QLabel *l = namedLabel(name, QStringLiteral("0.00"));
+    QLabel *l = NamedLabel(name, QStringLiteral("0.00"));
     l->setMinimumWidth(90);
     l->setStyleSheet(QStringLiteral("color: #0000c0; font-weight: bold"));
     return l;
@@ -90,10 +83,7 @@ QToolButton *namedToolButton(const QString &name, const QString &caption)
 
 QLineEdit *currencyEdit(const QString &name)
 {
-    QLineEdit *e = NamedLineEdit(name);
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), e));
-    e->setAlignment(Qt::AlignRight);
+    QLineEdit *e = NamedMoneyEdit(name);
     e->setMaximumWidth(120);
     return e;
 }
@@ -114,25 +104,25 @@ TsyjzForm::TsyjzForm()
     setObjectName(QStringLiteral("syjzForm"));
     setWindowTitle(QStringLiteral("收银结帐"));
 
-    Label17 = namedLabel(QStringLiteral("Label17"));
-    Label18 = namedLabel(QStringLiteral("Label18"));
+    Label17 = NamedLabel(QStringLiteral("Label17"));
+    Label18 = NamedLabel(QStringLiteral("Label18"));
     Label20 = figure(QStringLiteral("Label20"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit1->setPlaceholderText(QStringLiteral("回车键确认会员编号"));
     Edit1->setToolTip(QStringLiteral("回车键确认会员编号"));
-    Label21 = namedLabel(QStringLiteral("Label21"), kWalkIn);
-    Label22 = namedLabel(QStringLiteral("Label22"), kNone);
-    Label8 = namedLabel(QStringLiteral("Label8"), QStringLiteral("当前积分："));
+    Label21 = NamedLabel(QStringLiteral("Label21"), kWalkIn);
+    Label22 = NamedLabel(QStringLiteral("Label22"), kNone);
+    Label8 = NamedLabel(QStringLiteral("Label8"), QStringLiteral("当前积分："));
     Label8->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label23 = namedLabel(QStringLiteral("Label23"), kNone);
-    Label24 = namedLabel(QStringLiteral("Label24"), kNone);
+    Label23 = NamedLabel(QStringLiteral("Label23"), kNone);
+    Label24 = NamedLabel(QStringLiteral("Label24"), kNone);
     Label25 = figure(QStringLiteral("Label25"));
     Label26 = figure(QStringLiteral("Label26"));
     Label27 = figure(QStringLiteral("Label27"));
     CurrencyEdit1 = currencyEdit(QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setReadOnly(true);
     CurrencyEdit1->setFocusPolicy(Qt::NoFocus);
-    Label14 = namedLabel(QStringLiteral("Label14"), kCashLabel);
+    Label14 = NamedLabel(QStringLiteral("Label14"), kCashLabel);
     Label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CurrencyEdit2 = currencyEdit(QStringLiteral("CurrencyEdit2"));
     Label28 = figure(QStringLiteral("Label28"));
@@ -187,10 +177,10 @@ TsyjzForm::TsyjzForm()
     Panel5 = new QFrame;
     Panel5->setObjectName(QStringLiteral("Panel5"));
     Panel5->setFrameShape(QFrame::StyledPanel);
-    Image1 = namedLabel(QStringLiteral("Image1"));
+    Image1 = NamedLabel(QStringLiteral("Image1"));
     Image1->setFixedSize(110, 130);
     Image1->setScaledContents(true);
-    Label30 = namedLabel(QStringLiteral("Label30"), QStringLiteral("会员照片"));
+    Label30 = NamedLabel(QStringLiteral("Label30"), QStringLiteral("会员照片"));
     SpeedButton2 = namedToolButton(QStringLiteral("SpeedButton2"), QStringLiteral("关闭"));
     auto *photo = new QVBoxLayout(Panel5);
     photo->setContentsMargins(4, 4, 4, 4);
@@ -206,7 +196,7 @@ TsyjzForm::TsyjzForm()
     top->addWidget(Panel5, 0, Qt::AlignTop);
 
     // the caption bar and the lines
-    Panel9 = namedLabel(QStringLiteral("Panel9"));
+    Panel9 = NamedLabel(QStringLiteral("Panel9"));
     Panel9->setProperty("tag", 99);
     Panel9->setAlignment(Qt::AlignCenter);
     Panel9->setMinimumHeight(24);
@@ -227,7 +217,7 @@ TsyjzForm::TsyjzForm()
     Panel4->setProperty("tag", 99);
     Panel4->setFrameShape(QFrame::StyledPanel);
     KeepOwnColour(Panel4, QColor(255, 236, 200));
-    Label29 = namedLabel(QStringLiteral("Label29"), QStringLiteral("打折比例："));
+    Label29 = NamedLabel(QStringLiteral("Label29"), QStringLiteral("打折比例："));
     Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
     Edit3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), Edit3));
     Edit3->setMaximumWidth(80);

@@ -22,18 +22,11 @@ namespace QueryKit {
 
 QLabel *TitleStrip(const QString &text, const QString &name) { return ::TitleStrip(text, name); }
 
-QPushButton *SpeedButton(const QString &caption, const QString &name)
-{
-    QPushButton *b = NamedButton(caption, name);
-    b->setFlat(true);
-    return b;
-}
+QPushButton *SpeedButton(const QString &caption, const QString &name) { return FlatButton(caption, name); }
 
 QTableView *ListGrid(const QString &name, RowSetModel *model)
 {
-    auto *g = new QTableView;
-    g->setObjectName(name);
-    SetupGrid(g, true);
+    QTableView *g = NamedGrid(name);
     g->setModel(model);
     return g;
 }

@@ -50,7 +50,6 @@ VARNEL_COMMAND(finance, "财务管理", [] {
 });
 
 namespace {
-const QString kNoItem = QStringLiteral("XXXYYYZZZ");
 
 // The grid drawing of the finance window: no row shading, the selected cell
 // green with red text, the text of other cells in the colour the row asks for.
@@ -76,21 +75,6 @@ public:
 private:
     std::function<QColor(int)> m_colour;
 };
-
-QTableView *grid(const QString &name)
-{
-    auto *g = new QTableView;
-    g->setObjectName(name);
-    SetupGrid(g, false);
-    return g;
-}
-
-QLabel *label(const QString &text, const QString &name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
 
 DateField *dateField(const QString &name)
 {
@@ -186,18 +170,18 @@ QWidget *TcwzhglForm::summaryPage()
     SpeedButton2 = SpeedButton(QStringLiteral("增加收入"), QStringLiteral("SpeedButton2"));
     SpeedButton4 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton4"));
     SpeedButton5 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton5"));
-    Label3 = label(QStringLiteral("统计日期："), QStringLiteral("Label3"));
+    Label3 = NamedLabel(QStringLiteral("Label3"), QStringLiteral("统计日期："));
     DateEdit1 = dateField(QStringLiteral("DateEdit1"));
-    Label4 = label(QStringLiteral("至"), QStringLiteral("Label4"));
+    Label4 = NamedLabel(QStringLiteral("Label4"), QStringLiteral("至"));
     DateEdit2 = dateField(QStringLiteral("DateEdit2"));
-    Label21 = label(QStringLiteral("项目类型："), QStringLiteral("Label21"));
+    Label21 = NamedLabel(QStringLiteral("Label21"), QStringLiteral("项目类型："));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     BitBtn5 = NamedButton(QStringLiteral("查询"), QStringLiteral("BitBtn5"));
-    DBGrid1 = grid(QStringLiteral("DBGrid1"));
+    DBGrid1 = NamedGrid(QStringLiteral("DBGrid1"), false);
     DBGrid1->setModel(m_summary);
     Panel3 = QueryKit::TitleStrip(QString(), QStringLiteral("Panel3"));
-    DBGrid2 = grid(QStringLiteral("DBGrid2"));
+    DBGrid2 = NamedGrid(QStringLiteral("DBGrid2"), false);
     DBGrid2->setModel(m_entries);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -230,12 +214,12 @@ QWidget *TcwzhglForm::statementPage()
     auto *page = new QWidget;
     SpeedButton3 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton3"));
     SpeedButton6 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton6"));
-    Label1 = label(QStringLiteral("统计日期："), QStringLiteral("Label1"));
+    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("统计日期："));
     DateEdit3 = dateField(QStringLiteral("DateEdit3"));
-    Label2 = label(QStringLiteral("至"), QStringLiteral("Label2"));
+    Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("至"));
     DateEdit4 = dateField(QStringLiteral("DateEdit4"));
     SpeedButton7 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton7"));
-    DBGrid3 = grid(QStringLiteral("DBGrid3"));
+    DBGrid3 = NamedGrid(QStringLiteral("DBGrid3"), false);
     DBGrid3->setModel(m_statement);
     DBGrid3->setItemDelegate(new RowColourDelegate(
         [this](int row) -> QColor {
@@ -249,7 +233,7 @@ QWidget *TcwzhglForm::statementPage()
         DBGrid3));
     GroupBox1 = new QGroupBox(QStringLiteral("财务明细"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    DBGrid4 = grid(QStringLiteral("DBGrid4"));
+    DBGrid4 = NamedGrid(QStringLiteral("DBGrid4"), false);
     DBGrid4->setModel(m_detail);
     (new QVBoxLayout(GroupBox1))->addWidget(DBGrid4);
 
@@ -270,18 +254,18 @@ QWidget *TcwzhglForm::payablesPage()
     auto *page = new QWidget;
     SpeedButton8 = SpeedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton8"));
     SpeedButton9 = SpeedButton(QStringLiteral("退出"), QStringLiteral("SpeedButton9"));
-    Label5 = label(QStringLiteral("统计日期："), QStringLiteral("Label5"));
+    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("统计日期："));
     DateEdit5 = dateField(QStringLiteral("DateEdit5"));
-    Label6 = label(QStringLiteral("至"), QStringLiteral("Label6"));
+    Label6 = NamedLabel(QStringLiteral("Label6"), QStringLiteral("至"));
     DateEdit6 = dateField(QStringLiteral("DateEdit6"));
     SpeedButton10 = SpeedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton10"));
-    DBGrid5 = grid(QStringLiteral("DBGrid5"));
+    DBGrid5 = NamedGrid(QStringLiteral("DBGrid5"), false);
     DBGrid5->setModel(m_documents);
     DBGrid5->setItemDelegate(new RowColourDelegate(
         [this](int row) -> QColor { return IsOpenDocument(m_documents->rows(), row) ? Qt::red : Qt::black; }, DBGrid5));
     GroupBox2 = new QGroupBox(QStringLiteral("应收应付帐款明细"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    DBGrid6 = grid(QStringLiteral("DBGrid6"));
+    DBGrid6 = NamedGrid(QStringLiteral("DBGrid6"), false);
     DBGrid6->setModel(m_lines);
     (new QVBoxLayout(GroupBox2))->addWidget(DBGrid6);
 
@@ -328,7 +312,7 @@ void TcwzhglForm::PrepareFinanceWindow()
     ClearBusinessStatement(DB());
     showStatement();
     m_documents->setRows(NoStockDocuments(DB()));
-    m_lines->setRows(StockDocumentLines(DB(), kNoItem));
+    m_lines->setRows(StockDocumentLines(DB(), kNoMatchKey));
     LayOutGrid(DBGrid5, kDocumentWidths, {1});
     LayOutGrid(DBGrid6, kLineWidths, {0});
     PageControl1->setCurrentIndex(0);
@@ -357,7 +341,7 @@ void TcwzhglForm::showEntries(int row, const DayRange &range)
     m_entryRange = range;
     Panel3->clear();
     const RowSet &s = m_summary->rows();
-    QString name = kNoItem;
+    QString name = kNoMatchKey;
     m_entryItem.clear();
     if (row >= 0 && row < s.size()) {
         name = m_entryItem = s.text(row, QStringLiteral("项目名称"));
@@ -514,7 +498,7 @@ void TcwzhglForm::DBGrid5CellClick() { showDocumentLines(); }
 void TcwzhglForm::showDocumentLines()
 {
     const int row = SelectedRow(DBGrid5);
-    const QString docNo = row < 0 ? kNoItem : m_documents->rows().text(row, QStringLiteral("单号"));
+    const QString docNo = row < 0 ? kNoMatchKey : m_documents->rows().text(row, QStringLiteral("单号"));
     m_lines->setRows(StockDocumentLines(DB(), docNo));
     LayOutGrid(DBGrid6, kLineWidths, {0});
 }

@@ -26,13 +26,6 @@ namespace {
 const QList<int> kSummaryWidths{178, 150, 150, 150};
 const QList<int> kLineWidths{120, 75, 75, 75, 80, 120, 80};
 
-QLabel *named(const QString &text, const char *name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 // one tab: the name and range boxes with the three buttons above the grid
 QWidget *page(QLabel *nameLabel, QLineEdit *name, QLabel *fromLabel, QLabel *toLabel, const QueryKit::PeriodBoxes &period,
               std::initializer_list<QPushButton *> buttons, QTableView *grid)
@@ -70,12 +63,12 @@ TspxftjForm::TspxftjForm()
                              QStringLiteral("消费数量"), QStringLiteral("应收金额"), QStringLiteral("消费时间"),
                              QStringLiteral("记帐人")});
 
-    Label4 = named(QStringLiteral("商品名称："), "Label4");
-    Label3 = named(QStringLiteral("起始时间："), "Label3");
-    Label1 = named(QStringLiteral("终止时间："), "Label1");
-    Label2 = named(QStringLiteral("起始时间："), "Label2");
-    Label5 = named(QStringLiteral("终止时间："), "Label5");
-    Label6 = named(QStringLiteral("商品名称："), "Label6");
+    Label4 = NamedLabel(QStringLiteral("Label4"), QStringLiteral("商品名称："));
+    Label3 = NamedLabel(QStringLiteral("Label3"), QStringLiteral("起始时间："));
+    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("终止时间："));
+    Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("起始时间："));
+    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("终止时间："));
+    Label6 = NamedLabel(QStringLiteral("Label6"), QStringLiteral("商品名称："));
     m_summaryPeriod.create(QStringLiteral("DateEdit1"), QStringLiteral("MaskEdit1"), QStringLiteral("DateEdit2"),
                            QStringLiteral("MaskEdit2"));
     m_linesPeriod.create(QStringLiteral("DateEdit3"), QStringLiteral("MaskEdit3"), QStringLiteral("DateEdit4"),

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 VARNEL_REGISTER_FORM(TsrszForm);
 
@@ -27,22 +26,13 @@ TsrszForm::TsrszForm() : FinanceEntryDialog(FinanceKind::Income)
     setWindowTitle(QStringLiteral("增加收入"));
 }
 
-namespace {
-QLabel *label(const QString &text, const QString &name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-}
-
 FinanceEntryDialog::FinanceEntryDialog(FinanceKind kind) : m_kind(kind)
 {
-    Label6 = label(QStringLiteral("日期："), QStringLiteral("Label6"));
-    Label1 = label(QStringLiteral("名称："), QStringLiteral("Label1"));
-    Label2 = label(QStringLiteral("金额："), QStringLiteral("Label2"));
-    Label3 = label(QStringLiteral("经办人："), QStringLiteral("Label3"));
-    Label5 = label(QStringLiteral("备注："), QStringLiteral("Label5"));
+    Label6 = NamedLabel(QStringLiteral("Label6"), QStringLiteral("日期："));
+    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("名称："));
+    Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("金额："));
+    Label3 = NamedLabel(QStringLiteral("Label3"), QStringLiteral("经办人："));
+    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("备注："));
     DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     ComboBox1 = new QComboBox;
@@ -51,11 +41,8 @@ FinanceEntryDialog::FinanceEntryDialog(FinanceKind kind) : m_kind(kind)
     SpeedButton1->setFixedWidth(28);
     // a speed button: Enter and Tab go from the name straight to the amount
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
     // a signed amount with at most four decimals
-    CurrencyEdit1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,4})?")), CurrencyEdit1));
-    CurrencyEdit1->setAlignment(Qt::AlignRight);
+    CurrencyEdit1 = NamedRateEdit(QStringLiteral("CurrencyEdit1"));
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));

@@ -32,13 +32,6 @@ namespace {
 const QList<int> kBillWidths{90, 70, 120, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 120};
 const QList<int> kDayWidths{80, 78, 78, 78, 78, 78, 78, 78, 78, 78};
 
-QLabel *label(const QString &text, const QString &name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 QRadioButton *radio(const QString &text, const QString &name)
 {
     auto *r = new QRadioButton(text);
@@ -83,8 +76,8 @@ QWidget *TyybbForm::dailyPage()
     auto *page = new QWidget;
     GroupBox1 = new QGroupBox(QStringLiteral("组合查询条件"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Label3 = label(QStringLiteral("起始时间："), QStringLiteral("Label3"));
-    Label4 = label(QStringLiteral("终止时间："), QStringLiteral("Label4"));
+    Label3 = NamedLabel(QStringLiteral("Label3"), QStringLiteral("起始时间："));
+    Label4 = NamedLabel(QStringLiteral("Label4"), QStringLiteral("终止时间："));
     m_period.create(QStringLiteral("DateEdit1"), QStringLiteral("MaskEdit1"), QStringLiteral("DateEdit2"),
                     QStringLiteral("MaskEdit2"));
     DateEdit1 = m_period.fromDate;
@@ -135,8 +128,8 @@ QWidget *TyybbForm::monthlyPage()
     auto *page = new QWidget;
     GroupBox2 = new QGroupBox(QStringLiteral("组合查询条件"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    Label1 = label(QStringLiteral("起始日期："), QStringLiteral("Label1"));
-    Label2 = label(QStringLiteral("终止日期："), QStringLiteral("Label2"));
+    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("起始日期："));
+    Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("终止日期："));
     DateEdit3 = new DateField;
     DateEdit3->setObjectName(QStringLiteral("DateEdit3"));
     DateEdit4 = new DateField;

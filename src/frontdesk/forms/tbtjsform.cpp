@@ -2,6 +2,7 @@
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "frontdesk/mergebills.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
@@ -22,7 +23,6 @@ VARNEL_REGISTER_FORM(TbtjsForm);
 VARNEL_COMMAND(mergeBills, "合并帐单", [] { OpenMergeBills(); });
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
 int currentRow(QTableView *g, RowSetModel *m)
 {
     if (m->rowCount() == 0)

@@ -1,6 +1,7 @@
 #include "frontdesk/forms/tgktcform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "frontdesk/returns.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -17,10 +18,6 @@
 #include <QRegularExpressionValidator>
 
 VARNEL_REGISTER_FORM(TgktcForm);
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 TgktcForm::TgktcForm()
 {

@@ -1,6 +1,7 @@
 #include "frontdesk/forms/tspztform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "settings/courtsetup.h"
 #include "ui/handlers.h"
@@ -18,8 +19,6 @@ VARNEL_REGISTER_FORM(TspztForm);
 VARNEL_COMMAND(courtState, "场地状态", [] { OpenCourtStateFor(SelectedBoardCourt()); });
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 QToolButton *flat(const char *caption, const char *name)
 {
     auto *b = new QToolButton;

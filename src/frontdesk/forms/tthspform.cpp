@@ -1,6 +1,7 @@
 #include "frontdesk/forms/tthspform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "frontdesk/courtchange.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "ui/commands.h"
@@ -17,10 +18,6 @@
 
 VARNEL_REGISTER_FORM(TthspForm);
 VARNEL_COMMAND(courtChange, "更换场地", [] { OpenCourtChangeFor(SelectedBoardCourt()); });
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 TthspForm::TthspForm()
 {

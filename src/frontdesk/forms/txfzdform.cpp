@@ -1,6 +1,7 @@
 #include "frontdesk/forms/txfzdform.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "frontdesk/transfer.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/frontdeskslips.h"
@@ -17,10 +18,6 @@
 #include <QPushButton>
 
 VARNEL_REGISTER_FORM(TxfzdForm);
-
-namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-}
 
 TxfzdForm::TxfzdForm()
 {

@@ -2,6 +2,7 @@
 #include "data/errors.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "frontdesk/courtchange.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "ui/commands.h"
@@ -23,7 +24,6 @@ VARNEL_REGISTER_FORM(TxgdjForm);
 VARNEL_COMMAND(amendment, "修改登记", [] { OpenAmendmentFor(SelectedBoardCourt()); });
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
 const int kRegistered = (RegisterInputMethodFields("TxgdjForm", {QStringLiteral("Edit1")}), 0);
 
 Money amountOf(const QLineEdit *e)

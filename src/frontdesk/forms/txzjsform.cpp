@@ -4,6 +4,7 @@
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "frontdesk/partnerline.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
@@ -26,7 +27,6 @@
 VARNEL_REGISTER_FORM(TxzjsForm);
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
 const int kRegistered = (RegisterInputMethodFields("TxzjsForm", {QStringLiteral("Edit1")}), 0);
 
 // partners drawn by state: grey off duty, red busy

@@ -38,7 +38,6 @@ VARNEL_REGISTER_FORM(TyddjlrForm);
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 const QColor kSelectedText(50, 50, 50);
-const QString kNoCourt = QStringLiteral("XXXYYYZZZ");
 
 QTableView *grid(const char *name, RowSetModel **model, QWidget *owner)
 {
@@ -216,7 +215,7 @@ void TyddjlrForm::PrepareReservationEntry(const QString &courtTypeName, const QS
     ShowDateTime(DateEdit1, MaskEdit1, now.addSecs(3600));
     ShowDateTime(DateEdit2, MaskEdit2, now.addSecs(2 * 3600));
     ShowDateTime(DateEdit3, MaskEdit3, now.addSecs(3 * 3600));
-    showLiveReservations(kNoCourt);
+    showLiveReservations(kNoMatchKey);
     ClearPickedCourts(DB());
     if (!courtNo.isEmpty())
         AddPickedCourt(DB(), courtTypeName, courtNo);

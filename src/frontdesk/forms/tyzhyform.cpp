@@ -25,13 +25,6 @@
 VARNEL_REGISTER_FORM(TyzhyForm);
 
 namespace {
-QLabel *valueLabel(const char *name)
-{
-    auto *l = new QLabel;
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 void addRow(QGridLayout *g, int row, const char *caption, QLabel *value)
 {
     g->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
@@ -58,12 +51,12 @@ TyzhyForm::TyzhyForm()
     auto *middle = new QHBoxLayout;
     auto *basic = new QGroupBox(QStringLiteral("基本信息"));
     auto *bg = new QGridLayout(basic);
-    addRow(bg, 0, "会员姓名：", Label12 = valueLabel("Label12"));
-    addRow(bg, 1, "会员性别：", Label13 = valueLabel("Label13"));
-    addRow(bg, 2, "出生日期：", Label14 = valueLabel("Label14"));
-    addRow(bg, 3, "联系电话：", Label15 = valueLabel("Label15"));
+    addRow(bg, 0, "会员姓名：", Label12 = NamedLabel(QStringLiteral("Label12")));
+    addRow(bg, 1, "会员性别：", Label13 = NamedLabel(QStringLiteral("Label13")));
+    addRow(bg, 2, "出生日期：", Label14 = NamedLabel(QStringLiteral("Label14")));
+    addRow(bg, 3, "联系电话：", Label15 = NamedLabel(QStringLiteral("Label15")));
     middle->addWidget(basic, 1);
-    Image1 = valueLabel("Image1");
+    Image1 = NamedLabel(QStringLiteral("Image1"));
     Image1->setFixedSize(110, 130);
     Image1->setScaledContents(true);
     Image1->setFrameShape(QFrame::Box);
@@ -72,15 +65,15 @@ TyzhyForm::TyzhyForm()
 
     auto *detail = new QGroupBox(QStringLiteral("详细信息"));
     auto *dg = new QGridLayout(detail);
-    addRow(dg, 0, "会员卡类型：", Label16 = valueLabel("Label16"));
-    addRow(dg, 1, "会员等级：", Label17 = valueLabel("Label17"));
-    addRow(dg, 2, "当前状态：", Label18 = valueLabel("Label18"));
+    addRow(dg, 0, "会员卡类型：", Label16 = NamedLabel(QStringLiteral("Label16")));
+    addRow(dg, 1, "会员等级：", Label17 = NamedLabel(QStringLiteral("Label17")));
+    addRow(dg, 2, "当前状态：", Label18 = NamedLabel(QStringLiteral("Label18")));
     dg->addWidget(new QLabel(QStringLiteral("储值卡余额：")), 0, 2);
-    dg->addWidget(Label19 = valueLabel("Label19"), 0, 3);
+    dg->addWidget(Label19 = NamedLabel(QStringLiteral("Label19")), 0, 3);
     dg->addWidget(new QLabel(QStringLiteral("当前积分：")), 1, 2);
-    dg->addWidget(Label20 = valueLabel("Label20"), 1, 3);
+    dg->addWidget(Label20 = NamedLabel(QStringLiteral("Label20")), 1, 3);
     dg->addWidget(new QLabel(QStringLiteral("登记日期：")), 2, 2);
-    dg->addWidget(Label21 = valueLabel("Label21"), 2, 3);
+    dg->addWidget(Label21 = NamedLabel(QStringLiteral("Label21")), 2, 3);
     v->addWidget(detail);
 
     auto *pages = new QTabWidget;
@@ -112,7 +105,7 @@ void TyzhyForm::Prepare()
         l->clear();
     Edit1->clear();
     Image1->clear();
-    showBalances(QStringLiteral("XXXYYYZZZ"));
+    showBalances(kNoMatchKey);
 }
 
 void TyzhyForm::SpeedButton1Click()

@@ -1,4 +1,5 @@
 #include "frontdesk/forms/tzjxfform.h"
+#include "data/utf8.h"
 #include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
@@ -40,8 +41,6 @@ VARNEL_REGISTER_FORM(TzjxfForm);
 VARNEL_COMMAND(billEditor, "增加消费", [] { OpenBillEditorFor(SelectedBoardCourt()); });
 
 namespace {
-QString S(const char *s) { return QString::fromUtf8(s); }
-
 const int kRegistered = (RegisterInputMethodFields("TzjxfForm", {QStringLiteral("Edit1")}), 0);
 
 // the bill grid: return lines in red, the selected cell dark text on green

@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -186,11 +185,7 @@ QComboBox *StockDocForm::pickList(const QString &name)
 
 QLineEdit *StockDocForm::amountBox(const QString &name)
 {
-    QLineEdit *e = NamedLineEdit(name);
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), e));
-    e->setAlignment(Qt::AlignRight);
-    return e;
+    return NamedMoneyEdit(name);
 }
 
 void StockDocForm::setButtonsEnabled(bool enabled)

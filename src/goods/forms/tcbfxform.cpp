@@ -33,12 +33,6 @@ namespace {
 // 项目类别 and 进货标记 hidden
 const QList<int> kWidths{0, 80, 140, 50, 70, 70, 70, 70, 70, 70, 0};
 
-QLabel *named(const QString &text, const char *name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 }
 
 TcbfxForm::TcbfxForm()
@@ -46,10 +40,10 @@ TcbfxForm::TcbfxForm()
     setObjectName(QStringLiteral("cbfxForm"));
     setWindowTitle(QStringLiteral("成本分析"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    Label1 = named(QStringLiteral("起始时间："), "Label1");
-    Label2 = named(QStringLiteral("终止时间："), "Label2");
-    Label4 = named(QStringLiteral("项目类型："), "Label4");
-    Label5 = named(QStringLiteral("项目名称："), "Label5");
+    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("起始时间："));
+    Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("终止时间："));
+    Label4 = NamedLabel(QStringLiteral("Label4"), QStringLiteral("项目类型："));
+    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("项目名称："));
     DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit2 = new DateField;

@@ -33,8 +33,7 @@ void MakeQuantityBox(QLineEdit *box)
 
 void MakeUnitCostBox(QLineEdit *box)
 {
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,4})?")), box));
+    AcceptRate(box);
     box->setAlignment(Qt::AlignRight);
 }
 

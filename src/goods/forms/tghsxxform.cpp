@@ -28,12 +28,6 @@ namespace {
 const QList<int> kSupplierWidths{80, 120, 80, 100, 120, 160};
 const QList<int> kHistoryWidths{70, 90, 50, 90, 70, 70, 70, 70, 70, 70, 120, 150};
 
-QPushButton *speedButton(const QString &caption, const QString &name)
-{
-    QPushButton *b = NamedButton(caption, name);
-    b->setFlat(true);
-    return b;
-}
 }
 
 TghsxxForm::TghsxxForm()
@@ -41,9 +35,9 @@ TghsxxForm::TghsxxForm()
     setObjectName(QStringLiteral("ghsxxForm"));
     setWindowTitle(QStringLiteral("供货商信息"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    SpeedButton1 = speedButton(QStringLiteral("增加"), QStringLiteral("SpeedButton1"));
-    SpeedButton2 = speedButton(QStringLiteral("修改"), QStringLiteral("SpeedButton2"));
-    SpeedButton3 = speedButton(QStringLiteral("删除"), QStringLiteral("SpeedButton3"));
+    SpeedButton1 = FlatButton(QStringLiteral("增加"), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = FlatButton(QStringLiteral("修改"), QStringLiteral("SpeedButton2"));
+    SpeedButton3 = FlatButton(QStringLiteral("删除"), QStringLiteral("SpeedButton3"));
     Label1 = new QLabel(QStringLiteral("单位编号/名称："));
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));

@@ -53,12 +53,6 @@ private:
     const QVector<StockLine> *m_lines;
 };
 
-QLabel *named(const QString &text, const char *name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 }
 
 TkcbjForm::TkcbjForm()
@@ -66,8 +60,8 @@ TkcbjForm::TkcbjForm()
     setObjectName(QStringLiteral("kcbjForm"));
     setWindowTitle(QStringLiteral("库存报警"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    Label4 = named(QStringLiteral("项目类型："), "Label4");
-    Label5 = named(QStringLiteral("项目名称："), "Label5");
+    Label4 = NamedLabel(QStringLiteral("Label4"), QStringLiteral("项目类型："));
+    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("项目名称："));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));

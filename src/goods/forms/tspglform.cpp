@@ -52,8 +52,7 @@ QPushButton *bigButton(const QString &caption, const QString &name)
 
 QPushButton *flatButton(const QString &caption, const QString &name)
 {
-    QPushButton *b = NamedButton(caption, name);
-    b->setFlat(true);
+    QPushButton *b = FlatButton(caption, name);
     b->setMinimumHeight(28);
     return b;
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 VARNEL_REGISTER_FORM(TyfysForm);
 
@@ -43,9 +42,7 @@ TyfysForm::TyfysForm()
     Label5 = redBold(QStringLiteral("Label5"));
     Label3 = new QLabel(s("本次付款："));
     Label3->setObjectName(QStringLiteral("Label3"));
-    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), CurrencyEdit1));
+    CurrencyEdit1 = NamedMoneyEdit(QStringLiteral("CurrencyEdit1"));
     CurrencyEdit1->setAlignment(Qt::AlignLeft);
     BitBtn1 = NamedButton(s("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(s("取消"), QStringLiteral("BitBtn2"));

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 VARNEL_REGISTER_FORM(ThyczForm);
 
@@ -27,22 +26,6 @@ enum RechargeField {
     PaidField = 1,
     CreditedField
 };
-
-QLabel *namedLabel(const QString &name)
-{
-    auto *l = new QLabel;
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit *currencyEdit(const QString &name)
-{
-    QLineEdit *e = NamedLineEdit(name);
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), e));
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
 
 // The amount a currency field shows; a field left empty is 0.
 Money typedAmount(const QLineEdit *e, const QString &refusal, int field)
@@ -61,13 +44,13 @@ ThyczForm::ThyczForm()
 {
     setObjectName(QStringLiteral("hyczForm"));
     setWindowTitle(QStringLiteral("会员储值卡充值"));
-    Label7 = namedLabel(QStringLiteral("Label7"));
-    Label8 = namedLabel(QStringLiteral("Label8"));
-    Label9 = namedLabel(QStringLiteral("Label9"));
-    Label10 = namedLabel(QStringLiteral("Label10"));
+    Label7 = NamedLabel(QStringLiteral("Label7"));
+    Label8 = NamedLabel(QStringLiteral("Label8"));
+    Label9 = NamedLabel(QStringLiteral("Label9"));
+    Label10 = NamedLabel(QStringLiteral("Label10"));
     Label10->setText(QStringLiteral("1"));
-    CurrencyEdit1 = currencyEdit(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit2 = currencyEdit(QStringLiteral("CurrencyEdit2"));
+    CurrencyEdit1 = NamedMoneyEdit(QStringLiteral("CurrencyEdit1"));
+    CurrencyEdit2 = NamedMoneyEdit(QStringLiteral("CurrencyEdit2"));
     CheckBox1 = new QCheckBox(QStringLiteral("打印充值小票"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);

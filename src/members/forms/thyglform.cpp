@@ -94,21 +94,6 @@ QLabel *captionPanel(const QString &text, const QString &name)
     return l;
 }
 
-QPushButton *speedButton(const QString &caption, const QString &name)
-{
-    QPushButton *b = NamedButton(caption, name);
-    b->setFlat(true);
-    return b;
-}
-
-QTableView *grid(const QString &name, bool striped)
-{
-    auto *g = new QTableView;
-    g->setObjectName(name);
-    SetupGrid(g, striped);
-    return g;
-}
-
 template <class F> void onClick(QPushButton *b, QObject *ctx, F f)
 {
     OnSignal(b, &QPushButton::clicked, ctx, f);
@@ -130,38 +115,38 @@ ThyglForm::ThyglForm()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(memberPage(), QStringLiteral("会员基本信息维护"));
 
-    SpeedButton10 = speedButton(QStringLiteral("过滤"), QStringLiteral("SpeedButton10"));
-    SpeedButton11 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton11"));
-    SpeedButton12 = speedButton(QStringLiteral("刷新"), QStringLiteral("SpeedButton12"));
-    SpeedButton13 = speedButton(QStringLiteral("列清单"), QStringLiteral("SpeedButton13"));
-    SpeedButton14 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton14"));
+    SpeedButton10 = FlatButton(QStringLiteral("过滤"), QStringLiteral("SpeedButton10"));
+    SpeedButton11 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton11"));
+    SpeedButton12 = FlatButton(QStringLiteral("刷新"), QStringLiteral("SpeedButton12"));
+    SpeedButton13 = FlatButton(QStringLiteral("列清单"), QStringLiteral("SpeedButton13"));
+    SpeedButton14 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton14"));
     PageControl1->addTab(recordPage(bills, QStringLiteral("会员消费信息"), NamedLineEdit(QStringLiteral("Edit2")), {},
                                     {SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14},
-                                    grid(QStringLiteral("DBGrid2"), true), kBillMoney),
+                                    NamedGrid(QStringLiteral("DBGrid2")), kBillMoney),
                          QStringLiteral("会员消费信息查询"));
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    SpeedButton15 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton15"));
-    SpeedButton16 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton16"));
+    SpeedButton15 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton15"));
+    SpeedButton16 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton16"));
     PageControl1->addTab(recordPage(transfers, QStringLiteral("储值卡转帐记录"), NamedLineEdit(QStringLiteral("Edit3")),
                                     {new QLabel(QStringLiteral("转帐类型：")), ComboBox2}, {SpeedButton15, SpeedButton16},
-                                    grid(QStringLiteral("DBGrid3"), true), kTransferMoney),
+                                    NamedGrid(QStringLiteral("DBGrid3")), kTransferMoney),
                          QStringLiteral("储值卡转帐记录查询"));
-    SpeedButton17 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton17"));
-    SpeedButton18 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton18"));
+    SpeedButton17 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton17"));
+    SpeedButton18 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton18"));
     PageControl1->addTab(recordPage(topUps, QStringLiteral("储值卡充值记录"), NamedLineEdit(QStringLiteral("Edit4")), {},
-                                    {SpeedButton17, SpeedButton18}, grid(QStringLiteral("DBGrid4"), true), kTopUpMoney),
+                                    {SpeedButton17, SpeedButton18}, NamedGrid(QStringLiteral("DBGrid4")), kTopUpMoney),
                          QStringLiteral("储值卡充值记录"));
-    SpeedButton24 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton24"));
-    SpeedButton25 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton25"));
+    SpeedButton24 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton24"));
+    SpeedButton25 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton25"));
     PageControl1->addTab(recordPage(countTopUps, QStringLiteral("计次卡充值记录"), NamedLineEdit(QStringLiteral("Edit6")), {},
-                                    {SpeedButton24, SpeedButton25}, grid(QStringLiteral("DBGrid5"), true), kCountTopUpMoney),
+                                    {SpeedButton24, SpeedButton25}, NamedGrid(QStringLiteral("DBGrid5")), kCountTopUpMoney),
                          QStringLiteral("计次卡充值记录"));
-    SpeedButton19 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton19"));
-    SpeedButton20 = speedButton(QStringLiteral("删除"), QStringLiteral("SpeedButton20"));
-    SpeedButton21 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton21"));
+    SpeedButton19 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton19"));
+    SpeedButton20 = FlatButton(QStringLiteral("删除"), QStringLiteral("SpeedButton20"));
+    SpeedButton21 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton21"));
     PageControl1->addTab(recordPage(redemptions, QStringLiteral("兑换商品记录"), NamedLineEdit(QStringLiteral("Edit5")), {},
-                                    {SpeedButton19, SpeedButton20, SpeedButton21}, grid(QStringLiteral("DBGrid11"), true), {}),
+                                    {SpeedButton19, SpeedButton20, SpeedButton21}, NamedGrid(QStringLiteral("DBGrid11")), {}),
                          QStringLiteral("兑换商品记录"));
 
     // the date boxes keep the names of the tabs' order: 1/2, 3/4, 5/6, 9/10, 7/8
@@ -227,16 +212,16 @@ QWidget *ThyglForm::memberPage()
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(100);
-    SpeedButton1 = speedButton(QStringLiteral("添加会员"), QStringLiteral("SpeedButton1"));
-    SpeedButton2 = speedButton(QStringLiteral("修改"), QStringLiteral("SpeedButton2"));
-    SpeedButton3 = speedButton(QStringLiteral("删除"), QStringLiteral("SpeedButton3"));
-    SpeedButton4 = speedButton(QStringLiteral("充值"), QStringLiteral("SpeedButton4"));
-    SpeedButton5 = speedButton(QStringLiteral("转帐"), QStringLiteral("SpeedButton5"));
-    SpeedButton6 = speedButton(QStringLiteral("兑换商品"), QStringLiteral("SpeedButton6"));
-    SpeedButton7 = speedButton(QStringLiteral("改密码"), QStringLiteral("SpeedButton7"));
-    SpeedButton23 = speedButton(QStringLiteral("补卡"), QStringLiteral("SpeedButton23"));
-    SpeedButton8 = speedButton(QStringLiteral("查询"), QStringLiteral("SpeedButton8"));
-    SpeedButton9 = speedButton(QStringLiteral("打印"), QStringLiteral("SpeedButton9"));
+    SpeedButton1 = FlatButton(QStringLiteral("添加会员"), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = FlatButton(QStringLiteral("修改"), QStringLiteral("SpeedButton2"));
+    SpeedButton3 = FlatButton(QStringLiteral("删除"), QStringLiteral("SpeedButton3"));
+    SpeedButton4 = FlatButton(QStringLiteral("充值"), QStringLiteral("SpeedButton4"));
+    SpeedButton5 = FlatButton(QStringLiteral("转帐"), QStringLiteral("SpeedButton5"));
+    SpeedButton6 = FlatButton(QStringLiteral("兑换商品"), QStringLiteral("SpeedButton6"));
+    SpeedButton7 = FlatButton(QStringLiteral("改密码"), QStringLiteral("SpeedButton7"));
+    SpeedButton23 = FlatButton(QStringLiteral("补卡"), QStringLiteral("SpeedButton23"));
+    SpeedButton8 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton8"));
+    SpeedButton9 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton9"));
     auto *tools = new QHBoxLayout;
     tools->addWidget(new QLabel(QStringLiteral("会员姓名：")));
     tools->addWidget(Edit1);
@@ -248,7 +233,7 @@ QWidget *ThyglForm::memberPage()
     tools->addStretch();
 
     Panel2 = captionPanel(QStringLiteral("会员信息"), QStringLiteral("Panel2"));
-    DBGrid1 = grid(QStringLiteral("DBGrid1"), true);
+    DBGrid1 = NamedGrid(QStringLiteral("DBGrid1"));
     m_members = new RowSetModel(this);
     m_members->setMoneyColumns({QStringLiteral("储值卡余额"), QStringLiteral("累计消费金额")});
     DBGrid1->setModel(m_members);
@@ -261,7 +246,7 @@ QWidget *ThyglForm::memberPage()
                                  QStringLiteral("储值卡充值记录"), QStringLiteral("计次卡充值记录")};
     const QStringList money[5] = {{}, kBillMoney, kTransferMoney, kTopUpMoney, kCountTopUpMoney};
     for (int i = 0; i < 5; ++i) {
-        *grids[i] = grid(QStringLiteral("DBGrid%1").arg(6 + i), false);
+        *grids[i] = NamedGrid(QStringLiteral("DBGrid%1").arg(6 + i), false);
         m_grids[i] = new RowSetModel(this);
         m_grids[i]->setMoneyColumns(money[i]);
         (*grids[i])->setModel(m_grids[i]);
@@ -345,7 +330,7 @@ void ThyglForm::PrepareMemberWindow()
     for (RecordTab *tab : {&bills, &transfers, &topUps, &countTopUps, &redemptions})
         showTodayRecords(*tab);
     ComboBox2->setCurrentIndex(0);
-    showMemberGrids(kNoMemberNo);
+    showMemberGrids(kNoMatchKey);
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 VARNEL_REGISTER_FORM(ThyzzForm);
 
@@ -25,10 +24,7 @@ ThyzzForm::ThyzzForm()
     Label8 = new QLabel;
     Label8->setObjectName(QStringLiteral("Label8"));
     Edit1 = NamedPasswordEdit(QStringLiteral("Edit1"));
-    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,2})?")), CurrencyEdit1));
-    CurrencyEdit1->setAlignment(Qt::AlignRight);
+    CurrencyEdit1 = NamedMoneyEdit(QStringLiteral("CurrencyEdit1"));
     Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
     Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
     Edit3->setEnabled(false);

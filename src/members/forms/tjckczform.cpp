@@ -22,20 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TjckczForm);
 
 namespace {
-QLabel *namedLabel(const QString &name)
-{
-    auto *l = new QLabel;
-    l->setObjectName(name);
-    return l;
-}
-
 // The amount the field shows, to the cent; empty is 0.
 Money typedAmount(const QLineEdit *e)
 {
@@ -53,16 +45,13 @@ TjckczForm::TjckczForm()
 {
     setObjectName(QStringLiteral("jckczForm"));
     setWindowTitle(QStringLiteral("计次卡充值"));
-    Label7 = namedLabel(QStringLiteral("Label7"));
-    Label8 = namedLabel(QStringLiteral("Label8"));
-    Label9 = namedLabel(QStringLiteral("Label9"));
+    Label7 = NamedLabel(QStringLiteral("Label7"));
+    Label8 = NamedLabel(QStringLiteral("Label8"));
+    Label9 = NamedLabel(QStringLiteral("Label9"));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({kCountPayCash, kCountPayCard});
-    CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), CurrencyEdit1));
-    CurrencyEdit1->setAlignment(Qt::AlignRight);
+    CurrencyEdit1 = NamedMoneyEdit(QStringLiteral("CurrencyEdit1"));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit1->setEnabled(false);
     DBGrid1 = NamedGrid(QStringLiteral("DBGrid1"));

@@ -6,6 +6,7 @@
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tyhfaform.h"
 #include "data/numbers.h"
+#include "ui/dialogkit.h"
 #include "ui/handlers.h"
 #include "ui/refusals.h"
 #include "ui/formregistry.h"
@@ -30,7 +31,6 @@
 VARNEL_SETTINGS_PART(CheckoutSettingsPage, SettingsTabs::Billing, SettingsTabs::LoadCheckoutSettings);
 
 namespace {
-const QString kNoScheme = QStringLiteral("XXXYYYZZZ");
 constexpr int kPanelRows = 5;   // rows each grid of the scheme panel shows
 
 // The grid keeps room for its columns as laid out and for `rows` whole rows,
@@ -321,7 +321,7 @@ void CheckoutSettingsPage::reloadSchemes()
 void CheckoutSettingsPage::loadSchemeItems()
 {
     const int row = CurrentRow(DBGrid9);
-    const QString name = row < 0 ? kNoScheme : schemeModel->rows().text(row, QStringLiteral("方案名称"));
+    const QString name = row < 0 ? kNoMatchKey : schemeModel->rows().text(row, QStringLiteral("方案名称"));
     FillGrid(DBGrid10, schemeItemModel, DiscountSchemeItems(DB(), name), {120, 120, 110});
     fitWindow();   // the rows' numbers may have grown wider
 }

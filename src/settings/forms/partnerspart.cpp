@@ -28,9 +28,7 @@ VARNEL_SETTINGS_PART(PartnerSettingsPart, SettingsTabs::Partners, SettingsTabs::
 namespace {
 QTableView *grid(const char *name, RowSetModel *model)
 {
-    auto *g = new QTableView;
-    g->setObjectName(QString::fromLatin1(name));
-    SetupGrid(g, true);
+    QTableView *g = NamedGrid(QString::fromLatin1(name));
     g->setModel(model);
     return g;
 }

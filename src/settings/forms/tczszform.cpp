@@ -109,7 +109,7 @@ void TczszForm::showRights()
 
 void TczszForm::LoadRights()
 {
-    const QString name = OperatorCount() > 0 ? CurrentOperator() : QStringLiteral("XXXYYYZZZ");
+    const QString name = OperatorCount() > 0 ? CurrentOperator() : kNoMatchKey;
     rights.load(DB(), name);
     showRights();
 }

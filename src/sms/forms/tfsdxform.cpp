@@ -55,13 +55,6 @@ VARNEL_COMMAND(smsWindow, "短信群发", [] {
 }();
 
 namespace {
-QLabel *namedLabel(const QString &text, const char *name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 QPlainTextEdit *namedMemo(const char *name)
 {
     auto *m = new QPlainTextEdit;
@@ -101,7 +94,7 @@ TfsdxForm::TfsdxForm()
     // page 1: members
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    Label8 = namedLabel(QStringLiteral("请输入会员卡号或姓名："), "Label8");
+    Label8 = NamedLabel(QStringLiteral("Label8"), QStringLiteral("请输入会员卡号或姓名："));
     Edit4 = NamedLineEdit(QStringLiteral("Edit4"));
     BitBtn3 = NamedButton(QStringLiteral("查询"), QStringLiteral("BitBtn3"));
     BitBtn4 = NamedButton(QStringLiteral("高级查询"), QStringLiteral("BitBtn4"));
@@ -128,20 +121,18 @@ TfsdxForm::TfsdxForm()
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     Memo1 = namedMemo("Memo1");
-    Label1 = namedLabel(QStringLiteral("提示：一个手机号一行，手机号前请不要加0，否则发送不成功。"), "Label1");
+    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("提示：一个手机号一行，手机号前请不要加0，否则发送不成功。"));
     Label1->setWordWrap(true);
-    Label2 = namedLabel(QStringLiteral("<a href=\"check\">检查手机号</a>"), "Label2");
+    Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("<a href=\"check\">检查手机号</a>"));
     Label2->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     Memo2 = namedMemo("Memo2");
-    Label7 = namedLabel(QStringLiteral("设置签名："), "Label7");
+    Label7 = NamedLabel(QStringLiteral("Label7"), QStringLiteral("设置签名："));
     Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
     BitBtn2 = NamedButton(QStringLiteral("发送短信"), QStringLiteral("BitBtn2"));
-    Label5 = namedLabel(QStringLiteral("提示：1、短信内容以签名为结束，如“【Varnel软件】”，不加签名，短信将发送不成功；短信最多输入70个"
-                                       "文字（含签名，括号也算）；"),
-                        "Label5");
-    Label6 = namedLabel(QStringLiteral("2、此平台仅用于发送通知、提醒、物流、验证码等信息，杜绝发送一切商业广告。以免您误发广告给您关停帐"
-                                       "号，带来金额损失。"),
-                        "Label6");
+    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("提示：1、短信内容以签名为结束，如“【Varnel软件】”，不加签名，短信将发送不成功；短信最多输入70个"
+                                       "文字（含签名，括号也算）；"));
+    Label6 = NamedLabel(QStringLiteral("Label6"), QStringLiteral("2、此平台仅用于发送通知、提醒、物流、验证码等信息，杜绝发送一切商业广告。以免您误发广告给您关停帐"
+                                       "号，带来金额损失。"));
     Label5->setWordWrap(true);
     Label6->setWordWrap(true);
     {
@@ -168,14 +159,14 @@ TfsdxForm::TfsdxForm()
     // page 3: login and the notice switches
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    Label3 = namedLabel(QStringLiteral("用户帐号："), "Label3");
-    Label4 = namedLabel(QStringLiteral("用户密码："), "Label4");
+    Label3 = NamedLabel(QStringLiteral("Label3"), QStringLiteral("用户帐号："));
+    Label4 = NamedLabel(QStringLiteral("Label4"), QStringLiteral("用户密码："));
     Edit1 = NamedLineEdit(QStringLiteral("Edit1"));
     Edit2 = NamedPasswordEdit(QStringLiteral("Edit2"));
     Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));   // "*" for each character
     BitBtn19 = NamedButton(QStringLiteral("登录"), QStringLiteral("BitBtn19"));
     BitBtn20 = NamedButton(QStringLiteral("注销"), QStringLiteral("BitBtn20"));
-    Label18 = namedLabel(QString(), "Label18");
+    Label18 = NamedLabel(QStringLiteral("Label18"));
     Label18->setStyleSheet(QStringLiteral("color: red;"));
     CheckBox1 = new QCheckBox(QStringLiteral("会员消费后给会员发送短信通知"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

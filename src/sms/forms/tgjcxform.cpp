@@ -20,13 +20,6 @@
 VARNEL_REGISTER_FORM(TgjcxForm);
 
 namespace {
-QLabel *namedLabel(const QString &text, const char *name)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 QComboBox *namedList(const char *name, const QStringList &items = {})
 {
     auto *c = new QComboBox;
@@ -50,10 +43,10 @@ TgjcxForm::TgjcxForm()
     setObjectName(QStringLiteral("gjcxForm"));
     setWindowTitle(QStringLiteral("高级查询"));
     const QStringList compare{QStringLiteral("不选择"), QStringLiteral(">="), QStringLiteral("<=")};
-    Label1 = namedLabel(QStringLiteral("会员等级："), "Label1");
-    Label2 = namedLabel(QStringLiteral("会员状态："), "Label2");
-    Label3 = namedLabel(QStringLiteral("会员积分："), "Label3");
-    Label4 = namedLabel(QStringLiteral("卡内金额："), "Label4");
+    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("会员等级："));
+    Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("会员状态："));
+    Label3 = NamedLabel(QStringLiteral("Label3"), QStringLiteral("会员积分："));
+    Label4 = NamedLabel(QStringLiteral("Label4"), QStringLiteral("卡内金额："));
     ComboBox1 = namedList("ComboBox1");
     ComboBox2 = namedList("ComboBox2", {QStringLiteral("所有状态"), QStringLiteral("可用"), QStringLiteral("停用")});
     ComboBox3 = namedList("ComboBox3", compare);
