@@ -1,6 +1,7 @@
 #include "board/minutetick.h"
 #include "board/repricing.h"
 #include "data/clock.h"
+#include "data/instantreminders.h"
 #include "data/notifier.h"
 #include "data/storedtime.h"
 #include "data/thalvexdm.h"
@@ -19,13 +20,12 @@ public:
     {
         qint64 seq = 1;
         if (m_showing) {
-            seq = m_db.scalar(QStringLiteral("select count(*) from [即时提醒]")).toLongLong() + 1;
+            seq = InstantReminderCount(m_db) + 1;
         } else {
-            m_db.exec(QStringLiteral("delete from [即时提醒]"));
+            ClearInstantReminders(m_db);
             m_showing = true;   // the window slides in with this reminder
         }
-        m_db.exec(QStringLiteral("insert into [即时提醒] values (:xh,:txsj,:txnr)"),
-                  {{QStringLiteral("xh"), seq}, {QStringLiteral("txsj"), remindTime}, {QStringLiteral("txnr"), remindText}});
+        AppendInstantReminder(m_db, seq, remindTime, remindText);
         m_result.reminders.push_back({remindTime, remindText});
     }
 
@@ -89,8 +89,6 @@ void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &re
 namespace {
 bool g_remindersShown = false;
 }
-
-void ClearInstantReminders(Database &db) { db.exec(QStringLiteral("delete from [即时提醒]")); }
 
 void SetInstantRemindersShown(bool shown) { g_remindersShown = shown; }
 bool InstantRemindersShown() { return g_remindersShown; }

@@ -3,6 +3,7 @@
 // of the open bills (RepriceOpenBills), due court and partner reminders, expired reservations.
 // The window shows what it returns and refills the board.
 #include "data/database.h"
+#include "data/instantreminders.h"   // the list the tick raises into
 
 #include <QDateTime>
 #include <QVector>
@@ -17,9 +18,6 @@ struct MinuteTickResult {
     QStringList freedCourts;             // set "可供" by an expired reservation: their icons go back to 0
     bool reservationsExpired = false;
 };
-
-// Empties the instant-reminder list (at start, before any reminder is raised).
-void ClearInstantReminders(Database &db);
 
 // Whether the reminder window shows the instant reminders (set by that
 // window): while it does, a raised reminder is added to them; otherwise the

@@ -21,6 +21,29 @@ QString highestOfDay(Database &db, DailySeries series, const QDate &day)
                 {{QStringLiteral("rq"), date}})
         .toString();
 }
+
+// The counter row of an issued number; each statement names its table, so
+// the write reads as one of that table (DailyCounterTable names the same).
+QString counterInsert(DailySeries series)
+{
+    switch (series) {
+        case DailySeries::OpenBill:
+            break;
+        case DailySeries::Checkout:
+            return QStringLiteral("insert into [结帐单号] ([开单日期],[单据号]) values (:rq,:dh)");
+        case DailySeries::Sale:
+            return QStringLiteral("insert into [销售单号] ([开单日期],[单据号]) values (:rq,:dh)");
+        case DailySeries::Purchase:
+            return QStringLiteral("insert into [进货单号] ([开单日期],[单据号]) values (:rq,:dh)");
+        case DailySeries::Return:
+            return QStringLiteral("insert into [退货单号] ([开单日期],[单据号]) values (:rq,:dh)");
+        case DailySeries::Transfer:
+            return QStringLiteral("insert into [调拨单号] ([开单日期],[单据号]) values (:rq,:dh)");
+        case DailySeries::LossGain:
+            return QStringLiteral("insert into [损溢单号] ([开单日期],[单据号]) values (:rq,:dh)");
+    }
+    return {};
+}
 }
 
 QString DailyPrefix(DailySeries series)
@@ -80,8 +103,6 @@ QString IssueDailyNumber(Database &db, DailySeries series, const QDate &day)
 {
     const QString number = PeekDailyNumber(db, series, day);
     if (series != DailySeries::OpenBill)
-        db.exec(
-            QStringLiteral("insert into [%1] ([开单日期],[单据号]) values (:rq,:dh)").arg(DailyCounterTable(series)),
-            {{QStringLiteral("rq"), fmtDate(day)}, {QStringLiteral("dh"), number}});
+        db.exec(counterInsert(series), {{QStringLiteral("rq"), fmtDate(day)}, {QStringLiteral("dh"), number}});
     return number;
 }

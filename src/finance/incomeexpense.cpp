@@ -41,14 +41,18 @@ void AddItemType(Database &db, FinanceKind kind, const QString &name, const QStr
         throw Refusal(kEmptyTypeName, MsgIcon::Error, ItemTypeNameField);
     if (HasItemType(db, kind, n))
         throw Refusal(kTypeNameTaken, MsgIcon::Error, ItemTypeNameField);
-    db.exec(QStringLiteral("insert into [%1] ([类型名称],[附加说明]) values (:lxmc,:fjsm)").arg(typeTable(kind)),
+    // each statement names its table, so the write reads as one of that table
+    db.exec(kind == FinanceKind::Income ? QStringLiteral("insert into [收入项目] ([类型名称],[附加说明]) values (:lxmc,:fjsm)")
+                                        : QStringLiteral("insert into [费用项目] ([类型名称],[附加说明]) values (:lxmc,:fjsm)"),
             {{QStringLiteral("lxmc"), n}, {QStringLiteral("fjsm"), note.trimmed()}});
     Notify().financeEntriesChanged();
 }
 
 void DeleteItemType(Database &db, FinanceKind kind, qint64 id)
 {
-    db.exec(QStringLiteral("delete from [%1] where [编号]=:id").arg(typeTable(kind)), {{QStringLiteral("id"), id}});
+    db.exec(kind == FinanceKind::Income ? QStringLiteral("delete from [收入项目] where [编号]=:id")
+                                        : QStringLiteral("delete from [费用项目] where [编号]=:id"),
+            {{QStringLiteral("id"), id}});
     Notify().financeEntriesChanged();
 }
 

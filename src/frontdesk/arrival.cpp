@@ -33,8 +33,7 @@ void ToggleReservedGuest(Database &db, qint64 pickRow)
 int DeleteArrivedReservations(Database &db)
 {
     Transaction t(db);
-    const int n = db.exec(s("delete from [预订包间] where [编号] in "
-                            "(select [编号] from [选择预订宾客] where [选中要开单的宾客]<>0)"));
+    const int n = DeletePickedReservations(db);
     t.commit();
     if (n > 0)
         Q_EMIT Notify().reservationsChanged();

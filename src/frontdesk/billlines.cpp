@@ -6,6 +6,7 @@
 #include "data/session.h"
 #include "data/utf8.h"
 #include "frontdesk/openbill.h"
+#include "frontdesk/partnerline.h"
 
 using namespace BillText;
 
@@ -132,7 +133,7 @@ void GiveLineAway(Database &db, const BillLine &line)
             {{S("mc"), name}, {S("id"), line.id}});
     InsertSlipRow(db, line.billNo, line.courtNo, name, Money(), line.quantity, Money(), kNone, Clock::now());
     ResumOpenBill(db, line.billNo, line.courtNo);
-    db.exec(S("update [员工提成] set [消费金额]=0 where [标记编号]=:id"), {{S("id"), line.id}});
+    ZeroLineCommission(db, line.id);
     t.commit();
     Q_EMIT Notify().billChanged(line.billNo, line.courtNo);
 }
@@ -207,4 +208,32 @@ void SetTimeFee(Database &db, qint64 lineId, Money fee)
 {
     db.exec(QStringLiteral("update [顾客消费] set [项目单价]=:je,[消费金额]=:je where [编号]=:id"),
             {{QStringLiteral("je"), QVariant::fromValue(fee)}, {QStringLiteral("id"), lineId}});
+}
+
+qint64 InsertReturnLine(Database &db, const NewBillLine &line, Money amount, const QDateTime &when)
+{
+    db.exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
+              "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
+            {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("xmbm"), line.itemCode}, {S("xfxm"), line.itemName},
+             {S("dj"), QVariant::fromValue(line.unitPrice)}, {S("sl"), line.quantity.stored()}, {S("je"), QVariant::fromValue(amount)},
+             {S("sj"), fmtDateTime(when)}, {S("pl"), line.partnerName}, {S("jzr"), Session::operatorName()},
+             {S("jffs"), line.billingMode}});
+    return db.lastInsertId();
+}
+
+void MoveCourtLines(Database &db, const QString &oldCourt, const QString &newCourt)
+{
+    db.exec(S("update [顾客消费] set [场地号]=:new where [场地号]=:old"), {{S("old"), oldCourt}, {S("new"), newCourt}});
+}
+
+void MoveBillLines(Database &db, const QString &mainBill, const QString &billNo, const QString &courtNo)
+{
+    db.exec(S("update [顾客消费] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"),
+            {{S("main"), mainBill}, {S("zdh"), billNo}, {S("cdh"), courtNo}});
+}
+
+void MoveBillLine(Database &db, qint64 lineId, const QString &billNo, const QString &courtNo)
+{
+    db.exec(S("update [顾客消费] set [帐单号]=:zdh,[场地号]=:cdh where [编号]=:id"),
+            {{S("zdh"), billNo}, {S("cdh"), courtNo}, {S("id"), lineId}});
 }

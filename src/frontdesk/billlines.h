@@ -117,3 +117,15 @@ void InsertCourtFeeLine(Database &db, const QString &billNo, const QString &cour
 
 // A time-billed line's fee as re-priced: its unit price and amount both.
 void SetTimeFee(Database &db, qint64 lineId, Money fee);
+
+// A return line: written as given, its amount minus the rounded amount of the
+// returned quantity, priced at 1 like every line. Returns the line's id.
+qint64 InsertReturnLine(Database &db, const NewBillLine &line, Money amount, const QDateTime &when);
+
+// Steps of the caller's unit of work that move lines: every line on the old
+// court goes to the new one (a court change); the lines of one court of a bill
+// go to the main bill (a merge); one line goes to another bill and court (a
+// transfer).
+void MoveCourtLines(Database &db, const QString &oldCourt, const QString &newCourt);
+void MoveBillLines(Database &db, const QString &mainBill, const QString &billNo, const QString &courtNo);
+void MoveBillLine(Database &db, qint64 lineId, const QString &billNo, const QString &courtNo);

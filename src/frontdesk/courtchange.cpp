@@ -2,7 +2,9 @@
 #include "data/notifier.h"
 #include "data/utf8.h"
 #include "frontdesk/courtstate.h"
+#include "frontdesk/billlines.h"
 #include "frontdesk/openbill.h"
+#include "frontdesk/partnerline.h"
 
 QStringList FreeCourts(Database &db) { return CourtsInState(db, S("可供")); }
 
@@ -24,13 +26,11 @@ bool ChangeCourt(Database &db, const QString &oldCourt, const QString &newCourt)
     const QString billNo = OpenBillNoOfCourt(db, oldCourt);
     if (billNo.isEmpty())
         return false;
-    const Params p{{S("old"), oldCourt}, {S("new"), target}, {S("zdh"), billNo}};
     Transaction t(db);
     // the commission rows of the lines now on the old court, before the lines move
-    db.exec(S("update [员工提成] set [场地号]=:new where [标记编号] in "
-              "(select [编号] from [顾客消费] where [场地号]=:old and [帐单号]=:zdh)"), p);
-    db.exec(S("update [顾客开单] set [场地号]=:new where [场地号]=:old"), p);
-    db.exec(S("update [顾客消费] set [场地号]=:new where [场地号]=:old"), p);
+    MoveCourtCommissions(db, billNo, oldCourt, target);
+    MoveOpenBillRowsToCourt(db, oldCourt, target);
+    MoveCourtLines(db, oldCourt, target);
     SetCourtState(db, oldCourt, S("可供"));
     SetCourtState(db, target, S("占用"));
     ResumOpenBill(db, billNo, target);
@@ -64,6 +64,5 @@ Registration ReadRegistration(Database &db, const QString &courtNo)
 
 void AmendRegistration(Database &db, const QString &courtNo, Money paid, Money additional, const QString &note)
 {
-    db.exec(S("update [顾客开单] set [押金金额]=:yj,[备注]=:bz where [场地号]=:cdh"),
-            {{S("yj"), QVariant::fromValue(paid + additional)}, {S("bz"), note.trimmed()}, {S("cdh"), courtNo}});
+    SetOpenBillRegistration(db, courtNo, paid + additional, note.trimmed());
 }

@@ -4,6 +4,7 @@
 #include "data/utf8.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/openbill.h"
+#include "frontdesk/partnerline.h"
 
 namespace {
 void moveRow(Database &db, const QString &from, const QString &to, const QString &billNo, const QString &courtNo)
@@ -61,11 +62,10 @@ void MergeBills(Database &db, const QString &mainCourt)
         const QString court = right.text(i, S("场地号"));
         if (court.compare(mainCourt, Qt::CaseInsensitive) == 0)
             continue;
-        const Params p{{S("main"), mainBill}, {S("zdh"), right.text(i, S("帐单号"))}, {S("cdh"), court}};
-        db.exec(S("update [员工提成] set [帐单号]=:main where [标记编号] in "
-                  "(select [编号] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh)"), p);
-        db.exec(S("update [顾客消费] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"), p);
-        db.exec(S("update [顾客开单] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"), p);
+        const QString billNo = right.text(i, S("帐单号"));
+        MoveBillCommissions(db, mainBill, billNo, court);
+        MoveBillLines(db, mainBill, billNo, court);
+        MoveOpenBillRowToBill(db, mainBill, billNo, court);
         ResumOpenBill(db, mainBill, court);
     }
     t.commit();

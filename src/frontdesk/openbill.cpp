@@ -40,3 +40,22 @@ void InsertOpenBillRow(Database &db, const NewOpenBillRow &row)
              {QStringLiteral("kdyg"), row.openedBy},
              {QStringLiteral("bz"), row.remark}});
 }
+
+void MoveOpenBillRowsToCourt(Database &db, const QString &oldCourt, const QString &newCourt)
+{
+    db.exec(QStringLiteral("update [顾客开单] set [场地号]=:new where [场地号]=:old"),
+            {{QStringLiteral("old"), oldCourt}, {QStringLiteral("new"), newCourt}});
+}
+
+void MoveOpenBillRowToBill(Database &db, const QString &mainBill, const QString &billNo, const QString &courtNo)
+{
+    db.exec(QStringLiteral("update [顾客开单] set [帐单号]=:main where [帐单号]=:zdh and [场地号]=:cdh"),
+            {{QStringLiteral("main"), mainBill}, {QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
+}
+
+void SetOpenBillRegistration(Database &db, const QString &courtNo, Money deposit, const QString &remark)
+{
+    db.exec(QStringLiteral("update [顾客开单] set [押金金额]=:yj,[备注]=:bz where [场地号]=:cdh"),
+            {{QStringLiteral("yj"), QVariant::fromValue(deposit)}, {QStringLiteral("bz"), remark},
+             {QStringLiteral("cdh"), courtNo}});
+}

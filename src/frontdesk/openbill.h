@@ -32,3 +32,12 @@ struct NewOpenBillRow {
     QString remark;
 };
 void InsertOpenBillRow(Database &db, const NewOpenBillRow &row);
+
+// Steps of the caller's unit of work that move open-bill rows: every row on
+// the old court goes to the new one (a court change); the row of one court of
+// a bill goes to the main bill (a merge).
+void MoveOpenBillRowsToCourt(Database &db, const QString &oldCourt, const QString &newCourt);
+void MoveOpenBillRowToBill(Database &db, const QString &mainBill, const QString &billNo, const QString &courtNo);
+
+// The deposit and remark of the court's open-bill rows (the registration amended).
+void SetOpenBillRegistration(Database &db, const QString &courtNo, Money deposit, const QString &remark);

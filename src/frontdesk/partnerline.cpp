@@ -80,3 +80,33 @@ void MarkPartnerReminderRaised(Database &db, qint64 rowId)
 {
     db.exec(QStringLiteral("update [技师提醒] set [提醒标志]=1 where rowid=:rid"), {{QStringLiteral("rid"), rowId}});
 }
+
+void MoveCourtCommissions(Database &db, const QString &billNo, const QString &oldCourt, const QString &newCourt)
+{
+    db.exec(S("update [员工提成] set [场地号]=:new where [标记编号] in "
+              "(select [编号] from [顾客消费] where [场地号]=:old and [帐单号]=:zdh)"),
+            {{S("old"), oldCourt}, {S("new"), newCourt}, {S("zdh"), billNo}});
+}
+
+void MoveBillCommissions(Database &db, const QString &mainBill, const QString &billNo, const QString &courtNo)
+{
+    db.exec(S("update [员工提成] set [帐单号]=:main where [标记编号] in "
+              "(select [编号] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh)"),
+            {{S("main"), mainBill}, {S("zdh"), billNo}, {S("cdh"), courtNo}});
+}
+
+void MoveLineCommission(Database &db, qint64 lineId, const QString &billNo, const QString &courtNo)
+{
+    db.exec(S("update [员工提成] set [帐单号]=:zdh,[场地号]=:cdh where [标记编号]=:id"),
+            {{S("zdh"), billNo}, {S("cdh"), courtNo}, {S("id"), lineId}});
+}
+
+void ZeroLineCommission(Database &db, qint64 lineId)
+{
+    db.exec(S("update [员工提成] set [消费金额]=0 where [标记编号]=:id"), {{S("id"), lineId}});
+}
+
+void SetLineCommissionQuantity(Database &db, qint64 lineId, Quantity quantity)
+{
+    db.exec(S("update [员工提成] set [数量]=:sl where [标记编号]=:id"), {{S("sl"), quantity.stored()}, {S("id"), lineId}});
+}

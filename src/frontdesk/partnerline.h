@@ -34,3 +34,16 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &reque
 
 // Marks a partner reminder raised (the minute tick, inside its unit of work).
 void MarkPartnerReminderRaised(Database &db, qint64 rowId);
+
+// The commission rows follow their lines, each a step of the caller's unit of
+// work, run before the lines themselves move. The rows of the bill's lines on
+// the old court go to the new court (a court change).
+void MoveCourtCommissions(Database &db, const QString &billNo, const QString &oldCourt, const QString &newCourt);
+// The rows of the lines of one court of a bill go to the main bill (a merge).
+void MoveBillCommissions(Database &db, const QString &mainBill, const QString &billNo, const QString &courtNo);
+// The row of one line goes to another bill and court (a transfer).
+void MoveLineCommission(Database &db, qint64 lineId, const QString &billNo, const QString &courtNo);
+// The commission amount of a line given away is 0.
+void ZeroLineCommission(Database &db, qint64 lineId);
+// The quantity of a line's commission after a return: what is left on it.
+void SetLineCommissionQuantity(Database &db, qint64 lineId, Quantity quantity);

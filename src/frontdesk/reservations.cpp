@@ -221,3 +221,9 @@ void RemoveExpiredReservation(Database &db, qint64 id)
 {
     db.exec(QStringLiteral("delete from [预订包间] where [编号]=:id"), {{QStringLiteral("id"), id}});
 }
+
+int DeletePickedReservations(Database &db)
+{
+    return db.exec(QStringLiteral("delete from [预订包间] where [编号] in "
+                                  "(select [编号] from [选择预订宾客] where [选中要开单的宾客]<>0)"));
+}

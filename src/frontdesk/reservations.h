@@ -104,3 +104,7 @@ QString CourtStateAfterCheckout(Database &db, const QString &courtNo);
 // Removes an expired reservation's row, its court left to the caller (the
 // minute tick, inside its unit of work).
 void RemoveExpiredReservation(Database &db, qint64 id);
+
+// Deletes the reservations of the guests picked in the arrival list
+// ("选择预订宾客"); returns how many. A step of the caller's unit of work.
+int DeletePickedReservations(Database &db);

@@ -5,6 +5,7 @@
 #include "data/session.h"
 #include "data/utf8.h"
 #include "frontdesk/openbill.h"
+#include "frontdesk/partnerline.h"
 
 #include <algorithm>
 
@@ -66,16 +67,11 @@ qint64 ReturnLine(Database &db, qint64 lineId, const QString &quantityText)
     const QString name = line->itemName + kReturnMark;
     Transaction tr(db);
     // the return line is written by hand: its amount is minus the rounded amount
-    db.exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
-              "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
-            {{S("zdh"), line->billNo}, {S("cdh"), line->courtNo}, {S("xmbm"), line->itemCode}, {S("xfxm"), name},
-             {S("dj"), QVariant::fromValue(line->unitPrice)}, {S("sl"), (-q).stored()}, {S("je"), QVariant::fromValue(amount)},
-             {S("sj"), fmtDateTime(now)}, {S("pl"), line->partnerName}, {S("jzr"), Session::operatorName()},
-             {S("jffs"), mode}});
-    const qint64 id = db.lastInsertId();
+    const qint64 id = InsertReturnLine(
+        db, {line->billNo, line->courtNo, line->itemCode, name, line->unitPrice, -q, line->partnerName, mode}, amount, now);
     InsertSlipRow(db, line->billNo, line->courtNo, name, line->unitPrice, -q, amount, line->partnerName, now);
     ResumOpenBill(db, line->billNo, line->courtNo);
-    db.exec(S("update [员工提成] set [数量]=:sl where [标记编号]=:id"), {{S("sl"), (remaining - q).stored()}, {S("id"), lineId}});
+    SetLineCommissionQuantity(db, lineId, remaining - q);
     tr.commit();
     Q_EMIT Notify().billChanged(line->billNo, line->courtNo);
     return id;

@@ -5,6 +5,7 @@
 #include "data/utf8.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
+#include "frontdesk/partnerline.h"
 
 QStringList OccupiedCourts(Database &db) { return CourtsInState(db, S("占用")); }
 
@@ -30,10 +31,9 @@ void TransferLine(Database &db, qint64 lineId, const QString &targetCourt)
         throw *refusal;
     const QString target = targetCourt.trimmed();
     const QString targetBill = OpenBillNoOfCourt(db, target);
-    const Params p{{S("zdh"), targetBill}, {S("cdh"), target}, {S("id"), lineId}};
     Transaction t(db);
-    db.exec(S("update [顾客消费] set [帐单号]=:zdh,[场地号]=:cdh where [编号]=:id"), p);
-    db.exec(S("update [员工提成] set [帐单号]=:zdh,[场地号]=:cdh where [标记编号]=:id"), p);
+    MoveBillLine(db, lineId, targetBill, target);
+    MoveLineCommission(db, lineId, targetBill, target);
     ResumOpenBill(db, line->billNo, line->courtNo);
     ResumOpenBill(db, targetBill, target);
     t.commit();

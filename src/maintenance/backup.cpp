@@ -1,6 +1,7 @@
 #include "maintenance/backup.h"
 #include "data/apppaths.h"
 #include "data/errors.h"
+#include "data/instantreminders.h"
 #include "data/integrity.h"
 #include "data/notifier.h"
 #include "data/thalvexdm.h"
@@ -78,7 +79,7 @@ MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file, const 
     progress(1);
     if (!replaced)
         return refuse(QStringLiteral("恢复失败，当前数据没有改变：") + why);
-    dm.mainADOC.exec(QStringLiteral("delete from [即时提醒]"));
+    ClearInstantReminders(dm.mainADOC);
     Q_EMIT Notify().databaseReopened(true);
     return {true, {}};
 }

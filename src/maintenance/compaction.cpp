@@ -1,6 +1,7 @@
 #include "maintenance/compaction.h"
 #include "data/apppaths.h"
 #include "data/errors.h"
+#include "data/instantreminders.h"
 #include "data/integrity.h"
 #include "data/notifier.h"
 #include "data/thalvexdm.h"
@@ -90,7 +91,7 @@ MaintenanceResult CompactDataFile(ThalvexDMForm &dm, const ProgressSpan &progres
         return fail(why);
     progress(1);
     dm.reopen();
-    db.exec(QStringLiteral("delete from [即时提醒]"));
+    ClearInstantReminders(db);
     r.ok = true;
     Q_EMIT Notify().databaseReopened(false);
     return r;

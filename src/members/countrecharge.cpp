@@ -91,3 +91,11 @@ void SetCountUsesLeft(Database &db, const QString &memberNo, const QString &item
                            "where [会员编号]=:hy and [项目编号]=:xm order by rowid limit 1)"),
             {{QStringLiteral("n"), left}, {QStringLiteral("hy"), memberNo}, {QStringLiteral("xm"), itemCode}});
 }
+
+void InsertCountBalance(Database &db, const QString &memberNo, const QString &itemCode, const QString &itemName)
+{
+    db.exec(QStringLiteral(
+                "insert into [会员计次信息] ([会员编号],[项目编号],[充值项目],[当前可用次数],[最后一次充值次数]) "
+                "values (:n,:c,:i,0,0)"),
+            {{QStringLiteral("n"), memberNo}, {QStringLiteral("c"), itemCode}, {QStringLiteral("i"), itemName}});
+}

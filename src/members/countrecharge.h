@@ -62,3 +62,7 @@ struct CountRechargeResult {
 void SetCountUsesLeft(Database &db, const QString &memberNo, const QString &itemCode, qint64 left);
 
 CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeRequest &request);
+
+// A new count balance of one item of a member's card, no uses yet; a step of
+// the caller's booking (a count-card member added).
+void InsertCountBalance(Database &db, const QString &memberNo, const QString &itemCode, const QString &itemName);

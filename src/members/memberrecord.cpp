@@ -1,6 +1,7 @@
 #include "members/memberrecord.h"
 #include "data/clock.h"
 #include "data/notifier.h"
+#include "members/countrecharge.h"
 #include "members/memberpassword.h"
 #include "settings/countcards.h"
 #include "settings/memberlevels.h"
@@ -79,12 +80,7 @@ void checkMemberNumber(const QString &no)
 void insertCountBalances(Database &db, const QString &memberNo, const QString &cardType)
 {
     for (const CountCardTypeItem &item : CountCardItemsOfTypeName(db, cardType))
-        db.exec(QStringLiteral(
-                    "insert into [会员计次信息] ([会员编号],[项目编号],[充值项目],[当前可用次数],[最后一次充值次数]) "
-                    "values (:n,:c,:i,0,0)"),
-                {{QStringLiteral("n"), memberNo},
-                 {QStringLiteral("c"), item.itemCode},
-                 {QStringLiteral("i"), item.itemName}});
+        InsertCountBalance(db, memberNo, item.itemCode, item.itemName);
 }
 }
 

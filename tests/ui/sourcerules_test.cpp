@@ -287,7 +287,9 @@ const QHash<QString, QStringList> &tableOwners()
         {QStringLiteral("计费时间段"), {QStringLiteral("settings/billingtypes")}},
         {QStringLiteral("单据明细"), {QStringLiteral("goods/stockdocument")}},
         {QStringLiteral("单据汇总"), {QStringLiteral("goods/stockdocument")}},
-        {QStringLiteral("即时提醒"), {QStringLiteral("board/minutetick")}},
+        // below board and maintenance both: the tick raises into it, a restore
+        // and a compaction empty it
+        {QStringLiteral("即时提醒"), {QStringLiteral("data/instantreminders")}},
         {QStringLiteral("合并区1"), {QStringLiteral("frontdesk/mergebills")}},
         {QStringLiteral("合并区2"), {QStringLiteral("frontdesk/mergebills")}},
         {QStringLiteral("员工提成"), {QStringLiteral("frontdesk/partnerline")}},
@@ -316,6 +318,15 @@ const QHash<QString, QStringList> &tableOwners()
         {QStringLiteral("月营业报表"), {QStringLiteral("finance/dailyrevenue")}},
         {QStringLiteral("经营情况"), {QStringLiteral("finance/businessstatement")}},
         {QStringLiteral("费用收入"), {QStringLiteral("finance/incomeexpense")}},
+        {QStringLiteral("收入项目"), {QStringLiteral("finance/incomeexpense")}},
+        {QStringLiteral("费用项目"), {QStringLiteral("finance/incomeexpense")}},
+        // the counters of the day's numbers
+        {QStringLiteral("结帐单号"), {QStringLiteral("data/dailynumber")}},
+        {QStringLiteral("销售单号"), {QStringLiteral("data/dailynumber")}},
+        {QStringLiteral("进货单号"), {QStringLiteral("data/dailynumber")}},
+        {QStringLiteral("退货单号"), {QStringLiteral("data/dailynumber")}},
+        {QStringLiteral("调拨单号"), {QStringLiteral("data/dailynumber")}},
+        {QStringLiteral("损溢单号"), {QStringLiteral("data/dailynumber")}},
         {QStringLiteral("费用收入汇总"), {QStringLiteral("finance/financesummary")}},
         {QStringLiteral("消费设置"), {QStringLiteral("settings/checkoutsettings")}},
         {QStringLiteral("班次"), {QStringLiteral("settings/shifts")}},
@@ -336,23 +347,7 @@ bool writesEveryTable(const QString &module)
 // Writes that still stand outside their owner, each with why; a new one is a fault.
 const QHash<QString, QString> &pendingForeignWrites()
 {
-    static const QHash<QString, QString> pending{
-        {QStringLiteral("members/memberrecord 会员计次信息"), QStringLiteral("a new count-card member's items")},
-        {QStringLiteral("maintenance/backup 即时提醒"), QStringLiteral("the automatic backup's reminder")},
-        {QStringLiteral("maintenance/compaction 即时提醒"), QStringLiteral("the compaction's reminder")},
-        {QStringLiteral("frontdesk/billlines 员工提成"), QStringLiteral("a line's commission follows its edits")},
-        {QStringLiteral("frontdesk/courtchange 员工提成"), QStringLiteral("the lines' commissions follow the court")},
-        {QStringLiteral("frontdesk/mergebills 员工提成"), QStringLiteral("the commissions follow the merged bill")},
-        {QStringLiteral("frontdesk/returns 员工提成"), QStringLiteral("a returned line's commission")},
-        {QStringLiteral("frontdesk/transfer 员工提成"), QStringLiteral("the commissions follow the transferred lines")},
-        {QStringLiteral("frontdesk/arrival 预订包间"), QStringLiteral("an arrived reservation")},
-        {QStringLiteral("frontdesk/courtchange 顾客消费"), QStringLiteral("the lines follow the court")},
-        {QStringLiteral("frontdesk/mergebills 顾客消费"), QStringLiteral("the lines follow the merged bill")},
-        {QStringLiteral("frontdesk/returns 顾客消费"), QStringLiteral("a returned line")},
-        {QStringLiteral("frontdesk/transfer 顾客消费"), QStringLiteral("the transferred lines")},
-        {QStringLiteral("frontdesk/courtchange 顾客开单"), QStringLiteral("the bill follows the court")},
-        {QStringLiteral("frontdesk/mergebills 顾客开单"), QStringLiteral("the merged bills")},
-    };
+    static const QHash<QString, QString> pending{};
     return pending;
 }
 
@@ -434,7 +429,10 @@ TEST(SourceRules, TheOwnerCheckerTellsAForeignWriteFromAStepCall)
         {"members/memberspend", R"x(S("update [会员信息] set [储值卡余额]=:b"))x", false},
         {"maintenance/clearing", R"x(S("delete from [技师]"))x", false},
         {"checkout/checkoutbooking", R"x(Partners::FreePartner(db, no); S("select * from [技师]"))x", false},
-        {"frontdesk/returns", R"x(S("insert into [顾客消费] ([帐单号]) values (:z)"))x", false},   // still pending
+        {"frontdesk/returns", R"x(S("insert into [顾客消费] ([帐单号]) values (:z)"))x", true},
+        {"frontdesk/returns", R"x(InsertReturnLine(db, line, amount, now); SetLineCommissionQuantity(db, id, q))x", false},
+        {"maintenance/backup", R"x(QStringLiteral("delete from [即时提醒]"))x", true},
+        {"maintenance/backup", R"x(ClearInstantReminders(dm.mainADOC))x", false},
     };
     for (const auto &c : cases) {
         const QString module = QString::fromUtf8(c.module);
