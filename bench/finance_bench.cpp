@@ -111,6 +111,9 @@ int main(int argc, char **argv)
     // one day: the all-time column reads what it always reads, the range almost nothing
     const DayRange oneDay{QStringLiteral("2026-06-30"), QStringLiteral("2026-06-30")};
     table.row("business statement of one day", measure([&] { BuildBusinessStatement(db, oneDay); }));
+    // where the day's statement spends its time: the two columns' reads apart
+    table.row("  its all-time amounts (AllTimeAmounts)", measure([&] { AllTimeAmounts(db); }));
+    table.row("  its one day's amounts (RangeAmounts)", measure([&] { RangeAmounts(db, oneDay); }));
     table.row("  the all-time column's aggregate alone", measure([&] {
               db.query(QStringLiteral("select (select sum([实收金额]) from [结帐单]),"
                                       "(select sum([销售总数]*[单位成本]) from [商品信息]),"

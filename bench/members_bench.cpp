@@ -2,7 +2,9 @@
 // member logs (recharges, count-card recharges, transfers, exchanges) and
 // member bills. Times the grids of one member (a click on the member list),
 // a day's five record tabs (the window's opening), one member deletion and
-// the member list read and narrowed. History is written with plain SQL in one
+// the member list read and narrowed; then the member list of 10 000 members
+// on a file of its own, read and narrowed as it was and as it is, beside one
+// plain SELECT of the columns it shows. History is written with plain SQL in one
 // transaction. Prints the median of several runs of each.
 //
 //   members_bench                    with the indexes
@@ -23,6 +25,7 @@
 namespace {
 constexpr int kRuns = 31;
 constexpr int kMembers = 2000;
+constexpr int kListMembers = 10000;
 constexpr int kDays = 5 * 365;
 
 Bench::Figures measure(const std::function<void(int)> &work) { return Bench::Measure(kRuns, work); }
@@ -40,17 +43,24 @@ void addLog(Database &db, int perDay, const QString &insert, const QString &sele
                       .arg(insert, sel));
 }
 
+void addMembers(Database &db, int count)
+{
+    db.execScript(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
+                                 "insert into [会员信息] ([会员编号],[会员姓名],[性别],[会员卡类型],[储值卡余额],[会员等级],"
+                                 "[当前积分],[生日],[电话],[登记日期],[当前状态],[备注],[照片]) select printf('M%04d',i), "
+                                 "'会员'||i, '男', '储值卡', i*10000, "
+                                 "case i%3 when 0 then '金卡' when 1 then '银卡' else '普通' end, i, '1990-05-01', "
+                                 "printf('138%08d',i), '2021-12-21', '正常', '常来打球的会员', printf('photo/M%04d.jpg',i) from n")
+                      .arg(count));
+}
+
 void build(Database &db, const QString &file, bool withoutIndexes)
 {
     Bench::CreateAndOpen(db, file);
     if (withoutIndexes)
         Bench::DropIndexes(db);
     Transaction tx(db);
-    db.execScript(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
-                                 "insert into [会员信息] ([会员编号],[会员姓名],[会员卡类型],[储值卡余额],[会员等级],[当前积分],"
-                                 "[登记日期],[当前状态]) select printf('M%04d',i), '会员'||i, '储值卡', i*10000, "
-                                 "case i%3 when 0 then '金卡' when 1 then '银卡' else '普通' end, i, '2021-12-21', '正常' from n")
-                      .arg(kMembers));
+    addMembers(db, kMembers);
     db.execScript(QStringLiteral("insert into [会员计次信息] select [会员编号], '0'||k, '项目'||k, 10, 10 from [会员信息], "
                                  "(select 1 as k union all select 2 union all select 3)"));
     addLog(db, 100, QStringLiteral("insert into [会员充值]"), QStringLiteral("{M}, 'x', {T}, 1000000, 1000000, '超级用户'"));
@@ -96,6 +106,35 @@ int main(int argc, char **argv)
           }));
     table.row("deleting a member with its logs", measure([&](int run) {
               DeleteMember(db, QStringLiteral("M%1").arg(run * 41 + 2, 4, 10, QLatin1Char('0')));
+          }));
+
+    // the member list of a large hall on a file of its own: 10 000 members
+    Database list;
+    Bench::CreateAndOpen(list, dir.filePath(QStringLiteral("list.kvd")));
+    if (withoutIndexes)
+        Bench::DropIndexes(list);
+    {
+        Transaction tx(list);
+        addMembers(list, kListMembers);
+        tx.commit();
+    }
+    std::printf("%d members in the member list's own file\n", kListMembers);
+    const MemberFilter narrowed{QStringLiteral("12"), QStringLiteral("金卡")};
+    table.row("every column read, then narrowed", measure([&](int) { FilterMembers(MemberList(list), narrowed); }));
+    table.row("shown columns read and narrowed (ListedMembers)", measure([&](int) { ListedMembers(list, narrowed); }));
+    table.row("the whole list unnarrowed (ListedMembers)", measure([&](int) { ListedMembers(list); }));
+    // the floor: one plain SELECT of the shown columns, every cell stepped over
+    table.row("  floor: plain SELECT of the shown columns", measure([&](int) {
+              long long touched = 0;
+              list.forEachRow(QStringLiteral("select [会员编号],[会员姓名],[性别],[会员卡类型],[储值卡余额],[会员等级],"
+                                             "[当前积分],[累计消费金额],[生日],[电话],[登记日期],[当前状态],[备注] "
+                                             "from [会员信息] order by [会员编号]"),
+                              {}, [&](const StepRow &row) {
+                                  for (int c = 0; c < row.columnCount(); ++c)
+                                      touched += row.utf8(c).size();
+                              });
+              if (touched < 0)
+                  std::puts("");
           }));
     return 0;
 }

@@ -23,4 +23,12 @@ struct MemberFilter {
 };
 RowSet FilterMembers(const RowSet &members, const MemberFilter &filter);
 
+// The member list as member management shows it: every column in table order,
+// ordered by member number, narrowed by the filter as FilterMembers narrows.
+// Only the columns the list shows are read; the ones it hides (discount flag,
+// earned points, password, birthday key, permanence, expiry, photo) come back
+// empty. The rows are narrowed while they are read: a member left out has
+// only its name and level converted.
+RowSet ListedMembers(Database &db, const MemberFilter &filter = {});
+
 

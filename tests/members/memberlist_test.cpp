@@ -62,7 +62,35 @@ TEST_F(MemberListTest, NameAndLevelNarrowTheRowsLiterally)
         {"brien", "VIP", {"0006"}},
         {"张三", "VIP", {}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(numbers(FilterMembers(all, {QString::fromUtf8(c.name), QString::fromUtf8(c.level)})), c.expected)
-            << c.name << " / " << c.level;
+    for (const Case &c : cases) {
+        const MemberFilter filter{QString::fromUtf8(c.name), QString::fromUtf8(c.level)};
+        EXPECT_EQ(numbers(FilterMembers(all, filter)), c.expected) << c.name << " / " << c.level;
+        // the list read narrowed as it steps keeps the same members
+        EXPECT_EQ(numbers(ListedMembers(db(), filter)), c.expected) << c.name << " / " << c.level;
+    }
+}
+
+TEST_F(MemberListTest, TheListedMembersCarryTheShownCellsAndLeaveTheHiddenOnesEmpty)
+{
+    TestMembers::setBalance(db(), QStringLiteral("0002"), Money::fromRaw(123456));
+    db().exec(QStringLiteral("update [会员信息] set [密码]='secret', [照片]='p.jpg', [有效日期]='2027-01-01', "
+                             "[备注]='老会员', [电话]='13800000000' where [会员编号]='0002'"));
+    const RowSet all = MemberList(db());
+    const RowSet listed = ListedMembers(db());
+    ASSERT_EQ(listed.columns, all.columns);
+    ASSERT_EQ(numbers(listed), numbers(all));
+    const QStringList hidden{"储值卡打折", "消费积分", "密码", "生日格式", "永久会员", "有效日期", "照片"};
+    for (int r = 0; r < all.size(); ++r)
+        for (int c = 0; c < all.columns.size(); ++c) {
+            if (hidden.contains(all.columns[c]))
+                EXPECT_TRUE(listed.value(r, c).isNull()) << r << " " << c;
+            else
+                EXPECT_EQ(listed.value(r, c), all.value(r, c)) << r << " " << c;
+        }
+    EXPECT_EQ(listed.money(1, QStringLiteral("储值卡余额")), Money::fromRaw(123456));
+    EXPECT_EQ(listed.text(1, QStringLiteral("备注")), QStringLiteral("老会员"));
+    // no member: the columns still stand, so the grid keeps its layout
+    const RowSet none = ListedMembers(db(), {QStringLiteral("无此人"), QString()});
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(none.columns, all.columns);
 }

@@ -322,7 +322,7 @@ void ThyglForm::PrepareMemberWindow()
     Edit1->clear();
 
     m_filter = {};
-    m_read = MemberList(DB());
+    m_read = ListedMembers(DB());
     m_shown = m_read;
     m_open = true;
     layOutMembers();
@@ -345,7 +345,7 @@ void ThyglForm::layOutMembers()
 
 void ThyglForm::reloadMembers(const QString &keepNo, int fallbackRow)
 {
-    m_read = MemberList(DB());
+    m_read = ListedMembers(DB());
     m_shown = FilterMembers(m_read, m_filter);
     layOutMembers();
     if (!selectMember(keepNo) && fallbackRow >= 0 && !m_shown.isEmpty())
