@@ -194,7 +194,6 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
     }
     if (p.member)
         Q_EMIT Notify().membersChanged(memberNo);
-    Q_EMIT Notify().takingsChanged();
     return r;
 }
 

@@ -87,7 +87,6 @@ CounterSaleResult BookCounterSale(Database &db, const CounterSaleRequest &rq)
         }
     }
     tx.commit();
-    Notify().takingsChanged();
     Notify().stockChanged(QString());
     if (result.hasMember)
         Notify().membersChanged(memberNo);

@@ -2,8 +2,8 @@
 // The booking of a counter sale (the POS checkout): the day's next "PK"
 // number, the bill with the court "possp" and one bill line per sale line,
 // the goods' sales totals and stock, the member's spend, points and stored
-// value, all in one unit of work. It announces takingsChanged, stockChanged
-// and, for a member, membersChanged after it commits. The receipt, the SMS
+// value, all in one unit of work. It announces stockChanged and, for a
+// member, membersChanged after it commits. The receipt, the SMS
 // notice and the reset of the counter sale follow it and are the windows'.
 #include "data/database.h"
 #include "data/money.h"

@@ -53,10 +53,9 @@ Q_SIGNALS:
     void operatorChanged(const QString &operatorName);
     void companyChanged(const QString &companyName);
 
-    // ---- members, goods, takings ----
+    // ---- members, goods, finance ----
     void membersChanged(const QString &memberNo);   // empty: more than one member
     void stockChanged(const QString &goodsNo);      // empty: more than one item
-    void takingsChanged();                          // checkout bills, payments, handovers
     void stockDocumentsChanged();                   // stock documents saved, paid or deleted
     void vouchersChanged();                         // the voucher register
     void financeEntriesChanged();                   // income and expense entries and their item types

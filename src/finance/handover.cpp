@@ -62,7 +62,6 @@ void BookHandover(Database &db, const HandoverFigures &f, const QString &incomin
              {QStringLiteral("sjyyk"), m(handedIn)},
              {QStringLiteral("xfyyk"), m(passedOn)},
              {QStringLiteral("qdje"), m(f.signedOff)}});
-    Q_EMIT Notify().takingsChanged();
 }
 
 RowSet HandoverHistory(Database &db, const QDate &day, const QString &outgoingOperator)

@@ -81,7 +81,6 @@ CountRechargeResult BookCountCardRecharge(Database &db, const CountRechargeReque
     tx.commit();
 
     Notify().membersChanged(storedNo);
-    Notify().takingsChanged();
     return r;
 }
 

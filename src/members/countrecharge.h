@@ -3,7 +3,7 @@
 // count-card type, each unit adding every item's uses per unit to the
 // member's count balances and to the card's total of uses. Logged in 会员充值
 // and 会员计次充值 and booked as a recharge bill with a "ZD" number. One unit
-// of work; it announces membersChanged and takingsChanged after it commits.
+// of work; it announces membersChanged after it commits.
 // The receipt and the SMS notice follow the booking and are the window's.
 #include "data/database.h"
 #include "data/money.h"

@@ -69,6 +69,5 @@ RechargeResult BookStoredValueRecharge(Database &db, const RechargeRequest &requ
     tx.commit();
 
     Notify().membersChanged(storedNo);
-    Notify().takingsChanged();
     return r;
 }

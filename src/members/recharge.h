@@ -2,7 +2,7 @@
 // The stored-value recharge: cash paid onto a card, credited at the hall's
 // recharge ratio, logged in 会员充值 and booked as a recharge bill with a
 // "ZD" number so that the takings count the cash. One unit of work; it
-// announces membersChanged and takingsChanged after it commits. The SMS
+// announces membersChanged after it commits. The SMS
 // notice and the receipt follow the booking and are the window's business.
 #include "data/database.h"
 #include "data/decimal.h"

@@ -50,7 +50,6 @@ public:
         connect(&n, &Notifier::reservationsChanged, this, [this] { add(u("reservations")); });
         connect(&n, &Notifier::remindersRaised, this, [this](int k) { add(u("reminders %1").arg(k)); });
         connect(&n, &Notifier::businessDataCleared, this, [this] { add(u("cleared")); });
-        connect(&n, &Notifier::takingsChanged, this, [this] { add(u("takings")); });
         connect(&n, &Notifier::companyChanged, this, [this](const QString &name) { add(u("company ") + name); });
     }
     QStringList take()
@@ -161,7 +160,7 @@ TEST_F(NotificationsTest, EachBookingAnnouncesWhatItChangedAfterItsCommit)
          {u("courts CourtDeleted 标准")}},
         {"handover booked",
          [now] { BookHandover(DB(), ComputeHandoverFigures(DB(), now), u("小李"), Money(), Money(), now); },
-         {u("takings")}},
+         {}},
         {"company",
          [] {
              SaveCompanyInfo(DB(), {u(" 星光 "), {}, {}, {}, {}});

@@ -53,7 +53,6 @@ TEST_F(PosTest, AWalkInSaleIsBookedAsAPosspBillWithItsLinesAndStock)
     Session::setOperatorName(S("小王"));
     add("101", "2");
     add("102", "1", "0.5");
-    QSignalSpy takings(&Notify(), &Notifier::takingsChanged);
     QSignalSpy stock(&Notify(), &Notifier::stockChanged);
     QSignalSpy members(&Notify(), &Notifier::membersChanged);
     Clock::advance(300);
@@ -63,7 +62,6 @@ TEST_F(PosTest, AWalkInSaleIsBookedAsAPosspBillWithItsLinesAndStock)
     EXPECT_FALSE(r.hasMember);
     EXPECT_EQ(r.balance, Money());
     EXPECT_EQ(r.lines.size(), 2);
-    EXPECT_EQ(takings.count(), 1);
     EXPECT_EQ(stock.count(), 1);
     EXPECT_EQ(members.count(), 0);
 
@@ -227,7 +225,7 @@ TEST_F(PosTest, RefusedBookingsWriteNothing)
     ClearSaleLines(db());
     add("101", "6");   // 15 against the 10 left
     const Snapshot afterFirst = snapshot();
-    QSignalSpy takings(&Notify(), &Notifier::takingsChanged);
+    QSignalSpy stock(&Notify(), &Notifier::stockChanged);
     try {
         book(true, "S002", "会员S002(储值卡)", "15");
         ADD_FAILURE() << "booked beyond the balance";
@@ -236,7 +234,7 @@ TEST_F(PosTest, RefusedBookingsWriteNothing)
         EXPECT_EQ(r.icon, MsgIcon::Exclamation);
     }
     EXPECT_EQ(snapshot(), afterFirst);
-    EXPECT_EQ(takings.count(), 0);
+    EXPECT_EQ(stock.count(), 0);
     EXPECT_FALSE(db().inTransaction());
 
     // no line, nothing to book
@@ -282,10 +280,10 @@ TEST_F(PosTest, AFailureAtTheLastStatementKeepsNothing)
         add("103", "1");
         db().exec(S(c.trigger));
         const Snapshot before = snapshot();
-        QSignalSpy takings(&Notify(), &Notifier::takingsChanged);
+        QSignalSpy stock(&Notify(), &Notifier::stockChanged);
         EXPECT_THROW(book(c.byCard, c.memberNo, "会员S001(储值卡)", "13"), DbError);
         EXPECT_EQ(snapshot(), before);
-        EXPECT_EQ(takings.count(), 0);
+        EXPECT_EQ(stock.count(), 0);
         EXPECT_FALSE(db().inTransaction());
         db().exec(S("drop trigger refuse"));
     }

@@ -2,6 +2,7 @@
 // pop-up "消费明细".
 #include "finance/courtconsumption.h"
 #include "finance/forms/txfmxform.h"
+#include "frontdesk/courtchange.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/returns.h"
 #include "queryfixture.h"
@@ -9,12 +10,14 @@
 #include "ui/boardselection.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
+#include "ui/grid.h"
 #include "ui/modal.h"
 #include "querywindowtest.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -178,4 +181,36 @@ TEST_F(TxfmxFormTest, TheRulesReadTheStoredRunningValues)
     EXPECT_EQ(c->total.toString(), S("4.50"));
     EXPECT_FALSE(Queries::ReadCourtConsumption(db(), S("A3")).has_value());
     EXPECT_EQ(Queries::GuestsOnSite(db()), 3);
+}
+
+TEST_F(TxfmxFormTest, ChangesToTheShownCourtAreReadAgainOnTheSameRow)
+{
+    ASSERT_TRUE(w->PrepareForCourt(S("A1")));
+    w->show();
+    w->DBGrid1->selectRow(1);
+    QSignalSpy reads(w->DBGrid1->model(), &QAbstractItemModel::modelReset);
+
+    // another bill, and another court of the same bill: nothing read
+    goodsLine(vip, S("V1"), S("矿泉水"), "2");
+    goodsLine(pair, S("A2"), S("球拍"), "20");
+    EXPECT_EQ(reads.count(), 0);
+    // a line of the shown court: lines and total read again, on the same row
+    goodsLine(pair, S("A1"), S("矿泉水"), "2");
+    EXPECT_EQ(reads.count(), 1);
+    EXPECT_EQ(col(w->lines(), "消费项目"), (QStringList{"可乐", "毛巾", "可乐(退)", "矿泉水"}));
+    EXPECT_EQ(w->Label2->text(), S("消费合计：￥14.00"));
+    EXPECT_EQ(CurrentRow(w->DBGrid1), 1);
+    // the guest of A1 moved to A3: the court has no lines left
+    ASSERT_TRUE(ChangeCourt(db(), S("A1"), S("A3")));
+    EXPECT_EQ(reads.count(), 2);
+    EXPECT_EQ(w->lines().size(), 0);
+    EXPECT_EQ(w->Label2->text(), S("消费合计：￥0.00"));
+    EXPECT_EQ(w->Label3->text(), S("所在场地：A1"));
+
+    // a closed window reads nothing
+    w->close();
+    reads.clear();
+    goodsLine(pair, S("A3"), S("矿泉水"), "2");
+    EXPECT_EQ(reads.count(), 0);
+    EXPECT_TRUE(prompts.messages.empty());
 }

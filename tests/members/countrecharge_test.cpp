@@ -58,7 +58,6 @@ protected:
 TEST_F(CountRechargeTest, ThreeHundredThenTwoHundredFiftyBuyThreeUnitsThenTwo)
 {
     QSignalSpy members(&Notify(), &Notifier::membersChanged);
-    QSignalSpy takings(&Notify(), &Notifier::takingsChanged);
     const CountRechargeResult first = BookCountCardRecharge(db(), {S("c001"), Y("300"), kCountPayCash});
     EXPECT_EQ(first.billNo, S("ZD202612210001"));
     EXPECT_EQ(first.units, 3);
@@ -70,7 +69,6 @@ TEST_F(CountRechargeTest, ThreeHundredThenTwoHundredFiftyBuyThreeUnitsThenTwo)
     EXPECT_EQ(balance(S("C001")), Y("21"));
     EXPECT_EQ(members.count(), 1);
     EXPECT_EQ(members.at(0).at(0).toString(), S("C001"));
-    EXPECT_EQ(takings.count(), 1);
 
     // the fraction of a unit is dropped but the whole amount is booked
     const CountRechargeResult second = BookCountCardRecharge(db(), {S("C001"), Y("250"), kCountPayCard});
@@ -174,7 +172,6 @@ TEST_F(CountRechargeTest, ARechargeThatBuysNothingOrFailsWritesNothing)
             db().exec(S(c.setup));
         const QList<QVariant> before = written();
         QSignalSpy members(&Notify(), &Notifier::membersChanged);
-        QSignalSpy takings(&Notify(), &Notifier::takingsChanged);
         try {
             BookCountCardRecharge(db(), {S(c.memberNo), Y(c.paid), kCountPayCard});
             ADD_FAILURE() << "booked";
@@ -188,7 +185,7 @@ TEST_F(CountRechargeTest, ARechargeThatBuysNothingOrFailsWritesNothing)
         EXPECT_EQ(written(), before);
         EXPECT_EQ(uses(S("C001")), S("A=2/2,B=5/5"));
         EXPECT_EQ(balance(S("C001")), Y("7"));
-        EXPECT_EQ(members.count() + takings.count(), 0);
+        EXPECT_EQ(members.count(), 0);
         if (*c.teardown)
             db().exec(S(c.teardown));
     }

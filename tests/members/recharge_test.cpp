@@ -46,7 +46,6 @@ TEST_F(RechargeTest, RatioOfOnePointTwoOnAHundredCreditsAHundredAndTwenty)
     const Money credited = CreditedFor(Y("100"), RechargeRatio(db()));
     EXPECT_EQ(credited, Y("120"));
     QSignalSpy members(&Notify(), &Notifier::membersChanged);
-    QSignalSpy takings(&Notify(), &Notifier::takingsChanged);
 
     const RechargeResult r = BookStoredValueRecharge(db(), {S("m001"), Y("100"), credited});
 
@@ -96,7 +95,6 @@ TEST_F(RechargeTest, RatioOfOnePointTwoOnAHundredCreditsAHundredAndTwenty)
     EXPECT_EQ(one(S("select [开单日期]||' '||[单据号] from [结帐单号]")).toString(), S("2026-12-21 ZD202612210001"));
     EXPECT_EQ(members.count(), 1);
     EXPECT_EQ(members.at(0).at(0).toString(), S("M001"));
-    EXPECT_EQ(takings.count(), 1);
 }
 
 TEST_F(RechargeTest, EachRechargeMovesTheStoredBalanceByItsCreditedValue)
@@ -167,7 +165,6 @@ TEST_F(RechargeTest, ARefusedOrFailedRechargeWritesNothing)
             db().exec(S(c.setup));
         const QList<QVariant> before = written();
         QSignalSpy members(&Notify(), &Notifier::membersChanged);
-        QSignalSpy takings(&Notify(), &Notifier::takingsChanged);
         try {
             BookStoredValueRecharge(db(), {S(c.memberNo), Y("100"), Y("120")});
             ADD_FAILURE() << "booked";
@@ -179,7 +176,7 @@ TEST_F(RechargeTest, ARefusedOrFailedRechargeWritesNothing)
         }
         EXPECT_EQ(written(), before);
         EXPECT_EQ(balance(S("M001")), Y("10"));
-        EXPECT_EQ(members.count() + takings.count(), 0);
+        EXPECT_EQ(members.count(), 0);
         if (*c.teardown)
             db().exec(S(c.teardown));
     }

@@ -8,10 +8,12 @@
 #include "data/clock.h"
 #include "data/notifier.h"
 #include "finance/forms/tcwzhglform.h"
+#include "finance/forms/txfmxform.h"
 #include "fixture.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/ttxckform.h"
 #include "frontdesk/forms/tydglform.h"
+#include "frontdesk/forms/tzjxfform.h"
 #include "goods/forms/tdjcxform.h"
 #include "goods/forms/tdqkccxform.h"
 #include "goods/forms/tkcbjform.h"
@@ -114,6 +116,12 @@ TEST_F(NotifierTableTest, EachSignalRefreshesTheWindowsThatShowItsData)
     auto *alerts = Forms::get<TkcbjForm>();
     alerts->Prepare();
     alerts->show();
+    auto *editor = Forms::get<TzjxfForm>();
+    editor->PrepareBillEditor(u("A1"));
+    editor->show();
+    auto *consumption = Forms::get<TxfmxForm>();
+    ASSERT_TRUE(consumption->PrepareForCourt(u("A1")));
+    consumption->show();
     for (auto [name, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
              {"TmainForm", main},
              {"TtxckForm", reminders},
@@ -124,6 +132,8 @@ TEST_F(NotifierTableTest, EachSignalRefreshesTheWindowsThatShowItsData)
              {"TcwzhglForm", finance},
              {"TdqkccxForm", stock},
              {"TkcbjForm", alerts},
+             {"TzjxfForm", editor},
+             {"TxfmxForm", consumption},
          })
         watch(name, w);
 
@@ -135,7 +145,7 @@ TEST_F(NotifierTableTest, EachSignalRefreshesTheWindowsThatShowItsData)
     } table[] = {
         {"courtStatesChanged", [&] { Q_EMIT n.courtStatesChanged({{u("A1"), u("占用"), u("可供")}}); }, {"TmainForm"}},
         {"courtsChanged", [&] { Q_EMIT n.courtsChanged(CourtsChange::CourtsAdded, u("标准")); }, {"TmainForm"}},
-        {"billChanged", [&] { Q_EMIT n.billChanged(billNo, u("A1")); }, {"TmainForm"}},
+        {"billChanged", [&] { Q_EMIT n.billChanged(billNo, u("A1")); }, {"TmainForm", "TzjxfForm", "TxfmxForm"}},
         {"reservationsChanged", [&] { Q_EMIT n.reservationsChanged(); }, {"TydglForm"}},
         {"remindersRaised", [&] { Q_EMIT n.remindersRaised(0); }, {"TtxckForm"}},
         {"databaseReopened", [&] { Q_EMIT n.databaseReopened(false); }, {"TmainForm", "TtxckForm"}},
@@ -145,7 +155,6 @@ TEST_F(NotifierTableTest, EachSignalRefreshesTheWindowsThatShowItsData)
         {"companyChanged", [&] { Q_EMIT n.companyChanged(u("东城球馆")); }, {"TmainForm"}},
         {"membersChanged", [&] { Q_EMIT n.membersChanged(QString()); }, {"ThyglForm"}},
         {"stockChanged", [&] { Q_EMIT n.stockChanged(QString()); }, {"TdqkccxForm", "TkcbjForm"}},
-        {"takingsChanged", [&] { Q_EMIT n.takingsChanged(); }, {}},   // no window lists takings while they change
         {"stockDocumentsChanged", [&] { Q_EMIT n.stockDocumentsChanged(); }, {"TdjcxForm"}},
         {"vouchersChanged", [&] { Q_EMIT n.vouchersChanged(); }, {"TdjqglForm"}},
         {"financeEntriesChanged", [&] { Q_EMIT n.financeEntriesChanged(); }, {"TcwzhglForm"}},
@@ -175,6 +184,8 @@ TEST_F(NotifierTableTest, EachSignalRefreshesTheWindowsThatShowItsData)
     }
     stock->hide();
     alerts->hide();
+    editor->hide();
+    consumption->hide();
     reminders->hide();
     EXPECT_TRUE(prompts.messages.empty());
 }

@@ -1,8 +1,10 @@
 #include "finance/forms/txfmxform.h"
+#include "data/notifier.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "finance/courtconsumption.h"
 #include "finance/forms/querykit.h"
+#include "frontdesk/billchange.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/txfmxreportform.h"
 #include "ui/application.h"
@@ -10,6 +12,7 @@
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/grid.h"
 #include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
@@ -22,6 +25,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 VARNEL_REGISTER_FORM(TxfmxForm);
 
@@ -89,6 +93,7 @@ TxfmxForm::TxfmxForm()
     OnSignal(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
     OnEnter(Edit1, this, [this] { Edit1KeyPress(); });
     OnClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    OnSignal(&Notify(), &Notifier::billChanged, this, &TxfmxForm::FollowBillChange);
     NoAutoDefaultButtons(this);
 }
 
@@ -130,11 +135,34 @@ bool TxfmxForm::showCourt(const QString &courtNo)
     const auto c = Queries::ReadCourtConsumption(DB(), courtNo);
     if (!c)
         return false;
-    m_model->setRows(c->lines);
-    LayOutGrid(DBGrid1, kWidths, {6});
-    Label2->setText(QStringLiteral("消费合计：￥") + fmtMoney(c->total));
-    Label3->setText(QStringLiteral("所在场地：") + courtNo);
+    showLines(courtNo, *c);
     return true;
+}
+
+void TxfmxForm::showLines(const QString &courtNo, const Queries::CourtConsumption &c)
+{
+    m_shownCourt = courtNo;
+    m_shownBill = c.billNo;
+    m_model->setRows(c.lines);
+    LayOutGrid(DBGrid1, kWidths, {6});
+    Label2->setText(QStringLiteral("消费合计：￥") + fmtMoney(c.total));
+    Label3->setText(QStringLiteral("所在场地：") + courtNo);
+}
+
+void TxfmxForm::FollowBillChange(const QString &billNo, const QString &courtNo)
+{
+    if (!isVisible() || !BillChangeTouchesCourt(DB(), billNo, courtNo, m_shownBill, m_shownCourt))
+        return;
+    const int row = CurrentRow(DBGrid1);
+    const auto c = Queries::ReadCourtConsumption(DB(), m_shownCourt);
+    Queries::CourtConsumption shown;
+    if (c)
+        shown = *c;
+    else
+        shown.lines.columns = m_model->rows().columns;
+    showLines(m_shownCourt, shown);
+    if (row >= 0 && m_model->rowCount() > 0)
+        DBGrid1->selectRow(std::min(row, m_model->rowCount() - 1));
 }
 
 bool TxfmxForm::PrepareForCourt(const QString &courtNo)
@@ -181,6 +209,8 @@ void TxfmxForm::BitBtn1Click() { ShowPreview(TxfmxreportForm::layout(lines())); 
 
 void TxfmxForm::done(int r)
 {
+    m_shownCourt.clear();
+    m_shownBill.clear();
     m_model->setRows(RowSet());
     QDialog::done(r);
 }

@@ -3,6 +3,7 @@
 // lines on its open bill with their total, beside a tree of the occupied
 // courts by court type from which another court can be picked.
 #include "data/rowset.h"
+#include "finance/courtconsumption.h"
 
 #include <QDialog>
 
@@ -38,6 +39,10 @@ public:
     void TreeView1Click();   // a court node shows its lines
     void Edit1KeyPress();    // Enter: the node of the typed number, and its court's lines
     void BitBtn1Click();     // 打印
+    // billChanged: while shown, the court's lines and total read again on the
+    // same row when the change reaches them; a bill no longer open on the
+    // court leaves no lines
+    void FollowBillChange(const QString &billNo, const QString &courtNo);
 
 protected:
     void done(int r) override;
@@ -47,6 +52,8 @@ private:
     QTreeWidgetItem *nodeOf(const QString &text) const;
     // false when the court has no open bill (nothing changes)
     bool showCourt(const QString &courtNo);
+    void showLines(const QString &courtNo, const Queries::CourtConsumption &c);
 
     RowSetModel *m_model;
+    QString m_shownCourt, m_shownBill;
 };

@@ -3,7 +3,9 @@
 #include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
+#include "data/notifier.h"
 #include "data/thalvexdm.h"
+#include "frontdesk/billchange.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/courtchange.h"
 #include "frontdesk/forms/boardcourt.h"
@@ -36,6 +38,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 VARNEL_REGISTER_FORM(TzjxfForm);
 VARNEL_COMMAND(billEditor, "增加消费", [] { OpenBillEditorFor(SelectedBoardCourt()); });
@@ -160,6 +163,7 @@ TzjxfForm::TzjxfForm()
     OnSignal(BitBtn5, &QPushButton::clicked, this, &TzjxfForm::BitBtn5Click);
     OnSignal(BitBtn4, &QPushButton::clicked, this, &TzjxfForm::BitBtn4Click);
     OnSignal(BitBtn6, &QPushButton::clicked, this, &TzjxfForm::BitBtn6Click);
+    OnSignal(&Notify(), &Notifier::billChanged, this, &TzjxfForm::FollowBillChange);
 }
 
 void TzjxfForm::clearChoice()
@@ -208,6 +212,16 @@ void TzjxfForm::ReloadBillLines()
         DBGrid2->setColumnHidden(c, true);
     if (billModel->rowCount() > 0)
         DBGrid2->selectRow(0);
+}
+
+void TzjxfForm::FollowBillChange(const QString &billNo, const QString &courtNo)
+{
+    if (!isVisible() || !BillChangeTouchesCourt(DB(), billNo, courtNo, FBillNo, FCourtNo))
+        return;
+    const int row = CurrentRow(DBGrid2);
+    ReloadBillLines();
+    if (row > 0 && billModel->rowCount() > 0)
+        DBGrid2->selectRow(std::min(row, billModel->rowCount() - 1));
 }
 
 void TzjxfForm::PrepareBillEditor(const QString &courtNo)

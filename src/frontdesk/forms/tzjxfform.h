@@ -39,6 +39,9 @@ public:
     // Readies the editor for one court (without showing it).
     void PrepareBillEditor(const QString &courtNo);
     void ReloadBillLines();
+    // billChanged: while shown, the lines read again on the same row when
+    // the change reaches this court's lines of the bill
+    void FollowBillChange(const QString &billNo, const QString &courtNo);
 
     void ChooseGoodsRow(int row);
     void ChooseTreeNode(QTreeWidgetItem *node);
