@@ -59,8 +59,8 @@ TgjcxForm::TgjcxForm()
     zeroWhenEmpty(Edit2);
     CheckBox1 = new QCheckBox(QStringLiteral("到期时间"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Label5 = namedLabel(QStringLiteral("从"), "Label5");
-    Label6 = namedLabel(QStringLiteral("到"), "Label6");
+    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("从"));
+    Label6 = NamedLabel(QStringLiteral("Label6"), QStringLiteral("到"));
     DateEdit1 = new DateField;
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit2 = new DateField;
