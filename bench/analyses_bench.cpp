@@ -41,7 +41,8 @@ void build(Database &db, const QString &file, bool withoutIndexes)
     Transaction tx(db);
     // SQL built by replacing named tokens: "%" is SQL's remainder here
     const auto script = [](const QString &sql) {
-        return Bench::Sql(sql, {{"ITEMS", kItems}, {"PERDAY", kPerDay}, {"LAST", kDays * kPerDay - 1}, {"DAYS", kDays}});
+        return Bench::Sql(sql,
+                          {{"ITEMS", kItems}, {"PERDAY", kPerDay}, {"LAST", kDays * kPerDay - 1}, {"DAYS", kDays}});
     };
     db.execScript(script(QStringLiteral(
         "with recursive n(i) as (select 1 union all select i+1 from n where i<{ITEMS}) "
@@ -76,8 +77,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("analyses.kvd")), withoutIndexes);
-    std::printf("%d goods items; %lld bill lines over %d days up to 2026-12-31\n", kItems,
-                Bench::Count(db, "结帐清单"), kDays);
+    std::printf("%d goods items; %lld bill lines over %d days up to 2026-12-31\n", kItems, Bench::Count(db, "结帐清单"),
+                kDays);
 
     const auto day = [](int run) { return QueryDayPeriod(QDate(2026, 12, 20).addDays(-run)); };
     const auto month = [](int run) {
@@ -86,7 +87,8 @@ int main(int argc, char **argv)
     };
     const Bench::Table table{58, 9, 2};
     const QueryPeriod year = QueryPeriodFromTexts(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
-    const QueryPeriod span = QueryPeriodFromTexts(fmtDate(QDate(2027, 1, 1).addDays(-kDays)), QStringLiteral("2026-12-31"));
+    const QueryPeriod span =
+        QueryPeriodFromTexts(fmtDate(QDate(2027, 1, 1).addDays(-kDays)), QStringLiteral("2026-12-31"));
     const QString costAggregate = QStringLiteral(
         "select l.[项目编码], count(*), sum(l.[消费数量]), sum(l.[应收金额]) from [结帐清单] l join [商品信息] g "
         "on g.[项目编码]=l.[项目编码] where l.[入帐时间]>=:f and l.[入帐时间]<=:t group by l.[项目编码]");
@@ -109,7 +111,8 @@ int main(int argc, char **argv)
                 (long long)RunGoodsSalesSummary(db, year, {}).size());
     table.row("one day: roll-up into 商品消费汇总", Measure(31, [&](int r) { RunGoodsSalesSummary(db, day(r), {}); }));
     table.row("one day: one SQL aggregate", Measure(31, [&](int r) { aggregate(salesAggregate, day(r)); }));
-    table.row("one month: roll-up into 商品消费汇总", Measure(11, [&](int r) { RunGoodsSalesSummary(db, month(r), {}); }));
+    table.row("one month: roll-up into 商品消费汇总",
+              Measure(11, [&](int r) { RunGoodsSalesSummary(db, month(r), {}); }));
     table.row("one month: one SQL aggregate", Measure(11, [&](int r) { aggregate(salesAggregate, month(r)); }));
     table.row("the year: roll-up into 商品消费汇总", Measure(5, [&](int) { RunGoodsSalesSummary(db, year, {}); }));
     table.row("the year: one SQL aggregate", Measure(5, [&](int) { aggregate(salesAggregate, year); }));
@@ -130,6 +133,6 @@ int main(int argc, char **argv)
                 "SQL aggregate (sales) %.1f MB, goods sales %.1f MB\n",
                 kDays, costFloorMb, costMb, salesFloorMb, salesMb);
     table.row("the year: the line list, narrowed by \"(退)\"",
-          Measure(5, [&](int) { GoodsSalesLines(db, year, QStringLiteral("(退)")); }));
+              Measure(5, [&](int) { GoodsSalesLines(db, year, QStringLiteral("(退)")); }));
     return 0;
 }

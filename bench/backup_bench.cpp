@@ -27,14 +27,19 @@ void fill(Database &db, int bills, int lines)
     Transaction tx(db);
     for (int i = 0; i < bills; ++i) {
         const QString bill = QStringLiteral("ZD%1").arg(i, 10, 10, QLatin1Char('0'));
-        const QString when = QStringLiteral("2022-%1-%2 10:00:00").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-        db.exec(QStringLiteral("insert into [结帐单] ([帐单号],[场地号],[消费金额],[实收金额],[收款时间],[进场时间],[收款人],"
-                               "[结帐状态],[会员编号]) values (:b,'A01',300000,300000,:t,:t,'超级用户','已结帐','*')"),
+        const QString when = QStringLiteral("2022-%1-%2 10:00:00")
+                                 .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        db.exec(QStringLiteral(
+                    "insert into [结帐单] ([帐单号],[场地号],[消费金额],[实收金额],[收款时间],[进场时间],[收款人],"
+                    "[结帐状态],[会员编号]) values (:b,'A01',300000,300000,:t,:t,'超级用户','已结帐','*')"),
                 {{QStringLiteral("b"), bill}, {QStringLiteral("t"), when}});
         for (int l = 0; l < lines; ++l)
-            db.exec(QStringLiteral("insert into [结帐清单] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[消费数量],"
-                                   "[应收金额],[入帐时间],[记帐人]) values (:b,'A01','001','场租费',150000,1,150000,:t,'超级用户')"),
-                    {{QStringLiteral("b"), bill}, {QStringLiteral("t"), when}});
+            db.exec(
+                QStringLiteral(
+                    "insert into [结帐清单] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[消费数量],"
+                    "[应收金额],[入帐时间],[记帐人]) values (:b,'A01','001','场租费',150000,1,150000,:t,'超级用户')"),
+                {{QStringLiteral("b"), bill}, {QStringLiteral("t"), when}});
     }
     tx.commit();
 }
@@ -69,15 +74,17 @@ int main(int argc, char **argv)
             CheckDatabaseFile(floorCopy, kKey);
         });
         const double exitBackup = medianMs(runs, [&] {
-            RunAutoBackup(db, kKey, dir.filePath(QStringLiteral("vrbak")), QDate(2026, 12, 21), [](const QString &) { return QDateTime(); });
+            RunAutoBackup(db, kKey, dir.filePath(QStringLiteral("vrbak")), QDate(2026, 12, 21),
+                          [](const QString &) { return QDateTime(); });
         });
         DM().connect(db, kKey);
         const double manual = medianMs(runs, [&] { BackupDatabase(DM(), dir.filePath(QStringLiteral("backup"))); });
         DM().close();
-        std::printf("bills %7d lines %8d  file %7.1f MB  quick check %7.1f ms  floor (synced copy + quick check) %7.1f ms\n"
-                    "  exit backup %7.1f ms (ratio %.2f)  manual backup %7.1f ms (ratio %.2f)\n",
-                    bills, bills * lines, QFileInfo(db).size() / 1048576.0, integrity, floor, exitBackup, exitBackup / floor,
-                    manual, manual / floor);
+        std::printf(
+            "bills %7d lines %8d  file %7.1f MB  quick check %7.1f ms  floor (synced copy + quick check) %7.1f ms\n"
+            "  exit backup %7.1f ms (ratio %.2f)  manual backup %7.1f ms (ratio %.2f)\n",
+            bills, bills * lines, QFileInfo(db).size() / 1048576.0, integrity, floor, exitBackup, exitBackup / floor,
+            manual, manual / floor);
         std::fflush(stdout);
     }
     return 0;

@@ -67,31 +67,47 @@ void bareBooking(Database &db, const PreparedCheckout &p, int run)
     const QString now = fmtDateTime(Clock::now());
     const QString billNo = S("ZD20261221%1").arg(5000 + run, 4, 10, QLatin1Char('0'));
     db.exec(S("insert into [结帐单号] ([开单日期],[单据号]) values ('2026-12-21',:n)"), {{S("n"), billNo}});
-    db.exec(S("insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],[签单人],"
-              "[收款方式],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],[结帐状态],"
-              "[当前状态],[信用卡号],[会员编号],[会员姓名],[结帐备注]) values (:n,'A1',:d,:g,0,:s,0,'*','现金',:s,0,0,0,0,"
-              ":t,:e,'超级用户','已结帐','已离场','*','*','*','*')"),
-            {{S("n"), billNo}, {S("d"), QVariant::fromValue(p.deposit)}, {S("g"), QVariant::fromValue(p.gross)},
-             {S("s"), QVariant::fromValue(p.amountDue + p.deposit)}, {S("t"), now}, {S("e"), p.enterTime}});
+    db.exec(
+        S("insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],[签单人],"
+          "[收款方式],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],[结帐状态],"
+          "[当前状态],[信用卡号],[会员编号],[会员姓名],[结帐备注]) values (:n,'A1',:d,:g,0,:s,0,'*','现金',:s,0,0,0,0,"
+          ":t,:e,'超级用户','已结帐','已离场','*','*','*','*')"),
+        {{S("n"), billNo},
+         {S("d"), QVariant::fromValue(p.deposit)},
+         {S("g"), QVariant::fromValue(p.gross)},
+         {S("s"), QVariant::fromValue(p.amountDue + p.deposit)},
+         {S("t"), now},
+         {S("e"), p.enterTime}});
     const RowSet lines = db.query(S("select * from [临时结帐单] order by rowid"));
     for (int i = 0; i < lines.size(); ++i) {
         const QString code = lines.text(i, S("项目编码"));
         const QVariant qty = lines.value(i, S("消费数量"));
         db.exec(S("update [商品信息] set [销售总数]=coalesce([销售总数],0)+:q where [项目编码]=:c"),
                 {{S("q"), qty}, {S("c"), code}});
-        if (db.exec(S("update [商品信息] set [当前库存]=coalesce([当前库存],0)-:q where [项目编码]=:c and [进货标记]<>0"),
-                    {{S("q"), qty}, {S("c"), code}}) > 0
+        if (db.exec(
+                S("update [商品信息] set [当前库存]=coalesce([当前库存],0)-:q where [项目编码]=:c and [进货标记]<>0"),
+                {{S("q"), qty}, {S("c"), code}})
+                > 0
             && db.exec(S("update [商品库存] set [数量]=[数量]-:q where [项目编码]=:c and [仓库名称]='主仓库'"),
-                       {{S("q"), qty}, {S("c"), code}}) == 0)
+                       {{S("q"), qty}, {S("c"), code}})
+                == 0)
             db.exec(S("insert into [商品库存] ([项目编码],[仓库名称],[数量]) values (:c,'主仓库',-:q)"),
                     {{S("q"), qty}, {S("c"), code}});
-        db.exec(S("insert into [结帐清单] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
-                  "[应收金额],[入帐时间],[消费结束时间],[记帐人],[陪练]) values (:n,:cd,:c,:xm,:dj,:zk,:q,:je,:rz,:t,:jz,:pl)"),
-                {{S("n"), billNo}, {S("cd"), lines.value(i, S("场地号"))}, {S("c"), code},
-                 {S("xm"), lines.value(i, S("消费项目"))}, {S("dj"), lines.value(i, S("项目单价"))},
-                 {S("zk"), lines.value(i, S("打折比例"))}, {S("q"), qty}, {S("je"), lines.value(i, S("消费金额"))},
-                 {S("rz"), lines.value(i, S("消费时间"))}, {S("t"), now}, {S("jz"), lines.value(i, S("记帐人"))},
-                 {S("pl"), lines.value(i, S("陪练"))}});
+        db.exec(
+            S("insert into [结帐清单] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
+              "[应收金额],[入帐时间],[消费结束时间],[记帐人],[陪练]) values (:n,:cd,:c,:xm,:dj,:zk,:q,:je,:rz,:t,:jz,:pl)"),
+            {{S("n"), billNo},
+             {S("cd"), lines.value(i, S("场地号"))},
+             {S("c"), code},
+             {S("xm"), lines.value(i, S("消费项目"))},
+             {S("dj"), lines.value(i, S("项目单价"))},
+             {S("zk"), lines.value(i, S("打折比例"))},
+             {S("q"), qty},
+             {S("je"), lines.value(i, S("消费金额"))},
+             {S("rz"), lines.value(i, S("消费时间"))},
+             {S("t"), now},
+             {S("jz"), lines.value(i, S("记帐人"))},
+             {S("pl"), lines.value(i, S("陪练"))}});
     }
     db.exec(S("update [包间信息] set [状态]='可供' where [场地编号]='A1'"));
     db.exec(S("delete from [顾客消费] where [帐单号]=:b"), {{S("b"), p.openBillNo}});
@@ -126,13 +142,13 @@ int main(int argc, char **argv)
     const Bench::Table table{52, 7, 2};
     std::printf("one court checkout of %d lines, %d runs each\n", kLines, kRuns);
     table.row("booked through the checkout rules", measure(db, [&](const PreparedCheckout &p, int) {
-              CashierChoice c;
-              c.tendered = p.amountDue;
-              if (!BookCheckout(db, p, c).booked)
-                  std::printf("not booked\n");
-          }));
+                  CashierChoice c;
+                  c.tendered = p.amountDue;
+                  if (!BookCheckout(db, p, c).booked)
+                      std::printf("not booked\n");
+              }));
     table.row("the same writes as one bare SQL transaction",
-          measure(db, [&](const PreparedCheckout &p, int run) { bareBooking(db, p, run); }));
+              measure(db, [&](const PreparedCheckout &p, int run) { bareBooking(db, p, run); }));
 
     // the pre-bill of the same bill: 20 lines copied and discounted (whole-venue rate)
     db.exec(S("update [消费设置] set [启用全场打折]=1,[全场打折比率]=0.9"));

@@ -7,10 +7,10 @@
 //
 //   lookups_bench                    with the indexes
 //   lookups_bench --without-indexes  the same work on files without them
-#include "finance/handover.h"
 #include "board/minutetick.h"
 #include "data/clock.h"
 #include "data/session.h"
+#include "finance/handover.h"
 #include "frontdesk/membercheck.h"
 #include "frontdesk/opencourt.h"
 
@@ -25,10 +25,10 @@ namespace {
 using Bench::Figures;
 constexpr int kRuns = 31;
 constexpr int kOccupied = 200;
-constexpr int kFreeCourts = 40;          // one opened per booking run (kRuns at most)
-constexpr int kOpenRows = 100000;        // rows in each of the open-bill and line tables
+constexpr int kFreeCourts = 40;     // one opened per booking run (kRuns at most)
+constexpr int kOpenRows = 100000;   // rows in each of the open-bill and line tables
 constexpr int kBillsPerDay = 300;
-constexpr int kDays = 5 * 365;           // five years: 547 500 checkout bills
+constexpr int kDays = 5 * 365;   // five years: 547 500 checkout bills
 const QDateTime kNow(QDate(2026, 12, 21), QTime(20, 0));
 bool g_withoutIndexes = false;
 
@@ -41,12 +41,15 @@ void openNew(Database &db, const QString &file)
     db.exec(QStringLiteral("insert into [包间计费类型] values ('标准','',10,1,'按时间片',1,3000000,0,0,1,1)"));
     db.exec(QStringLiteral("insert into [计费时间段] values ('标准',0,8,1,200000),('标准',8,18,1,300000),"
                            "('标准',18,24,2,1000000)"));
-    db.exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准场','标准','','','')"));
+    db.exec(QStringLiteral(
+        "insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准场','标准','','','')"));
     for (int i = 0; i < kOccupied + kFreeCourts; ++i) {
         const QString court = QStringLiteral("C%1").arg(i + 1, 3, 10, QLatin1Char('0'));
         const bool occupied = i < kOccupied;
-        db.exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values (:c,'标准场',:s,'')"),
-                {{QStringLiteral("c"), court}, {QStringLiteral("s"), occupied ? QStringLiteral("占用") : QStringLiteral("可供")}});
+        db.exec(
+            QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values (:c,'标准场',:s,'')"),
+            {{QStringLiteral("c"), court},
+             {QStringLiteral("s"), occupied ? QStringLiteral("占用") : QStringLiteral("可供")}});
         if (!occupied)
             continue;
         const QString bill = QStringLiteral("KD20261221%1").arg(i + 1, 4, 10, QLatin1Char('0'));
@@ -73,18 +76,22 @@ void addHistory(Database &db)
 {
     // plain SQL with the counts put in as text ("%" is SQLite's remainder here)
     auto sql = [](const QString &text) {
-        return Bench::Sql(text, {{"BILLS", kDays * kBillsPerDay - 1}, {"PERDAY", kBillsPerDay}, {"HANDOVERS", kDays * 3 - 2}});
+        return Bench::Sql(
+            text, {{"BILLS", kDays * kBillsPerDay - 1}, {"PERDAY", kBillsPerDay}, {"HANDOVERS", kDays * 3 - 2}});
     };
     Transaction tx(db);
     // bill i is paid on day i/300 of the five years up to yesterday, between 09:00 and 19:00
-    const QString payTime = QStringLiteral("datetime('2021-12-21', '+'||(i/{PERDAY})||' days', '+'||(32400+(i%{PERDAY})*120)||' seconds')");
-    db.execScript(sql(QStringLiteral(
-        "with recursive n(i) as (select 0 union all select i+1 from n where i<{BILLS}) "
-        "insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],[收款方式],[现金],"
-        "[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],[结帐状态],[当前状态],[会员编号],[会员姓名]) "
-        "select 'KD'||strftime('%Y%m%d', {PAY})||printf('%04d', i%{PERDAY}+1), 'C'||printf('%03d', i%240+1), 0, 600000, 0, "
-        "600000, 0, '现金', 600000, 0, 0, 0, 0, {PAY}, {PAY}, '超级用户', '已结帐', '已离场', "
-        "case when i%3=0 then 'M'||printf('%04d', i%2000) else '*' end, '' from n").replace(QStringLiteral("{PAY}"), payTime)));
+    const QString payTime =
+        QStringLiteral("datetime('2021-12-21', '+'||(i/{PERDAY})||' days', '+'||(32400+(i%{PERDAY})*120)||' seconds')");
+    db.execScript(sql(
+        QStringLiteral(
+            "with recursive n(i) as (select 0 union all select i+1 from n where i<{BILLS}) "
+            "insert into [结帐单] ([帐单号],[场地号],[押金],[消费金额],[优惠金额],[实收金额],[签单/抹零],[收款方式],[现金],"
+            "[储值卡],[代金券],[信用卡],[计次卡],[收款时间],[进场时间],[收款人],[结帐状态],[当前状态],[会员编号],[会员姓名]) "
+            "select 'KD'||strftime('%Y%m%d', {PAY})||printf('%04d', i%{PERDAY}+1), 'C'||printf('%03d', i%240+1), 0, 600000, 0, "
+            "600000, 0, '现金', 600000, 0, 0, 0, 0, {PAY}, {PAY}, '超级用户', '已结帐', '已离场', "
+            "case when i%3=0 then 'M'||printf('%04d', i%2000) else '*' end, '' from n")
+            .replace(QStringLiteral("{PAY}"), payTime)));
     db.execScript(QStringLiteral(
         "insert into [结帐清单] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],[应收金额],"
         "[入帐时间],[消费结束时间],[记帐人],[陪练]) "
@@ -108,18 +115,21 @@ void addHistory(Database &db)
 void addOpenRows(Database &db)
 {
     Transaction tx(db);
-    const QString enter = QStringLiteral("datetime('2025-12-21', '+'||(i/274)||' days', '+'||(28800+(i%274)*120)||' seconds')");
-    db.execScript(QStringLiteral("with recursive n(i) as (select 0 union all select i+1 from n where i<{ROWS}) "
-                                 "insert into [顾客开单] ([会员编号],[场地号],[押金金额],[消费金额],[帐单号],[进场时间],"
-                                 "[当前状态],[结帐单号],[计费方式],[开单员工],[备注]) "
-                                 "select '普通宾客','H'||i,0,0,'KD'||strftime('%Y%m%d', {ENTER})||printf('%04d', i%274+1),{ENTER},"
-                                 "'正在消费','*','预设单价','超级用户','' from n")
+    const QString enter =
+        QStringLiteral("datetime('2025-12-21', '+'||(i/274)||' days', '+'||(28800+(i%274)*120)||' seconds')");
+    db.execScript(QStringLiteral(
+                      "with recursive n(i) as (select 0 union all select i+1 from n where i<{ROWS}) "
+                      "insert into [顾客开单] ([会员编号],[场地号],[押金金额],[消费金额],[帐单号],[进场时间],"
+                      "[当前状态],[结帐单号],[计费方式],[开单员工],[备注]) "
+                      "select '普通宾客','H'||i,0,0,'KD'||strftime('%Y%m%d', {ENTER})||printf('%04d', i%274+1),{ENTER},"
+                      "'正在消费','*','预设单价','超级用户','' from n")
                       .replace(QStringLiteral("{ROWS}"), QString::number(kOpenRows - 1))
                       .replace(QStringLiteral("{ENTER}"), enter));
-    db.execScript(QStringLiteral("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],"
-                                 "[消费数量],[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) "
-                                 "select [帐单号],[场地号],'001','矿泉水',100000,1,1,100000,[进场时间],'*','超级用户','预设单价' "
-                                 "from [顾客开单] where [场地号] like 'H%'"));
+    db.execScript(
+        QStringLiteral("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],"
+                       "[消费数量],[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) "
+                       "select [帐单号],[场地号],'001','矿泉水',100000,1,1,100000,[进场时间],'*','超级用户','预设单价' "
+                       "from [顾客开单] where [场地号] like 'H%'"));
     tx.commit();
 }
 

@@ -36,39 +36,41 @@ void build(Database &db, const QString &file, bool withoutIndexes)
         Bench::DropIndexes(db, true);
     Transaction tx(db);
     db.execScript(QStringLiteral("insert into [仓库信息] values ('001','二号库'),('002','三号库')"));
-    db.execScript(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
-                                 "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],"
-                                 "[预设单价],[进货标记],[当前库存],[销售总数]) "
-                                 "select printf('G%03d',i),'饮料','商品'||i,'瓶',20000,'预设单价',50000,1,0,0 from n")
-                      .arg(kItems));
-    db.execScript(QStringLiteral("insert into [商品库存] select [项目编码], w.[仓库名称], 100 from [商品信息], [仓库信息] w"));
+    db.execScript(
+        QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
+                       "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],"
+                       "[预设单价],[进货标记],[当前库存],[销售总数]) "
+                       "select printf('G%03d',i),'饮料','商品'||i,'瓶',20000,'预设单价',50000,1,0,0 from n")
+            .arg(kItems));
+    db.execScript(
+        QStringLiteral("insert into [商品库存] select [项目编码], w.[仓库名称], 100 from [商品信息], [仓库信息] w"));
     db.execScript(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
                                  "insert into [供货商] select printf('%03d',i),'供货商'||i,'','','','' from n")
                       .arg(kSuppliers));
     // documents: the i-th of the history on day i / 24, the kinds in turn, each
     // kind numbered 0001.. within its day, the suppliers in turn
     const QString perDay = QString::number(kPerDay);
-    const QString docs =
-        QStringLiteral("with recursive n(i) as (select 0 union all select i+1 from n where i<")
-        + QString::number(kDays * kPerDay - 1)
-        + QStringLiteral("), d as (select i, date('2021-12-21','+'||(i/") + perDay
+    const QString docs = QStringLiteral("with recursive n(i) as (select 0 union all select i+1 from n where i<")
+        + QString::number(kDays * kPerDay - 1) + QStringLiteral("), d as (select i, date('2021-12-21','+'||(i/")
+        + perDay
         + QStringLiteral(")||' days') as day, case i%4 when 0 then '进货' when 1 then '退货' when 2 then '调拨' "
                          "else '报损' end as kind, case i%4 when 0 then 'JH' when 1 then 'TH' when 2 then 'DB' "
                          "else 'SY' end as prefix from n), "
                          "e as (select *, prefix||replace(day,'-','')||printf('%04d', (i%")
-        + perDay
-        + QStringLiteral(")/4+1) as no, case when kind in ('进货','退货') then '供货商'||(i/4%")
-        + QString::number(kSuppliers)
-        + QStringLiteral("+1) else '本单位' end as party from d) ");
-    db.execScript(docs + QStringLiteral("insert into [单据汇总] select day, no, kind, party, '张三', 100000, 100000, 0, 0, "
-                                        "'超级用户', day||' 10:00:00', '' from e"));
-    db.execScript(docs + QStringLiteral("insert into [单据明细] select no, kind, printf('G%03d', (i*5+k)%300+1), '商品', "
-                                        "'瓶', 20000, 1, 20000, day||' 09:00:00', party from e, (select 0 as k union all "
-                                        "select 1 union all select 2 union all select 3 union all select 4)"));
+        + perDay + QStringLiteral(")/4+1) as no, case when kind in ('进货','退货') then '供货商'||(i/4%")
+        + QString::number(kSuppliers) + QStringLiteral("+1) else '本单位' end as party from d) ");
+    db.execScript(docs
+                  + QStringLiteral("insert into [单据汇总] select day, no, kind, party, '张三', 100000, 100000, 0, 0, "
+                                   "'超级用户', day||' 10:00:00', '' from e"));
+    db.execScript(docs
+                  + QStringLiteral("insert into [单据明细] select no, kind, printf('G%03d', (i*5+k)%300+1), '商品', "
+                                   "'瓶', 20000, 1, 20000, day||' 09:00:00', party from e, (select 0 as k union all "
+                                   "select 1 union all select 2 union all select 3 union all select 4)"));
     const char *counters[][2] = {{"进货单号", "JH"}, {"退货单号", "TH"}, {"调拨单号", "DB"}, {"损溢单号", "SY"}};
     for (const auto &c : counters)
-        db.execScript(docs + QStringLiteral("insert into [%1] select day, no from e where prefix='%2'")
-                                 .arg(QString::fromUtf8(c[0]), QString::fromUtf8(c[1])));
+        db.execScript(docs
+                      + QStringLiteral("insert into [%1] select day, no from e where prefix='%2'")
+                            .arg(QString::fromUtf8(c[0]), QString::fromUtf8(c[1])));
     tx.commit();
 }
 }
@@ -82,38 +84,36 @@ int main(int argc, char **argv)
     build(db, dir.filePath(QStringLiteral("stock.kvd")), withoutIndexes);
     // the last day of the history is today: its counters hold that day's numbers
     Clock::setFixed(QDateTime(QDate(2021, 12, 21).addDays(kDays - 1), QTime(18, 0)));
-    std::printf("%lld documents, %lld lines, %lld stock rows, %d suppliers\n",
-                Bench::Count(db, "单据汇总"),
-                Bench::Count(db, "单据明细"),
-                Bench::Count(db, "商品库存"), kSuppliers);
+    std::printf("%lld documents, %lld lines, %lld stock rows, %d suppliers\n", Bench::Count(db, "单据汇总"),
+                Bench::Count(db, "单据明细"), Bench::Count(db, "商品库存"), kSuppliers);
 
     const Bench::Table table{52, 8, 2};
     table.row("saving a purchase of 10 lines", measure([&](int run) {
-              StockDocumentRequest r;
-              r.kind = DocumentKind::Purchase;
-              r.bizDate = fmtDate(Clock::today());
-              r.supplier = QStringLiteral("供货商1");
-              r.warehouse = QStringLiteral("二号库");
-              r.handledBy = QStringLiteral("张三");
-              std::vector<StockDocLine> lines;
-              for (int k = 0; k < 10; ++k) {
-                  StockDocLine l;
-                  l.itemCode = QStringLiteral("G%1").arg((run * 10 + k) % kItems + 1, 3, 10, QLatin1Char('0'));
-                  l.unitPrice = Money::fromYuan(2);
-                  l.quantity = Quantity(3);
-                  l.amount = l.unitPrice.timesRoundedToCents(l.quantity);
-                  r.total += l.amount;
-                  lines.push_back(l);
-              }
-              r.settledNow = r.total;
-              SaveStockDocument(db, r, lines);
-          }));
-    table.row("the next number an entry window shows", measure([&](int) { NextDocumentNumber(db, DocumentKind::Loss); }));
-    table.row("a supplier's account history", measure([&](int run) {
-              Suppliers::History(db, QStringLiteral("供货商%1").arg(run + 1));
-          }));
+                  StockDocumentRequest r;
+                  r.kind = DocumentKind::Purchase;
+                  r.bizDate = fmtDate(Clock::today());
+                  r.supplier = QStringLiteral("供货商1");
+                  r.warehouse = QStringLiteral("二号库");
+                  r.handledBy = QStringLiteral("张三");
+                  std::vector<StockDocLine> lines;
+                  for (int k = 0; k < 10; ++k) {
+                      StockDocLine l;
+                      l.itemCode = QStringLiteral("G%1").arg((run * 10 + k) % kItems + 1, 3, 10, QLatin1Char('0'));
+                      l.unitPrice = Money::fromYuan(2);
+                      l.quantity = Quantity(3);
+                      l.amount = l.unitPrice.timesRoundedToCents(l.quantity);
+                      r.total += l.amount;
+                      lines.push_back(l);
+                  }
+                  r.settledNow = r.total;
+                  SaveStockDocument(db, r, lines);
+              }));
+    table.row("the next number an entry window shows",
+              measure([&](int) { NextDocumentNumber(db, DocumentKind::Loss); }));
+    table.row("a supplier's account history",
+              measure([&](int run) { Suppliers::History(db, QStringLiteral("供货商%1").arg(run + 1)); }));
     table.row("deleting a supplier with its documents", measure([&](int run) {
-              Suppliers::Delete(db, QStringLiteral("%1").arg(run + 100, 3, 10, QLatin1Char('0')));
-          }));
+                  Suppliers::Delete(db, QStringLiteral("%1").arg(run + 100, 3, 10, QLatin1Char('0')));
+              }));
     return 0;
 }

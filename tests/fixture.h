@@ -41,7 +41,11 @@ public:
         return a;
     }
     QString last() const { return messages.empty() ? QString() : messages.back().text; }
-    void clear() { messages.clear(); questions.clear(); }
+    void clear()
+    {
+        messages.clear();
+        questions.clear();
+    }
 };
 
 class DbTest : public ::testing::Test {
@@ -53,7 +57,10 @@ protected:
     QString dir() const { return m_dir.path(); }
     // a value of a single-row query
     QVariant one(const QString &sql, const Params &p = {}) { return db().scalar(sql, p); }
-    qint64 count(const QString &table) { return one(QStringLiteral("select count(*) from [%1]").arg(table)).toLongLong(); }
+    qint64 count(const QString &table)
+    {
+        return one(QStringLiteral("select count(*) from [%1]").arg(table)).toLongLong();
+    }
 
     RecordingPrompter prompts;
 

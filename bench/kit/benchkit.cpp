@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <cstring>
+#include <malloc.h>
 
 namespace Bench {
 
@@ -95,10 +95,11 @@ bool WithoutIndexes(int argc, char **argv)
 
 void DropIndexes(Database &db, bool alsoUnique)
 {
-    const RowSet names = db.query(alsoUnique ? QStringLiteral("select name from sqlite_master where type='index' and "
-                                                              "(name like 'ix!_%' escape '!' or name like 'ux!_%' escape '!')")
-                                             : QStringLiteral("select name from sqlite_master where type='index' and "
-                                                              "name like 'ix!_%' escape '!'"));
+    const RowSet names =
+        db.query(alsoUnique ? QStringLiteral("select name from sqlite_master where type='index' and "
+                                             "(name like 'ix!_%' escape '!' or name like 'ux!_%' escape '!')")
+                            : QStringLiteral("select name from sqlite_master where type='index' and "
+                                             "name like 'ix!_%' escape '!'"));
     for (int i = 0; i < names.size(); ++i)
         db.execScript(QStringLiteral("drop index [%1]").arg(names.text(i, QStringLiteral("name"))));
 }

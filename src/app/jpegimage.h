@@ -4,5 +4,5 @@
 #include <QImage>
 #include <QString>
 
-QImage DecodeJpeg(const QByteArray &data);        // null image when the data is not a JPEG
+QImage DecodeJpeg(const QByteArray &data);   // null image when the data is not a JPEG
 QImage LoadJpegFile(const QString &path);

@@ -1,10 +1,7 @@
 #include "app/login.h"
 #include "settings/companyinfo.h"
 
-QString CompanyName(Database &db)
-{
-    return ReadCompanyInfo(db).name;
-}
+QString CompanyName(Database &db) { return ReadCompanyInfo(db).name; }
 
 QString MainWindowTitle(const QString &companyName)
 {

@@ -1,9 +1,9 @@
 // Program entry: title, Qt's Chinese texts, splash, the data module and its
 // connection, every window once (the login window first), the input-method
 // name, the message loop; the end without tearing the windows down.
+#include "app/forms/startupsequence.h"
 #include "app/forms/tloginform.h"
 #include "app/forms/tsplashform.h"
-#include "app/forms/startupsequence.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "ui/application.h"

@@ -22,8 +22,8 @@ void protectKeyFile(const QString &keyFile)
     QFile key(keyFile);
     if (!key.exists())
         return;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (key.permissions() & others)
         key.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -36,9 +36,11 @@ QString DataFolderProblem(const QString &databaseFile, qint64 minFreeBytes)
     const QStorageInfo storage(folder);
     // the journal of every booking is written beside the database
     if (storage.isReadOnly() || ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
-        return QStringLiteral("数据文件夹 %1 是只读的，不能保存任何数据。请让本程序可以写入此文件夹后再启动。").arg(native(folder));
+        return QStringLiteral("数据文件夹 %1 是只读的，不能保存任何数据。请让本程序可以写入此文件夹后再启动。")
+            .arg(native(folder));
     if (::access(QFile::encodeName(databaseFile).constData(), W_OK) != 0)
-        return QStringLiteral("数据库文件 %1 是只读的，不能保存任何数据。请让本程序可以写入此文件后再启动。").arg(native(databaseFile));
+        return QStringLiteral("数据库文件 %1 是只读的，不能保存任何数据。请让本程序可以写入此文件后再启动。")
+            .arg(native(databaseFile));
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < minFreeBytes)
         return QStringLiteral("数据文件夹 %1 所在的磁盘已满（剩余 %2 KB），不能保存数据。请腾出磁盘空间后再启动。")
             .arg(native(folder))
@@ -58,7 +60,8 @@ void OpenProgramDatabase()
     if (!fi.isFile())
         throw DbError(QStringLiteral("数据库文件 %1 是文件夹，不是文件。").arg(native(file)));
     if (fi.size() == 0)
-        throw DbError(QStringLiteral("数据库文件是空的，不是本系统的数据文件：%1\r请用完好的备份文件替换它后再启动。").arg(native(file)));
+        throw DbError(QStringLiteral("数据库文件是空的，不是本系统的数据文件：%1\r请用完好的备份文件替换它后再启动。")
+                          .arg(native(file)));
     const QByteArray key = readDatabaseKey(AppPaths::keyFile());
     if (key.isEmpty())
         throw DbError(QStringLiteral("缺少数据库密码文件：") + native(AppPaths::keyFile()));

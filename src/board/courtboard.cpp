@@ -17,13 +17,15 @@ int CourtStateIcon(const QString &state)
 
 QStringList CourtTypeNames(Database &db)
 {
-    return db.query(QStringLiteral("select [场地类型] from [包间类型] order by rowid")).texts(QStringLiteral("场地类型"));
+    return db.query(QStringLiteral("select [场地类型] from [包间类型] order by rowid"))
+        .texts(QStringLiteral("场地类型"));
 }
 
 QVector<BoardCourt> CourtsOfType(Database &db, const QString &courtType, const QString &onlyState)
 {
-    const RowSet rs = db.query(QStringLiteral("select [场地编号],[状态] from [包间信息] where [名称]=:mc order by [场地编号]"),
-                               {{QStringLiteral("mc"), courtType}});
+    const RowSet rs =
+        db.query(QStringLiteral("select [场地编号],[状态] from [包间信息] where [名称]=:mc order by [场地编号]"),
+                 {{QStringLiteral("mc"), courtType}});
     QVector<BoardCourt> courts;
     courts.reserve(rs.size());
     for (int i = 0; i < rs.size(); ++i) {
@@ -62,8 +64,8 @@ CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime 
         if (!type.isEmpty() && !type.text(0, QStringLiteral("计费标准")).isEmpty())
             p.billingType = type.text(0, QStringLiteral("计费标准"));
     }
-    const RowSet bill = db.query(QStringLiteral("select * from [顾客开单] where [场地号]=:cdh"),
-                                 {{QStringLiteral("cdh"), courtNo}});
+    const RowSet bill =
+        db.query(QStringLiteral("select * from [顾客开单] where [场地号]=:cdh"), {{QStringLiteral("cdh"), courtNo}});
     if (bill.isEmpty())
         return p;
     p.hasOpenBill = true;
@@ -76,7 +78,7 @@ CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime 
         const qint64 minutes = qMax<qint64>(0, entered.secsTo(now) / 60);
         p.enterTime = entered.toString(QStringLiteral("MM-dd HH:mm"));
         p.usedTime = QString::number(minutes / 60) + QStringLiteral("小时") + QString::number(minutes % 60)
-                     + QStringLiteral("分");
+            + QStringLiteral("分");
     }
     p.deposit = QStringLiteral("￥") + fmtMoney(bill.money(0, QStringLiteral("押金金额")));
     p.amount = QStringLiteral("￥") + fmtMoney(bill.money(0, QStringLiteral("消费金额")));
@@ -85,5 +87,6 @@ CourtPanel ReadCourtPanel(Database &db, const QString &courtNo, const QDateTime 
 
 RowSet BoardBillLines(Database &db, const QString &billNo, const QString &courtNo)
 {
-    return queryDataset(db, QStringLiteral("ADOQ_xfxm"), {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
+    return queryDataset(db, QStringLiteral("ADOQ_xfxm"),
+                        {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }

@@ -35,14 +35,14 @@ struct CourtCounts {
 
 // The information panel of one court, as the board shows it.
 struct CourtPanel {
-    QString heading;          // court + "场地 信息"
-    QString billingType;      // "计费标准：" (or "不计场租费")
-    QString enterTime;        // "登记时间：" MM-dd HH:mm
-    QString usedTime;         // "已用时间：" h + "小时" + m + "分"
-    QString deposit;          // "已交押金：" "￥0.00"
-    QString amount;           // "应收金额：" "￥0.00"
-    QString title;            // bill panel title: court + "场地  消费清单  " + remark
-    QString billNo;           // the open bill, or the placeholder that matches no line
+    QString heading;       // court + "场地 信息"
+    QString billingType;   // "计费标准：" (or "不计场租费")
+    QString enterTime;     // "登记时间：" MM-dd HH:mm
+    QString usedTime;      // "已用时间：" h + "小时" + m + "分"
+    QString deposit;       // "已交押金：" "￥0.00"
+    QString amount;        // "应收金额：" "￥0.00"
+    QString title;         // bill panel title: court + "场地  消费清单  " + remark
+    QString billNo;        // the open bill, or the placeholder that matches no line
     bool hasOpenBill = false;
 };
 

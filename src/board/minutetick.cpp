@@ -14,7 +14,8 @@
 namespace {
 class ReminderList {
 public:
-    ReminderList(Database &db, bool showing, MinuteTickResult &result) : m_db(db), m_showing(showing), m_result(result) {}
+    ReminderList(Database &db, bool showing, MinuteTickResult &result) : m_db(db), m_showing(showing), m_result(result)
+    {}
 
     void raise(const QString &remindTime, const QString &remindText)
     {
@@ -68,7 +69,8 @@ void raisePartnerReminders(Database &db, const QDateTime &now, ReminderList &lis
 
 void expireReservations(Database &db, const QDateTime &now, MinuteTickResult &result)
 {
-    const RowSet all = db.query(QStringLiteral("select [编号],[场地类型],[场地编号],[保留时间] from [预订包间] order by rowid"));
+    const RowSet all =
+        db.query(QStringLiteral("select [编号],[场地类型],[场地编号],[保留时间] from [预订包间] order by rowid"));
     for (int i = 0; i < all.size(); ++i) {
         const QDateTime holdUntil = parseStoredDateTime(all.text(i, QStringLiteral("保留时间")));
         // a hold time that cannot be read is left for the reservation list to mend

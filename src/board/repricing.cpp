@@ -11,7 +11,7 @@
 bool IsTimeBilledMode(const QString &billingMode)
 {
     return !billingMode.isEmpty() && billingMode != QStringLiteral("预设单价")
-           && billingMode != QStringLiteral("停止计费");
+        && billingMode != QStringLiteral("停止计费");
 }
 
 namespace {
@@ -49,7 +49,8 @@ RepriceResult RepriceOpenBills(Database &db, const QDateTime &now)
         if (fee != lines.money(i, QStringLiteral("消费金额")) || fee != lines.money(i, QStringLiteral("项目单价")))
             SetTimeFee(db, lines.integer(i, QStringLiteral("编号")), fee);
         ++result.repriced;
-        const QPair<QString, QString> bill(lines.text(i, QStringLiteral("帐单号")), lines.text(i, QStringLiteral("场地号")));
+        const QPair<QString, QString> bill(lines.text(i, QStringLiteral("帐单号")),
+                                           lines.text(i, QStringLiteral("场地号")));
         if (!seen.contains(bill)) {
             seen.insert(bill);
             bills << bill;

@@ -18,8 +18,8 @@ QDate scheduledDay(const QString &stored)
 
 int RotatePartnerShifts(Database &db, const QDate &today)
 {
-    const RowSet shifts = db.query(QStringLiteral(
-        "select [班次],[上班时间],[下班时间],[不自动轮班] from [班次] order by rowid"));
+    const RowSet shifts =
+        db.query(QStringLiteral("select [班次],[上班时间],[下班时间],[不自动轮班] from [班次] order by rowid"));
     QStringList rotation;
     for (int i = 0; i < shifts.size(); ++i)
         if (!shifts.boolean(i, QStringLiteral("不自动轮班")))
@@ -40,8 +40,8 @@ int RotatePartnerShifts(Database &db, const QDate &today)
         return -1;
     };
 
-    const RowSet rows = db.query(QStringLiteral(
-        "select rowid as [行号],[排班时间],[陪练编号],[服务班次] from [技师排班] order by rowid"));
+    const RowSet rows = db.query(
+        QStringLiteral("select rowid as [行号],[排班时间],[陪练编号],[服务班次] from [技师排班] order by rowid"));
     Transaction tx(db);
     int moved = 0;
     for (int r = 0; r < rows.size(); ++r) {
@@ -57,8 +57,8 @@ int RotatePartnerShifts(Database &db, const QDate &today)
         const int shift = findShift(next);
         const QString from = shift >= 0 ? shifts.text(shift, QStringLiteral("上班时间")) : QString();
         const QString to = shift >= 0 ? shifts.text(shift, QStringLiteral("下班时间")) : QString();
-        Partners::SetScheduleRow(db, rows.integer(r, QStringLiteral("行号")), fmtDateTime(QDateTime(today, QTime(0, 0))),
-                                 next, from, to);
+        Partners::SetScheduleRow(db, rows.integer(r, QStringLiteral("行号")),
+                                 fmtDateTime(QDateTime(today, QTime(0, 0))), next, from, to);
         Partners::SetPartnerShift(db, rows.text(r, QStringLiteral("陪练编号")), next, from, to);
         ++moved;
     }

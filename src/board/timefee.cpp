@@ -161,8 +161,8 @@ QVector<BillingPeriodRule> ReadBillingPeriods(Database &db, const QString &billi
     return periods;
 }
 
-Money ComputeTimeFee(const BillingRules &rules, const QVector<BillingPeriodRule> &allPeriods,
-                     const QDateTime &start, const QDateTime &now)
+Money ComputeTimeFee(const BillingRules &rules, const QVector<BillingPeriodRule> &allPeriods, const QDateTime &start,
+                     const QDateTime &now)
 {
     const QVector<BillingPeriodRule> periods = allPeriods.mid(0, 4);
     FeeAccumulator fee(rules, periods);

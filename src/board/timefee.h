@@ -10,8 +10,8 @@
 
 // The rules of one billing type as the fee reads them.
 struct BillingRules {
-    bool unitMode = false;          // "按计费单位"; otherwise time slices
-    int graceMinutes = 1;           // billing starts (G - 1) minutes after the start
+    bool unitMode = false;   // "按计费单位"; otherwise time slices
+    int graceMinutes = 1;    // billing starts (G - 1) minutes after the start
     int sliceMinutes = 10;
     bool capOn = false;
     Money cap;
@@ -34,8 +34,8 @@ QVector<BillingPeriodRule> ReadBillingPeriods(Database &db, const QString &billi
 
 // The fee from start to now under the given rules, rounded to cents (half to
 // even), then truncated and capped as the rules say. Periods must not be empty.
-Money ComputeTimeFee(const BillingRules &rules, const QVector<BillingPeriodRule> &periods,
-                     const QDateTime &start, const QDateTime &now);
+Money ComputeTimeFee(const BillingRules &rules, const QVector<BillingPeriodRule> &periods, const QDateTime &start,
+                     const QDateTime &now);
 
 // The fee of a line of the named billing type started at start, up to now;
 // nullopt when the billing type has no day periods.

@@ -54,18 +54,18 @@ SigningPreview PreviewSigning(SigningMode mode, Money d, const QString &valueTex
     // amount is what it leaves of the amount due, so the two always add up
     SigningPreview s;
     switch (mode) {
-    case SigningMode::Amount:
-        s.signedOff = vm.roundedToCents();
-        s.after = d - s.signedOff;
-        break;
-    case SigningMode::Rate:
-        s.after = (d * v).roundedToCents();
-        s.signedOff = d - s.after;
-        break;
-    case SigningMode::FinalAmount:
-        s.after = vm.roundedToCents();
-        s.signedOff = d - s.after;
-        break;
+        case SigningMode::Amount:
+            s.signedOff = vm.roundedToCents();
+            s.after = d - s.signedOff;
+            break;
+        case SigningMode::Rate:
+            s.after = (d * v).roundedToCents();
+            s.signedOff = d - s.after;
+            break;
+        case SigningMode::FinalAmount:
+            s.after = vm.roundedToCents();
+            s.signedOff = d - s.after;
+            break;
     }
     return s;
 }

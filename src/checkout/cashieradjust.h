@@ -24,7 +24,11 @@ std::optional<Refusal> LineDiscountRefusal(Database &db);
 // Refusals: the setting off, a rate above 1, a text that is no number.
 void DiscountLineByHand(Database &db, PreparedCheckout &prepared, qint64 row, const QString &rateText);
 
-enum class SigningMode { Amount, Rate, FinalAmount };
+enum class SigningMode {
+    Amount,
+    Rate,
+    FinalAmount
+};
 
 struct SigningPreview {
     Money after;       // 签单优惠后实际金额

@@ -13,8 +13,8 @@
 #include "goods/stock.h"
 #include "members/memberrecord.h"
 #include "members/memberspend.h"
-#include "sms/membernotice.h"
 #include "settings/partners.h"
+#include "sms/membernotice.h"
 
 #include <stdexcept>
 
@@ -27,8 +27,7 @@ bool StoredValueMode(const PreparedCheckout &p) { return p.payment == PaymentMod
 // the deduction of a stored-value payment follows the amount due
 Money Deduction(const PreparedCheckout &p) { return p.amountDue; }
 
-CheckoutBillRow NewBillRow(const PreparedCheckout &p, const CashierChoice &c, const QString &billNo,
-                           const QString &now)
+CheckoutBillRow NewBillRow(const PreparedCheckout &p, const CashierChoice &c, const QString &billNo, const QString &now)
 {
     const bool paid = c.state == CheckoutState::Paid;
     CheckoutBillRow r;
@@ -82,8 +81,8 @@ void UpdateSettledBill(Database &db, const PreparedCheckout &p, const CashierCho
 
 void FreePartnerOfLine(Database &db, qint64 lineId)
 {
-    const auto c = db.queryOne(S("select [陪练编号] from [员工提成] where [标记编号]=:id order by rowid"),
-                               {{S("id"), lineId}});
+    const auto c =
+        db.queryOne(S("select [陪练编号] from [员工提成] where [标记编号]=:id order by rowid"), {{S("id"), lineId}});
     if (!c)
         return;
     Partners::FreePartner(db, c->text(S("陪练编号")));
@@ -160,8 +159,9 @@ CheckoutResult BookCheckout(Database &db, const PreparedCheckout &p, const Cashi
                 FreePartnerOfLine(db, l.lineId);
                 TakeSoldStock(db, l.itemCode, l.quantity);
                 stockMoved = true;
-                InsertCheckoutBillLine(db, {billNo, l.courtNo, l.itemCode, l.itemName, l.unitPrice, l.discountRate,
-                                            l.quantity, l.amount, l.consumeTime, now, l.enteredBy, l.partnerName});
+                InsertCheckoutBillLine(db,
+                                       {billNo, l.courtNo, l.itemCode, l.itemName, l.unitPrice, l.discountRate,
+                                        l.quantity, l.amount, l.consumeTime, now, l.enteredBy, l.partnerName});
             }
             r.courts = FreeCourts(db, p);
         }

@@ -7,11 +7,11 @@
 // cumulative spend and points. A settlement of a bill left on account updates
 // that bill's row only (and the member). Announced after the commit; the
 // member's SMS notice follows and never undoes the booking.
-#include "frontdesk/billwriter.h"
 #include "checkout/preparedcheckout.h"
 #include "data/database.h"
 #include "data/errors.h"
 #include "data/notifier.h"
+#include "frontdesk/billwriter.h"
 #include "sms/membernotice.h"
 
 #include <optional>
@@ -22,7 +22,10 @@ inline const QString kConfirmCheckout = QStringLiteral("确定要结帐吗？");
 inline const QString kNoLongerOnAccount = QStringLiteral("该帐单已不是挂帐状态，不能结帐！");
 
 // The fields the refusals name, for the cashier window to focus.
-enum CheckoutField { CheckoutMemberNoField, CheckoutTenderedField };
+enum CheckoutField {
+    CheckoutMemberNoField,
+    CheckoutTenderedField
+};
 
 // The refusal of the choice before anything is booked: "挂帐离开" for a
 // walk-in guest (CheckoutMemberNoField), cash below the amount due
@@ -34,12 +37,12 @@ struct CheckoutResult {
     // the card's stored balance, read inside the booking, no longer covers the
     // deduction: nothing was stored; the window asks the recharge question
     bool rechargeAsked = false;
-    Money balanceFound;           // the balance read then (also after a booking)
-    QString billNo;               // the bill booked (a new bill's own "ZD" number)
-    CheckoutBillRow bill;         // the bill row as stored
+    Money balanceFound;               // the balance read then (also after a booking)
+    QString billNo;                   // the bill booked (a new bill's own "ZD" number)
+    CheckoutBillRow bill;             // the bill row as stored
     QList<CourtStateChange> courts;   // courts freed or reserved again
     qint64 pointsAdded = 0;
-    qint64 countUsesTaken = 0;    // the combined payment's count-card uses
+    qint64 countUsesTaken = 0;   // the combined payment's count-card uses
     // the member as stored after the booking, for the till receipt's card line
     // and the notice; empty for a walk-in guest or a member no longer on file
     QString memberCardType;

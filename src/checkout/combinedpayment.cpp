@@ -1,25 +1,26 @@
 #include "checkout/combinedpayment.h"
-#include "frontdesk/billwriter.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/preparedcheckout.h"
+#include "frontdesk/billwriter.h"
 
 namespace {
 constexpr CombinedMeans kAllMeans[] = {CombinedMeans::Cash, CombinedMeans::Voucher, CombinedMeans::CreditCard,
                                        CombinedMeans::StoredValue};
 }
 
-Money CombinedTender::amount(CombinedMeans m) const
-{
-    return const_cast<CombinedTender *>(this)->amount(m);
-}
+Money CombinedTender::amount(CombinedMeans m) const { return const_cast<CombinedTender *>(this)->amount(m); }
 
 Money &CombinedTender::amount(CombinedMeans m)
 {
     switch (m) {
-    case CombinedMeans::Cash: return cash;
-    case CombinedMeans::Voucher: return voucher;
-    case CombinedMeans::CreditCard: return creditCard;
-    case CombinedMeans::StoredValue: break;
+        case CombinedMeans::Cash:
+            return cash;
+        case CombinedMeans::Voucher:
+            return voucher;
+        case CombinedMeans::CreditCard:
+            return creditCard;
+        case CombinedMeans::StoredValue:
+            break;
     }
     return storedValue;
 }
@@ -27,10 +28,14 @@ Money &CombinedTender::amount(CombinedMeans m)
 bool CombinedTender::ticked(CombinedMeans m) const
 {
     switch (m) {
-    case CombinedMeans::Cash: return cashTicked;
-    case CombinedMeans::Voucher: return voucherTicked;
-    case CombinedMeans::CreditCard: return creditCardTicked;
-    case CombinedMeans::StoredValue: break;
+        case CombinedMeans::Cash:
+            return cashTicked;
+        case CombinedMeans::Voucher:
+            return voucherTicked;
+        case CombinedMeans::CreditCard:
+            return creditCardTicked;
+        case CombinedMeans::StoredValue:
+            break;
     }
     return storedValueTicked;
 }
@@ -48,14 +53,20 @@ CombinedFigures CombinedFiguresOf(Money settlement, const CombinedTender &t)
 Money TickCombinedMeans(Money settlement, CombinedTender &t, CombinedMeans m, bool ticked)
 {
     switch (m) {
-    case CombinedMeans::Cash: t.cashTicked = ticked; break;
-    case CombinedMeans::Voucher: t.voucherTicked = ticked; break;
-    case CombinedMeans::CreditCard:
-        t.creditCardTicked = ticked;
-        if (!ticked)
-            t.creditCardNo.clear();
-        break;
-    case CombinedMeans::StoredValue: t.storedValueTicked = ticked; break;
+        case CombinedMeans::Cash:
+            t.cashTicked = ticked;
+            break;
+        case CombinedMeans::Voucher:
+            t.voucherTicked = ticked;
+            break;
+        case CombinedMeans::CreditCard:
+            t.creditCardTicked = ticked;
+            if (!ticked)
+                t.creditCardNo.clear();
+            break;
+        case CombinedMeans::StoredValue:
+            t.storedValueTicked = ticked;
+            break;
     }
     if (!ticked) {
         t.amount(m) = Money();

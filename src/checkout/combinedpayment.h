@@ -25,13 +25,21 @@ inline const QString kAddDepositBack =
     QStringLiteral("采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？");
 
 // The fields the refusals name, for the window to focus.
-enum CombinedField { CombinedCashField = 1, CombinedCreditCardNoField };
+enum CombinedField {
+    CombinedCashField = 1,
+    CombinedCreditCardNoField
+};
 
 // The four payment boxes.
-enum class CombinedMeans { Cash, Voucher, CreditCard, StoredValue };
+enum class CombinedMeans {
+    Cash,
+    Voucher,
+    CreditCard,
+    StoredValue
+};
 
 struct CombinedTender {
-    Money countCard;          // fixed by the count-card lines; 0 without them
+    Money countCard;   // fixed by the count-card lines; 0 without them
     Money cash;
     Money voucher;
     Money creditCard;

@@ -6,7 +6,8 @@
 
 QList<CountCardUse> TickedCountCardUses(Database &db)
 {
-    const RowSet rows = db.query(S("select [项目编码],[消费数量] from [临时计次结帐单] where [选中]<>0 order by rowid"));
+    const RowSet rows =
+        db.query(S("select [项目编码],[消费数量] from [临时计次结帐单] where [选中]<>0 order by rowid"));
     QList<QString> order;
     QHash<QString, Quantity> sums;
     for (int i = 0; i < rows.size(); ++i) {

@@ -1,17 +1,17 @@
 #include "checkout/countersale.h"
 #include "data/clock.h"
+#include "data/rowfilter.h"
 #include "data/session.h"
 #include "data/textmatch.h"
 #include "frontdesk/membercheck.h"
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
-#include "data/rowfilter.h"
 
 namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 
-const QString kLineColumns = QStringLiteral(
-    "[项目编码],[项目名称],[单价],[打折比例],[数量],[金额],[记帐人],[消费时间]");
+const QString kLineColumns =
+    QStringLiteral("[项目编码],[项目名称],[单价],[打折比例],[数量],[金额],[记帐人],[消费时间]");
 }
 
 Money SaleLineAmount(Money unitPrice, Quantity quantity, Rate rate)
@@ -40,7 +40,8 @@ RowSet GoodsForSale(Database &db)
 RowSet GoodsMatching(const RowSet &goods, const QString &typed)
 {
     return FilterRows(goods, [&](int row) {
-        return ContainsTyped(goods.text(row, s("项目编码")), typed) || ContainsTyped(goods.text(row, s("项目名称")), typed);
+        return ContainsTyped(goods.text(row, s("项目编码")), typed)
+            || ContainsTyped(goods.text(row, s("项目名称")), typed);
     });
 }
 
@@ -69,8 +70,7 @@ std::optional<Money> ChangeSaleLineQuantity(Database &db, qint64 lineId, Quantit
     const auto line = db.queryOne(s("select [单价],[打折比例] from [临时销售单] where rowid=:id"), {{s("id"), lineId}});
     if (!line)
         return std::nullopt;
-    const Money amount =
-        SaleLineAmount(line->money(s("单价")), quantity, Rate::fromStored(line->value(s("打折比例"))));
+    const Money amount = SaleLineAmount(line->money(s("单价")), quantity, Rate::fromStored(line->value(s("打折比例"))));
     db.exec(s("update [临时销售单] set [数量]=:q,[金额]=:a where rowid=:id"),
             {{s("q"), quantity.stored()}, {s("a"), amount.raw()}, {s("id"), lineId}});
     return amount;

@@ -13,8 +13,7 @@
 // Characters the quantity boxes take: digits, ".", "-".
 inline const QString kQuantityChars = QStringLiteral("0123456789.-");
 // The one refusal of a member number at the counter.
-inline const QString kCounterMemberRefused =
-    QStringLiteral("没有此会员或此会员卡已经停用，请\r查看会员输入是否有误！");
+inline const QString kCounterMemberRefused = QStringLiteral("没有此会员或此会员卡已经停用，请\r查看会员输入是否有误！");
 
 // The amount of a line: price x quantity x rate, exact, rounded once to cents
 // (half to even).
@@ -51,21 +50,25 @@ void DeleteSaleLine(Database &db, qint64 lineId);
 
 // A member number typed at the counter.
 struct CounterMember {
-    QString memberNo;      // as stored
-    QString caption;       // name + "(" + card type + ")"
+    QString memberNo;   // as stored
+    QString caption;    // name + "(" + card type + ")"
     QString levelName;
     QString cardType;
-    bool payByCard = false;   // a stored-value card: the sale is paid from it
-    QString valueCaption;     // "当前积分：", "卡内余额：" or "  卡次数："
-    QString valueText;        // points, balance or uses left, shortest form
-    Money balance;            // the stored balance (uses left on a count card)
+    bool payByCard = false;          // a stored-value card: the sale is paid from it
+    QString valueCaption;            // "当前积分：", "卡内余额：" or "  卡次数："
+    QString valueText;               // points, balance or uses left, shortest form
+    Money balance;                   // the stored balance (uses left on a count card)
     std::optional<Rate> goodsRate;   // the level's goods rate where it applies
     // the stored password of a stored-value card, to be confirmed by the
     // member password prompt; empty when none is asked
     QString passwordToConfirm;
 };
 
-enum class CounterMemberOutcome { Skipped, Refused, Accepted };
+enum class CounterMemberOutcome {
+    Skipped,
+    Refused,
+    Accepted
+};
 struct CounterMemberCheck {
     CounterMemberOutcome outcome = CounterMemberOutcome::Skipped;
     CounterMember member;   // when accepted

@@ -12,7 +12,8 @@ namespace {
 bool Protected(Database &db, const QString &itemCode)
 {
     return db.scalar(S("select count(*) from [商品信息] where [项目编码]=:c and [不打折]<>0"), {{S("c"), itemCode}})
-               .toLongLong() > 0;
+               .toLongLong()
+        > 0;
 }
 
 void Rewrite(Database &db, const CheckoutWorkLine &line, Rate rate)

@@ -8,7 +8,10 @@
 #include "checkout/worktables.h"
 #include "settings/checkoutsettings.h"
 
-enum class Audience { WalkIn, Member };
+enum class Audience {
+    WalkIn,
+    Member
+};
 
 // What the member pass needs of the member.
 struct MemberFacts {
@@ -18,8 +21,8 @@ struct MemberFacts {
 };
 
 struct ChainResult {
-    Rate shownRate = 1;      // 1 unless a rate applied to the whole bill
-    Money amountOff;         // the starting amount off plus mode 3's amount
+    Rate shownRate = 1;   // 1 unless a rate applied to the whole bill
+    Money amountOff;      // the starting amount off plus mode 3's amount
     // the level branch's rates (1 when it did not run)
     Rate goodsRate = 1;
     Rate courtFeeRate = 1;
@@ -49,5 +52,5 @@ struct CheckoutTotals {
 QString ShownRateText(Rate shownRate);
 // The totals from the work table and the settings as stored now.
 CheckoutTotals ComputeCheckoutTotals(Database &db, Money gross, Money deposit, Money amountOff, Rate shownRate);
-CheckoutTotals ComputeCheckoutTotals(const CheckoutSettings &settings, Money dueLinesTotal, Money gross,
-                                     Money deposit, Money amountOff, Rate shownRate);
+CheckoutTotals ComputeCheckoutTotals(const CheckoutSettings &settings, Money dueLinesTotal, Money gross, Money deposit,
+                                     Money amountOff, Rate shownRate);

@@ -26,7 +26,8 @@ MemberEntryResult EnterMemberAtCashier(Database &db, PreparedCheckout &p, const 
         return r;
     }
     r.photoPath = member->photoPath;
-    if (check.outcome == MemberCheckOutcome::NeedsPassword && !(askPassword && askPassword(number, check.storedPassword))) {
+    if (check.outcome == MemberCheckOutcome::NeedsPassword
+        && !(askPassword && askPassword(number, check.storedPassword))) {
         r.outcome = MemberEntryOutcome::PasswordFailed;
         return r;
     }

@@ -1,13 +1,13 @@
 #include "checkout/onaccount.h"
-#include "frontdesk/billwriter.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
+#include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "data/utf8.h"
+#include "frontdesk/billwriter.h"
 #include "members/memberrecord.h"
 #include "settings/memberlevels.h"
-#include "data/rowfilter.h"
 
 RowSet OnAccountBills(Database &db)
 {

@@ -1,5 +1,4 @@
 #include "checkout/poscheckout.h"
-#include "frontdesk/billwriter.h"
 #include "checkout/countersale.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
@@ -7,6 +6,7 @@
 #include "data/errors.h"
 #include "data/notifier.h"
 #include "data/session.h"
+#include "frontdesk/billwriter.h"
 #include "frontdesk/membercheck.h"
 #include "goods/stock.h"
 #include "members/memberrecord.h"

@@ -14,7 +14,9 @@ inline const QString kCounterSaleCourt = QStringLiteral("possp");
 inline const QString kTenderShort = QStringLiteral("支付金额不足！");
 inline const QString kCardBalanceShort = QStringLiteral("储值卡余额不足！");
 
-enum PosField { PosTenderedField };
+enum PosField {
+    PosTenderedField
+};
 
 struct CounterSaleRequest {
     bool payByCard = false;   // paid from the member's stored-value card
@@ -24,15 +26,15 @@ struct CounterSaleRequest {
 };
 
 struct CounterSaleResult {
-    QString billNo;           // the "PK" number booked
-    QString time;             // the booking's "yyyy-MM-dd HH:mm:ss"
-    Money total;              // the sum of the lines
+    QString billNo;   // the "PK" number booked
+    QString time;     // the booking's "yyyy-MM-dd HH:mm:ss"
+    Money total;      // the sum of the lines
     bool hasMember = false;
-    QString memberNo;         // as stored on the bill ("*" for a walk-in)
+    QString memberNo;   // as stored on the bill ("*" for a walk-in)
     QString memberName;
-    QString phone;            // the member's, for the notice
-    Money balance;            // the member's stored balance after the sale (0 for a walk-in)
-    RowSet lines;             // the sale lines booked (临时销售单, table order)
+    QString phone;   // the member's, for the notice
+    Money balance;   // the member's stored balance after the sale (0 for a walk-in)
+    RowSet lines;    // the sale lines booked (临时销售单, table order)
 };
 
 // Books the lines of 临时销售单. Refusals, before anything is written: a

@@ -77,9 +77,8 @@ int FillCountCardLines(Database &db, const QString &cardType)
         // the court-fee line is the card's item "000" and takes one use
         const bool courtFee = line.itemCode.compare(kCourtFeeLineCode, Qt::CaseInsensitive) == 0;
         const QString code = courtFee ? Goods::kCourtFeeCode : line.itemCode;
-        const bool covered = std::any_of(codes.begin(), codes.end(), [&](const QString &c) {
-            return c.compare(code, Qt::CaseInsensitive) == 0;
-        });
+        const bool covered = std::any_of(codes.begin(), codes.end(),
+                                         [&](const QString &c) { return c.compare(code, Qt::CaseInsensitive) == 0; });
         if (!covered)
             continue;
         CountCardWorkLine countLine = CountCardLineOf(line);
@@ -137,9 +136,9 @@ PreparedCheckout PrepareCheckout(Database &db, const QString &courtNo, CheckoutV
     }
     const bool oneCourt = variant == CheckoutVariant::OneCourt;
     if (!oneCourt) {
-        const qint64 courts = db.scalar(S("select count(distinct [场地号]) from [顾客开单] where [帐单号]=:b"),
-                                        {{S("b"), p.openBillNo}})
-                                  .toLongLong();
+        const qint64 courts =
+            db.scalar(S("select count(distinct [场地号]) from [顾客开单] where [帐单号]=:b"), {{S("b"), p.openBillNo}})
+                .toLongLong();
         p.courtCount = courts > 0 ? int(courts) : 1;
     }
     const QString where = oneCourt ? S("[帐单号]=:b and [场地号]=:c") : S("[帐单号]=:b");

@@ -13,14 +13,14 @@ QString PreparedCheckout::memberCaption() const
 QString SettlementStateText(CheckoutState state)
 {
     switch (state) {
-    case CheckoutState::OnAccount:
-        return QStringLiteral("挂帐");
-    case CheckoutState::Free:
-        return QStringLiteral("免费");
-    case CheckoutState::Cancelled:
-        return QStringLiteral("退单");
-    case CheckoutState::Paid:
-        break;
+        case CheckoutState::OnAccount:
+            return QStringLiteral("挂帐");
+        case CheckoutState::Free:
+            return QStringLiteral("免费");
+        case CheckoutState::Cancelled:
+            return QStringLiteral("退单");
+        case CheckoutState::Paid:
+            break;
     }
     return QStringLiteral("已结帐");
 }

@@ -39,6 +39,6 @@ TillReceipt CheckoutTillReceipt(Database &db, const PreparedCheckout &checkout, 
 QString BookedCardLine(const PreparedCheckout &checkout, const CheckoutResult &booked)
 {
     return checkout.member && !booked.memberCardType.isNull()
-               ? TillReceiptCardLine(booked.memberCardType, booked.memberBalance)
-               : QString();
+        ? TillReceiptCardLine(booked.memberCardType, booked.memberBalance)
+        : QString();
 }

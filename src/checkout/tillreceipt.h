@@ -14,23 +14,23 @@
 struct TillReceiptLine {
     QString courtNo;
     QString itemName;
-    Money amount;       // the discounted line amount
-    QString partner;    // "*" when none
+    Money amount;      // the discounted line amount
+    QString partner;   // "*" when none
 };
 
 struct TillReceipt {
     QString companyName;
     QString phone;
     QString address;
-    QString time;            // "yy-MM-dd HH:mm"
+    QString time;   // "yy-MM-dd HH:mm"
     QString checkoutNo;
     QString cashier;
     QString memberCaption;   // "普通宾客" for a walk-in guest
     Money gross;
     Money deposit;
     Money totalDiscount;
-    Money collected;         // 实收
-    QString cardLine;        // TillReceiptCardLine; empty when none
+    Money collected;    // 实收
+    QString cardLine;   // TillReceiptCardLine; empty when none
     QVector<TillReceiptLine> lines;
 };
 

@@ -4,9 +4,11 @@
 namespace {
 Money Cents(Money m) { return m.roundedToCents(); }
 
-const QString kWorkColumns = S("[编号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[陪练],"
-                               "[消费时间],[记帐人]");
-const QString kCountColumns = S("[选中],[场地号],[项目编码],[消费项目],[项目单价],[折后单价],[消费数量],[消费金额],[编号]");
+const QString kWorkColumns =
+    S("[编号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],[消费金额],[陪练],"
+      "[消费时间],[记帐人]");
+const QString kCountColumns =
+    S("[选中],[场地号],[项目编码],[消费项目],[项目单价],[折后单价],[消费数量],[消费金额],[编号]");
 }
 
 Fixed4 ToTwoDecimals(Fixed4 value) { return Fixed4::fromRaw(Money::mul(roundHalfEven(value.raw(), 100), 100)); }
@@ -15,8 +17,8 @@ void ClearCheckoutWork(Database &db) { db.exec(S("delete from [临时结帐单]"
 
 qint64 AppendCheckoutWorkLine(Database &db, const CheckoutWorkLine &line)
 {
-    db.exec(S("insert into [临时结帐单] (") + kWorkColumns +
-                S(") values (:id,:cd,:bm,:xm,:dj,:zk,:sl,:je,:pl,:sj,:jz)"),
+    db.exec(S("insert into [临时结帐单] (") + kWorkColumns
+                + S(") values (:id,:cd,:bm,:xm,:dj,:zk,:sl,:je,:pl,:sj,:jz)"),
             {{S("id"), line.lineId},
              {S("cd"), line.courtNo},
              {S("bm"), line.itemCode},
@@ -110,7 +112,8 @@ CountCardWorkLine CountCardLineOf(const CheckoutWorkLine &line)
 
 QList<CountCardWorkLine> CountCardCheckoutLines(Database &db)
 {
-    const RowSet rs = db.query(S("select rowid as [_row],") + kCountColumns + S(" from [临时计次结帐单] order by rowid"));
+    const RowSet rs =
+        db.query(S("select rowid as [_row],") + kCountColumns + S(" from [临时计次结帐单] order by rowid"));
     QList<CountCardWorkLine> lines;
     lines.reserve(rs.size());
     for (int i = 0; i < rs.size(); ++i) {

@@ -15,17 +15,17 @@
 
 // One line of 临时结帐单.
 struct CheckoutWorkLine {
-    qint64 row = 0;            // its place in the work table (rowid); 0 before it is appended
-    qint64 lineId = 0;         // 编号: the open-bill line it came from (the partner link)
+    qint64 row = 0;      // its place in the work table (rowid); 0 before it is appended
+    qint64 lineId = 0;   // 编号: the open-bill line it came from (the partner link)
     QString courtNo;
-    QString itemCode;          // "abc123" on the court-fee line
-    QString itemName;          // "场租费" on the court-fee line
+    QString itemCode;   // "abc123" on the court-fee line
+    QString itemName;   // "场租费" on the court-fee line
     Money unitPrice;
     Rate discountRate = 1;
-    Quantity quantity;         // negative on a return line
-    Money amount;              // 消费金额: the discounted line amount
+    Quantity quantity;   // negative on a return line
+    Money amount;        // 消费金额: the discounted line amount
     QString partnerName = QStringLiteral("*");
-    QString consumeTime;       // "yyyy-MM-dd HH:mm:ss", when the line was entered
+    QString consumeTime;   // "yyyy-MM-dd HH:mm:ss", when the line was entered
     QString enteredBy;
 };
 
@@ -49,14 +49,14 @@ qint64 CheckoutWorkCount(Database &db);
 // One line of 临时计次结帐单.
 struct CountCardWorkLine {
     qint64 row = 0;
-    bool selected = true;      // paid with the count card
+    bool selected = true;   // paid with the count card
     QString courtNo;
     QString itemCode;
     QString itemName;
     Money unitPrice;
-    Money discountedPrice;     // unit price x the line's rate, at cents
-    Quantity quantity;         // uses the line takes from the card
-    Money amount;              // the line's amount, summed into the count-card payment
+    Money discountedPrice;   // unit price x the line's rate, at cents
+    Quantity quantity;       // uses the line takes from the card
+    Money amount;            // the line's amount, summed into the count-card payment
     qint64 lineId = 0;
 };
 

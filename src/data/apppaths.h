@@ -5,13 +5,13 @@
 #include <QString>
 
 namespace AppPaths {
-QString programDir();                 // with trailing '/'
+QString programDir();   // with trailing '/'
 void setProgramDir(const QString &dir);
-QString databaseFile();               // <program>/data/sport.kvd
-QString compactFile();                // <program>/data/sport1.kvd
-QString restoreFile();                // <program>/data/sport.kvd.restore, a restore's checked candidate
-QString keyFile();                    // <program>/data/sport.key
-QString iniFile();                    // program path + ".INI"
+QString databaseFile();   // <program>/data/sport.kvd
+QString compactFile();    // <program>/data/sport1.kvd
+QString restoreFile();    // <program>/data/sport.kvd.restore, a restore's checked candidate
+QString keyFile();        // <program>/data/sport.key
+QString iniFile();        // program path + ".INI"
 void setIniFile(const QString &path);
 }
 

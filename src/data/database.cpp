@@ -30,33 +30,39 @@ void bindValue(sqlite3 *db, sqlite3_stmt *st, int idx, const QVariant &v)
         rc = sqlite3_bind_int64(st, idx, v.value<Money>().raw());
     } else {
         switch (v.metaType().id()) {
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(st, idx, v.toBool() ? 1 : 0);
-            break;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-        case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
-        case QMetaType::Short: case QMetaType::UShort:
-            rc = sqlite3_bind_int64(st, idx, v.toLongLong());
-            break;
-        case QMetaType::Double: case QMetaType::Float:
-            rc = sqlite3_bind_double(st, idx, v.toDouble());
-            break;
-        case QMetaType::QDateTime:
-            rc = bindText(st, idx, fmtDateTime(v.toDateTime()));
-            break;
-        case QMetaType::QDate:
-            rc = bindText(st, idx, fmtDate(v.toDate()));
-            break;
-        case QMetaType::QTime:
-            rc = bindText(st, idx, fmtTime(v.toTime()));
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            rc = sqlite3_bind_blob(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default:
-            rc = bindText(st, idx, v.toString());
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(st, idx, v.toBool() ? 1 : 0);
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+                rc = sqlite3_bind_int64(st, idx, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, idx, v.toDouble());
+                break;
+            case QMetaType::QDateTime:
+                rc = bindText(st, idx, fmtDateTime(v.toDateTime()));
+                break;
+            case QMetaType::QDate:
+                rc = bindText(st, idx, fmtDate(v.toDate()));
+                break;
+            case QMetaType::QTime:
+                rc = bindText(st, idx, fmtTime(v.toTime()));
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(st, idx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                rc = bindText(st, idx, v.toString());
         }
     }
     if (rc != SQLITE_OK)
@@ -87,21 +93,24 @@ void bindAll(sqlite3 *db, sqlite3_stmt *st, const Params &params)
 QVariant columnValue(sqlite3_stmt *st, int c)
 {
     switch (sqlite3_column_type(st, c)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, c)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, c));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
-                                          sqlite3_column_bytes(st, c)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, c)),
-                                   sqlite3_column_bytes(st, c)));
-    default: return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_column_int64(st, c)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, c));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                              sqlite3_column_bytes(st, c)));
+        case SQLITE_BLOB:
+            return QVariant(
+                QByteArray(static_cast<const char *>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c)));
+        default:
+            return QVariant();
     }
 }
 
 std::atomic<int> g_savepointCounter{0};
 
-} // namespace
+}   // namespace
 
 // One run of a statement: the cached one for its text when it is free,
 // otherwise one prepared for this run alone. Reset with its bindings cleared
@@ -263,10 +272,14 @@ QVariant StepRow::value(int col) const { return columnValue(m_st, col); }
 Fixed4 StepRow::fixed4(int col) const
 {
     switch (sqlite3_column_type(m_st, col)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return Fixed4::fromStored(QVariant(qint64(sqlite3_column_int64(m_st, col))));
-    case SQLITE_FLOAT: return Fixed4::fromStored(QVariant(sqlite3_column_double(m_st, col)));
-    default: return Fixed4::fromStored(value(col));
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return Fixed4::fromStored(QVariant(qint64(sqlite3_column_int64(m_st, col))));
+        case SQLITE_FLOAT:
+            return Fixed4::fromStored(QVariant(sqlite3_column_double(m_st, col)));
+        default:
+            return Fixed4::fromStored(value(col));
     }
 }
 
@@ -342,8 +355,7 @@ Transaction::~Transaction()
             m_db.rollbackIfActive();
         else
             m_db.execScript(QStringLiteral("ROLLBACK TO ") + m_savepoint + QStringLiteral("; RELEASE ") + m_savepoint);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Transaction::commit()

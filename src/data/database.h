@@ -62,7 +62,7 @@ public:
     QVariant scalar(const QString &sql, const Params &params = {});
     // The first row the query reads; none when it reads no row.
     std::optional<Row> queryOne(const QString &sql, const Params &params = {});
-    void execScript(const QString &script);                     // several statements, no parameters
+    void execScript(const QString &script);   // several statements, no parameters
     qint64 lastInsertId() const;
 
     bool inTransaction() const;
@@ -105,4 +105,3 @@ private:
     QString m_savepoint;
     bool m_done = false;
 };
-

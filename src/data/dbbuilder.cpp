@@ -1,8 +1,8 @@
 #include "data/dbbuilder.h"
 #include "data/database.h"
 #include "data/errors.h"
-#include "data/session.h"
 #include "data/password.h"
+#include "data/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +19,8 @@ QString readResource(const QString &name)
 
 // The schema files, one per module that writes its tables, in the layer order;
 // "<module>.sql" holds the tables, "<module>_rows.sql" the rows that ship.
-const char *const kSchemaModules[] = {"data", "settings", "goods", "frontdesk", "board",
-                                      "members", "sms", "checkout", "finance"};
+const char *const kSchemaModules[] = {"data",    "settings", "goods",    "frontdesk", "board",
+                                      "members", "sms",      "checkout", "finance"};
 const char *const kModulesWithRows[] = {"settings", "goods", "sms"};
 }
 
@@ -51,8 +51,7 @@ void EnsureIndexes(Database &db)
             continue;
         try {
             db.execScript(line);
-        } catch (const DbError &) {
-        }
+        } catch (const DbError &) {}
     }
 }
 

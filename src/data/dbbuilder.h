@@ -7,9 +7,9 @@
 
 class Database;
 
-QString SchemaScript();       // every CREATE TABLE and the indexes
-QString IndexScript();        // the indexes alone, each "IF NOT EXISTS"
-QString ShippedRowsScript();  // the rows that ship (without the super user)
+QString SchemaScript();        // every CREATE TABLE and the indexes
+QString IndexScript();         // the indexes alone, each "IF NOT EXISTS"
+QString ShippedRowsScript();   // the rows that ship (without the super user)
 void CreateDatabase(const QString &path, const QByteArray &key, const QString &superUserPassword);
 
 // Gives a database written before an index was added the indexes it lacks.

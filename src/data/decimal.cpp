@@ -41,21 +41,21 @@ Fixed4 Fixed4::fromStored(const QVariant &v)
     if (v.isNull())
         return {};
     switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return fromRaw(Money::mul(v.toLongLong(), Scale));
-    case QMetaType::Double: {
-        const double units = std::nearbyint(v.toDouble() * double(Scale));
-        if (!std::isfinite(units) || units >= 9223372036854775808.0 || units < -9223372036854775808.0)
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            return fromRaw(Money::mul(v.toLongLong(), Scale));
+        case QMetaType::Double: {
+            const double units = std::nearbyint(v.toDouble() * double(Scale));
+            if (!std::isfinite(units) || units >= 9223372036854775808.0 || units < -9223372036854775808.0)
+                throwNumberOverflow();
+            return fromRaw(qint64(units));
+        }
+        default:
+            if (v.toString().trimmed().isEmpty())
+                return {};
+            if (const auto units = parseUnits4(v.toString(), 14))
+                return fromRaw(*units);
             throwNumberOverflow();
-        return fromRaw(qint64(units));
-    }
-    default:
-        if (v.toString().trimmed().isEmpty())
-            return {};
-        if (const auto units = parseUnits4(v.toString(), 14))
-            return fromRaw(*units);
-        throwNumberOverflow();
     }
 }
 
@@ -119,6 +119,9 @@ Money QuotientRoundedToCents(Money amount, Fixed4 divisor)
     // amount.raw * 10^4 / (divisor.raw * 10^2)
     i128 num = i128(amount.raw()) * Fixed4::Scale;
     i128 den = i128(divisor.raw()) * Money::Cent;
-    if (den < 0) { num = -num; den = -den; }
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
     return Money::fromRaw(fitting(RoundHalfEven128(num, den) * Money::Cent));
 }

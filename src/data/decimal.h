@@ -23,7 +23,12 @@ public:
     Fixed4(double) = delete;
     Fixed4(float) = delete;
     Fixed4(long double) = delete;
-    static constexpr Fixed4 fromRaw(qint64 raw) { Fixed4 f; f.m_raw = raw; return f; }
+    static constexpr Fixed4 fromRaw(qint64 raw)
+    {
+        Fixed4 f;
+        f.m_raw = raw;
+        return f;
+    }
     // "1.5", "-2", ".25"; nullopt beyond four decimals, at 10^9 or more, and
     // for anything that is not a plain decimal ("nan", "inf", "1e3")
     static std::optional<Fixed4> parse(const QString &text);

@@ -30,7 +30,8 @@ public:
     static constexpr int kNoField = -1;
 
     explicit Refusal(QString text_, MsgIcon icon_ = MsgIcon::Exclamation, int field_ = kNoField)
-        : text(std::move(text_)), icon(icon_), field(field_), m_what(text.toStdString()) {}
+        : text(std::move(text_)), icon(icon_), field(field_), m_what(text.toStdString())
+    {}
 
     QString text;
     MsgIcon icon;

@@ -28,7 +28,10 @@ struct CountingFile {
 };
 CountingFile *counting(sqlite3_file *f) { return reinterpret_cast<CountingFile *>(f); }
 
-int cClose(sqlite3_file *f) { return counting(f)->real()->pMethods ? counting(f)->real()->pMethods->xClose(counting(f)->real()) : SQLITE_OK; }
+int cClose(sqlite3_file *f)
+{
+    return counting(f)->real()->pMethods ? counting(f)->real()->pMethods->xClose(counting(f)->real()) : SQLITE_OK;
+}
 int cRead(sqlite3_file *f, void *buf, int n, sqlite3_int64 off)
 {
     CountingFile *c = counting(f);
@@ -39,22 +42,38 @@ int cRead(sqlite3_file *f, void *buf, int n, sqlite3_int64 off)
     }
     return rc;
 }
-int cWrite(sqlite3_file *f, const void *b, int n, sqlite3_int64 o) { return counting(f)->real()->pMethods->xWrite(counting(f)->real(), b, n, o); }
-int cTruncate(sqlite3_file *f, sqlite3_int64 s) { return counting(f)->real()->pMethods->xTruncate(counting(f)->real(), s); }
+int cWrite(sqlite3_file *f, const void *b, int n, sqlite3_int64 o)
+{
+    return counting(f)->real()->pMethods->xWrite(counting(f)->real(), b, n, o);
+}
+int cTruncate(sqlite3_file *f, sqlite3_int64 s)
+{
+    return counting(f)->real()->pMethods->xTruncate(counting(f)->real(), s);
+}
 int cSync(sqlite3_file *f, int fl) { return counting(f)->real()->pMethods->xSync(counting(f)->real(), fl); }
-int cFileSize(sqlite3_file *f, sqlite3_int64 *s) { return counting(f)->real()->pMethods->xFileSize(counting(f)->real(), s); }
+int cFileSize(sqlite3_file *f, sqlite3_int64 *s)
+{
+    return counting(f)->real()->pMethods->xFileSize(counting(f)->real(), s);
+}
 int cLock(sqlite3_file *f, int l) { return counting(f)->real()->pMethods->xLock(counting(f)->real(), l); }
 int cUnlock(sqlite3_file *f, int l) { return counting(f)->real()->pMethods->xUnlock(counting(f)->real(), l); }
-int cCheckReserved(sqlite3_file *f, int *r) { return counting(f)->real()->pMethods->xCheckReservedLock(counting(f)->real(), r); }
-int cFileControl(sqlite3_file *f, int op, void *a) { return counting(f)->real()->pMethods->xFileControl(counting(f)->real(), op, a); }
+int cCheckReserved(sqlite3_file *f, int *r)
+{
+    return counting(f)->real()->pMethods->xCheckReservedLock(counting(f)->real(), r);
+}
+int cFileControl(sqlite3_file *f, int op, void *a)
+{
+    return counting(f)->real()->pMethods->xFileControl(counting(f)->real(), op, a);
+}
 int cSectorSize(sqlite3_file *f) { return counting(f)->real()->pMethods->xSectorSize(counting(f)->real()); }
 int cDevice(sqlite3_file *f) { return counting(f)->real()->pMethods->xDeviceCharacteristics(counting(f)->real()); }
 
 // version 1: no shared memory and no memory map, which a read-only check
 // of a rollback-journal file never asks for
-const sqlite3_io_methods kCountingMethods = {1, cClose, cRead, cWrite, cTruncate, cSync, cFileSize, cLock, cUnlock,
-                                             cCheckReserved, cFileControl, cSectorSize, cDevice,
-                                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const sqlite3_io_methods kCountingMethods = {1,         cClose,  cRead,   cWrite,         cTruncate,    cSync,
+                                             cFileSize, cLock,   cUnlock, cCheckReserved, cFileControl, cSectorSize,
+                                             cDevice,   nullptr, nullptr, nullptr,        nullptr,      nullptr,
+                                             nullptr};
 
 sqlite3_vfs *g_base = nullptr;
 
@@ -161,8 +180,9 @@ const QStringList &SystemTableNames()
 {
     static const QStringList names = [] {
         QStringList out;
-        static const QRegularExpression re(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\\[([^\\]]+)\\]"),
-                                           QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression re(
+            QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\\[([^\\]]+)\\]"),
+            QRegularExpression::CaseInsensitiveOption);
         auto it = re.globalMatch(SchemaScript());
         while (it.hasNext())
             out << it.next().captured(1);
@@ -173,7 +193,8 @@ const QStringList &SystemTableNames()
 
 QStringList TableNames(Database &db)
 {
-    return db.query(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%'")).texts(QStringLiteral("name"));
+    return db.query(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%'"))
+        .texts(QStringLiteral("name"));
 }
 
 QStringList MissingTables(Database &db, const QStringList &required)

@@ -7,7 +7,10 @@ qint64 roundHalfEven(qint64 value, qint64 unit)
 {
     qint64 q = value / unit;
     qint64 r = value % unit;
-    if (r < 0) { r += unit; --q; }           // floor division
+    if (r < 0) {
+        r += unit;
+        --q;
+    }   // floor division
     const qint64 twice = 2 * r;
     if (twice > unit || (twice == unit && (q % 2 != 0)))
         ++q;
@@ -35,14 +38,18 @@ std::optional<qint64> parseUnits4(const QString &text, int maxWholeDigits)
         return std::nullopt;
     int i = 0;
     bool neg = false;
-    if (t[0] == u'-' || t[0] == u'+') { neg = t[0] == u'-'; ++i; }
+    if (t[0] == u'-' || t[0] == u'+') {
+        neg = t[0] == u'-';
+        ++i;
+    }
     qint64 whole = 0, frac = 0;
     int fracDigits = 0, wholeDigits = 0, significant = 0;
     bool dot = false;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c == u'.') {
-            if (dot) return std::nullopt;
+            if (dot)
+                return std::nullopt;
             dot = true;
             continue;
         }
@@ -53,11 +60,13 @@ std::optional<qint64> parseUnits4(const QString &text, int maxWholeDigits)
             ++wholeDigits;
             if (significant > 0 || d != 0)
                 ++significant;
-            if (significant > maxWholeDigits) return std::nullopt;
+            if (significant > maxWholeDigits)
+                return std::nullopt;
             whole = whole * 10 + d;
         } else {
             if (++fracDigits > 4) {
-                if (d != 0) return std::nullopt;   // "1.23450" is fine, "1.23456" is not
+                if (d != 0)
+                    return std::nullopt;   // "1.23450" is fine, "1.23456" is not
                 --fracDigits;
                 continue;
             }
@@ -95,15 +104,9 @@ std::optional<Money> Money::parse(const QString &text)
     return std::nullopt;
 }
 
-Money Money::roundedToCents() const
-{
-    return fromRaw(mul(roundHalfEven(m_raw, Cent), Cent));
-}
+Money Money::roundedToCents() const { return fromRaw(mul(roundHalfEven(m_raw, Cent), Cent)); }
 
-Money Money::truncatedToYuan() const
-{
-    return fromRaw((m_raw / Scale) * Scale);
-}
+Money Money::truncatedToYuan() const { return fromRaw((m_raw / Scale) * Scale); }
 
 QString Money::toString() const
 {

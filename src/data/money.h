@@ -37,7 +37,12 @@ public:
     static constexpr int MaxTypedWholeDigits = 10;
 
     constexpr Money() = default;
-    static constexpr Money fromRaw(qint64 raw) { Money m; m.m_raw = raw; return m; }
+    static constexpr Money fromRaw(qint64 raw)
+    {
+        Money m;
+        m.m_raw = raw;
+        return m;
+    }
     static constexpr Money fromYuan(qint64 yuan) { return fromRaw(mul(yuan, Scale)); }
     static constexpr Money fromCents(qint64 cents) { return fromRaw(mul(cents, Cent)); }
     // A double amount in yuan, taken to the nearest unit (half to even); a
@@ -51,8 +56,8 @@ public:
     double toDouble() const { return double(m_raw) / double(Scale); }
     bool isZero() const { return m_raw == 0; }
 
-    Money roundedToCents() const;        // half to even
-    Money truncatedToYuan() const;       // towards zero
+    Money roundedToCents() const;    // half to even
+    Money truncatedToYuan() const;   // towards zero
     // factor x this, exact, rounded to cents half to even (line amounts);
     // a product that does not fit throws NumberOverflow (data/decimal.h)
     Money timesRoundedToCents(const Fixed4 &factor) const;
@@ -72,19 +77,22 @@ public:
     static constexpr qint64 add(qint64 a, qint64 b)
     {
         qint64 r = 0;
-        if (__builtin_add_overflow(a, b, &r)) throwNumberOverflow();
+        if (__builtin_add_overflow(a, b, &r))
+            throwNumberOverflow();
         return r;
     }
     static constexpr qint64 sub(qint64 a, qint64 b)
     {
         qint64 r = 0;
-        if (__builtin_sub_overflow(a, b, &r)) throwNumberOverflow();
+        if (__builtin_sub_overflow(a, b, &r))
+            throwNumberOverflow();
         return r;
     }
     static constexpr qint64 mul(qint64 a, qint64 b)
     {
         qint64 r = 0;
-        if (__builtin_mul_overflow(a, b, &r)) throwNumberOverflow();
+        if (__builtin_mul_overflow(a, b, &r))
+            throwNumberOverflow();
         return r;
     }
 

@@ -9,5 +9,5 @@
 
 // The sums of `columns` over the rows of `table` matching `where` (empty:
 // every row), in the order of `columns`.
-QList<Money> SumMoneyColumns(Database &db, const QString &table, const QStringList &columns,
-                             const QString &where = {}, const Params &params = {});
+QList<Money> SumMoneyColumns(Database &db, const QString &table, const QStringList &columns, const QString &where = {},
+                             const Params &params = {});

@@ -16,9 +16,8 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterat
 {
     QByteArray out(kHashBytes, '\0');
     PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                      reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
-                      iterations, EVP_sha256(), kHashBytes,
-                      reinterpret_cast<unsigned char *>(out.data()));
+                      reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), iterations,
+                      EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char *>(out.data()));
     return out;
 }
 
@@ -35,9 +34,10 @@ QString HashPassword(const QString &plain)
     QByteArray salt(16, '\0');
     RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), int(salt.size()));
     const QByteArray hash = derive(plain.toUtf8(), salt, kIterations);
-    return kMarker + QStringLiteral("sha256$%1$%2$%3")
-        .arg(kIterations)
-        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(hash.toHex()));
+    return kMarker
+        + QStringLiteral("sha256$%1$%2$%3")
+              .arg(kIterations)
+              .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(hash.toHex()));
 }
 
 bool VerifyPassword(const QString &typed, const QString &stored)

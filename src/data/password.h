@@ -9,4 +9,7 @@ bool VerifyPassword(const QString &typed, const QString &stored);
 bool IsHashedPassword(const QString &stored);
 
 inline QString HashOperatorPassword(const QString &plain) { return HashPassword(plain); }
-inline bool VerifyOperatorPassword(const QString &typed, const QString &stored) { return VerifyPassword(typed, stored); }
+inline bool VerifyOperatorPassword(const QString &typed, const QString &stored)
+{
+    return VerifyPassword(typed, stored);
+}

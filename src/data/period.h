@@ -12,7 +12,12 @@ struct QueryPeriod {
 
 // Field numbers of QueryPeriodFromTyped's refusals, mapped by each window to
 // its own boxes.
-enum QueryPeriodField { PeriodFromDateField = 0, PeriodFromTimeField = 1, PeriodToDateField = 2, PeriodToTimeField = 3 };
+enum QueryPeriodField {
+    PeriodFromDateField = 0,
+    PeriodFromTimeField = 1,
+    PeriodToDateField = 2,
+    PeriodToTimeField = 3
+};
 
 inline const QString kBadPeriodStart = QStringLiteral("起始时间不是有效的日期时间！");
 inline const QString kBadPeriodEnd = QStringLiteral("终止时间不是有效的日期时间！");

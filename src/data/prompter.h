@@ -3,7 +3,12 @@
 // message-box implementation; tests install a recording fake.
 #include <QString>
 
-enum class MsgIcon { Error, Exclamation, Question, Information };
+enum class MsgIcon {
+    Error,
+    Exclamation,
+    Question,
+    Information
+};
 
 class Prompter {
 public:
@@ -19,7 +24,7 @@ Prompter &prompter();
 namespace Msg {
 inline const QString kTitle = QStringLiteral("提示信息");
 void error(const QString &text, const QString &title = kTitle);
-void warn(const QString &text, const QString &title = kTitle);     // exclamation
+void warn(const QString &text, const QString &title = kTitle);   // exclamation
 void info(const QString &text, const QString &title = kTitle);
-bool ask(const QString &text, const QString &title = kTitle);      // question, OK/Cancel
+bool ask(const QString &text, const QString &title = kTitle);   // question, OK/Cancel
 }

@@ -14,9 +14,21 @@ void RowSetModel::setRows(const RowSet &rows)
     endResetModel();
 }
 
-void RowSetModel::setMoneyColumns(const QStringList &names) { m_moneyNames = names; resolveColumns(); }
-void RowSetModel::setBoolColumns(const QStringList &names) { m_boolNames = names; resolveColumns(); }
-void RowSetModel::setTwoDecimalColumns(const QStringList &names) { m_twoDecimalNames = names; resolveColumns(); }
+void RowSetModel::setMoneyColumns(const QStringList &names)
+{
+    m_moneyNames = names;
+    resolveColumns();
+}
+void RowSetModel::setBoolColumns(const QStringList &names)
+{
+    m_boolNames = names;
+    resolveColumns();
+}
+void RowSetModel::setTwoDecimalColumns(const QStringList &names)
+{
+    m_twoDecimalNames = names;
+    resolveColumns();
+}
 void RowSetModel::setTitles(const QStringList &titles) { m_titles = titles; }
 
 // A money or check-box column named that the rows do not have is a fault of
@@ -32,8 +44,9 @@ void RowSetModel::resolveColumns()
             if (c >= 0)
                 into.insert(c);
             else if (!m_rows.columns.isEmpty())
-                throw std::logic_error(
-                    QStringLiteral("表格没有列“%1”（现有列：%2）").arg(n, m_rows.columns.join(QStringLiteral("，"))).toStdString());
+                throw std::logic_error(QStringLiteral("表格没有列“%1”（现有列：%2）")
+                                           .arg(n, m_rows.columns.join(QStringLiteral("，")))
+                                           .toStdString());
         }
     };
     m_twoDecimals.clear();
@@ -43,7 +56,10 @@ void RowSetModel::resolveColumns()
 }
 
 int RowSetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows.size(); }
-int RowSetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.columns.size()); }
+int RowSetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.columns.size());
+}
 
 QVariant RowSetModel::data(const QModelIndex &index, int role) const
 {

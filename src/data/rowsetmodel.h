@@ -13,10 +13,10 @@ public:
 
     void setRows(const RowSet &rows);
     const RowSet &rows() const { return m_rows; }
-    void setMoneyColumns(const QStringList &names);   // shown as "0.00"
+    void setMoneyColumns(const QStringList &names);        // shown as "0.00"
     void setTwoDecimalColumns(const QStringList &names);   // rates, quantities shown as "0.00"
-    void setBoolColumns(const QStringList &names);    // shown as check boxes
-    void setTitles(const QStringList &titles);        // header texts; column names otherwise
+    void setBoolColumns(const QStringList &names);         // shown as check boxes
+    void setTitles(const QStringList &titles);             // header texts; column names otherwise
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -1,7 +1,7 @@
 #include "finance/billquery.h"
+#include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "data/rowfilter.h"
 
 namespace {
 const DatasetDefinition kBills("ADOQ_jzdcx",
@@ -33,8 +33,10 @@ RowSet FilterBillsByKeyword(const RowSet &bills, const QString &keyword)
 const QVector<StateChoice> &BillQueryStateChoices()
 {
     static const QVector<StateChoice> choices{
-        {QStringLiteral("结帐宾客"), QStringLiteral("已结帐")}, {QStringLiteral("挂帐宾客"), QStringLiteral("挂帐")},
-        {QStringLiteral("免费宾客"), QStringLiteral("免费")},   {QStringLiteral("退单宾客"), QStringLiteral("退单")},
+        {QStringLiteral("结帐宾客"), QStringLiteral("已结帐")},
+        {QStringLiteral("挂帐宾客"), QStringLiteral("挂帐")},
+        {QStringLiteral("免费宾客"), QStringLiteral("免费")},
+        {QStringLiteral("退单宾客"), QStringLiteral("退单")},
         {QStringLiteral("充值宾客"), QStringLiteral("充值卡充值")},
     };
     return choices;
@@ -45,4 +47,4 @@ RowSet FilterBillsOfState(const RowSet &bills, const QString &state)
     return FilterRows(bills, [&](int r) { return bills.text(r, QStringLiteral("结算状态")) == state; });
 }
 
-} // namespace Queries
+}   // namespace Queries

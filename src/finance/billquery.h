@@ -25,4 +25,4 @@ struct StateChoice {
 const QVector<StateChoice> &BillQueryStateChoices();
 RowSet FilterBillsOfState(const RowSet &bills, const QString &state);
 
-} // namespace Queries
+}   // namespace Queries

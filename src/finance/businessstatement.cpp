@@ -96,7 +96,8 @@ StatementAmounts RangeAmounts(Database &db, const DayRange &range)
 StatementAmounts AllTimeAmounts(Database &db)
 {
     StatementAmounts a;
-    a.salesRevenue = SumMoneyColumns(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}).value(0).roundedToCents();
+    a.salesRevenue =
+        SumMoneyColumns(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}).value(0).roundedToCents();
     a.salesCost = costOf(db, QStringLiteral("select [销售总数], [单位成本] from [商品信息]"));
     a.otherIncome = kindSum(db, kIncomeKindText, nullptr);
     a.otherExpenses = -kindSum(db, kExpenseKindText, nullptr);
@@ -135,7 +136,8 @@ QVector<StatementRow> BuildBusinessStatement(Database &db, const DayRange &range
     Transaction tx(db);
     ClearBusinessStatement(db);
     for (const StatementRow &row : rows)
-        db.exec(QStringLiteral("insert into [经营情况] ([项目名称],[发生金额(元)],[累计金额(元)]) values (:kmmc,:fsje,:ljje)"),
+        db.exec(QStringLiteral(
+                    "insert into [经营情况] ([项目名称],[发生金额(元)],[累计金额(元)]) values (:kmmc,:fsje,:ljje)"),
                 {{QStringLiteral("kmmc"), row.label},
                  {QStringLiteral("fsje"), row.period},
                  {QStringLiteral("ljje"), row.cumulative}});
@@ -163,8 +165,8 @@ StatementColour StatementLabelColour(const QString &label)
 {
     if (label == kIncomeHeading || label == kExpenseHeading || label == kProfitHeading)
         return StatementColour::Red;
-    if (label == kProfitRate || label == kSalesRevenue || label == kOtherIncome || label == kSalesCost ||
-        label == kOtherExpenses)
+    if (label == kProfitRate || label == kSalesRevenue || label == kOtherIncome || label == kSalesCost
+        || label == kOtherExpenses)
         return StatementColour::Navy;
     return StatementColour::Black;
 }
@@ -189,7 +191,8 @@ RowSet entryDetail(Database &db, const QString &where, const Params &p, bool neg
 
 RowSet NoStatementDetail(Database &db)
 {
-    return revenueDetail(db, {{QStringLiteral("time1"), QStringLiteral("9")}, {QStringLiteral("time2"), QStringLiteral("0")}});
+    return revenueDetail(
+        db, {{QStringLiteral("time1"), QStringLiteral("9")}, {QStringLiteral("time2"), QStringLiteral("0")}});
 }
 
 std::optional<RowSet> StatementDetail(Database &db, const DayRange &range, const QString &label)
@@ -199,18 +202,21 @@ std::optional<RowSet> StatementDetail(Database &db, const DayRange &range, const
     if (label == kSalesRevenue)
         return revenueDetail(db, billParams(range));
     if (label == kSalesCost) {
-        const RowSet lines = db.query(QStringLiteral("select l.[入帐时间] as [日期],l.[消费项目] as [项目名称],"
-                                                     "l.[消费数量],g.[单位成本],l.[记帐人] as [经办人] from [结帐清单] l "
-                                                     "join [商品信息] g on g.[项目编码]=l.[项目编码] "
-                                                     "where l.[入帐时间]>=:time1 and l.[入帐时间]<=:time2 "
-                                                     "order by l.[入帐时间], l.rowid"),
-                                      billParams(range));
+        const RowSet lines =
+            db.query(QStringLiteral("select l.[入帐时间] as [日期],l.[消费项目] as [项目名称],"
+                                    "l.[消费数量],g.[单位成本],l.[记帐人] as [经办人] from [结帐清单] l "
+                                    "join [商品信息] g on g.[项目编码]=l.[项目编码] "
+                                    "where l.[入帐时间]>=:time1 and l.[入帐时间]<=:time2 "
+                                    "order by l.[入帐时间], l.rowid"),
+                     billParams(range));
         RowSet out;
-        out.columns = {QStringLiteral("日期"), QStringLiteral("项目名称"), QStringLiteral("金额"), QStringLiteral("经办人")};
+        out.columns = {QStringLiteral("日期"), QStringLiteral("项目名称"), QStringLiteral("金额"),
+                       QStringLiteral("经办人")};
         for (int i = 0; i < lines.size(); ++i) {
             const Money cost =
                 lines.money(i, QStringLiteral("单位成本")).timesRoundedToCents(Quantity::fromStored(lines.value(i, 2)));
-            out.rows.push_back({lines.value(i, 0), lines.value(i, 1), QVariant::fromValue(cost.raw()), lines.value(i, 4)});
+            out.rows.push_back(
+                {lines.value(i, 0), lines.value(i, 1), QVariant::fromValue(cost.raw()), lines.value(i, 4)});
         }
         return out;
     }

@@ -13,8 +13,8 @@
 inline const QString kNoProfitRate = QStringLiteral("暂时无法统计");
 
 struct StatementRow {
-    QString label;        // as stored, leading blanks included
-    QString period;       // "0.00", a rate "12.34%" or kNoProfitRate
+    QString label;    // as stored, leading blanks included
+    QString period;   // "0.00", a rate "12.34%" or kNoProfitRate
     QString cumulative;
 };
 
@@ -43,7 +43,11 @@ RowSet StatementRowSet(Database &db);   // 项目名称, 发生金额(元), 累�
 // Empties the work table (the finance window opened afresh).
 void ClearBusinessStatement(Database &db);
 
-enum class StatementColour { Red, Navy, Black };
+enum class StatementColour {
+    Red,
+    Navy,
+    Black
+};
 StatementColour StatementLabelColour(const QString &label);
 
 // The entries behind a statement row over the range: 日期, 项目名称, 金额,

@@ -1,10 +1,11 @@
 #include "finance/collections.h"
-#include "data/thalvexdm.h"
 #include "data/rowfilter.h"
+#include "data/thalvexdm.h"
 
 namespace {
-const DatasetDefinition kBills("ADOQ_jzd", "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
-                                           "order by [收款时间], rowid");
+const DatasetDefinition kBills("ADOQ_jzd",
+                               "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
+                               "order by [收款时间], rowid");
 }
 
 namespace Queries {
@@ -12,13 +13,14 @@ namespace Queries {
 QStringList CashierChoices(Database &db)
 {
     QStringList names{kAllCashiers};
-    names << db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid")).texts(QStringLiteral("操作人员"));
+    names << db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid"))
+                 .texts(QStringLiteral("操作人员"));
     return names;
 }
 
 const QStringList &PayMethodChoices()
 {
-    static const QStringList choices{kAllPayMethods,         QStringLiteral("现金"),   QStringLiteral("信用卡"),
+    static const QStringList choices{kAllPayMethods,           QStringLiteral("现金"),   QStringLiteral("信用卡"),
                                      QStringLiteral("储值卡"), QStringLiteral("代金券"), QStringLiteral("联合")};
     return choices;
 }
@@ -55,4 +57,4 @@ RowSet FilterCollections(const RowSet &bills, const QString &cashier, const QStr
     });
 }
 
-} // namespace Queries
+}   // namespace Queries

@@ -30,4 +30,4 @@ RowSet CollectionRows(Database &db, const QueryPeriod &period, const QString &ca
 // an empty cashier or means (the lists' first choice, "所有…") keeps every bill.
 RowSet FilterCollections(const RowSet &bills, const QString &cashier, const QString &payMethod);
 
-} // namespace Queries
+}   // namespace Queries

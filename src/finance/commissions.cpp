@@ -1,19 +1,21 @@
 #include "finance/commissions.h"
+#include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "data/rowfilter.h"
 
 #include <QHash>
 #include <cstdint>
 #include <vector>
 
 namespace {
-const DatasetDefinition kLedger("ADOQ_ygtchz", "select [陪练编号],[陪练姓名],[服务项目],[打折比例],[提成比例],[数量],"
-                                               "[消费金额],[提成类别] from [员工提成] "
-                                               "where [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
-const DatasetDefinition kPartnerLedger("ADOQ_ygtcmx", "select [提成比例],[打折比例],[服务时间],[服务项目],[数量],"
-                                                      "[消费金额],[提成类别] from [员工提成] where [陪练编号]=:jsbh "
-                                                      "and [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
+const DatasetDefinition kLedger("ADOQ_ygtchz",
+                                "select [陪练编号],[陪练姓名],[服务项目],[打折比例],[提成比例],[数量],"
+                                "[消费金额],[提成类别] from [员工提成] "
+                                "where [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
+const DatasetDefinition kPartnerLedger("ADOQ_ygtcmx",
+                                       "select [提成比例],[打折比例],[服务时间],[服务项目],[数量],"
+                                       "[消费金额],[提成类别] from [员工提成] where [陪练编号]=:jsbh "
+                                       "and [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
 const DatasetDefinition kSummary("ADODS_ygtchz", "select * from [员工提成汇总] order by rowid");
 const DatasetDefinition kDetail("ADODS_ygtcmx", "select * from [员工提成明细] order by [服务时间], rowid");
 
@@ -39,7 +41,6 @@ Wide add(Wide a, Wide b)
         throwNumberOverflow();
     return r;
 }
-
 
 Money centsToMoney(Wide cents)
 {
@@ -91,8 +92,9 @@ RowSet BuildCommissionSummary(Database &db, const QueryPeriod &period)
     };
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [员工提成汇总]"));
-    const RowSet ledger = queryDataset(db, QStringLiteral("ADOQ_ygtchz"),
-                                       {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}});
+    const RowSet ledger =
+        queryDataset(db, QStringLiteral("ADOQ_ygtchz"),
+                     {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}});
     // the summary row of each partner number, in the order first met; the
     // numbers are compared as the key column's NOCASE compares them (ASCII
     // letters without regard to case)
@@ -113,9 +115,11 @@ RowSet BuildCommissionSummary(Database &db, const QueryPeriod &period)
         p.amount = AddCommission(p.amount, termsOf(ledger, r));
     }
     for (const Partner &p : partners)
-        db.exec(QStringLiteral("insert into [员工提成汇总] ([陪练编号],[陪练姓名],[提成金额]) values (:no,:name,:amount)"),
-                {{QStringLiteral("no"), p.no}, {QStringLiteral("name"), p.name},
-                 {QStringLiteral("amount"), QVariant::fromValue(p.amount)}});
+        db.exec(
+            QStringLiteral("insert into [员工提成汇总] ([陪练编号],[陪练姓名],[提成金额]) values (:no,:name,:amount)"),
+            {{QStringLiteral("no"), p.no},
+             {QStringLiteral("name"), p.name},
+             {QStringLiteral("amount"), QVariant::fromValue(p.amount)}});
     RowSet summary = queryDataset(db, QStringLiteral("ADODS_ygtchz"));
     tx.commit();
     return summary;
@@ -126,13 +130,15 @@ RowSet BuildCommissionDetail(Database &db, const QueryPeriod &period, const QStr
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [员工提成明细]"));
     const RowSet ledger = queryDataset(db, QStringLiteral("ADOQ_ygtcmx"),
-                                       {{QStringLiteral("jsbh"), partnerNo}, {QStringLiteral("begintime"), period.from},
+                                       {{QStringLiteral("jsbh"), partnerNo},
+                                        {QStringLiteral("begintime"), period.from},
                                         {QStringLiteral("endtime"), period.to}});
     for (int r = 0; r < ledger.size(); ++r) {
         const CommissionTerms t = termsOf(ledger, r);
         const bool fixed = t.kind == 1;
-        db.exec(QStringLiteral("insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "
-                               "values (:time,:item,:kind,:total,:rate,:amount)"),
+        db.exec(QStringLiteral(
+                    "insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "
+                    "values (:time,:item,:kind,:total,:rate,:amount)"),
                 {{QStringLiteral("time"), ledger.text(r, QStringLiteral("服务时间"))},
                  {QStringLiteral("item"), ledger.text(r, QStringLiteral("服务项目"))},
                  {QStringLiteral("kind"), fixed ? kFixedKindText : kRateKindText},
@@ -152,4 +158,4 @@ RowSet FilterPartners(const RowSet &summary, const QString &name)
     return FilterRows(summary, [&](int r) { return ContainsTyped(summary.text(r, QStringLiteral("陪练姓名")), name); });
 }
 
-} // namespace Queries
+}   // namespace Queries

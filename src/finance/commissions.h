@@ -14,11 +14,11 @@ inline const QString kRateKindText = QStringLiteral("按比例提成");
 
 // The terms of one ledger row, exact.
 struct CommissionTerms {
-    Money unitAmount;          // 消费金额: the unit price of the service line
+    Money unitAmount;   // 消费金额: the unit price of the service line
     Quantity quantity;
     Rate discountRate;
-    Rate commissionRate;       // a rate, or for kind 1 an amount per unit
-    qint64 kind = 1;           // 1: fixed amount per unit; any other value: a rate
+    Rate commissionRate;   // a rate, or for kind 1 an amount per unit
+    qint64 kind = 1;       // 1: fixed amount per unit; any other value: a rate
 };
 
 // The commission of one row, rounded to cents half to even: kind 1 is
@@ -48,4 +48,4 @@ void ClearCommissionDetail(Database &db);
 // regard to case); an empty text keeps every partner.
 RowSet FilterPartners(const RowSet &summary, const QString &name);
 
-} // namespace Queries
+}   // namespace Queries

@@ -14,16 +14,20 @@ void CheckCourtForConsumption(Database &db, const QString &courtNo)
         throw Refusal(kCourtNotOccupied, MsgIcon::Exclamation);
 }
 
-int GuestsOnSite(Database &db) { return int(db.scalar(QStringLiteral("select count(*) from [顾客开单]")).toLongLong()); }
+int GuestsOnSite(Database &db)
+{
+    return int(db.scalar(QStringLiteral("select count(*) from [顾客开单]")).toLongLong());
+}
 
 QVector<OccupiedType> OccupiedCourtTree(Database &db)
 {
     QVector<OccupiedType> tree;
     for (const QString &type : queryDataset(db, QStringLiteral("ADODS_listbjlx")).texts(QStringLiteral("场地类型")))
-        tree.push_back({type, db.query(QStringLiteral("select [场地编号] from [包间信息] where [名称]=:mc and "
-                                                      "[状态]='占用' order by [场地编号]"),
-                                       {{QStringLiteral("mc"), type}})
-                                  .texts(QStringLiteral("场地编号"))});
+        tree.push_back({type,
+                        db.query(QStringLiteral("select [场地编号] from [包间信息] where [名称]=:mc and "
+                                                "[状态]='占用' order by [场地编号]"),
+                                 {{QStringLiteral("mc"), type}})
+                            .texts(QStringLiteral("场地编号"))});
     return tree;
 }
 
@@ -35,10 +39,11 @@ std::optional<CourtConsumption> ReadCourtConsumption(Database &db, const QString
     CourtConsumption c;
     c.courtNo = courtNo;
     c.billNo = billNo;
-    c.lines = queryDataset(db, QStringLiteral("ADOQ_xfmx"), {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
+    c.lines = queryDataset(db, QStringLiteral("ADOQ_xfmx"),
+                           {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
     for (int r = 0; r < c.lines.size(); ++r)
         c.total += c.lines.money(r, QStringLiteral("消费金额"));
     return c;
 }
 
-} // namespace Queries
+}   // namespace Queries

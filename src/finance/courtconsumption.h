@@ -39,4 +39,4 @@ struct CourtConsumption {
 // None when the court has no open bill.
 std::optional<CourtConsumption> ReadCourtConsumption(Database &db, const QString &courtNo);
 
-} // namespace Queries
+}   // namespace Queries

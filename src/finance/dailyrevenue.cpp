@@ -4,19 +4,23 @@
 
 const QStringList &RevenueMoneyColumns()
 {
-    static const QStringList c{QStringLiteral("消费金额"), QStringLiteral("优惠金额"), QStringLiteral("实收金额"),
-                               QStringLiteral("签单/抹零"), QStringLiteral("现金"), QStringLiteral("储值卡"),
-                               QStringLiteral("代金券"), QStringLiteral("信用卡"), QStringLiteral("计次卡")};
+    static const QStringList c{QStringLiteral("消费金额"),  QStringLiteral("优惠金额"), QStringLiteral("实收金额"),
+                               QStringLiteral("签单/抹零"), QStringLiteral("现金"),     QStringLiteral("储值卡"),
+                               QStringLiteral("代金券"),    QStringLiteral("信用卡"),   QStringLiteral("计次卡")};
     return c;
 }
 
 QString BillStateText(BillStates states)
 {
     switch (states) {
-    case BillStates::Settled: return QStringLiteral("已结帐");
-    case BillStates::OnAccount: return QStringLiteral("挂帐");
-    case BillStates::Free: return QStringLiteral("免费");
-    case BillStates::All: break;
+        case BillStates::Settled:
+            return QStringLiteral("已结帐");
+        case BillStates::OnAccount:
+            return QStringLiteral("挂帐");
+        case BillStates::Free:
+            return QStringLiteral("免费");
+        case BillStates::All:
+            break;
     }
     return QString();
 }

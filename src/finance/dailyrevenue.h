@@ -8,7 +8,12 @@
 
 // Which settlement states a report takes: every state (cancelled and
 // recharge bills included), or one of "已结帐", "挂帐", "免费".
-enum class BillStates { All, Settled, OnAccount, Free };
+enum class BillStates {
+    All,
+    Settled,
+    OnAccount,
+    Free
+};
 
 // The stored state a choice keeps; empty for All.
 QString BillStateText(BillStates states);

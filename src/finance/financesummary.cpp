@@ -7,7 +7,8 @@
 
 DayRange DayRangeFromTyped(const QString &fromDate, const QString &toDate)
 {
-    const QueryPeriod p = QueryPeriodFromTyped(fromDate, QStringLiteral("00:00:00"), toDate, QStringLiteral("23:59:59"));
+    const QueryPeriod p =
+        QueryPeriodFromTyped(fromDate, QStringLiteral("00:00:00"), toDate, QStringLiteral("23:59:59"));
     return {p.from.left(10), p.to.left(10)};
 }
 
@@ -74,7 +75,8 @@ RowSet BuildFinanceSummary(Database &db, const DayRange &range, SummaryKind kind
 
 RowSet FinanceSummaryRows(Database &db)
 {
-    return db.query(QStringLiteral("select [项目名称],[总金额],[项目类型],[附加说明] from [费用收入汇总] order by rowid"));
+    return db.query(
+        QStringLiteral("select [项目名称],[总金额],[项目类型],[附加说明] from [费用收入汇总] order by rowid"));
 }
 
 RowSet FinanceEntriesOf(Database &db, const DayRange &range, const QString &itemName)

@@ -19,7 +19,11 @@ DayRange DayRangeFromTyped(const QString &fromDate, const QString &toDate);
 DayRange OneDay(const QDate &day);
 
 // Which entries a summary takes: every kind, or only "费用" or "收入".
-enum class SummaryKind { All, Expense, Income };
+enum class SummaryKind {
+    All,
+    Expense,
+    Income
+};
 
 // Deletes and refills 费用收入汇总 in one unit of work and returns its rows
 // in the order the names were met: 项目名称, 总金额, 项目类型, 附加说明.

@@ -12,7 +12,8 @@ void AddToSalesRow(GoodsSalesRow &row, const SoldLine &line)
 
 void FollowSalesRowAverage(GoodsSalesRow &row)
 {
-    row.avgPrice = row.soldQuantity.isZero() ? row.salesAmount : QuotientRoundedToCents(row.salesAmount, row.soldQuantity);
+    row.avgPrice =
+        row.soldQuantity.isZero() ? row.salesAmount : QuotientRoundedToCents(row.salesAmount, row.soldQuantity);
 }
 
 QVector<SoldLine> GoodsSalesLines(Database &db, const QueryPeriod &period, const QString &name)
@@ -89,7 +90,8 @@ QVector<GoodsSalesRow> GoodsSalesSummaryRows(Database &db)
 RowSet GoodsSalesRowSet(const QVector<GoodsSalesRow> &rows)
 {
     RowSet rs;
-    rs.columns = {QStringLiteral("消费项目"), QStringLiteral("销售数量"), QStringLiteral("销售单价"), QStringLiteral("销售金额")};
+    rs.columns = {QStringLiteral("消费项目"), QStringLiteral("销售数量"), QStringLiteral("销售单价"),
+                  QStringLiteral("销售金额")};
     rs.rows.reserve(rows.size());
     for (const GoodsSalesRow &r : rows)
         rs.rows.push_back({r.itemName, r.soldQuantity.toString(), r.avgPrice.raw(), r.salesAmount.raw()});
@@ -99,8 +101,9 @@ RowSet GoodsSalesRowSet(const QVector<GoodsSalesRow> &rows)
 RowSet SoldLineRowSet(const QVector<SoldLine> &lines)
 {
     RowSet rs;
-    rs.columns = {QStringLiteral("消费项目"), QStringLiteral("项目单价"), QStringLiteral("打折比例"), QStringLiteral("消费数量"),
-                  QStringLiteral("应收金额"), QStringLiteral("入帐时间"), QStringLiteral("记帐人")};
+    rs.columns = {QStringLiteral("消费项目"), QStringLiteral("项目单价"), QStringLiteral("打折比例"),
+                  QStringLiteral("消费数量"), QStringLiteral("应收金额"), QStringLiteral("入帐时间"),
+                  QStringLiteral("记帐人")};
     rs.rows.reserve(lines.size());
     for (const SoldLine &l : lines)
         rs.rows.push_back({l.itemName, l.unitPrice.raw(), l.discountRate.toString(), l.quantity.toString(),

@@ -1,7 +1,7 @@
 #include "finance/guestconsumption.h"
+#include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "data/rowfilter.h"
 
 namespace {
 const DatasetDefinition kOnSite("ADODS_zdxf", "select * from [顾客消费] order by [场地号], [消费项目], rowid");
@@ -61,4 +61,4 @@ RowSet FilterDepartedLines(const RowSet &lines, int state, int key, const QStrin
     });
 }
 
-} // namespace Queries
+}   // namespace Queries

@@ -17,8 +17,8 @@ RowSet OnSiteLines(Database &db);
 RowSet DepartedLines(Database &db, const QueryPeriod &period);
 
 // The choice lists, in their order.
-const QStringList &OnSiteKeyChoices();     // 按场地号, 按消费项目
-const QStringList &DepartedStateChoices(); // 离场宾客 (every state), 结帐宾客, 挂帐宾客, 免费宾客, 退单宾客
+const QStringList &OnSiteKeyChoices();   // 按场地号, 按消费项目
+const QStringList &DepartedStateChoices();   // 离场宾客 (every state), 结帐宾客, 挂帐宾客, 免费宾客, 退单宾客
 const QStringList &DepartedKeyChoices();   // 按结帐单号, 按消费项目
 
 // The open lines whose court (key 0) or item (key 1) contains the trimmed keyword.
@@ -27,4 +27,4 @@ RowSet FilterOnSiteLines(const RowSet &lines, int key, const QString &keyword);
 // (key 1) contains the trimmed keyword.
 RowSet FilterDepartedLines(const RowSet &lines, int state, int key, const QString &keyword);
 
-} // namespace Queries
+}   // namespace Queries

@@ -1,13 +1,13 @@
 #include "finance/guestquery.h"
+#include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "data/rowfilter.h"
 
 namespace {
-#define ON_SITE                                                                                                 \
+#define ON_SITE                                                                                                                                      \
     "select [场地号],[会员编号] as [宾客姓名],[押金金额],[消费金额],[进场时间],[预离时间],[当前状态],[结帐单号]," \
     "[开单员工],[备注] from [顾客开单] "
-#define DEPARTED                                                                                                \
+#define DEPARTED                                                                                                                                     \
     "select [场地号],[会员姓名] as [宾客姓名],[押金] as [押金金额],[消费金额],[进场时间],[收款时间] as [离场时间]," \
     "[当前状态],[帐单号] as [结帐单号],[收款人] as [开单员工],[结帐备注] from [结帐单] "
 #define RANGE "where [进场时间]>=:time1 and [进场时间]<=:time2 "
@@ -39,4 +39,4 @@ RowSet FilterGuests(const RowSet &guests, const QString &guestName, const QStrin
     });
 }
 
-} // namespace Queries
+}   // namespace Queries

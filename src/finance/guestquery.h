@@ -9,7 +9,10 @@
 
 namespace Queries {
 
-enum class GuestTab { OnSite, Departed };
+enum class GuestTab {
+    OnSite,
+    Departed
+};
 
 // The rows of a tab whose entry time lies in the period (both ends
 // included), or every row of its table without a period, ordered by the
@@ -22,4 +25,4 @@ RowSet GuestRows(Database &db, GuestTab tab, const std::optional<QueryPeriod> &p
 // text keeps every row), literally and without regard to case.
 RowSet FilterGuests(const RowSet &guests, const QString &guestName, const QString &operatorName);
 
-} // namespace Queries
+}   // namespace Queries

@@ -19,8 +19,8 @@ HandoverFigures ComputeHandoverFigures(Database &db, const QDateTime &now)
         f.previousBalance = last.money(0, QStringLiteral("交接金额")).roundedToCents();
     }
     const QString t0 = fmtDateTime(f.shiftStart);
-    const QStringList paid{QStringLiteral("现金"), QStringLiteral("储值卡"), QStringLiteral("代金券"), QStringLiteral("信用卡"),
-                           QStringLiteral("签单/抹零")};
+    const QStringList paid{QStringLiteral("现金"), QStringLiteral("储值卡"), QStringLiteral("代金券"),
+                           QStringLiteral("信用卡"), QStringLiteral("签单/抹零")};
     const QList<Money> sums = SumMoneyColumns(db, QStringLiteral("结帐单"), paid, QStringLiteral("[收款时间]>:t0"),
                                               {{QStringLiteral("t0"), t0}});
     f.cash = sums[0].roundedToCents();
@@ -28,7 +28,8 @@ HandoverFigures ComputeHandoverFigures(Database &db, const QDateTime &now)
     f.voucher = sums[2].roundedToCents();
     f.creditCard = sums[3].roundedToCents();
     f.signedOff = sums[4].roundedToCents();
-    f.bookDeposits = SumMoneyColumns(db, QStringLiteral("顾客开单"), {QStringLiteral("押金金额")}).first().roundedToCents();
+    f.bookDeposits =
+        SumMoneyColumns(db, QStringLiteral("顾客开单"), {QStringLiteral("押金金额")}).first().roundedToCents();
     return f;
 }
 
@@ -52,8 +53,9 @@ void BookHandover(Database &db, const HandoverFigures &f, const QString &incomin
                   Money passedOn, const QDateTime &now)
 {
     auto m = [](Money v) { return QVariant::fromValue(v); };
-    db.exec(QStringLiteral("insert into [交班信息] ([交班时间],[交班员工],[接班员工],[交接金额],[本班收款金额],"
-                           "[上交营业款],[下放营业款],[签单金额]) values (:jbsj,:jbyg,:jsyg,:jjje,:bbsk,:sjyyk,:xfyyk,:qdje)"),
+    db.exec(QStringLiteral(
+                "insert into [交班信息] ([交班时间],[交班员工],[接班员工],[交接金额],[本班收款金额],"
+                "[上交营业款],[下放营业款],[签单金额]) values (:jbsj,:jbyg,:jsyg,:jjje,:bbsk,:sjyyk,:xfyyk,:qdje)"),
             {{QStringLiteral("jbsj"), fmtDateTime(now)},
              {QStringLiteral("jbyg"), f.outgoingOperator},
              {QStringLiteral("jsyg"), incomingOperator},

@@ -14,10 +14,14 @@ QString FinanceKindText(FinanceKind kind) { return kind == FinanceKind::Income ?
 
 RowSet ItemTypes(Database &db, FinanceKind kind)
 {
-    return db.query(QStringLiteral("select [编号],[类型名称],[附加说明] from [%1] order by rowid").arg(typeTable(kind)));
+    return db.query(
+        QStringLiteral("select [编号],[类型名称],[附加说明] from [%1] order by rowid").arg(typeTable(kind)));
 }
 
-QStringList ItemTypeNames(Database &db, FinanceKind kind) { return ItemTypes(db, kind).texts(QStringLiteral("类型名称")); }
+QStringList ItemTypeNames(Database &db, FinanceKind kind)
+{
+    return ItemTypes(db, kind).texts(QStringLiteral("类型名称"));
+}
 
 QString ItemTypeNote(Database &db, FinanceKind kind, const QString &name)
 {
@@ -29,8 +33,9 @@ QString ItemTypeNote(Database &db, FinanceKind kind, const QString &name)
 
 bool HasItemType(Database &db, FinanceKind kind, const QString &name)
 {
-    return db.queryOne(QStringLiteral("select 1 from [%1] where [类型名称]=:mc").arg(typeTable(kind)),
-                       {{QStringLiteral("mc"), name}})
+    return db
+        .queryOne(QStringLiteral("select 1 from [%1] where [类型名称]=:mc").arg(typeTable(kind)),
+                  {{QStringLiteral("mc"), name}})
         .has_value();
 }
 
@@ -42,8 +47,9 @@ void AddItemType(Database &db, FinanceKind kind, const QString &name, const QStr
     if (HasItemType(db, kind, n))
         throw Refusal(kTypeNameTaken, MsgIcon::Error, ItemTypeNameField);
     // each statement names its table, so the write reads as one of that table
-    db.exec(kind == FinanceKind::Income ? QStringLiteral("insert into [收入项目] ([类型名称],[附加说明]) values (:lxmc,:fjsm)")
-                                        : QStringLiteral("insert into [费用项目] ([类型名称],[附加说明]) values (:lxmc,:fjsm)"),
+    db.exec(kind == FinanceKind::Income
+                ? QStringLiteral("insert into [收入项目] ([类型名称],[附加说明]) values (:lxmc,:fjsm)")
+                : QStringLiteral("insert into [费用项目] ([类型名称],[附加说明]) values (:lxmc,:fjsm)"),
             {{QStringLiteral("lxmc"), n}, {QStringLiteral("fjsm"), note.trimmed()}});
     Notify().financeEntriesChanged();
 }
@@ -58,7 +64,8 @@ void DeleteItemType(Database &db, FinanceKind kind, qint64 id)
 
 QStringList FinanceHandlers(Database &db)
 {
-    return db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid")).texts(QStringLiteral("操作人员"));
+    return db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid"))
+        .texts(QStringLiteral("操作人员"));
 }
 
 void SaveFinanceEntry(Database &db, const FinanceEntryRequest &r)

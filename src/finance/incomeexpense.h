@@ -9,7 +9,10 @@
 
 #include <QStringList>
 
-enum class FinanceKind { Income, Expense };
+enum class FinanceKind {
+    Income,
+    Expense
+};
 
 inline const QString kIncomeKindText = QStringLiteral("收入");
 inline const QString kExpenseKindText = QStringLiteral("费用");
@@ -28,7 +31,9 @@ QStringList ItemTypeNames(Database &db, FinanceKind kind);
 QString ItemTypeNote(Database &db, FinanceKind kind, const QString &name);
 bool HasItemType(Database &db, FinanceKind kind, const QString &name);
 
-enum ItemTypeField { ItemTypeNameField = 0 };
+enum ItemTypeField {
+    ItemTypeNameField = 0
+};
 // Adds a type with the name and note trimmed. An empty name is refused with
 // kEmptyTypeName, a name already in the kind's table with kTypeNameTaken
 // (the other kind's table may hold it).
@@ -41,14 +46,18 @@ QStringList FinanceHandlers(Database &db);
 
 struct FinanceEntryRequest {
     FinanceKind kind = FinanceKind::Income;
-    QString date;        // "yyyy-MM-dd" as typed
-    QString itemName;    // an item type's name
-    Money amount;        // as typed; an expense is stored negated
+    QString date;       // "yyyy-MM-dd" as typed
+    QString itemName;   // an item type's name
+    Money amount;       // as typed; an expense is stored negated
     QString handledBy;
-    QString remark;      // trimmed when stored
+    QString remark;   // trimmed when stored
 };
 
-enum FinanceEntryField { EntryDateField = 0, EntryItemField = 1, EntryAmountField = 2 };
+enum FinanceEntryField {
+    EntryDateField = 0,
+    EntryItemField = 1,
+    EntryAmountField = 2
+};
 // Stores the entry, entered by the session's operator. Refused: an amount of
 // 0 (kZeroAmount), no item (kNoItemName), a date that is not one.
 void SaveFinanceEntry(Database &db, const FinanceEntryRequest &request);

@@ -1,9 +1,9 @@
 #include "frontdesk/billlines.h"
-#include "data/thalvexdm.h"
 #include "data/clock.h"
 #include "data/errors.h"
 #include "data/notifier.h"
 #include "data/session.h"
+#include "data/thalvexdm.h"
 #include "data/utf8.h"
 #include "frontdesk/openbill.h"
 #include "frontdesk/partnerline.h"
@@ -35,15 +35,16 @@ QString OpenBillNoOfCourt(Database &db, const QString &courtNo)
 GoodsItemInfo ReadGoodsItemInfo(Database &db, const QString &itemCode)
 {
     GoodsItemInfo info;
-    const RowSet r = db.query(S("select [项目类别],[计费方式] from [商品信息] where [项目编码]=:xmbm"),
-                              {{S("xmbm"), itemCode}});
+    const RowSet r =
+        db.query(S("select [项目类别],[计费方式] from [商品信息] where [项目编码]=:xmbm"), {{S("xmbm"), itemCode}});
     if (r.isEmpty())
         return info;
     info.category = r.text(0, S("项目类别"));
     info.billingMode = r.text(0, S("计费方式"));
     if (!info.category.isEmpty()) {
-        const QVariant flag = db.scalar(S("select [是否需要提成] from [商品类别] where [商品类别]=:lb order by rowid limit 1"),
-                                        {{S("lb"), info.category}});
+        const QVariant flag =
+            db.scalar(S("select [是否需要提成] from [商品类别] where [商品类别]=:lb order by rowid limit 1"),
+                      {{S("lb"), info.category}});
         info.needsPartner = flag.toString() == kCommissionNeed;
     }
     return info;
@@ -74,13 +75,20 @@ qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &wh
     // one must not collect lines that no checkout would ever find
     if (line.billNo.trimmed().isEmpty())
         throw Refusal(S("该场地没有开单，不能增加消费！"));
-    db.exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
-              "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
-            {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("xmbm"), line.itemCode}, {S("xfxm"), line.itemName},
-             {S("dj"), QVariant::fromValue(line.unitPrice)}, {S("sl"), line.quantity.stored()},
-             {S("je"), QVariant::fromValue(LineAmount(line.unitPrice, line.quantity))},
-             {S("sj"), fmtDateTime(when)}, {S("pl"), line.partnerName}, {S("jzr"), Session::operatorName()},
-             {S("jffs"), line.billingMode}});
+    db.exec(
+        S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
+          "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
+        {{S("zdh"), line.billNo},
+         {S("cdh"), line.courtNo},
+         {S("xmbm"), line.itemCode},
+         {S("xfxm"), line.itemName},
+         {S("dj"), QVariant::fromValue(line.unitPrice)},
+         {S("sl"), line.quantity.stored()},
+         {S("je"), QVariant::fromValue(LineAmount(line.unitPrice, line.quantity))},
+         {S("sj"), fmtDateTime(when)},
+         {S("pl"), line.partnerName},
+         {S("jzr"), Session::operatorName()},
+         {S("jffs"), line.billingMode}});
     return db.lastInsertId();
 }
 
@@ -89,9 +97,15 @@ void InsertSlipRow(Database &db, const QString &billNo, const QString &courtNo, 
 {
     db.exec(S("insert into [新增消费] ([帐单号],[场地号],[消费项目],[单价],[数量],[金额],[陪练],[消费时间],[记帐人]) "
               "values (:zdh,:cdh,:xfxm,:dj,:sl,:je,:pl,:sj,:jzr)"),
-            {{S("zdh"), billNo}, {S("cdh"), courtNo}, {S("xfxm"), itemName}, {S("dj"), QVariant::fromValue(unitPrice)},
-             {S("sl"), quantity.stored()}, {S("je"), QVariant::fromValue(amount)}, {S("pl"), partnerName},
-             {S("sj"), fmtDateTime(when)}, {S("jzr"), Session::operatorName()}});
+            {{S("zdh"), billNo},
+             {S("cdh"), courtNo},
+             {S("xfxm"), itemName},
+             {S("dj"), QVariant::fromValue(unitPrice)},
+             {S("sl"), quantity.stored()},
+             {S("je"), QVariant::fromValue(amount)},
+             {S("pl"), partnerName},
+             {S("sj"), fmtDateTime(when)},
+             {S("jzr"), Session::operatorName()}});
 }
 
 void ClearAddedItemSlip(Database &db) { db.exec(S("delete from [新增消费]")); }
@@ -101,7 +115,8 @@ qint64 AddGoodsLine(Database &db, const QString &billNo, const QString &courtNo,
 {
     const QDateTime now = Clock::now();
     Transaction t(db);
-    const qint64 id = InsertBillLine(db, {billNo, courtNo, itemCode, itemName, unitPrice, quantity, kNone, billingMode}, now);
+    const qint64 id =
+        InsertBillLine(db, {billNo, courtNo, itemCode, itemName, unitPrice, quantity, kNone, billingMode}, now);
     InsertSlipRow(db, billNo, courtNo, itemName, unitPrice, quantity, LineAmount(unitPrice, quantity), kNone, now);
     ResumOpenBill(db, billNo, courtNo);
     t.commit();
@@ -117,9 +132,10 @@ std::optional<Refusal> GiftRefusal(Database &db, const BillLine &line)
         return Refusal{S("此消费项目已经退单！"), MsgIcon::Exclamation};
     if (line.itemName.contains(kGiftMark))
         return Refusal{S("此消费项目已经赠送！"), MsgIcon::Exclamation};
-    const qint64 returns = db.scalar(S("select count(*) from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh and [消费项目]=:mc"),
-                                     {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("mc"), line.itemName + kReturnMark}})
-                               .toLongLong();
+    const qint64 returns =
+        db.scalar(S("select count(*) from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh and [消费项目]=:mc"),
+                  {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("mc"), line.itemName + kReturnMark}})
+            .toLongLong();
     if (returns > 0)
         return Refusal{S("此消费项目已经退单！"), MsgIcon::Error};
     return std::nullopt;
@@ -174,12 +190,14 @@ ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo)
 
 RowSet BillLineGrid(Database &db, const QString &billNo, const QString &courtNo)
 {
-    return queryDataset(db, QStringLiteral("ADOQ_gkxf"), {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
+    return queryDataset(db, QStringLiteral("ADOQ_gkxf"),
+                        {{QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
 }
 
 void StopLineBilling(Database &db, const QVariant &lineId)
 {
-    db.exec(QStringLiteral("update [顾客消费] set [计费方式]='停止计费' where [编号]=:id"), {{QStringLiteral("id"), lineId}});
+    db.exec(QStringLiteral("update [顾客消费] set [计费方式]='停止计费' where [编号]=:id"),
+            {{QStringLiteral("id"), lineId}});
 }
 
 void DeleteBillLines(Database &db, const QString &billNo, const std::optional<QString> &courtNo)
@@ -212,12 +230,20 @@ void SetTimeFee(Database &db, qint64 lineId, Money fee)
 
 qint64 InsertReturnLine(Database &db, const NewBillLine &line, Money amount, const QDateTime &when)
 {
-    db.exec(S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
-              "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
-            {{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("xmbm"), line.itemCode}, {S("xfxm"), line.itemName},
-             {S("dj"), QVariant::fromValue(line.unitPrice)}, {S("sl"), line.quantity.stored()}, {S("je"), QVariant::fromValue(amount)},
-             {S("sj"), fmtDateTime(when)}, {S("pl"), line.partnerName}, {S("jzr"), Session::operatorName()},
-             {S("jffs"), line.billingMode}});
+    db.exec(
+        S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
+          "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
+        {{S("zdh"), line.billNo},
+         {S("cdh"), line.courtNo},
+         {S("xmbm"), line.itemCode},
+         {S("xfxm"), line.itemName},
+         {S("dj"), QVariant::fromValue(line.unitPrice)},
+         {S("sl"), line.quantity.stored()},
+         {S("je"), QVariant::fromValue(amount)},
+         {S("sj"), fmtDateTime(when)},
+         {S("pl"), line.partnerName},
+         {S("jzr"), Session::operatorName()},
+         {S("jffs"), line.billingMode}});
     return db.lastInsertId();
 }
 

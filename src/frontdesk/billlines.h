@@ -62,8 +62,7 @@ qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &wh
 
 // One row of the consumption slip.
 void InsertSlipRow(Database &db, const QString &billNo, const QString &courtNo, const QString &itemName,
-                   Money unitPrice, Quantity quantity, Money amount, const QString &partnerName,
-                   const QDateTime &when);
+                   Money unitPrice, Quantity quantity, Money amount, const QString &partnerName, const QDateTime &when);
 void ClearAddedItemSlip(Database &db);
 
 // "加单" of an item whose category needs no partner: the line, its slip row
@@ -97,8 +96,8 @@ struct ConsumptionSlip {
     QList<SlipRow> rows;
     Quantity totalQuantity;
     Money totalAmount;
-    QString timeText;        // "消费时间：" + yy-MM-dd HH:mm
-    double pageHeightMm = 0; // 44 + 6 per row
+    QString timeText;          // "消费时间：" + yy-MM-dd HH:mm
+    double pageHeightMm = 0;   // 44 + 6 per row
 };
 ConsumptionSlip BuildConsumptionSlip(Database &db, const QString &courtNo);
 

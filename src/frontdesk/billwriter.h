@@ -17,29 +17,29 @@ inline const QString kGuestLeft = QStringLiteral("已离场");
 // One row of 结帐单, in table order.
 struct CheckoutBillRow {
     QString billNo;
-    QString courtNo;               // "possp" for a counter sale, "*" for a recharge
+    QString courtNo;   // "possp" for a counter sale, "*" for a recharge
     Money deposit;
-    Money consumeAmount;           // gross before discounts (a recharge: value credited)
+    Money consumeAmount;   // gross before discounts (a recharge: value credited)
     Money discountAmount;
     Money paidAmount;
     Money signedOff;
-    QString signer;                // empty: "*"
+    QString signer;   // empty: "*"
     QString payMethod = QStringLiteral("现金");
     Money cash;
     Money storedValue;
     Money voucher;
     Money creditCard;
     Money countCard;
-    QString payTime;               // "yyyy-MM-dd HH:mm:ss"
+    QString payTime;   // "yyyy-MM-dd HH:mm:ss"
     QString enterTime;
     QString cashier;
     QString settlementState = QStringLiteral("已结帐");
     QString guestState = kGuestLeft;
-    QString creditCardNo;          // empty: "*", unless typed at the combined payment
+    QString creditCardNo;             // empty: "*", unless typed at the combined payment
     bool creditCardNoTyped = false;   // the combined payment's number, stored as typed (trimmed, may be empty)
-    QString memberNo;              // empty: "*" (a walk-in guest)
-    QString memberName;            // empty: "*"
-    QString remark;                // trimmed; empty: "*"
+    QString memberNo;                 // empty: "*" (a walk-in guest)
+    QString memberName;               // empty: "*"
+    QString remark;                   // trimmed; empty: "*"
 };
 
 // One row of 结帐清单, in table order.
@@ -55,7 +55,7 @@ struct CheckoutBillLineRow {
     QString consumeTime;
     QString endTime;
     QString enteredBy;
-    QString partnerName;           // empty: "*"
+    QString partnerName;   // empty: "*"
 };
 
 void InsertCheckoutBill(Database &db, const CheckoutBillRow &row);

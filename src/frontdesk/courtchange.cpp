@@ -1,8 +1,8 @@
 #include "frontdesk/courtchange.h"
 #include "data/notifier.h"
 #include "data/utf8.h"
-#include "frontdesk/courtstate.h"
 #include "frontdesk/billlines.h"
+#include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
 #include "frontdesk/partnerline.h"
 

@@ -4,25 +4,35 @@
 
 StateAction DecideStateAction(StateButton button, const QString &shown)
 {
-    const bool free = shown == S("可供"), busy = shown == S("占用"), reserved = shown == S("预订"), off = shown == S("停用");
+    const bool free = shown == S("可供"), busy = shown == S("占用"), reserved = shown == S("预订"),
+               off = shown == S("停用");
     switch (button) {
-    case StateButton::ToFree:
-        if (off) return StateAction::SetFree;
-        if (busy || reserved) return StateAction::Refuse;
-        return StateAction::Nothing;
-    case StateButton::ToOccupied:
-        if (free) return StateAction::OpenCourt;
-        if (reserved) return StateAction::OpenReserved;
-        if (off) return StateAction::Refuse;
-        return StateAction::Nothing;
-    case StateButton::ToReserved:
-        if (free) return StateAction::Reserve;
-        if (busy || off) return StateAction::Refuse;
-        return StateAction::Nothing;
-    case StateButton::ToOutOfService:
-        if (free) return StateAction::SetOutOfService;
-        if (busy || reserved) return StateAction::Refuse;
-        return StateAction::Nothing;
+        case StateButton::ToFree:
+            if (off)
+                return StateAction::SetFree;
+            if (busy || reserved)
+                return StateAction::Refuse;
+            return StateAction::Nothing;
+        case StateButton::ToOccupied:
+            if (free)
+                return StateAction::OpenCourt;
+            if (reserved)
+                return StateAction::OpenReserved;
+            if (off)
+                return StateAction::Refuse;
+            return StateAction::Nothing;
+        case StateButton::ToReserved:
+            if (free)
+                return StateAction::Reserve;
+            if (busy || off)
+                return StateAction::Refuse;
+            return StateAction::Nothing;
+        case StateButton::ToOutOfService:
+            if (free)
+                return StateAction::SetOutOfService;
+            if (busy || reserved)
+                return StateAction::Refuse;
+            return StateAction::Nothing;
     }
     return StateAction::Nothing;
 }
@@ -49,14 +59,17 @@ QString CourtStateOf(Database &db, const QString &courtNo)
 
 QString CourtTypeOfCourt(Database &db, const QString &courtNo)
 {
-    return db.scalar(S("select [名称] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"), {{S("cdbh"), courtNo}})
+    return db
+        .scalar(S("select [名称] from [包间信息] where [场地编号]=:cdbh order by rowid limit 1"),
+                {{S("cdbh"), courtNo}})
         .toString();
 }
 
 QStringList CourtsInState(Database &db, const QString &state)
 {
     QStringList list;
-    const RowSet r = db.query(S("select [场地编号] from [包间信息] where [状态]=:zt order by [场地编号]"), {{S("zt"), state}});
+    const RowSet r =
+        db.query(S("select [场地编号] from [包间信息] where [状态]=:zt order by [场地编号]"), {{S("zt"), state}});
     for (int i = 0; i < r.size(); ++i)
         list << r.text(i, S("场地编号"));
     return list;

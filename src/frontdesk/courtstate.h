@@ -4,16 +4,21 @@
 
 #include <QStringList>
 
-enum class StateButton { ToFree, ToOccupied, ToReserved, ToOutOfService };
+enum class StateButton {
+    ToFree,
+    ToOccupied,
+    ToReserved,
+    ToOutOfService
+};
 
 enum class StateAction {
-    Nothing,          // closes the window
-    Refuse,           // "没有可寄托的主单，不能改变其状态！", the window stays open
-    SetFree,          // "停用" -> "可供"
-    SetOutOfService,  // "可供" -> "停用"
-    OpenCourt,        // the open-court window, free mode
-    OpenReserved,     // the arrival window, then the open-court window in reserved mode
-    Reserve,          // the reservation entry with this court picked
+    Nothing,           // closes the window
+    Refuse,            // "没有可寄托的主单，不能改变其状态！", the window stays open
+    SetFree,           // "停用" -> "可供"
+    SetOutOfService,   // "可供" -> "停用"
+    OpenCourt,         // the open-court window, free mode
+    OpenReserved,      // the arrival window, then the open-court window in reserved mode
+    Reserve,           // the reservation entry with this court picked
 };
 
 inline const QString kNoHostBill = QStringLiteral("没有可寄托的主单，不能改变其状态！");

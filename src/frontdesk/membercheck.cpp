@@ -21,7 +21,8 @@ QString MemberCardRefusal(const RowSet &member, int row, const QDate &today)
     if (member.text(row, QStringLiteral("当前状态")) == QStringLiteral("停用"))
         return QStringLiteral("此会员卡已经停用！");
     if (!member.boolean(row, QStringLiteral("永久会员"))) {
-        const QDate expiry = QDate::fromString(dateText(member, row, QStringLiteral("有效日期")), QStringLiteral("yyyy-MM-dd"));
+        const QDate expiry =
+            QDate::fromString(dateText(member, row, QStringLiteral("有效日期")), QStringLiteral("yyyy-MM-dd"));
         // an unreadable expiry date counts as long past
         if (!expiry.isValid() || expiry < today)
             return QStringLiteral("此会员卡已经过期！");
@@ -32,12 +33,13 @@ QString MemberCardRefusal(const RowSet &member, int row, const QDate &today)
 int MemberUsesToday(Database &db, const QString &memberNo, const QDate &today)
 {
     const QString day = fmtDate(today);
-    return db.scalar(QStringLiteral("select count(*) from [结帐单] where [会员编号]=:hybh "
-                                    "and [收款时间]>=:ks and [收款时间]<=:js "
-                                    "and coalesce([结帐状态],'')<>'充值卡充值'"),
-                     {{QStringLiteral("hybh"), memberNo},
-                      {QStringLiteral("ks"), day + QStringLiteral(" 00:00:00")},
-                      {QStringLiteral("js"), day + QStringLiteral(" 23:59:59")}})
+    return db
+        .scalar(QStringLiteral("select count(*) from [结帐单] where [会员编号]=:hybh "
+                               "and [收款时间]>=:ks and [收款时间]<=:js "
+                               "and coalesce([结帐状态],'')<>'充值卡充值'"),
+                {{QStringLiteral("hybh"), memberNo},
+                 {QStringLiteral("ks"), day + QStringLiteral(" 00:00:00")},
+                 {QStringLiteral("js"), day + QStringLiteral(" 23:59:59")}})
         .toInt();
 }
 

@@ -27,8 +27,8 @@ enum class MemberCheckOutcome {
 
 struct MemberCheckResult {
     MemberCheckOutcome outcome = MemberCheckOutcome::Skipped;
-    QString memberNo;         // trimmed
-    QString message;          // the refusal
+    QString memberNo;   // trimmed
+    QString message;    // the refusal
     QString storedPassword;
     Money balance;
 };

@@ -12,7 +12,9 @@ void moveRow(Database &db, const QString &from, const QString &to, const QString
     const Params p{{S("zdh"), billNo}, {S("cdh"), courtNo}};
     Transaction t(db);
     db.exec(S("insert into [%1] ([帐单号],[场地号],[进场时间]) select [帐单号],[场地号],[进场时间] from [%2] "
-              "where [帐单号]=:zdh and [场地号]=:cdh").arg(to, from), p);
+              "where [帐单号]=:zdh and [场地号]=:cdh")
+                .arg(to, from),
+            p);
     db.exec(S("delete from [%1] where [帐单号]=:zdh and [场地号]=:cdh").arg(from), p);
     t.commit();
 }
@@ -23,7 +25,8 @@ void FillMergeLeft(Database &db)
     Transaction t(db);
     db.exec(S("delete from [合并区1]"));
     db.exec(S("delete from [合并区2]"));
-    db.exec(S("insert into [合并区1] ([帐单号],[场地号],[进场时间]) select [帐单号],[场地号],[进场时间] from [顾客开单] order by rowid"));
+    db.exec(S(
+        "insert into [合并区1] ([帐单号],[场地号],[进场时间]) select [帐单号],[场地号],[进场时间] from [顾客开单] order by rowid"));
     t.commit();
 }
 
@@ -42,8 +45,9 @@ RowSet MergeLeftRows(Database &db, const QString &courtFilter)
     const QString f = courtFilter.trimmed();
     if (f.isEmpty())
         return db.query(S("select [帐单号],[场地号],[进场时间] from [合并区1] order by rowid"));
-    return db.query(S("select [帐单号],[场地号],[进场时间] from [合并区1] where instr(lower([场地号]),lower(:f))>0 order by rowid"),
-                    {{S("f"), f}});
+    return db.query(
+        S("select [帐单号],[场地号],[进场时间] from [合并区1] where instr(lower([场地号]),lower(:f))>0 order by rowid"),
+        {{S("f"), f}});
 }
 
 RowSet MergeRightRows(Database &db)

@@ -13,7 +13,8 @@ void ResumOpenBill(Database &db, const QString &billNo, const QString &courtNo)
 {
     db.exec(QStringLiteral("update [顾客开单] set [消费金额]=:je where [帐单号]=:zdh and [场地号]=:cdh"),
             {{QStringLiteral("je"), QVariant::fromValue(OpenBillLinesTotal(db, billNo, courtNo))},
-             {QStringLiteral("zdh"), billNo}, {QStringLiteral("cdh"), courtNo}});
+             {QStringLiteral("zdh"), billNo},
+             {QStringLiteral("cdh"), courtNo}});
 }
 
 void DeleteOpenBillRows(Database &db, const QString &billNo, const std::optional<QString> &courtNo)
@@ -56,6 +57,7 @@ void MoveOpenBillRowToBill(Database &db, const QString &mainBill, const QString 
 void SetOpenBillRegistration(Database &db, const QString &courtNo, Money deposit, const QString &remark)
 {
     db.exec(QStringLiteral("update [顾客开单] set [押金金额]=:yj,[备注]=:bz where [场地号]=:cdh"),
-            {{QStringLiteral("yj"), QVariant::fromValue(deposit)}, {QStringLiteral("bz"), remark},
+            {{QStringLiteral("yj"), QVariant::fromValue(deposit)},
+             {QStringLiteral("bz"), remark},
              {QStringLiteral("cdh"), courtNo}});
 }

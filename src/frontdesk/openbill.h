@@ -23,7 +23,7 @@ void DeleteOpenBillRows(Database &db, const QString &billNo, const std::optional
 struct NewOpenBillRow {
     QString memberNo;
     QString courtNo;
-    Money deposit;           // the main court's; 0 on the others
+    Money deposit;   // the main court's; 0 on the others
     QString billNo;
     QString enterTime;       // "yyyy-MM-dd HH:mm:ss"
     QVariant plannedLeave;   // null when none

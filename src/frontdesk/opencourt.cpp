@@ -15,7 +15,8 @@ bool isHoliday(Database &db, const QString &kind, const QString &dayKey)
 {
     return db.scalar(QStringLiteral("select count(*) from [节日] where [节日类型]=:lx and [日期]=:rq"),
                      {{QStringLiteral("lx"), kind}, {QStringLiteral("rq"), dayKey}})
-               .toLongLong() > 0;
+               .toLongLong()
+        > 0;
 }
 }
 
@@ -77,28 +78,33 @@ OpeningResult OpenCourts(Database &db, const OpeningRequest &request)
     if (memberNo.isEmpty())
         memberNo = kWalkInGuest;
     // an emptied leave time stores nothing: no planned leave, no remark tail
-    const QVariant plannedLeave = leave->isValid() ? QVariant(fmtDate(today) + QLatin1Char(' ') + fmtTime(*leave)) : QVariant();
+    const QVariant plannedLeave =
+        leave->isValid() ? QVariant(fmtDate(today) + QLatin1Char(' ') + fmtTime(*leave)) : QVariant();
     QString remark = request.remark.trimmed();
     if (leave->isValid())
-        remark = (remark.isEmpty() ? QString() : remark + QLatin1Char(';')) + QStringLiteral("预离时间:") + plannedLeave.toString();
+        remark = (remark.isEmpty() ? QString() : remark + QLatin1Char(';')) + QStringLiteral("预离时间:")
+            + plannedLeave.toString();
     const QString operatorName = Session::operatorName();
 
     Transaction tx(db);
     if (request.remind)
-        WriteCourtReminder(db, due, request.mainCourt, request.remindMinutes.trimmed().isEmpty()
-                                                           ? QStringLiteral("0") : request.remindMinutes);
+        WriteCourtReminder(db, due, request.mainCourt,
+                           request.remindMinutes.trimmed().isEmpty() ? QStringLiteral("0") : request.remindMinutes);
     r.billNo = NextOpenBillNumber(db, today);
     r.enterTime = now;
     r.deposit = request.deposit;
     for (const PendingCourt &c : request.courts) {
         // a court carries at most one open bill
         if (db.scalar(QStringLiteral("select count(*) from [顾客开单] where [场地号]=:cdh"),
-                      {{QStringLiteral("cdh"), c.courtNo}}).toLongLong() > 0)
+                      {{QStringLiteral("cdh"), c.courtNo}})
+                .toLongLong()
+            > 0)
             throw Refusal(QStringLiteral("场地") + c.courtNo + QStringLiteral("已经开单，不能重复开单！"));
         const QString billing = ChooseBillingType(db, c.courtTypeName, today);
         const bool isMain = c.courtNo.trimmed() == r.mainCourt;
-        InsertOpenBillRow(db, {memberNo, c.courtNo, isMain ? request.deposit : Money(), r.billNo, fmtDateTime(now),
-                               plannedLeave, billing, operatorName, remark});
+        InsertOpenBillRow(db,
+                          {memberNo, c.courtNo, isMain ? request.deposit : Money(), r.billNo, fmtDateTime(now),
+                           plannedLeave, billing, operatorName, remark});
         if (!billing.isEmpty())
             InsertCourtFeeLine(db, r.billNo, c.courtNo, fmtDateTime(now), operatorName, billing);
         ResumOpenBill(db, r.billNo, c.courtNo);

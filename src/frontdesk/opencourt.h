@@ -24,11 +24,11 @@ struct OpeningRequest {
 
 struct OpeningResult {
     QString billNo;
-    QString mainCourt;       // trimmed
-    QString otherCourts;     // each followed by ";"
+    QString mainCourt;     // trimmed
+    QString otherCourts;   // each followed by ";"
     Money deposit;
     QDateTime enterTime;
-    QStringList courts;      // every court opened, in order
+    QStringList courts;   // every court opened, in order
 };
 
 // The billing type of a court type today: the special-date slot, then weekday

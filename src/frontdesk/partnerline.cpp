@@ -1,10 +1,10 @@
 #include "frontdesk/partnerline.h"
-#include "data/notifier.h"
-#include "data/utf8.h"
-#include "frontdesk/courtstate.h"
 #include "data/clock.h"
 #include "data/errors.h"
+#include "data/notifier.h"
+#include "data/utf8.h"
 #include "frontdesk/billlines.h"
+#include "frontdesk/courtstate.h"
 #include "frontdesk/openbill.h"
 #include "settings/partners.h"
 
@@ -18,8 +18,9 @@ RowSet PartnersOnShift(Database &db, const QTime &timeOfDay)
 
 PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
 {
-    const RowSet p = db.query(S("select [编号],[姓名],[陪练等级],[当前状态] from [技师] where [编号]=:bh order by rowid limit 1"),
-                              {{S("bh"), rq.partnerNo}});
+    const RowSet p =
+        db.query(S("select [编号],[姓名],[陪练等级],[当前状态] from [技师] where [编号]=:bh order by rowid limit 1"),
+                 {{S("bh"), rq.partnerNo}});
     if (p.isEmpty() || p.text(0, S("当前状态")) != S("闲"))
         throw Refusal(S("此陪练处于非服务状态，不能选择此陪练！"));
     const QString partnerNo = p.text(0, S("编号"));
@@ -35,16 +36,22 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
     const QDateTime now = Clock::now();
     PartnerLineResult result;
     Transaction t(db);
-    result.lineId = InsertBillLine(db, {rq.billNo, rq.courtNo, rq.itemCode, rq.itemName, rq.unitPrice, rq.quantity,
-                                        partnerName, rq.billingMode}, now);
+    result.lineId = InsertBillLine(
+        db, {rq.billNo, rq.courtNo, rq.itemCode, rq.itemName, rq.unitPrice, rq.quantity, partnerName, rq.billingMode},
+        now);
     if (rq.remind && minutes != 0) {
         const QString courtType = CourtTypeOfCourt(db, rq.courtNo);
         const QDateTime due = now.addSecs(qint64(minutes) * 60);
-        db.exec(S("insert into [技师提醒] ([详细时间],[提醒时间],[提醒内容],[提醒陪练],[场地名称],[场地编号],[消费编号],[提醒标志]) "
-                  "values (:xxsj,:txsj,:txnr,:txpl,:cdmc,:cdbh,:xfbh,0)"),
-                {{S("xxsj"), fmtDateTime(due)}, {S("txsj"), fmtTime(due.time())},
-                 {S("txnr"), rq.courtNo + S(":") + rq.itemName + S(" 已计时") + minutesText + S("分钟！陪练:") + partnerNo},
-                 {S("txpl"), partnerNo}, {S("cdmc"), courtType}, {S("cdbh"), rq.courtNo}, {S("xfbh"), result.lineId}});
+        db.exec(
+            S("insert into [技师提醒] ([详细时间],[提醒时间],[提醒内容],[提醒陪练],[场地名称],[场地编号],[消费编号],[提醒标志]) "
+              "values (:xxsj,:txsj,:txnr,:txpl,:cdmc,:cdbh,:xfbh,0)"),
+            {{S("xxsj"), fmtDateTime(due)},
+             {S("txsj"), fmtTime(due.time())},
+             {S("txnr"), rq.courtNo + S(":") + rq.itemName + S(" 已计时") + minutesText + S("分钟！陪练:") + partnerNo},
+             {S("txpl"), partnerNo},
+             {S("cdmc"), courtType},
+             {S("cdbh"), rq.courtNo},
+             {S("xfbh"), result.lineId}});
         result.reminderWritten = true;
     }
     Rate rotation, pickedRate;
@@ -57,13 +64,21 @@ PartnerLineResult PutPartnerOnLine(Database &db, const PartnerLineRequest &rq)
         pickedRate = Rate::fromStored(rule.value(0, S("点单提成")));
         kind = rule.integer(0, S("提成类别"));
     }
-    db.exec(S("insert into [员工提成] ([陪练编号],[陪练姓名],[服务项目],[提成比例],[数量],[消费金额],[打折比例],[提成类型],"
-              "[提成类别],[场地号],[帐单号],[服务时间],[标记编号]) values (:bh,:xm,:fwxm,:tcbl,:sl,:je,1,:tclx,:tclb,:cdh,:zdh,:fwsj,:bjbh)"),
-            {{S("bh"), partnerNo}, {S("xm"), partnerName}, {S("fwxm"), rq.itemName},
-             {S("tcbl"), (rq.picked ? pickedRate : rotation).stored()}, {S("sl"), rq.quantity.stored()},
-             {S("je"), QVariant::fromValue(rq.unitPrice)}, {S("tclx"), rq.picked ? S("点单") : S("轮单")},
-             {S("tclb"), kind}, {S("cdh"), rq.courtNo}, {S("zdh"), rq.billNo}, {S("fwsj"), fmtDateTime(now)},
-             {S("bjbh"), result.lineId}});
+    db.exec(
+        S("insert into [员工提成] ([陪练编号],[陪练姓名],[服务项目],[提成比例],[数量],[消费金额],[打折比例],[提成类型],"
+          "[提成类别],[场地号],[帐单号],[服务时间],[标记编号]) values (:bh,:xm,:fwxm,:tcbl,:sl,:je,1,:tclx,:tclb,:cdh,:zdh,:fwsj,:bjbh)"),
+        {{S("bh"), partnerNo},
+         {S("xm"), partnerName},
+         {S("fwxm"), rq.itemName},
+         {S("tcbl"), (rq.picked ? pickedRate : rotation).stored()},
+         {S("sl"), rq.quantity.stored()},
+         {S("je"), QVariant::fromValue(rq.unitPrice)},
+         {S("tclx"), rq.picked ? S("点单") : S("轮单")},
+         {S("tclb"), kind},
+         {S("cdh"), rq.courtNo},
+         {S("zdh"), rq.billNo},
+         {S("fwsj"), fmtDateTime(now)},
+         {S("bjbh"), result.lineId}});
     const bool tracking = db.scalar(S("select [启用状态] from [技师状态] limit 1")).toLongLong() != 0;
     if (tracking)
         Partners::SetPartnerBusy(db, partnerNo, S("正在为") + rq.courtNo + S(":做") + rq.itemName + S("服务"));
@@ -108,5 +123,6 @@ void ZeroLineCommission(Database &db, qint64 lineId)
 
 void SetLineCommissionQuantity(Database &db, qint64 lineId, Quantity quantity)
 {
-    db.exec(S("update [员工提成] set [数量]=:sl where [标记编号]=:id"), {{S("sl"), quantity.stored()}, {S("id"), lineId}});
+    db.exec(S("update [员工提成] set [数量]=:sl where [标记编号]=:id"),
+            {{S("sl"), quantity.stored()}, {S("id"), lineId}});
 }

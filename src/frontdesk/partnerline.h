@@ -17,9 +17,9 @@ struct PartnerLineRequest {
     Money unitPrice;
     Quantity quantity;
     QString partnerNo;
-    bool picked = false;          // "点单" (picked by the guest); else "轮单"
-    bool remind = false;          // the reminder box
-    QString reminderMinutes;      // as typed; empty is 0
+    bool picked = false;       // "点单" (picked by the guest); else "轮单"
+    bool remind = false;       // the reminder box
+    QString reminderMinutes;   // as typed; empty is 0
 };
 
 struct PartnerLineResult {

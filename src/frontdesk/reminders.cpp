@@ -15,8 +15,9 @@ void WriteCourtReminder(Database &db, const QDateTime &due, const QString &mainC
                            "values (:xxsj,:txsj,:txnr,0)"),
             {{QStringLiteral("xxsj"), fmtDateTime(due)},
              {QStringLiteral("txsj"), fmtTime(due.time())},
-             {QStringLiteral("txnr"), QStringLiteral("场地") + mainCourt + QStringLiteral("：距离预离时间还差") +
-                                          minutes.trimmed() + QStringLiteral("分钟！")}});
+             {QStringLiteral("txnr"),
+              QStringLiteral("场地") + mainCourt + QStringLiteral("：距离预离时间还差") + minutes.trimmed()
+                  + QStringLiteral("分钟！")}});
 }
 
 void MarkCourtReminderRaised(Database &db, qint64 rowId)

@@ -5,10 +5,7 @@ namespace {
 QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 }
 
-RowSet LoadReservationList(Database &db)
-{
-    return db.query(s("select * from [预订包间] order by [预抵时间], rowid"));
-}
+RowSet LoadReservationList(Database &db) { return db.query(s("select * from [预订包间] order by [预抵时间], rowid")); }
 
 ReservationFilter ReservationFilter::search(const QString &text)
 {

@@ -10,10 +10,14 @@
 RowSet LoadReservationList(Database &db);
 
 struct ReservationFilter {
-    enum Kind { None, Search, Arrival };
+    enum Kind {
+        None,
+        Search,
+        Arrival
+    };
     Kind kind = None;
-    QString text;              // Search: part of the court number or the guest name
-    QDateTime from, to;        // Arrival: both ends inclusive
+    QString text;         // Search: part of the court number or the guest name
+    QDateTime from, to;   // Arrival: both ends inclusive
 
     static ReservationFilter none() { return {}; }
     // an empty text removes the filter
@@ -29,6 +33,6 @@ RowSet FilterReservations(const RowSet &all, const ReservationFilter &filter);
 // count label.
 struct ReservationReport {
     RowSet rows;
-    QString countLabel;        // "记录数：" + rows
+    QString countLabel;   // "记录数：" + rows
 };
 ReservationReport BuildReservationReport(const RowSet &shownRows);

@@ -86,9 +86,10 @@ bool FindMemberContact(Database &db, const QString &memberNo, QString *name, QSt
 
 RowSet LiveReservationsOfCourt(Database &db, const QString &courtNo)
 {
-    return db.query(s("select [宾客姓名],[预抵时间],[预离时间] from [预订包间] where [场地编号]=:cdbh and [预订状态]=:ydzt "
-                      "order by [预抵时间], rowid"),
-                    {{s("cdbh"), courtNo}, {s("ydzt"), Reservation::kLive}});
+    return db.query(
+        s("select [宾客姓名],[预抵时间],[预离时间] from [预订包间] where [场地编号]=:cdbh and [预订状态]=:ydzt "
+          "order by [预抵时间], rowid"),
+        {{s("cdbh"), courtNo}, {s("ydzt"), Reservation::kLive}});
 }
 
 int FindReservationConflict(const RowSet &liveRows, const QDateTime &arrival)
@@ -107,15 +108,20 @@ void ClearPickedCourts(Database &db) { db.exec(s("delete from [临时预订单]"
 
 void AddPickedCourt(Database &db, const QString &courtTypeName, const QString &courtNo)
 {
-    db.exec(s("insert into [临时预订单] ([预订类型],[预订场地]) values (:lx,:cd)"), {{s("lx"), courtTypeName}, {s("cd"), courtNo}});
+    db.exec(s("insert into [临时预订单] ([预订类型],[预订场地]) values (:lx,:cd)"),
+            {{s("lx"), courtTypeName}, {s("cd"), courtNo}});
 }
 
 bool IsCourtPicked(Database &db, const QString &courtNo)
 {
-    return db.scalar(s("select count(*) from [临时预订单] where [预订场地]=:cd"), {{s("cd"), courtNo}}).toLongLong() > 0;
+    return db.scalar(s("select count(*) from [临时预订单] where [预订场地]=:cd"), {{s("cd"), courtNo}}).toLongLong()
+        > 0;
 }
 
-RowSet PickedCourts(Database &db) { return db.query(s("select [预订类型],[预订场地] from [临时预订单] order by rowid")); }
+RowSet PickedCourts(Database &db)
+{
+    return db.query(s("select [预订类型],[预订场地] from [临时预订单] order by rowid"));
+}
 
 ReservationEntry NormalisedEntry(const ReservationEntry &entry)
 {
@@ -142,10 +148,11 @@ QStringList SaveNewBooking(Database &db, const ReservationEntry &entry)
         p.insert(s("ydzt"), Reservation::kLive);
         p.insert(s("cdlx"), courtType);
         p.insert(s("cdbh"), courtNo);
-        db.exec(s("insert into [预订包间] ([预订状态],[场地类型],[场地编号],[会员编号],[宾客姓名],[联系电话],[公司名称],"
-                  "[预订单号],[预抵时间],[预离时间],[保留时间],[预订时间],[备注]) values "
-                  "(:ydzt,:cdlx,:cdbh,:hybh,:bkxm,:lxdh,:gsmc,:yddh,:ydsj,:ylsj,:blsj,:sj,:bz)"),
-                p);
+        db.exec(
+            s("insert into [预订包间] ([预订状态],[场地类型],[场地编号],[会员编号],[宾客姓名],[联系电话],[公司名称],"
+              "[预订单号],[预抵时间],[预离时间],[保留时间],[预订时间],[备注]) values "
+              "(:ydzt,:cdlx,:cdbh,:hybh,:bkxm,:lxdh,:gsmc,:yddh,:ydsj,:ylsj,:blsj,:sj,:bz)"),
+            p);
         if (MarkCourtReserved(db, courtNo))
             reserved << courtNo;
     }
@@ -159,15 +166,17 @@ void SaveBookingChange(Database &db, qint64 reservationId, const ReservationEntr
 {
     Params p = entryParams(entry);
     p.insert(s("bh"), reservationId);
-    db.exec(s("update [预订包间] set [会员编号]=:hybh,[宾客姓名]=:bkxm,[联系电话]=:lxdh,[公司名称]=:gsmc,[预订单号]=:yddh,"
-              "[预抵时间]=:ydsj,[预离时间]=:ylsj,[保留时间]=:blsj,[预订时间]=:sj,[备注]=:bz where [编号]=:bh"),
-            p);
+    db.exec(
+        s("update [预订包间] set [会员编号]=:hybh,[宾客姓名]=:bkxm,[联系电话]=:lxdh,[公司名称]=:gsmc,[预订单号]=:yddh,"
+          "[预抵时间]=:ydsj,[预离时间]=:ylsj,[保留时间]=:blsj,[预订时间]=:sj,[备注]=:bz where [编号]=:bh"),
+        p);
     Q_EMIT Notify().reservationsChanged();
 }
 
 ReservationKey FindReservation(Database &db, qint64 id)
 {
-    const RowSet r = db.query(s("select [编号],[预订状态],[场地类型],[场地编号] from [预订包间] where [编号]=:bh"), {{s("bh"), id}});
+    const RowSet r =
+        db.query(s("select [编号],[预订状态],[场地类型],[场地编号] from [预订包间] where [编号]=:bh"), {{s("bh"), id}});
     if (r.isEmpty())
         return {};
     return {r.integer(0, s("编号")), r.text(0, s("预订状态")), r.text(0, s("场地类型")), r.text(0, s("场地编号"))};
@@ -179,7 +188,8 @@ QString CancelReservation(Database &db, qint64 id)
     if (k.id == 0)
         return {};
     Transaction t(db);
-    db.exec(s("update [预订包间] set [预订状态]=:ydzt where [编号]=:bh"), {{s("ydzt"), Reservation::kCancelled}, {s("bh"), id}});
+    db.exec(s("update [预订包间] set [预订状态]=:ydzt where [编号]=:bh"),
+            {{s("ydzt"), Reservation::kCancelled}, {s("bh"), id}});
     const bool released = ReleaseReservedCourt(db, k.courtNo, k.courtTypeName);
     t.commit();
     reservationChanged(released ? k.courtNo : QString(), Reservation::kFree);
@@ -192,7 +202,8 @@ QString RestoreReservation(Database &db, qint64 id)
     if (k.id == 0)
         return {};
     Transaction t(db);
-    db.exec(s("update [预订包间] set [预订状态]=:ydzt where [编号]=:bh"), {{s("ydzt"), Reservation::kLive}, {s("bh"), id}});
+    db.exec(s("update [预订包间] set [预订状态]=:ydzt where [编号]=:bh"),
+            {{s("ydzt"), Reservation::kLive}, {s("bh"), id}});
     const bool reserved = MarkCourtReserved(db, k.courtNo);
     t.commit();
     reservationChanged(reserved ? k.courtNo : QString(), Reservation::kReserved);

@@ -4,8 +4,8 @@
 //
 // The court rules write CourtInfo.State only; the caller puts the board icon
 // right afterwards (TmainForm::SetCourtIcon) when a rule reports a change.
-#include "frontdesk/courtstate.h"
 #include "data/database.h"
+#include "frontdesk/courtstate.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,8 +15,8 @@
 namespace Reservation {
 inline const QString kLive = QStringLiteral("预订中");
 inline const QString kCancelled = QStringLiteral("已取消");
-inline const QString kNone = QStringLiteral("无");          // an optional text left empty
-inline const QString kReserved = QStringLiteral("预订");    // CourtInfo.State
+inline const QString kNone = QStringLiteral("无");         // an optional text left empty
+inline const QString kReserved = QStringLiteral("预订");   // CourtInfo.State
 inline const QString kOccupied = QStringLiteral("占用");
 inline const QString kFree = QStringLiteral("可供");
 }

@@ -24,14 +24,21 @@ Quantity sumOf(const RowSet &rows)
 
 Quantity ReturnableQuantity(Database &db, const BillLine &line)
 {
-    const Params p{{S("zdh"), line.billNo}, {S("cdh"), line.courtNo}, {S("bm"), line.itemCode},
-                   {S("mc"), line.itemName}, {S("th"), line.itemName + kReturnMark}};
+    const Params p{{S("zdh"), line.billNo},
+                   {S("cdh"), line.courtNo},
+                   {S("bm"), line.itemCode},
+                   {S("mc"), line.itemName},
+                   {S("th"), line.itemName + kReturnMark}};
     const Quantity added = sumOf(db.query(S("select [消费数量] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh "
-                                            "and [项目编码]=:bm and [消费项目]=:mc and [消费数量]>0"), p));
-    const Quantity returned = -sumOf(db.query(S("select [消费数量] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh "
-                                                "and [项目编码]=:bm and [消费项目]=:th"), p));
+                                            "and [项目编码]=:bm and [消费项目]=:mc and [消费数量]>0"),
+                                          p));
+    const Quantity returned =
+        -sumOf(db.query(S("select [消费数量] from [顾客消费] where [帐单号]=:zdh and [场地号]=:cdh "
+                          "and [项目编码]=:bm and [消费项目]=:th"),
+                        p));
     Quantity remaining = std::min(line.quantity, added - returned);
-    const RowSet c = db.query(S("select [数量] from [员工提成] where [标记编号]=:id order by rowid limit 1"), {{S("id"), line.id}});
+    const RowSet c =
+        db.query(S("select [数量] from [员工提成] where [标记编号]=:id order by rowid limit 1"), {{S("id"), line.id}});
     if (!c.isEmpty())
         remaining = std::min(remaining, Quantity::fromStored(c.value(0, S("数量"))));
     return std::max(Quantity(), remaining);
@@ -58,8 +65,9 @@ qint64 ReturnLine(Database &db, qint64 lineId, const QString &quantityText)
     const Quantity q = ParseQuantity(quantityText);
     const Quantity remaining = ReturnableQuantity(db, *line);
     const bool timeBilled = line->billingMode != kFixedPrice && line->billingMode != S("停止计费")
-                            && db.scalar(S("select count(*) from [包间计费类型] where [计费类型]=:jflx"),
-                                         {{S("jflx"), line->billingMode}}).toLongLong() > 0;
+        && db.scalar(S("select count(*) from [包间计费类型] where [计费类型]=:jflx"), {{S("jflx"), line->billingMode}})
+                .toLongLong()
+            > 0;
     const QString mode = timeBilled ? S("停止计费") : line->billingMode;
 
     const QDateTime now = Clock::now();
@@ -68,7 +76,8 @@ qint64 ReturnLine(Database &db, qint64 lineId, const QString &quantityText)
     Transaction tr(db);
     // the return line is written by hand: its amount is minus the rounded amount
     const qint64 id = InsertReturnLine(
-        db, {line->billNo, line->courtNo, line->itemCode, name, line->unitPrice, -q, line->partnerName, mode}, amount, now);
+        db, {line->billNo, line->courtNo, line->itemCode, name, line->unitPrice, -q, line->partnerName, mode}, amount,
+        now);
     InsertSlipRow(db, line->billNo, line->courtNo, name, line->unitPrice, -q, amount, line->partnerName, now);
     ResumOpenBill(db, line->billNo, line->courtNo);
     SetLineCommissionQuantity(db, lineId, remaining - q);

@@ -43,6 +43,6 @@ void TransferLine(Database &db, qint64 lineId, const QString &targetCourt)
 
 TransferSlip BuildTransferSlip(const BillLine &line, const QString &targetCourt)
 {
-    return {line.itemName, fmtQuantity(line.quantity), line.amount.toString(), line.courtNo, targetCourt.trimmed(),
-            S("打印时间：") + Clock::now().toString(S("yy-MM-dd HH:mm"))};
+    return {line.itemName, fmtQuantity(line.quantity), line.amount.toString(),
+            line.courtNo,  targetCourt.trimmed(),      S("打印时间：") + Clock::now().toString(S("yy-MM-dd HH:mm"))};
 }

@@ -31,8 +31,8 @@ void StepSoldLines(Database &db, const QueryPeriod &period, const std::function<
 
 SoldLine SoldLineOf(const StepRow &r)
 {
-    return {r.text(SoldCol::Code), r.text(SoldCol::Name), r.money(SoldCol::Price), r.fixed4(SoldCol::Rate),
-            r.fixed4(SoldCol::Quantity), r.money(SoldCol::Due), r.text(SoldCol::Time), r.text(SoldCol::EnteredBy)};
+    return {r.text(SoldCol::Code),       r.text(SoldCol::Name), r.money(SoldCol::Price), r.fixed4(SoldCol::Rate),
+            r.fixed4(SoldCol::Quantity), r.money(SoldCol::Due), r.text(SoldCol::Time),   r.text(SoldCol::EnteredBy)};
 }
 
 QVector<SoldLine> SoldLinesIn(Database &db, const QueryPeriod &period)
@@ -61,8 +61,9 @@ void followSums(CostAnalysisRow &row)
 
 CostItem itemOf(const RowSet &rs, int r)
 {
-    return {rs.text(r, QStringLiteral("项目类别")), rs.text(r, QStringLiteral("项目名称")), rs.text(r, QStringLiteral("单位")),
-            rs.money(r, QStringLiteral("单位成本")), rs.integer(r, QStringLiteral("进货标记")) != 0};
+    return {rs.text(r, QStringLiteral("项目类别")), rs.text(r, QStringLiteral("项目名称")),
+            rs.text(r, QStringLiteral("单位")), rs.money(r, QStringLiteral("单位成本")),
+            rs.integer(r, QStringLiteral("进货标记")) != 0};
 }
 }
 
@@ -101,8 +102,9 @@ QVector<CostAnalysisRow> RunCostAnalysis(Database &db, const QueryPeriod &period
 {
     QHash<QString, CostItem> catalogue;
     {
-        const RowSet rs = db.query(QStringLiteral("select [项目编码],[项目类别],[项目名称],[单位],[单位成本],[进货标记] "
-                                                  "from [商品信息] order by rowid"));
+        const RowSet rs =
+            db.query(QStringLiteral("select [项目编码],[项目类别],[项目名称],[单位],[单位成本],[进货标记] "
+                                    "from [商品信息] order by rowid"));
         for (int r = 0; r < rs.size(); ++r) {
             const QString key = NoCaseKey(rs.text(r, QStringLiteral("项目编码")));
             if (!catalogue.contains(key))   // the first item of a code, as a lookup finds it

@@ -4,9 +4,9 @@
 // standard unit cost now, and the gross profit; rolled up into the work table
 // 成本分析 (TempCostAnalysis). Also the reading of those bill lines, which
 // the goods sales statistics share.
-#include "data/period.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "data/period.h"
 
 #include <QVector>
 #include <string>
@@ -30,7 +30,17 @@ QVector<SoldLine> SoldLinesIn(Database &db, const QueryPeriod &period);
 // order, their cells in the columns of SoldCol (RowId: the line's rowid, its
 // place in table order); SoldLineOf reads one whole.
 namespace SoldCol {
-enum : int { Code, Name, Price, Rate, Quantity, Due, Time, EnteredBy, RowId };
+enum : int {
+    Code,
+    Name,
+    Price,
+    Rate,
+    Quantity,
+    Due,
+    Time,
+    EnteredBy,
+    RowId
+};
 }
 void StepSoldLines(Database &db, const QueryPeriod &period, const std::function<void(const StepRow &)> &visit);
 SoldLine SoldLineOf(const StepRow &row);

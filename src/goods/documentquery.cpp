@@ -1,7 +1,7 @@
 #include "goods/documentquery.h"
+#include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "goods/stockdocument.h"
-#include "data/rowfilter.h"
 
 #include <QSet>
 

@@ -21,7 +21,8 @@ void addLine(Database &db, const QString &table, const StockDocLine &line)
 std::vector<DraftLine> readLines(Database &db, const QString &table)
 {
     const RowSet rows = db.query(
-        QStringLiteral("select rowid,[项目编码],[项目名称],[单位],[单价],[数量],[金额],[当前时间] from [%1] order by rowid")
+        QStringLiteral(
+            "select rowid,[项目编码],[项目名称],[单位],[单价],[数量],[金额],[当前时间] from [%1] order by rowid")
             .arg(table));
     std::vector<DraftLine> lines;
     lines.reserve(size_t(rows.size()));

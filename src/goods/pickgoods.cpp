@@ -1,6 +1,6 @@
 #include "goods/pickgoods.h"
-#include "data/textmatch.h"
 #include "data/rowfilter.h"
+#include "data/textmatch.h"
 
 RowSet PickableGoods(Database &db)
 {

@@ -184,7 +184,8 @@ SavedStockDocument SaveStockDocument(Database &db, const StockDocumentRequest &r
 
 std::optional<StockDocumentHeader> ReadStockDocument(Database &db, const QString &docNo)
 {
-    const auto row = db.queryOne(QStringLiteral("select * from [单据汇总] where [单号]=:dh"), {{QStringLiteral("dh"), docNo}});
+    const auto row =
+        db.queryOne(QStringLiteral("select * from [单据汇总] where [单号]=:dh"), {{QStringLiteral("dh"), docNo}});
     if (!row)
         return std::nullopt;
     StockDocumentHeader h;

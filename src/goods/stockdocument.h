@@ -66,13 +66,13 @@ enum StockDocField {
 
 struct StockDocumentRequest {
     DocumentKind kind = DocumentKind::Purchase;
-    QString bizDate;       // the document date as typed, "yyyy-MM-dd"
-    QString supplier;      // purchase and return
-    QString warehouse;     // purchase, return, loss, overage; a transfer's destination (调入仓库)
-    QString source;        // a transfer's source (调出仓库)
-    QString handledBy;     // the employee chosen in the window
-    Money total;           // purchase and return: the window's running sum of the line amounts
-    Money settledNow;      // purchase: paid now; return: received now
+    QString bizDate;     // the document date as typed, "yyyy-MM-dd"
+    QString supplier;    // purchase and return
+    QString warehouse;   // purchase, return, loss, overage; a transfer's destination (调入仓库)
+    QString source;      // a transfer's source (调出仓库)
+    QString handledBy;   // the employee chosen in the window
+    Money total;         // purchase and return: the window's running sum of the line amounts
+    Money settledNow;    // purchase: paid now; return: received now
     QString remark;
 };
 

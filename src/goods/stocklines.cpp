@@ -9,7 +9,8 @@ QVector<StockLine> FilterStockLines(const QVector<StockLine> &lines, const QStri
     const bool anyCategory = category.isEmpty() || category == Goods::kAllItems;
     QVector<StockLine> out;
     for (const StockLine &l : lines)
-        if ((anyCategory || l.categoryName.compare(category, Qt::CaseInsensitive) == 0) && ContainsTyped(l.itemName, name))
+        if ((anyCategory || l.categoryName.compare(category, Qt::CaseInsensitive) == 0)
+            && ContainsTyped(l.itemName, name))
             out << l;
     return out;
 }
@@ -24,8 +25,9 @@ RowSet StockLineRows(const QVector<StockLine> &lines, bool withAlarmStock)
         rs.columns.removeAt(4);
     rs.rows.reserve(lines.size());
     for (const StockLine &l : lines) {
-        QVector<QVariant> row{l.itemCode, l.itemName, l.unit, l.stock.toString(), l.alarmStock.toString(),
-                              l.unitCost.raw(), l.stockValue.raw(), l.categoryName};
+        QVector<QVariant> row{
+            l.itemCode,       l.itemName,         l.unit,        l.stock.toString(), l.alarmStock.toString(),
+            l.unitCost.raw(), l.stockValue.raw(), l.categoryName};
         if (!withAlarmStock)
             row.removeAt(4);
         rs.rows.push_back(row);

@@ -25,10 +25,7 @@ QVector<StockLine> linesOf(const RowSet &rs, const QString &stockColumn)
 }
 }
 
-QStringList StockQueryWarehouseChoices(Database &db)
-{
-    return QStringList{kAllWarehouses} + Warehouses::Names(db);
-}
+QStringList StockQueryWarehouseChoices(Database &db) { return QStringList{kAllWarehouses} + Warehouses::Names(db); }
 
 QVector<StockLine> AllWarehouseStock(Database &db)
 {

@@ -1,8 +1,8 @@
 #include "goods/suppliers.h"
 #include "data/notifier.h"
+#include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "goods/stockdocument.h"
-#include "data/rowfilter.h"
 
 namespace Suppliers {
 namespace {
@@ -38,8 +38,9 @@ std::optional<Supplier> Find(Database &db, const QString &no)
 
 RowSet History(Database &db, const QString &supplierName)
 {
-    return db.query(QStringLiteral("select * from [单据汇总] where [单位名称]=:dwmc order by [登记时间] desc, rowid desc"),
-                    {{QStringLiteral("dwmc"), supplierName}});
+    return db.query(
+        QStringLiteral("select * from [单据汇总] where [单位名称]=:dwmc order by [登记时间] desc, rowid desc"),
+        {{QStringLiteral("dwmc"), supplierName}});
 }
 
 std::optional<Refusal> CheckEditable(const QString &no)

@@ -26,7 +26,10 @@ inline const QString kDeleteQuestion = QStringLiteral("删除该供货商其往�
 // "本单位是系统保留名称，不能使用！", "普通供货商是系统保留名称，不能使用！"
 QString ReservedNameText(const QString &name);
 
-enum Field { NumberField, NameField };
+enum Field {
+    NumberField,
+    NameField
+};
 
 struct Supplier {
     QString no, name, contact, phone, address, remark;

@@ -23,7 +23,10 @@ inline const QString kMainNotChanged = QStringLiteral("主仓库是系统保留�
 inline const QString kMainNotDeleted = QStringLiteral("主仓库是系统保留名称，不能被删除！");
 inline const QString kDeleteQuestion = QStringLiteral("删除后将不能恢复，真的要删除？");
 
-enum Field { NumberField, NameField };
+enum Field {
+    NumberField,
+    NameField
+};
 
 // The window's list: 仓库编号, 仓库名称 by number.
 RowSet List(Database &db);

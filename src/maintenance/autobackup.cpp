@@ -13,7 +13,8 @@ QDateTime FileCreationTimeUtc(const QString &path)
 
 QString AutoBackupFile(const QString &folder, const QDate &today)
 {
-    return QDir(folder).filePath(QStringLiteral("zvk") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".kvk"));
+    return QDir(folder).filePath(QStringLiteral("zvk") + today.toString(QStringLiteral("yyMMdd"))
+                                 + QStringLiteral(".kvk"));
 }
 
 AutoBackupResult RunAutoBackup(const QString &databaseFile, const QByteArray &key, const QString &folder,

@@ -17,8 +17,8 @@ struct AutoBackupResult {
     bool folderReady = false;
     bool copied = false;
     int purged = 0;
-    QString target;      // the day's backup file
-    BackupCopy copy;     // what became of the copy; DatabaseDamaged is told to the operator
+    QString target;    // the day's backup file
+    BackupCopy copy;   // what became of the copy; DatabaseDamaged is told to the operator
     bool damaged() const { return copy.outcome == BackupCopy::DatabaseDamaged; }
 };
 

@@ -31,9 +31,12 @@ MaintenanceResult BackupDatabase(ThalvexDMForm &dm, const QString &folderText, c
     const BackupCopy copy = WriteBackupCopy(dm.databasePath(), dm.key(), target, progress);
     dm.reopen();
     switch (copy.outcome) {
-    case BackupCopy::Written: return {true, {}};
-    case BackupCopy::DatabaseDamaged: return failed(DamagedDatabaseMessage(copy, target));
-    case BackupCopy::Failed: break;
+        case BackupCopy::Written:
+            return {true, {}};
+        case BackupCopy::DatabaseDamaged:
+            return failed(DamagedDatabaseMessage(copy, target));
+        case BackupCopy::Failed:
+            break;
     }
     return failed(QStringLiteral("备份失败：") + copy.reason);
 }
@@ -45,7 +48,8 @@ MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file, const 
     const QString candidate = AppPaths::restoreFile();
     QFile::remove(candidate);   // left by a restore that was killed
     if (QFileInfo(source).isDir())
-        return failed(QStringLiteral("恢复失败：%1 是文件夹，请选择一个备份文件。").arg(QDir::toNativeSeparators(source)));
+        return failed(
+            QStringLiteral("恢复失败：%1 是文件夹，请选择一个备份文件。").arg(QDir::toNativeSeparators(source)));
 
     QString why;
     if (!WriteSyncedCopy(source, candidate, &why, progress.part(0, 0.25)))
@@ -66,7 +70,8 @@ MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file, const 
         const QStringList missing = MissingTables(restored, TableNames(dm.mainADOC));
         restored.close();
         if (!missing.isEmpty())
-            return refuse(kRestoreForeign + QStringLiteral("\r详细信息：缺少数据表 ") + missing.mid(0, 5).join(QStringLiteral("、")));
+            return refuse(kRestoreForeign + QStringLiteral("\r详细信息：缺少数据表 ")
+                          + missing.mid(0, 5).join(QStringLiteral("、")));
     } catch (const DbError &e) {
         return refuse(kRestoreForeign + QStringLiteral("\r详细信息：") + e.message());
     }
@@ -74,7 +79,8 @@ MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file, const 
     dm.close();
     // the deletion of the last journal is on the disk before the rename:
     // a journal left behind would be rolled into the restored file
-    const bool replaced = SyncPath(QFileInfo(database).absolutePath(), &why) && ReplaceDurably(candidate, database, &why);
+    const bool replaced =
+        SyncPath(QFileInfo(database).absolutePath(), &why) && ReplaceDurably(candidate, database, &why);
     dm.reopen();
     progress(1);
     if (!replaced)

@@ -31,5 +31,7 @@ MaintenanceResult BackupDatabase(ThalvexDMForm &dm, const QString &folder, const
 // are emptied. On any failure the database file stays byte for byte as it was.
 MaintenanceResult RestoreDatabase(ThalvexDMForm &dm, const QString &file, const ProgressSpan &progress = {});
 
-inline const QString kRestoreDamaged = QStringLiteral("所选的备份文件已损坏（没有通过完整性检查），不能用它恢复数据，当前数据没有改变。");
-inline const QString kRestoreForeign = QStringLiteral("所选文件不是本系统的数据文件，或其密码不同，不能用它恢复数据，当前数据没有改变。");
+inline const QString kRestoreDamaged =
+    QStringLiteral("所选的备份文件已损坏（没有通过完整性检查），不能用它恢复数据，当前数据没有改变。");
+inline const QString kRestoreForeign =
+    QStringLiteral("所选文件不是本系统的数据文件，或其密码不同，不能用它恢复数据，当前数据没有改变。");

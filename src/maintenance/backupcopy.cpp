@@ -13,7 +13,8 @@ BackupCopy WriteBackupCopy(const QString &databaseFile, const QByteArray &key, c
 {
     BackupCopy r;
     // the check reads every page; the copy and the comparison only stream bytes
-    const ProgressSpan checking = progress.part(0, 0.7), copying = progress.part(0.7, 0.9), comparing = progress.part(0.9, 1);
+    const ProgressSpan checking = progress.part(0, 0.7), copying = progress.part(0.7, 0.9),
+                       comparing = progress.part(0.9, 1);
     const FileCheck source = CheckDatabaseFile(databaseFile, key, checking);
     if (!QFileInfo(databaseFile).isFile()) {
         r.reason = QStringLiteral("数据库文件 %1 不存在").arg(QDir::toNativeSeparators(databaseFile));

@@ -12,13 +12,13 @@
 
 struct BackupCopy {
     enum Outcome {
-        Written,          // target holds a checked copy
-        DatabaseDamaged,  // target untouched; damagedCopy holds the damaged database (when it could be written)
-        Failed            // target untouched; reason says why
+        Written,           // target holds a checked copy
+        DatabaseDamaged,   // target untouched; damagedCopy holds the damaged database (when it could be written)
+        Failed             // target untouched; reason says why
     };
     Outcome outcome = Failed;
     QString damagedCopy;
-    QString reason;       // Chinese, the technical detail after it
+    QString reason;   // Chinese, the technical detail after it
 };
 
 // <target>.damaged

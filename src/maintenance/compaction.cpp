@@ -44,7 +44,8 @@ MaintenanceResult CompactDataFile(ThalvexDMForm &dm, const ProgressSpan &progres
     };
     const QStringList stuck = RemoveMaintenanceLeftovers();
     if (!stuck.isEmpty())
-        return fail(QStringLiteral("无法删除上次留下的文件 ") + QDir::toNativeSeparators(stuck.join(QStringLiteral("、"))));
+        return fail(QStringLiteral("无法删除上次留下的文件 ")
+                    + QDir::toNativeSeparators(stuck.join(QStringLiteral("、"))));
 
     {
         // the connection opens existing files only: the output starts empty,

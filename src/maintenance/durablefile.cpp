@@ -29,7 +29,11 @@ std::function<void(const QString &)> &syncObserver()
 
 struct Fd {
     int fd = -1;
-    ~Fd() { if (fd >= 0) ::close(fd); }
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
 };
 }
 
@@ -37,17 +41,35 @@ QString SystemReason(int err)
 {
     QString lead;
     switch (err) {
-    case ENOSPC:
-    case EDQUOT: lead = QStringLiteral("磁盘空间已满"); break;
-    case EROFS: lead = QStringLiteral("磁盘或文件夹是只读的"); break;
-    case EACCES:
-    case EPERM: lead = QStringLiteral("没有访问权限"); break;
-    case ENOENT: lead = QStringLiteral("文件或文件夹不存在"); break;
-    case ENOTDIR: lead = QStringLiteral("路径中有一段不是文件夹"); break;
-    case EISDIR: lead = QStringLiteral("这是文件夹，不是文件"); break;
-    case EIO: lead = QStringLiteral("磁盘读写出错"); break;
-    case EXDEV: lead = QStringLiteral("不在同一个磁盘上"); break;
-    default: lead = QStringLiteral("系统操作失败"); break;
+        case ENOSPC:
+        case EDQUOT:
+            lead = QStringLiteral("磁盘空间已满");
+            break;
+        case EROFS:
+            lead = QStringLiteral("磁盘或文件夹是只读的");
+            break;
+        case EACCES:
+        case EPERM:
+            lead = QStringLiteral("没有访问权限");
+            break;
+        case ENOENT:
+            lead = QStringLiteral("文件或文件夹不存在");
+            break;
+        case ENOTDIR:
+            lead = QStringLiteral("路径中有一段不是文件夹");
+            break;
+        case EISDIR:
+            lead = QStringLiteral("这是文件夹，不是文件");
+            break;
+        case EIO:
+            lead = QStringLiteral("磁盘读写出错");
+            break;
+        case EXDEV:
+            lead = QStringLiteral("不在同一个磁盘上");
+            break;
+        default:
+            lead = QStringLiteral("系统操作失败");
+            break;
     }
     return lead + QStringLiteral("（") + QString::fromLocal8Bit(std::strerror(err)) + QStringLiteral("）");
 }
@@ -65,7 +87,8 @@ bool SyncPath(const QString &path, QString *reason)
         // some file systems cannot sync a folder: that is no failure of the copy
         if (f.fd >= 0 && QFileInfo(path).isDir() && (err == EINVAL || err == EBADF))
             return true;
-        setReason(reason, QStringLiteral("无法写入磁盘：%1，%2").arg(QDir::toNativeSeparators(path), SystemReason(err)));
+        setReason(reason,
+                  QStringLiteral("无法写入磁盘：%1，%2").arg(QDir::toNativeSeparators(path), SystemReason(err)));
         return false;
     }
     return true;
@@ -146,7 +169,8 @@ bool ReplaceDurably(const QString &written, const QString &target, QString *reas
     if (!SyncPath(written, reason))
         return false;
     if (std::rename(native(written).constData(), native(target).constData()) != 0) {
-        setReason(reason, QStringLiteral("无法用新文件替换 %1：%2").arg(QDir::toNativeSeparators(target), SystemReason(errno)));
+        setReason(reason,
+                  QStringLiteral("无法用新文件替换 %1：%2").arg(QDir::toNativeSeparators(target), SystemReason(errno)));
         return false;
     }
     // the new file is in place: a folder that cannot be synced does not undo that
@@ -183,12 +207,14 @@ bool MakeFolderDurably(const QString &folder, QString *reason, bool onlyLastLeve
         at = up;
     }
     if (onlyLastLevel && missing.size() > 1) {
-        setReason(reason, QStringLiteral("文件夹 %1 不存在").arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
+        setReason(reason,
+                  QStringLiteral("文件夹 %1 不存在").arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath())));
         return false;
     }
     for (auto it = missing.crbegin(); it != missing.crend(); ++it) {
         if (::mkdir(native(*it).constData(), 0777) != 0 && errno != EEXIST) {
-            setReason(reason, QStringLiteral("无法创建文件夹 %1：%2").arg(QDir::toNativeSeparators(*it), SystemReason(errno)));
+            setReason(reason,
+                      QStringLiteral("无法创建文件夹 %1：%2").arg(QDir::toNativeSeparators(*it), SystemReason(errno)));
             return false;
         }
         // the new entry lives in its parent: synced, it outlasts a power cut
@@ -209,10 +235,12 @@ bool SameBytes(const QString &a, const QString &b, QString *reason, const Progre
     fb.fd = ::open(native(b).constData(), O_RDONLY | O_CLOEXEC);
     for (const auto &[f, path] : {std::pair{fa.fd, a}, std::pair{fb.fd, b}})
         if (f < 0) {
-            setReason(reason, QStringLiteral("无法读取 %1：%2").arg(QDir::toNativeSeparators(path), SystemReason(errno)));
+            setReason(reason,
+                      QStringLiteral("无法读取 %1：%2").arg(QDir::toNativeSeparators(path), SystemReason(errno)));
             return false;
         }
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     if (::fstat(fa.fd, &sa) != 0 || ::fstat(fb.fd, &sb) != 0 || sa.st_size != sb.st_size) {
         setReason(reason, QStringLiteral("文件大小不同"));
         return false;
@@ -240,7 +268,9 @@ bool SameBytes(const QString &a, const QString &b, QString *reason, const Progre
         const ssize_t na = readFull(fa.fd, ba.get());
         const ssize_t nb = readFull(fb.fd, bb.get());
         if (na < 0 || nb < 0) {
-            setReason(reason, QStringLiteral("无法读取 %1：%2").arg(QDir::toNativeSeparators(na < 0 ? a : b), SystemReason(errno)));
+            setReason(
+                reason,
+                QStringLiteral("无法读取 %1：%2").arg(QDir::toNativeSeparators(na < 0 ? a : b), SystemReason(errno)));
             return false;
         }
         if (na != nb || std::memcmp(ba.get(), bb.get(), size_t(na)) != 0) {

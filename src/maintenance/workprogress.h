@@ -13,7 +13,8 @@ using ProgressFn = std::function<void(double)>;
 class ProgressSpan {
 public:
     ProgressSpan() = default;
-    ProgressSpan(ProgressFn whole, double from = 0, double to = 1) : m_whole(std::move(whole)), m_from(from), m_to(to) {}
+    ProgressSpan(ProgressFn whole, double from = 0, double to = 1) : m_whole(std::move(whole)), m_from(from), m_to(to)
+    {}
     // the part [a, b] of this step, as a step of its own
     ProgressSpan part(double a, double b) const { return {m_whole, at(a), at(b)}; }
     void operator()(double fraction) const

@@ -1,6 +1,6 @@
 #include "members/birthdays.h"
-#include "data/thalvexdm.h"
 #include "data/clock.h"
+#include "data/thalvexdm.h"
 #include "settings/membersettings.h"
 
 int BuildBirthdayList(Database &db, const QDate &today)
@@ -12,8 +12,8 @@ int BuildBirthdayList(Database &db, const QDate &today)
 
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [生日提醒]"));
-    const RowSet members = db.query(QStringLiteral(
-        "select [会员编号],[会员姓名],[电话],[会员等级],[生日] from [会员信息] order by [会员编号]"));
+    const RowSet members = db.query(
+        QStringLiteral("select [会员编号],[会员姓名],[电话],[会员等级],[生日] from [会员信息] order by [会员编号]"));
     int listed = 0;
     for (int i = 0; i < members.size(); ++i) {
         const QDateTime born = members.dateTime(i, QStringLiteral("生日"));

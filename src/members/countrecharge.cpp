@@ -5,8 +5,8 @@
 #include "data/notifier.h"
 #include "data/session.h"
 #include "members/memberrecord.h"
-#include "members/recharge.h"
 #include "members/memberspend.h"
+#include "members/recharge.h"
 
 CountCardOpening CountCardOpeningOf(Database &db, const QString &cardTypeName)
 {

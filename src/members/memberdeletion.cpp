@@ -3,7 +3,8 @@
 
 void DeleteMember(Database &db, const QString &memberNo)
 {
-    static const char *const kLogs[] = {"兑换商品记录", "会员充值", "会员计次充值", "会员计次信息", "会员转帐", "会员信息"};
+    static const char *const kLogs[] = {"兑换商品记录", "会员充值", "会员计次充值",
+                                        "会员计次信息", "会员转帐", "会员信息"};
     const Params p{{QStringLiteral("hybh"), memberNo}};
     Transaction tx(db);
     for (const char *table : kLogs)

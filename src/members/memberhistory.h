@@ -6,7 +6,13 @@
 #include "data/nomatchkey.h"
 
 // The record tabs, in the order of the window.
-enum class HistoryTab { Bills, Transfers, TopUps, CountTopUps, Redemptions };
+enum class HistoryTab {
+    Bills,
+    Transfers,
+    TopUps,
+    CountTopUps,
+    Redemptions
+};
 
 // A query period, both ends included: "yyyy-MM-dd HH:mm:ss" texts.
 struct HistoryPeriod {
@@ -15,7 +21,12 @@ struct HistoryPeriod {
 };
 
 // Field numbers of PeriodFromTyped's refusals.
-enum HistoryField { FromDateField = 0, FromTimeField = 1, ToDateField = 2, ToTimeField = 3 };
+enum HistoryField {
+    FromDateField = 0,
+    FromTimeField = 1,
+    ToDateField = 2,
+    ToTimeField = 3
+};
 
 // The period typed in a tab's date and time boxes. A time that is not one is
 // refused with "起始时间不是有效的时间！" / "终止时间不是有效的时间！", a date
@@ -31,7 +42,11 @@ QString PeriodText(const HistoryPeriod &period);
 RowSet HistoryRows(Database &db, HistoryTab tab, const HistoryPeriod &period);
 
 // The transfer tab's type filter, in the order of its box.
-enum class TransferKind { All, Out, In };
+enum class TransferKind {
+    All,
+    Out,
+    In
+};
 inline const QStringList kTransferKindTexts{QStringLiteral("全部转帐记录"), QStringLiteral("转出记录"),
                                             QStringLiteral("转入记录")};
 

@@ -1,6 +1,6 @@
 #include "members/memberlist.h"
-#include "data/thalvexdm.h"
 #include "data/rowfilter.h"
+#include "data/thalvexdm.h"
 
 #include <iterator>
 
@@ -15,10 +15,10 @@ struct ListColumn {
 };
 // the member table's columns in table order and whether the list shows them
 constexpr ListColumn kListColumns[] = {
-    {"会员编号", true}, {"会员姓名", true}, {"性别", true},      {"会员卡类型", true}, {"储值卡余额", true},
-    {"储值卡打折", false}, {"会员等级", true}, {"当前积分", true}, {"消费积分", false}, {"累计消费金额", true},
-    {"密码", false},    {"生日", true},     {"生日格式", false}, {"电话", true},       {"登记日期", true},
-    {"当前状态", true},  {"永久会员", false}, {"有效日期", false}, {"备注", true},       {"照片", false},
+    {"会员编号", true},    {"会员姓名", true},  {"性别", true},      {"会员卡类型", true}, {"储值卡余额", true},
+    {"储值卡打折", false}, {"会员等级", true},  {"当前积分", true},  {"消费积分", false},  {"累计消费金额", true},
+    {"密码", false},       {"生日", true},      {"生日格式", false}, {"电话", true},       {"登记日期", true},
+    {"当前状态", true},    {"永久会员", false}, {"有效日期", false}, {"备注", true},       {"照片", false},
 };
 constexpr int kNameColumn = 1;
 constexpr int kLevelColumn = 6;
@@ -78,4 +78,3 @@ RowSet FilterMembers(const RowSet &members, const MemberFilter &filter)
             && (anyLevel || levelMatches(members.text(r, QStringLiteral("会员等级")), level));
     });
 }
-

@@ -30,5 +30,3 @@ RowSet FilterMembers(const RowSet &members, const MemberFilter &filter);
 // empty. The rows are narrowed while they are read: a member left out has
 // only its name and level converted.
 RowSet ListedMembers(Database &db, const MemberFilter &filter = {});
-
-

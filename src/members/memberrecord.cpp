@@ -1,11 +1,11 @@
 #include "members/memberrecord.h"
 #include "data/clock.h"
 #include "data/notifier.h"
+#include "data/numbers.h"
 #include "members/countrecharge.h"
 #include "members/memberpassword.h"
 #include "settings/countcards.h"
 #include "settings/memberlevels.h"
-#include "data/numbers.h"
 
 namespace {
 const QString kMemberNo = QStringLiteral("会员编号");
@@ -73,8 +73,7 @@ void checkMemberNumber(const QString &no)
             throw Refusal(QStringLiteral("会员编号不能包含控制字符！"), MsgIcon::Exclamation, MemberNoField);
     for (const QString &reserved : {QStringLiteral("普通宾客"), QStringLiteral("*")})
         if (no.compare(reserved, Qt::CaseInsensitive) == 0)
-            throw Refusal(reserved + QStringLiteral("是系统保留名称，不能使用！"), MsgIcon::Exclamation,
-                          MemberNoField);
+            throw Refusal(reserved + QStringLiteral("是系统保留名称，不能使用！"), MsgIcon::Exclamation, MemberNoField);
 }
 
 void insertCountBalances(Database &db, const QString &memberNo, const QString &cardType)
@@ -103,7 +102,6 @@ QStringList MemberCardTypes(Database &db)
 {
     return QStringList{kDiscountCard, kStoredValueCard} + CountCardTypeNames(db);
 }
-
 
 qint64 LevelInitialPoints(Database &db, const QString &levelName)
 {

@@ -4,9 +4,9 @@
 // change and the card replacement. Each change is one unit of work and
 // announces membersChanged after it commits.
 #include "data/database.h"
-#include "settings/memberlevels.h"
 #include "data/errors.h"
 #include "data/money.h"
+#include "settings/memberlevels.h"
 
 #include <optional>
 

@@ -40,7 +40,8 @@ void DebitStoredValue(Database &db, const QString &memberNo, Money amount)
 
 void SetMemberPoints(Database &db, const QString &memberNo, qint64 points)
 {
-    db.exec(S("update [会员信息] set [当前积分]=:jf where [会员编号]=:hybh"), {{S("jf"), points}, {S("hybh"), memberNo}});
+    db.exec(S("update [会员信息] set [当前积分]=:jf where [会员编号]=:hybh"),
+            {{S("jf"), points}, {S("hybh"), memberNo}});
 }
 
 qint64 PointsFor(Money amount, Fixed4 amountPerPoint)

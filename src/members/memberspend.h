@@ -17,7 +17,8 @@ inline const QString kNoStoredValueMember = QStringLiteral("没有此会员，�
 class StoredValueShort : public Refusal {
 public:
     StoredValueShort(Money balance_, Money wanted_, const QString &text = kStoredValueShortAtCheckout)
-        : Refusal(text, MsgIcon::Question), balance(balance_), wanted(wanted_) {}
+        : Refusal(text, MsgIcon::Question), balance(balance_), wanted(wanted_)
+    {}
     Money balance;
     Money wanted;
 };
@@ -46,10 +47,10 @@ void SetMemberPoints(Database &db, const QString &memberNo, qint64 points);
 qint64 PointsFor(Money amount, Fixed4 amountPerPoint);
 
 struct SpendResult {
-    bool found = false;      // false: no member row, nothing written
-    Money totalConsumed;     // after the sale
+    bool found = false;    // false: no member row, nothing written
+    Money totalConsumed;   // after the sale
     qint64 pointsAdded = 0;
-    qint64 points = 0;       // after the sale
+    qint64 points = 0;   // after the sale
 };
 
 // Adds the sale's amount to the member's cumulative spend and, when points are

@@ -1,13 +1,13 @@
 #include "members/recharge.h"
-#include "frontdesk/billwriter.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/errors.h"
 #include "data/notifier.h"
 #include "data/session.h"
+#include "frontdesk/billwriter.h"
 #include "members/memberrecord.h"
-#include "settings/membersettings.h"
 #include "members/memberspend.h"
+#include "settings/membersettings.h"
 
 Rate RechargeRatio(Database &db)
 {

@@ -21,7 +21,8 @@ void WithoutPrintTime(Report::Layout &layout)
     QVector<Report::Element> &title = layout.title.elements;
     title.erase(std::remove_if(title.begin(), title.end(),
                                [](const Report::Element &e) {
-                                   return e.kind == Report::Element::Label && e.text.startsWith(QStringLiteral("打印时间："));
+                                   return e.kind == Report::Element::Label
+                                       && e.text.startsWith(QStringLiteral("打印时间："));
                                }),
                 title.end());
 }

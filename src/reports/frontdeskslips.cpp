@@ -58,12 +58,10 @@ Layout TxfzdreportForm::layout(const TransferSlip &slip)
     l.title << Label(0, 0.5, QStringLiteral("顾客转单"), Font::pt(11, true)).centred().height(5.5)
             << Label(0, 7, QStringLiteral("当前场地：") + slip.currentCourt).cut()
             << Label(0, 12, QStringLiteral("目标场地：") + slip.targetCourt).cut()
-            << HLine(0, 17.5, width, LineStyle::DashDot)
-            << Label(0, 19, kItem) << Label(kQuantityX, 19, kQuantity) << Label(kAmountX, 19, kAmount)
-            << Label(0, 24.5, slip.itemName).width(kItemWidth).cut()
+            << HLine(0, 17.5, width, LineStyle::DashDot) << Label(0, 19, kItem) << Label(kQuantityX, 19, kQuantity)
+            << Label(kAmountX, 19, kAmount) << Label(0, 24.5, slip.itemName).width(kItemWidth).cut()
             << Label(kQuantityX, 24.5, slip.quantity).width(kQuantityWidth).cut()
             << Label(kAmountX, 24.5, slip.amount).width(width - kAmountX).cut()
-            << HLine(0, 30, width, LineStyle::DashDot)
-            << Label(0, 31.5, slip.printTime).centred();
+            << HLine(0, 30, width, LineStyle::DashDot) << Label(0, 31.5, slip.printTime).centred();
     return l;
 }

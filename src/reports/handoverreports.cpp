@@ -28,12 +28,13 @@ Layout TjbxxhzreportForm::layout(const RowSet &history)
     const auto amount = [](const QString &caption) {
         return ListColumn(caption, caption, 22, Fmt::Money, true, Align::Right);
     };
-    return A4List(QStringLiteral("交班信息汇总表"),
-                  {ListColumn(QStringLiteral("交班时间"), QStringLiteral("交班时间"), 36),
-                   ListColumn(QStringLiteral("交班员工"), QStringLiteral("交班员工"), 22, Fmt::Text, false, Align::Left, dashes),
-                   ListColumn(QStringLiteral("接班员工"), QStringLiteral("接班员工"), 22, Fmt::Text, false, Align::Left, dashes),
-                   amount(QStringLiteral("交接金额")), amount(QStringLiteral("本班收款金额")),
-                   amount(QStringLiteral("上交营业款")), amount(QStringLiteral("下放营业款")),
-                   amount(QStringLiteral("签单金额"))},
-                  history);
+    return A4List(
+        QStringLiteral("交班信息汇总表"),
+        {ListColumn(QStringLiteral("交班时间"), QStringLiteral("交班时间"), 36),
+         ListColumn(QStringLiteral("交班员工"), QStringLiteral("交班员工"), 22, Fmt::Text, false, Align::Left, dashes),
+         ListColumn(QStringLiteral("接班员工"), QStringLiteral("接班员工"), 22, Fmt::Text, false, Align::Left, dashes),
+         amount(QStringLiteral("交接金额")), amount(QStringLiteral("本班收款金额")),
+         amount(QStringLiteral("上交营业款")), amount(QStringLiteral("下放营业款")),
+         amount(QStringLiteral("签单金额"))},
+        history);
 }

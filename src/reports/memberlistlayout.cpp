@@ -18,7 +18,9 @@ Report::Layout Build(const ListShape &shape, const RowSet &rows, const Labels &l
         l.title << Label(0, 11, QStringLiteral("统计时间：") + labels.period).height(5);
     if (!labels.maker.isEmpty())
         l.title << Label(0, 11, QStringLiteral("制表人：") + labels.maker).right().height(5);
-    l.title << Label(0, 16, QStringLiteral("打印时间：") + fmtDateTime(Clock::now()) + QStringLiteral("    ")).right().height(5);
+    l.title << Label(0, 16, QStringLiteral("打印时间：") + fmtDateTime(Clock::now()) + QStringLiteral("    "))
+                   .right()
+                   .height(5);
 
     double weights = 0;
     for (const Column &c : shape.columns)
@@ -57,4 +59,4 @@ Report::Layout Build(const ListShape &shape, const RowSet &rows, const Labels &l
     return l;
 }
 
-} // namespace MemberReports
+}   // namespace MemberReports

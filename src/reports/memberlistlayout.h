@@ -7,19 +7,23 @@
 
 namespace MemberReports {
 
-enum class Summary { None, Sum, Dash };
+enum class Summary {
+    None,
+    Sum,
+    Dash
+};
 
 struct Column {
     QString heading;
-    QString column;        // RowSet column
-    double weight = 1;     // share of the width
+    QString column;      // RowSet column
+    double weight = 1;   // share of the width
     Report::Fmt fmt = Report::Fmt::Text;
     Summary summary = Summary::None;
     std::function<bool(const RowSet &, int row)> sumOver;   // the rows a sum adds: empty = every row
 };
 
 struct ListShape {
-    QString caption;       // the report's name
+    QString caption;   // the report's name
     QString title;
     double sideMarginMm = 10;
     QVector<Column> columns;
@@ -27,11 +31,11 @@ struct ListShape {
 
 // What the caller fills: an empty period or maker leaves its label out.
 struct Labels {
-    QString period;        // "起始 至 终止", printed after "统计时间："
-    QString maker;         // operator, printed after "制表人："
-    int count = 0;         // printed after "记录数："
+    QString period;   // "起始 至 终止", printed after "统计时间："
+    QString maker;    // operator, printed after "制表人："
+    int count = 0;    // printed after "记录数："
 };
 
 Report::Layout Build(const ListShape &shape, const RowSet &rows, const Labels &labels);
 
-} // namespace MemberReports
+}   // namespace MemberReports

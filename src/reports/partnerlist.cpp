@@ -10,7 +10,9 @@ Layout TfwsxxreportForm::layout(const PartnerBoard::PartnerList &list)
     constexpr double rowH = 6.6;
 
     l.title.height = 12;
-    l.title << Label(0, 2, QStringLiteral("陪练人员信息"), Font::of(QStringLiteral("华文中宋"), 16, true)).centred().height(8);
+    l.title << Label(0, 2, QStringLiteral("陪练人员信息"), Font::of(QStringLiteral("华文中宋"), 16, true))
+                   .centred()
+                   .height(8);
 
     l.columnHeader.height = rowH;
     l.detail.height = rowH;

@@ -25,10 +25,7 @@ Element Label(double x, double y, const QString &text)
     return e;
 }
 
-Element Label(double x, double y, const QString &text, const Font &font)
-{
-    return Label(x, y, text).withFont(font);
-}
+Element Label(double x, double y, const QString &text, const Font &font) { return Label(x, y, text).withFont(font); }
 
 Element Field(double x, double y, double w, const QString &column, Fmt fmt, const QString &prefix)
 {
@@ -111,20 +108,20 @@ std::optional<Money> moneyOf(const QVariant &v)
     if (v.userType() == qMetaTypeId<Money>())
         return v.value<Money>();
     switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return Money::fromRaw(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        throw std::logic_error("a money column of a layout holds a binary float");
-    default: {
-        const QString t = v.toString().trimmed();
-        if (t.isEmpty())
-            return Money();
-        return Money::parse(t);
-    }
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return Money::fromRaw(v.toLongLong());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            throw std::logic_error("a money column of a layout holds a binary float");
+        default: {
+            const QString t = v.toString().trimmed();
+            if (t.isEmpty())
+                return Money();
+            return Money::parse(t);
+        }
     }
 }
 
@@ -136,18 +133,18 @@ std::optional<Fixed4> numberOf(const QVariant &v)
     if (v.userType() == qMetaTypeId<Money>())
         return Fixed4::fromRaw(v.value<Money>().raw());
     switch (v.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        try {
-            return Fixed4::fromStored(v);
-        } catch (const NumberOverflow &) {
-            return std::nullopt;   // shown as it stands
-        }
-    default:
-        break;
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+            try {
+                return Fixed4::fromStored(v);
+            } catch (const NumberOverflow &) {
+                return std::nullopt;   // shown as it stands
+            }
+        default:
+            break;
     }
     const QString t = v.toString().trimmed();
     if (t.isEmpty())
@@ -157,31 +154,31 @@ std::optional<Fixed4> numberOf(const QVariant &v)
 
 double lineHeightMm(const Font &f) { return f.points * 25.4 / 72.0 * 1.3; }
 
-} // namespace
+}   // namespace
 
 QString formatValue(const QVariant &value, Fmt fmt)
 {
     switch (fmt) {
-    case Fmt::Text:
-        if (value.userType() == qMetaTypeId<Money>())
-            return value.value<Money>().toString();
-        return value.isNull() ? QString() : value.toString();
-    case Fmt::Money:
-        if (const auto m = moneyOf(value))
-            return fmtMoney(*m);
-        return value.toString();
-    case Fmt::Number:
-        if (value.isNull())
-            return QString();
-        if (const auto d = numberOf(value))
-            return d->toString();
-        return value.toString();
-    case Fmt::Integer:
-        if (value.isNull())
-            return QString();
-        if (const auto d = numberOf(value))
-            return QString::number(d->raw() / Fixed4::Scale);
-        return value.toString();
+        case Fmt::Text:
+            if (value.userType() == qMetaTypeId<Money>())
+                return value.value<Money>().toString();
+            return value.isNull() ? QString() : value.toString();
+        case Fmt::Money:
+            if (const auto m = moneyOf(value))
+                return fmtMoney(*m);
+            return value.toString();
+        case Fmt::Number:
+            if (value.isNull())
+                return QString();
+            if (const auto d = numberOf(value))
+                return d->toString();
+            return value.toString();
+        case Fmt::Integer:
+            if (value.isNull())
+                return QString();
+            if (const auto d = numberOf(value))
+                return QString::number(d->raw() / Fixed4::Scale);
+            return value.toString();
     }
     return value.toString();
 }
@@ -197,10 +194,10 @@ QString resolvedFamily(const QString &family)
     if (installed.contains(family))
         chosen = family;
     else {
-        static const QStringList preferred = {
-            QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei"),
-            QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC"),
-            QStringLiteral("Droid Sans Fallback")};
+        static const QStringList preferred = {QStringLiteral("WenQuanYi Micro Hei"),
+                                              QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                              QStringLiteral("Noto Serif CJK SC"),
+                                              QStringLiteral("Droid Sans Fallback")};
         for (const QString &p : preferred)
             if (installed.contains(p)) {
                 chosen = p;
@@ -381,20 +378,20 @@ private:
             }
             QString text = e.text;
             switch (e.kind) {
-            case Element::Field:
-                if (e.compute)
-                    text = row >= 0 ? e.compute(m_l.data, row) : QString();
-                else if (row >= 0)
-                    text += formatValue(m_l.data.value(row, e.column), e.fmt);
-                break;
-            case Element::Sum:
-                text += m_totals.text(e);
-                break;
-            case Element::Count:
-                text += QString::number(m_totals.count);
-                break;
-            default:
-                break;
+                case Element::Field:
+                    if (e.compute)
+                        text = row >= 0 ? e.compute(m_l.data, row) : QString();
+                    else if (row >= 0)
+                        text += formatValue(m_l.data.value(row, e.column), e.fmt);
+                    break;
+                case Element::Sum:
+                    text += m_totals.text(e);
+                    break;
+                case Element::Count:
+                    text += QString::number(m_totals.count);
+                    break;
+                default:
+                    break;
             }
             const double w = e.rect.width() > 0 ? e.rect.width() : std::max(0.0, m_contentWidth - e.rect.left());
             const double h = e.rect.height() > 0 ? e.rect.height() : lineHeightMm(font);
@@ -430,7 +427,7 @@ private:
     bool m_roll = false;
 };
 
-} // namespace
+}   // namespace
 
 PageModel prepare(const Layout &layout) { return Preparer(layout).run(); }
 
@@ -440,10 +437,14 @@ namespace {
 Qt::PenStyle penStyle(LineStyle s)
 {
     switch (s) {
-    case LineStyle::Solid: return Qt::SolidLine;
-    case LineStyle::Dash: return Qt::DashLine;
-    case LineStyle::DashDot: return Qt::DashDotLine;
-    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+        case LineStyle::Solid:
+            return Qt::SolidLine;
+        case LineStyle::Dash:
+            return Qt::DashLine;
+        case LineStyle::DashDot:
+            return Qt::DashDotLine;
+        case LineStyle::DashDotDot:
+            return Qt::DashDotDotLine;
     }
     return Qt::SolidLine;
 }
@@ -460,7 +461,8 @@ void paintPage(QPainter &p, const PageModel &model, int pageIndex, double unitsP
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.scale(unitsPerMm / kUnits, unitsPerMm / kUnits);
     for (const PageItem &it : model.pages[pageIndex].items) {
-        const QRectF r(it.rect.left() * kUnits, it.rect.top() * kUnits, it.rect.width() * kUnits, it.rect.height() * kUnits);
+        const QRectF r(it.rect.left() * kUnits, it.rect.top() * kUnits, it.rect.width() * kUnits,
+                       it.rect.height() * kUnits);
         if (it.kind == PageItem::Text) {
             QFont f(resolvedFamily(it.font.family));
             f.setPixelSize(std::max(1, int(std::lround(it.font.points * 25.4 / 72.0 * kUnits))));
@@ -469,7 +471,9 @@ void paintPage(QPainter &p, const PageModel &model, int pageIndex, double unitsP
             p.setFont(f);
             p.setPen(Qt::black);
             int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-            flags |= it.align == Align::Centre ? Qt::AlignHCenter : it.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+            flags |= it.align == Align::Centre ? Qt::AlignHCenter
+                : it.align == Align::Right     ? Qt::AlignRight
+                                               : Qt::AlignLeft;
             if (it.clip) {
                 p.save();
                 p.setClipRect(r);
@@ -570,7 +574,11 @@ Layout A4List(const QString &title, const QVector<ListColumn> &columns, const Ro
         l.columnHeader << Label(x, 0, c.caption).size(w[i], h).centred().framed().cut();
         l.detail << Field(x, 0, w[i], c.column, c.fmt).height(h).aligned(c.align).framed().cut();
         if (c.sum)
-            l.summary << Sum(x, 0, w[i], c.column, c.fmt == Fmt::Text ? Fmt::Number : c.fmt).height(h).aligned(c.align).framed().cut();
+            l.summary << Sum(x, 0, w[i], c.column, c.fmt == Fmt::Text ? Fmt::Number : c.fmt)
+                             .height(h)
+                             .aligned(c.align)
+                             .framed()
+                             .cut();
         else if (i == countColumn)
             l.summary << Count(x, 0, w[i]).height(h).framed();
         else
@@ -580,4 +588,4 @@ Layout A4List(const QString &title, const QVector<ListColumn> &columns, const Ro
     return l;
 }
 
-} // namespace Report
+}   // namespace Report

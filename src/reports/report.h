@@ -52,8 +52,17 @@ class QPainter;
 
 namespace Report {
 
-enum class LineStyle { Solid, Dash, DashDot, DashDotDot };
-enum class Align { Left, Centre, Right };
+enum class LineStyle {
+    Solid,
+    Dash,
+    DashDot,
+    DashDotDot
+};
+enum class Align {
+    Left,
+    Centre,
+    Right
+};
 
 struct Font {
     QString family = QStringLiteral("宋体");
@@ -74,34 +83,87 @@ enum class Fmt {
 
 // One element of a band.
 struct Element {
-    enum Kind { Label, Field, Sum, Count, Line, Box };
+    enum Kind {
+        Label,
+        Field,
+        Sum,
+        Count,
+        Line,
+        Box
+    };
     Kind kind = Label;
-    QRectF rect;                 // mm in the band; width 0 = as wide as the band from x
-    QString text;                // label text; prefix of a field or expression
-    QString column;              // field and sum column
+    QRectF rect;      // mm in the band; width 0 = as wide as the band from x
+    QString text;     // label text; prefix of a field or expression
+    QString column;   // field and sum column
     Fmt fmt = Fmt::Text;
     Font font;
-    bool fontSet = false;        // false: the layout's base font
+    bool fontSet = false;   // false: the layout's base font
     Align align = Align::Left;
-    bool clip = false;           // cut the text at the element's width
-    bool frame = false;          // draw a box around the element's rectangle
+    bool clip = false;    // cut the text at the element's width
+    bool frame = false;   // draw a box around the element's rectangle
     LineStyle style = LineStyle::Solid;
     double penMm = 0.2;
     std::function<QString(const RowSet &, int row)> compute;   // a field's own text
     std::function<bool(const RowSet &, int row)> counts;       // the rows a sum adds: empty = every row
 
     // fluent set-up
-    Element &size(double w, double h) { rect.setWidth(w); rect.setHeight(h); return *this; }
-    Element &width(double w) { rect.setWidth(w); return *this; }
-    Element &height(double h) { rect.setHeight(h); return *this; }
-    Element &centred() { align = Align::Centre; return *this; }
-    Element &right() { align = Align::Right; return *this; }
-    Element &aligned(Align a) { align = a; return *this; }
-    Element &cut() { clip = true; return *this; }
-    Element &framed() { frame = true; return *this; }
-    Element &withFont(const Font &f) { font = f; fontSet = true; return *this; }
-    Element &styled(LineStyle s) { style = s; return *this; }
-    Element &over(std::function<bool(const RowSet &, int row)> rows) { counts = std::move(rows); return *this; }
+    Element &size(double w, double h)
+    {
+        rect.setWidth(w);
+        rect.setHeight(h);
+        return *this;
+    }
+    Element &width(double w)
+    {
+        rect.setWidth(w);
+        return *this;
+    }
+    Element &height(double h)
+    {
+        rect.setHeight(h);
+        return *this;
+    }
+    Element &centred()
+    {
+        align = Align::Centre;
+        return *this;
+    }
+    Element &right()
+    {
+        align = Align::Right;
+        return *this;
+    }
+    Element &aligned(Align a)
+    {
+        align = a;
+        return *this;
+    }
+    Element &cut()
+    {
+        clip = true;
+        return *this;
+    }
+    Element &framed()
+    {
+        frame = true;
+        return *this;
+    }
+    Element &withFont(const Font &f)
+    {
+        font = f;
+        fontSet = true;
+        return *this;
+    }
+    Element &styled(LineStyle s)
+    {
+        style = s;
+        return *this;
+    }
+    Element &over(std::function<bool(const RowSet &, int row)> rows)
+    {
+        counts = std::move(rows);
+        return *this;
+    }
 };
 
 // A fixed text.
@@ -121,14 +183,18 @@ Element VLine(double x, double y, double length, LineStyle style = LineStyle::So
 Element Box(double x, double y, double w, double h, LineStyle style = LineStyle::Solid);
 
 struct Band {
-    double height = 0;            // mm
+    double height = 0;   // mm
     QVector<Element> elements;
     bool isEmpty() const { return height <= 0 && elements.isEmpty(); }
-    Band &operator<<(const Element &e) { elements << e; return *this; }
+    Band &operator<<(const Element &e)
+    {
+        elements << e;
+        return *this;
+    }
 };
 
 struct PageSetup {
-    QSizeF paper{210, 297};       // mm; height 0 = as long as the printed bands
+    QSizeF paper{210, 297};              // mm; height 0 = as long as the printed bands
     QMarginsF margins{10, 10, 10, 10};   // mm: left, top, right, bottom
     bool landscape() const { return paper.width() > paper.height() && paper.height() > 0; }
 
@@ -138,29 +204,36 @@ struct PageSetup {
     {
         return {{widthMm, heightMm}, {margin, margin, margin, margin}};
     }
-    static PageSetup custom(double widthMm, double heightMm, QMarginsF margins) { return {{widthMm, heightMm}, margins}; }
+    static PageSetup custom(double widthMm, double heightMm, QMarginsF margins)
+    {
+        return {{widthMm, heightMm}, margins};
+    }
     // a roll: one page whose length follows the bands printed
     static PageSetup roll(double widthMm, double margin = 5) { return custom(widthMm, 0, margin); }
 };
 
 struct Layout {
-    QString name;                 // the report's name ("结帐单"): the PDF's title
+    QString name;   // the report's name ("结帐单"): the PDF's title
     PageSetup page;
-    Font baseFont;                // 宋体 9 pt
+    Font baseFont;   // 宋体 9 pt
     Band title;
     Band columnHeader;
     Band detail;
     Band summary;
     Band pageFooter;
-    RowSet data;                  // the rows of the detail band (copied at prepare)
+    RowSet data;   // the rows of the detail band (copied at prepare)
 };
 
 // ---- the prepared pages ------------------------------------------------------
 
 struct PageItem {
-    enum Kind { Text, Line, Rect };
+    enum Kind {
+        Text,
+        Line,
+        Rect
+    };
     Kind kind = Text;
-    QRectF rect;                  // mm from the paper's top left corner; a line runs from topLeft to bottomRight
+    QRectF rect;   // mm from the paper's top left corner; a line runs from topLeft to bottomRight
     QString text;
     Font font;
     Align align = Align::Left;
@@ -171,17 +244,17 @@ struct PageItem {
 
 struct Page {
     QVector<PageItem> items;
-    QStringList texts() const;    // the page's texts, top to bottom
+    QStringList texts() const;   // the page's texts, top to bottom
 };
 
 struct PageModel {
     QString title;
-    QSizeF paper;                 // mm
-    QMarginsF margins;            // mm
+    QSizeF paper;        // mm
+    QMarginsF margins;   // mm
     QVector<Page> pages;
     int pageCount() const { return int(pages.size()); }
     bool landscape() const { return paper.width() > paper.height(); }
-    QStringList texts() const;    // every text of every page
+    QStringList texts() const;   // every text of every page
     // the item whose text is exactly `text` on a page (nullptr when none)
     const PageItem *find(const QString &text, int page = -1) const;
 };
@@ -205,22 +278,27 @@ QString formatValue(const QVariant &value, Fmt fmt);
 struct ListColumn {
     ListColumn(const QString &caption_, const QString &column_, double widthMm_ = 0, Fmt fmt_ = Fmt::Text,
                bool sum_ = false, Align align_ = Align::Left, const QString &summaryText_ = {})
-        : caption(caption_), column(column_), widthMm(widthMm_), fmt(fmt_), sum(sum_), align(align_), summaryText(summaryText_)
-    {
-    }
-    QString caption;              // column header
-    QString column;               // RowSet column
-    double widthMm = 0;           // 0: share of the width left
+        : caption(caption_),
+          column(column_),
+          widthMm(widthMm_),
+          fmt(fmt_),
+          sum(sum_),
+          align(align_),
+          summaryText(summaryText_)
+    {}
+    QString caption;      // column header
+    QString column;       // RowSet column
+    double widthMm = 0;   // 0: share of the width left
     Fmt fmt = Fmt::Text;
-    bool sum = false;             // summary shows the column's sum
+    bool sum = false;   // summary shows the column's sum
     Align align = Align::Left;
-    QString summaryText;          // summary cell text when not a sum ("--------")
+    QString summaryText;   // summary cell text when not a sum ("--------")
 };
 
 struct ListOptions {
     bool landscape = false;
     double marginMm = 10;
-    QString rangeLine;            // "统计日期：2026-12-01 至 2026-12-21"; empty: no range
+    QString rangeLine;   // "统计日期：2026-12-01 至 2026-12-21"; empty: no range
     double fontPoints = 9;
     double rowHeightMm = 6;
 };
@@ -232,4 +310,4 @@ struct ListOptions {
 Layout A4List(const QString &title, const QVector<ListColumn> &columns, const RowSet &rows,
               const ListOptions &options = {});
 
-} // namespace Report
+}   // namespace Report

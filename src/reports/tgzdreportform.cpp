@@ -14,12 +14,18 @@ QString plainSum(const RowSet &rows, const QString &column)
 Report::Layout TgzdreportForm::layout(const RowSet &bills)
 {
     using namespace Report;
-    struct Col { const char *caption; const char *column; double width; Fmt fmt; const char *summary; };
+    struct Col {
+        const char *caption;
+        const char *column;
+        double width;
+        Fmt fmt;
+        const char *summary;
+    };
     static const Col cols[] = {
-        {"会员编号", "会员编号", 15, Fmt::Text, nullptr},   {"会员姓名", "会员姓名", 24, Fmt::Text, nullptr},
-        {"帐单号", "帐单号", 27, Fmt::Text, "------"},      {"场地号", "场地号", 12, Fmt::Text, "------"},
-        {"已收押金", "已收押金", 15, Fmt::Money, nullptr},  {"消费金额", "消费金额", 15, Fmt::Money, nullptr},
-        {"优惠金额", "优惠金额", 15, Fmt::Money, nullptr},  {"实收金额", "实收金额", 15, Fmt::Money, nullptr},
+        {"会员编号", "会员编号", 15, Fmt::Text, nullptr},    {"会员姓名", "会员姓名", 24, Fmt::Text, nullptr},
+        {"帐单号", "帐单号", 27, Fmt::Text, "------"},       {"场地号", "场地号", 12, Fmt::Text, "------"},
+        {"已收押金", "已收押金", 15, Fmt::Money, nullptr},   {"消费金额", "消费金额", 15, Fmt::Money, nullptr},
+        {"优惠金额", "优惠金额", 15, Fmt::Money, nullptr},   {"实收金额", "实收金额", 15, Fmt::Money, nullptr},
         {"结算时间", "挂帐日期", 32, Fmt::Text, "--------"}, {"结算状态", "结算状态", 16, Fmt::Text, "--------"},
     };
     constexpr double kRow = 6;

@@ -21,8 +21,8 @@ QStringList CountRechargeReceiptLines(const CountRechargeReceipt &r)
             QStringLiteral("充值时间：") + r.time,
             QStringLiteral("充值收款方式：") + r.payMethod,
             QStringLiteral("本次充值金额：") + r.paid.toString() + QStringLiteral("元"),
-            QStringLiteral("储值折对次数：") + QString::number(r.usesAdded) + QStringLiteral("次（") + r.cardType +
-                QStringLiteral("）"),
+            QStringLiteral("储值折对次数：") + QString::number(r.usesAdded) + QStringLiteral("次（") + r.cardType
+                + QStringLiteral("）"),
             QStringLiteral("充值员工：") + r.cashier};
 }
 

@@ -18,10 +18,7 @@ RowSet receiptRows(const QVector<TillReceiptLine> &lines)
 }
 }
 
-double TillReceiptLengthMm(int lines)
-{
-    return 76 + 6.0 * lines;
-}
+double TillReceiptLengthMm(int lines) { return 76 + 6.0 * lines; }
 
 Report::Layout TjzdreportForm::layout(const TillReceipt &r)
 {
@@ -43,8 +40,8 @@ Report::Layout TjzdreportForm::layout(const TillReceipt &r)
                    << Label(28.6, 1.3, QStringLiteral("金额")) << Label(38.6, 1.3, QStringLiteral("陪练"));
 
     l.detail.height = 5.3;
-    l.detail << Field(0, 1.3, 0, kCourt) << Field(9.5, 1.3, 18.0, kItem).cut() << Field(28.6, 1.3, 0, kAmount, Fmt::Money)
-             << Field(38.6, 1.3, 0, kPartner);
+    l.detail << Field(0, 1.3, 0, kCourt) << Field(9.5, 1.3, 18.0, kItem).cut()
+             << Field(28.6, 1.3, 0, kAmount, Fmt::Money) << Field(38.6, 1.3, 0, kPartner);
 
     l.summary.height = 31.8;
     l.summary << HLine(0, 0.5, kLineLength, LineStyle::DashDotDot)

@@ -42,8 +42,7 @@ Report::Layout TposjzreportForm::layout(const PosReceipt &r)
     l.title << Label(0, 2.1, r.companyName, Font::of(QStringLiteral("华文中宋"), 12, true)).centred()
             << Label(0, 9.5, QStringLiteral("收银时间：") + r.time)
             << Label(0, 14.3, QStringLiteral("流水单号：") + r.saleNo)
-            << Label(0, 19.1, QStringLiteral("收 银 员：") + r.cashier)
-            << Label(0, 23.8, PosReceiptMemberLine(r))
+            << Label(0, 19.1, QStringLiteral("收 银 员：") + r.cashier) << Label(0, 23.8, PosReceiptMemberLine(r))
             << HLine(0, 28.0, kLineLength, LineStyle::DashDotDot);
 
     l.columnHeader.height = 5.3;

@@ -20,13 +20,13 @@ struct PosReceipt {
     QString companyName;
     QString phone;
     QString address;
-    QString time;         // "yy-MM-dd HH:mm"
+    QString time;   // "yy-MM-dd HH:mm"
     QString saleNo;
     QString cashier;
     QString memberName;   // "*" or empty for a walk-in guest
     QString memberNo;     // "*" or empty for a walk-in guest
     Money total;
-    Money balance;        // the card balance after the sale; 0 for a walk-in guest
+    Money balance;   // the card balance after the sale; 0 for a walk-in guest
     QVector<PosReceiptLine> lines;
 };
 

@@ -4,5 +4,6 @@
 
 class TygtcmxreportForm {
 public:
-    static Report::Layout layout(const RowSet &detail, const QString &partnerName, const QString &partnerNo, const QString &periodText);
+    static Report::Layout layout(const RowSet &detail, const QString &partnerName, const QString &partnerNo,
+                                 const QString &periodText);
 };

@@ -25,7 +25,8 @@ Money price(const QString &text, int period)
         return Money();
     const std::optional<Money> m = Money::parse(t);
     if (!m || *m < Money())
-        throw Refusal(QStringLiteral("时间段%1的计费单价必须是一个数字！").arg(period), MsgIcon::Error, priceField(period));
+        throw Refusal(QStringLiteral("时间段%1的计费单价必须是一个数字！").arg(period), MsgIcon::Error,
+                      priceField(period));
     return *m;
 }
 }
@@ -34,8 +35,8 @@ QString PeriodSummary(const QVector<PeriodInput> &periods)
 {
     QString s;
     for (const PeriodInput &p : periods)
-        s += twoDigits(p.startHour) + QStringLiteral("点-") + twoDigits(p.endHour) + QStringLiteral("点，每") + p.hoursText +
-             QStringLiteral("小时") + p.priceText + QStringLiteral("元；");
+        s += twoDigits(p.startHour) + QStringLiteral("点-") + twoDigits(p.endHour) + QStringLiteral("点，每")
+            + p.hoursText + QStringLiteral("小时") + p.priceText + QStringLiteral("元；");
     return s;
 }
 
@@ -44,8 +45,11 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in)
     const QString name = in.name.trimmed();
     if (name.isEmpty())
         throw Refusal(QStringLiteral("计费类型不能为空！"), MsgIcon::Error, NameField);
-    if (isNew && db.scalar(QStringLiteral("select count(*) from [包间计费类型] where [计费类型]=:jflx"),
-                           {{QStringLiteral("jflx"), name}}).toLongLong() > 0)
+    if (isNew
+        && db.scalar(QStringLiteral("select count(*) from [包间计费类型] where [计费类型]=:jflx"),
+                     {{QStringLiteral("jflx"), name}})
+                .toLongLong()
+            > 0)
         throw Refusal(QStringLiteral("该计费类型已存在！"), MsgIcon::Error, NameField);
     if (in.periods.isEmpty() || in.periods.size() > 4)
         throw Refusal(QStringLiteral("计费时间段不正确！"), MsgIcon::Error, hoursField(1));
@@ -83,37 +87,40 @@ void SaveBillingType(Database &db, bool isNew, const BillingTypeInput &in)
                    {QStringLiteral("bxs"), in.halfHourRoundUp ? 1 : 0}};
     Transaction t(db);
     if (isNew) {
-        db.exec(QStringLiteral("insert into [包间计费类型] ([计费类型],[计费单位(小时)],[计费时间片(分钟)],[进店后多久开始计费(分钟)],"
-                               "[不足计费单位的计费方法],[费用封顶],[封顶金额],[费用取整],[四舍五入],[全额收取],[半小时收取]) "
-                               "values (:jflx,:zy,:sjp,:jd,:ff,:fd,:fdje,:qz,:sswr,:qe,:bxs)"),
-                p);
+        db.exec(
+            QStringLiteral(
+                "insert into [包间计费类型] ([计费类型],[计费单位(小时)],[计费时间片(分钟)],[进店后多久开始计费(分钟)],"
+                "[不足计费单位的计费方法],[费用封顶],[封顶金额],[费用取整],[四舍五入],[全额收取],[半小时收取]) "
+                "values (:jflx,:zy,:sjp,:jd,:ff,:fd,:fdje,:qz,:sswr,:qe,:bxs)"),
+            p);
     } else {
-        db.exec(QStringLiteral("update [包间计费类型] set [计费单位(小时)]=:zy,[计费时间片(分钟)]=:sjp,[进店后多久开始计费(分钟)]=:jd,"
-                               "[不足计费单位的计费方法]=:ff,[费用封顶]=:fd,[封顶金额]=:fdje,[费用取整]=:qz,[四舍五入]=:sswr,"
-                               "[全额收取]=:qe,[半小时收取]=:bxs where [计费类型]=:jflx"),
-                p);
+        db.exec(
+            QStringLiteral(
+                "update [包间计费类型] set [计费单位(小时)]=:zy,[计费时间片(分钟)]=:sjp,[进店后多久开始计费(分钟)]=:jd,"
+                "[不足计费单位的计费方法]=:ff,[费用封顶]=:fd,[封顶金额]=:fdje,[费用取整]=:qz,[四舍五入]=:sswr,"
+                "[全额收取]=:qe,[半小时收取]=:bxs where [计费类型]=:jflx"),
+            p);
         db.exec(QStringLiteral("delete from [计费时间段] where [计费类型]=:jflx"), p);
     }
     for (int i = 0; i < in.periods.size(); ++i) {
         const PeriodInput &pr = in.periods[i];
         // the fourth period always ends at the end of the day and stores 0
         const int end = i == 3 ? 0 : pr.endHour;
-        db.exec(QStringLiteral("insert into [计费时间段] ([计费类型],[时间1],[时间2],[小时基数],[小时金额]) values (:jflx,:s,:e,:h,:je)"),
-                {{QStringLiteral("jflx"), name},
-                 {QStringLiteral("s"), pr.startHour},
-                 {QStringLiteral("e"), end},
-                 {QStringLiteral("h"), hours[i]},
-                 {QStringLiteral("je"), QVariant::fromValue(prices[i])}});
+        db.exec(
+            QStringLiteral(
+                "insert into [计费时间段] ([计费类型],[时间1],[时间2],[小时基数],[小时金额]) values (:jflx,:s,:e,:h,:je)"),
+            {{QStringLiteral("jflx"), name},
+             {QStringLiteral("s"), pr.startHour},
+             {QStringLiteral("e"), end},
+             {QStringLiteral("h"), hours[i]},
+             {QStringLiteral("je"), QVariant::fromValue(prices[i])}});
     }
     t.commit();
 }
 
 RowSet BillingTypeList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_bjjflx")); }
 
-QStringList BillingTypeNames(Database &db)
-{
-    return BillingTypeList(db).texts(QStringLiteral("计费类型"));
-}
+QStringList BillingTypeNames(Database &db) { return BillingTypeList(db).texts(QStringLiteral("计费类型")); }
 
 std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &name)
 {
@@ -149,8 +156,12 @@ std::optional<BillingTypeInput> LoadBillingType(Database &db, const QString &nam
 QString BillingTypeUse(Database &db, const QString &name)
 {
     const Params p{{QStringLiteral("jflx"), name}};
-    if (db.scalar(QStringLiteral("select count(*) from [包间类型] where [计费标准]=:jflx or [计费2]=:jflx or [计费3]=:jflx or [计费4]=:jflx"), p)
-            .toLongLong() > 0)
+    if (db.scalar(
+              QStringLiteral(
+                  "select count(*) from [包间类型] where [计费标准]=:jflx or [计费2]=:jflx or [计费3]=:jflx or [计费4]=:jflx"),
+              p)
+            .toLongLong()
+        > 0)
         return QStringLiteral("该计费类型正被场地类型使用，不能删除！");
     if (db.scalar(QStringLiteral("select count(*) from [商品信息] where [计费方式]=:jflx"), p).toLongLong() > 0)
         return QStringLiteral("该计费类型正被商品项目使用，不能删除！");

@@ -2,8 +2,8 @@
 // Billing types: a named set of time-fee rules with up to four day periods.
 // A save writes the type row and all its period rows in one unit of work.
 #include "data/database.h"
-#include "data/money.h"
 #include "data/errors.h"
+#include "data/money.h"
 
 #include <QVector>
 #include <optional>
@@ -38,7 +38,12 @@ struct BillingTypeInput {
 
 // Fields a refusal puts the focus on: the name, grace, slice, and the hours
 // and price field of period n (1..4).
-enum Field { NameField = 1, GraceField = 2, SliceField = 3, CapField = 4 };
+enum Field {
+    NameField = 1,
+    GraceField = 2,
+    SliceField = 3,
+    CapField = 4
+};
 inline constexpr int hoursField(int period) { return 10 + period; }
 inline constexpr int priceField(int period) { return 20 + period; }
 

@@ -1,7 +1,7 @@
 #include "settings/checkoutsettings.h"
-#include "data/thalvexdm.h"
-#include "data/numbers.h"
 #include "data/errors.h"
+#include "data/numbers.h"
+#include "data/thalvexdm.h"
 
 CheckoutSettings LoadCheckoutSettings(Database &db)
 {
@@ -53,10 +53,11 @@ CheckoutSettings SaveCheckoutSettings(Database &db, const CheckoutSettingsInput 
     if (s.consumeDiscountOn && Numbers::RateAboveOne(s.consumeDiscountRate))
         throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, ConsumeRateField);
     auto flag = [](bool v) { return v ? 1 : 0; };
-    db.exec(QStringLiteral("update [消费设置] set [结帐取整]=:a1, [结帐四舍五入]=:a2, [启用全场打折]=:a3, [全场打折比率]=:a4, "
-                           "[启用消费打折]=:a5, [消费打折金额]=:a6, [消费打折]=:a7, [会员打折]=:a8, [非会员打折]=:a9, "
-                           "[启用消费优惠]=:a10, [消费优惠金额]=:a11, [优惠金额]=:a12, [会员优惠]=:a13, [非会员优惠]=:a14, "
-                           "[启用消费打折方案]=:a15, [任意打折]=:a16"),
+    db.exec(QStringLiteral(
+                "update [消费设置] set [结帐取整]=:a1, [结帐四舍五入]=:a2, [启用全场打折]=:a3, [全场打折比率]=:a4, "
+                "[启用消费打折]=:a5, [消费打折金额]=:a6, [消费打折]=:a7, [会员打折]=:a8, [非会员打折]=:a9, "
+                "[启用消费优惠]=:a10, [消费优惠金额]=:a11, [优惠金额]=:a12, [会员优惠]=:a13, [非会员优惠]=:a14, "
+                "[启用消费打折方案]=:a15, [任意打折]=:a16"),
             {{QStringLiteral("a1"), flag(s.truncateDue)},
              {QStringLiteral("a2"), flag(s.roundDue)},
              {QStringLiteral("a3"), flag(s.wholeVenueDiscountOn)},

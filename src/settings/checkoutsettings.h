@@ -10,38 +10,41 @@ struct CheckoutSettings {
     bool roundDue = false;               // 结帐四舍五入 (only when truncateDue is off)
     bool wholeVenueDiscountOn = false;   // mode 1
     Rate wholeVenueRate = 1;
-    bool consumeDiscountOn = false;      // mode 2
+    bool consumeDiscountOn = false;   // mode 2
     Money consumeDiscountThreshold;
     Rate consumeDiscountRate = 1;
     bool consumeDiscountMembers = false;
     bool consumeDiscountNonMembers = false;
-    bool amountOffOn = false;            // mode 3
+    bool amountOffOn = false;   // mode 3
     Money amountOffThreshold;
     Money discountAmount;
     bool amountOffMembers = false;
     bool amountOffNonMembers = false;
-    bool discountSchemeOn = false;       // mode 4
-    bool freeLineDiscount = false;       // 任意打折
+    bool discountSchemeOn = false;   // mode 4
+    bool freeLineDiscount = false;   // 任意打折
 };
 
 // The page's boxes and fields as they stand.
 struct CheckoutSettingsInput {
     bool truncateDue = false, roundDue = false;
     bool wholeVenueDiscountOn = false;
-    QString wholeVenueRate;              // Edit4
+    QString wholeVenueRate;   // Edit4
     bool consumeDiscountOn = false;
-    QString consumeDiscountThreshold;    // Edit5
-    QString consumeDiscountRate;         // Edit6
+    QString consumeDiscountThreshold;   // Edit5
+    QString consumeDiscountRate;        // Edit6
     bool consumeDiscountMembers = false, consumeDiscountNonMembers = false;
     bool amountOffOn = false;
-    QString amountOffThreshold;          // Edit7
-    QString discountAmount;              // Edit8
+    QString amountOffThreshold;   // Edit7
+    QString discountAmount;       // Edit8
     bool amountOffMembers = false, amountOffNonMembers = false;
     bool discountSchemeOn = false;
     bool freeLineDiscount = false;
 };
 
-enum CheckoutSettingsField { WholeVenueRateField, ConsumeRateField };
+enum CheckoutSettingsField {
+    WholeVenueRateField,
+    ConsumeRateField
+};
 
 CheckoutSettings LoadCheckoutSettings(Database &db);
 // Empty fields count as 0. The rate of mode 1 or 2 above 1 while that mode is

@@ -1,10 +1,10 @@
 #include "settings/commission.h"
-#include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/goods.h"
-#include "settings/partners.h"
 #include "data/numbers.h"
 #include "data/rowfilter.h"
+#include "data/thalvexdm.h"
+#include "settings/goods.h"
+#include "settings/partners.h"
 
 namespace Commission {
 
@@ -26,10 +26,13 @@ Target OpenEditor(Database &db, const QString &itemCode)
 
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [临时提成设置]"));
-    db.exec(QStringLiteral("insert into [临时提成设置] ([陪练等级],[轮单提成],[点单提成],[提成类别]) "
-                             "select [陪练等级],[轮单提成],[点单提成],[提成类别] from [提成设置] where [项目编码]=:c order by rowid"),
-              {{QStringLiteral("c"), t.code}});
-    const QVariant last = db.scalar(QStringLiteral("select [提成类别] from [临时提成设置] order by rowid desc limit 1"));
+    db.exec(
+        QStringLiteral(
+            "insert into [临时提成设置] ([陪练等级],[轮单提成],[点单提成],[提成类别]) "
+            "select [陪练等级],[轮单提成],[点单提成],[提成类别] from [提成设置] where [项目编码]=:c order by rowid"),
+        {{QStringLiteral("c"), t.code}});
+    const QVariant last =
+        db.scalar(QStringLiteral("select [提成类别] from [临时提成设置] order by rowid desc limit 1"));
     tx.commit();
     if (last.isValid())
         t.lastKind = int(last.toLongLong());
@@ -39,7 +42,7 @@ Target OpenEditor(Database &db, const QString &itemCode)
 RowSet WorkRows(Database &db)
 {
     return db.query(QStringLiteral("select [陪练等级],[轮单提成],[点单提成],[提成类别],rowid as [行号] "
-                                     "from [临时提成设置] order by rowid"));
+                                   "from [临时提成设置] order by rowid"));
 }
 
 void AddWorkRow(Database &db, const QString &grade, const QString &rotation, const QString &picked, Kind kind)
@@ -63,11 +66,18 @@ void AddWorkRow(Database &db, const QString &grade, const QString &rotation, con
         if (pick > 1)
             throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, Picked);
     }
-    const Params p{{QStringLiteral("g"), grade}, {QStringLiteral("r"), rot.stored()}, {QStringLiteral("p"), pick.stored()},
+    const Params p{{QStringLiteral("g"), grade},
+                   {QStringLiteral("r"), rot.stored()},
+                   {QStringLiteral("p"), pick.stored()},
                    {QStringLiteral("k"), int(kind)}};
     Transaction t(db);
-    if (db.exec(QStringLiteral("update [临时提成设置] set [轮单提成]=:r,[点单提成]=:p,[提成类别]=:k where [陪练等级]=:g"), p) == 0)
-        db.exec(QStringLiteral("insert into [临时提成设置] ([陪练等级],[轮单提成],[点单提成],[提成类别]) values (:g,:r,:p,:k)"), p);
+    if (db.exec(
+            QStringLiteral("update [临时提成设置] set [轮单提成]=:r,[点单提成]=:p,[提成类别]=:k where [陪练等级]=:g"),
+            p)
+        == 0)
+        db.exec(QStringLiteral(
+                    "insert into [临时提成设置] ([陪练等级],[轮单提成],[点单提成],[提成类别]) values (:g,:r,:p,:k)"),
+                p);
     t.commit();
 }
 
@@ -84,12 +94,15 @@ int SaveRules(Database &db, const QString &itemCode, const QString &itemCategory
         "insert into [提成设置] ([项目类别],[项目编码],[陪练等级],[轮单提成],[点单提成],[提成类别]) "
         "select :cat,:code,[陪练等级],[轮单提成],[点单提成],[提成类别] from [临时提成设置] order by rowid");
     if (wholeCategory) {
-        db.exec(QStringLiteral("delete from [提成设置] where [项目类别]=:cat"), {{QStringLiteral("cat"), itemCategory}});
-        const RowSet items = db.query(QStringLiteral("select [项目编码] from [商品信息] where [项目类别]=:cat order by rowid"),
-                                        {{QStringLiteral("cat"), itemCategory}});
+        db.exec(QStringLiteral("delete from [提成设置] where [项目类别]=:cat"),
+                {{QStringLiteral("cat"), itemCategory}});
+        const RowSet items =
+            db.query(QStringLiteral("select [项目编码] from [商品信息] where [项目类别]=:cat order by rowid"),
+                     {{QStringLiteral("cat"), itemCategory}});
         for (int r = 0; r < items.size(); ++r)
-            written += db.exec(copy, {{QStringLiteral("cat"), itemCategory},
-                                        {QStringLiteral("code"), items.text(r, QStringLiteral("项目编码"))}});
+            written += db.exec(copy,
+                               {{QStringLiteral("cat"), itemCategory},
+                                {QStringLiteral("code"), items.text(r, QStringLiteral("项目编码"))}});
     } else {
         db.exec(QStringLiteral("delete from [提成设置] where [项目编码]=:code"), {{QStringLiteral("code"), itemCode}});
         written = db.exec(copy, {{QStringLiteral("cat"), itemCategory}, {QStringLiteral("code"), itemCode}});
@@ -100,9 +113,10 @@ int SaveRules(Database &db, const QString &itemCode, const QString &itemCategory
 
 std::optional<Rule> FindRule(Database &db, const QString &category, const QString &itemCode, const QString &grade)
 {
-    const auto row = db.queryOne(QStringLiteral("select [轮单提成],[点单提成],[提成类别] from [提成设置] "
-                                                "where [项目类别]=:cat and [项目编码]=:code and [陪练等级]=:g order by rowid limit 1"),
-                                 {{QStringLiteral("cat"), category}, {QStringLiteral("code"), itemCode}, {QStringLiteral("g"), grade}});
+    const auto row = db.queryOne(
+        QStringLiteral("select [轮单提成],[点单提成],[提成类别] from [提成设置] "
+                       "where [项目类别]=:cat and [项目编码]=:code and [陪练等级]=:g order by rowid limit 1"),
+        {{QStringLiteral("cat"), category}, {QStringLiteral("code"), itemCode}, {QStringLiteral("g"), grade}});
     if (!row)
         return std::nullopt;
     Rule r;

@@ -1,9 +1,9 @@
 #pragma once
 // Commission rules of a goods item per partner grade, edited through the work
 // table [临时提成设置] and written to [提成设置].
+#include "data/database.h"
 #include "data/decimal.h"
 #include "data/money.h"
-#include "data/database.h"
 #include "data/rowset.h"
 
 #include <QStringList>
@@ -11,7 +11,10 @@
 
 namespace Commission {
 
-enum Kind : int { FixedAmount = 1, Rate = 2 };
+enum Kind : int {
+    FixedAmount = 1,
+    Rate = 2
+};
 
 // The item whose rules the commission dialog edits.
 struct Target {
@@ -31,7 +34,11 @@ Target OpenEditor(Database &db, const QString &itemCode);
 // The work rows (陪练等级, 轮单提成, 点单提成, 提成类别, 行号), table order.
 RowSet WorkRows(Database &db);
 
-enum Field { Grade, Rotation, Picked };
+enum Field {
+    Grade,
+    Rotation,
+    Picked
+};
 // One grade's values into the work table: a row of that grade is
 // overwritten, otherwise one is appended. Refusals throw a Refusal.
 void AddWorkRow(Database &db, const QString &grade, const QString &rotation, const QString &picked, Kind kind);

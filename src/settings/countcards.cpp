@@ -1,7 +1,7 @@
 #include "settings/countcards.h"
-#include "data/thalvexdm.h"
-#include "data/numbers.h"
 #include "data/errors.h"
+#include "data/numbers.h"
+#include "data/thalvexdm.h"
 
 qint64 WholeUnitPrice(Money price) { return roundHalfEven(price.raw(), Money::Scale); }
 
@@ -11,21 +11,25 @@ void LoadCountCardWork(Database &db, const QString &cardTypeNo)
 {
     Transaction t(db);
     ClearCountCardWork(db);
-    db.exec(QStringLiteral("insert into [临时计次卡信息] ([项目编号],[项目名称],[单价],[刷卡次数]) "
-                           "select [项目编号],[项目名称],[单价],[刷卡次数] from [计次卡信息] where [卡编号]=:k order by rowid"),
+    db.exec(QStringLiteral(
+                "insert into [临时计次卡信息] ([项目编号],[项目名称],[单价],[刷卡次数]) "
+                "select [项目编号],[项目名称],[单价],[刷卡次数] from [计次卡信息] where [卡编号]=:k order by rowid"),
             {{QStringLiteral("k"), cardTypeNo}});
     t.commit();
 }
 
 RowSet CountCardWork(Database &db)
 {
-    return db.query(QStringLiteral("select rowid as [编号],[项目编号],[项目名称],[单价],[刷卡次数] from [临时计次卡信息] order by rowid"));
+    return db.query(QStringLiteral(
+        "select rowid as [编号],[项目编号],[项目名称],[单价],[刷卡次数] from [临时计次卡信息] order by rowid"));
 }
 
 bool CountCardWorkHasItem(Database &db, const QString &itemCode)
 {
-    return db.scalar(QStringLiteral("select count(*) from [临时计次卡信息] where [项目编号]=:c"), {{QStringLiteral("c"), itemCode}})
-               .toLongLong() > 0;
+    return db.scalar(QStringLiteral("select count(*) from [临时计次卡信息] where [项目编号]=:c"),
+                     {{QStringLiteral("c"), itemCode}})
+               .toLongLong()
+        > 0;
 }
 
 int ParseUsesPerUnit(const QString &text)
@@ -38,8 +42,12 @@ int ParseUsesPerUnit(const QString &text)
 
 void AddCountCardWorkItem(Database &db, const QString &itemCode, const QString &itemName, qint64 unitPrice, int uses)
 {
-    db.exec(QStringLiteral("insert into [临时计次卡信息] ([项目编号],[项目名称],[单价],[刷卡次数]) values (:c,:n,:p,:u)"),
-            {{QStringLiteral("c"), itemCode}, {QStringLiteral("n"), itemName}, {QStringLiteral("p"), unitPrice}, {QStringLiteral("u"), uses}});
+    db.exec(
+        QStringLiteral("insert into [临时计次卡信息] ([项目编号],[项目名称],[单价],[刷卡次数]) values (:c,:n,:p,:u)"),
+        {{QStringLiteral("c"), itemCode},
+         {QStringLiteral("n"), itemName},
+         {QStringLiteral("p"), unitPrice},
+         {QStringLiteral("u"), uses}});
 }
 
 void SetCountCardWorkUses(Database &db, qint64 lineId, int uses)
@@ -69,11 +77,15 @@ void SaveCountCardType(Database &db, const CountCardTypeInput &in, bool isNew)
     if (isNew) {
         if (db.scalar(QStringLiteral("select count(*) from [计次卡类型] where [卡编号]=:k"), key).toLongLong() > 0)
             throw Refusal(QStringLiteral("重复的计次卡编号！"), MsgIcon::Exclamation, CardTypeNoField);
-        if (db.scalar(QStringLiteral("select count(*) from [计次卡类型] where [卡名称]=:n"), {{QStringLiteral("n"), name}})
-                .toLongLong() > 0)
+        if (db.scalar(QStringLiteral("select count(*) from [计次卡类型] where [卡名称]=:n"),
+                      {{QStringLiteral("n"), name}})
+                .toLongLong()
+            > 0)
             throw Refusal(QStringLiteral("重复的计次卡名称！"), MsgIcon::Exclamation, CardTypeNameField);
     }
-    const Params p{{QStringLiteral("k"), no}, {QStringLiteral("n"), name}, {QStringLiteral("m"), QVariant::fromValue(in.openingAmount)}};
+    const Params p{{QStringLiteral("k"), no},
+                   {QStringLiteral("n"), name},
+                   {QStringLiteral("m"), QVariant::fromValue(in.openingAmount)}};
     Transaction t(db);
     if (isNew) {
         db.exec(QStringLiteral("insert into [计次卡类型] ([卡编号],[卡名称],[开卡金额]) values (:k,:n,:m)"), p);
@@ -100,7 +112,8 @@ RowSet CountCardTypeList(Database &db) { return queryDataset(db, QStringLiteral(
 
 std::optional<CountCardTypeInput> FindCountCardType(Database &db, const QString &cardTypeNo)
 {
-    const auto r = db.queryOne(QStringLiteral("select * from [计次卡类型] where [卡编号]=:k"), {{QStringLiteral("k"), cardTypeNo}});
+    const auto r = db.queryOne(QStringLiteral("select * from [计次卡类型] where [卡编号]=:k"),
+                               {{QStringLiteral("k"), cardTypeNo}});
     if (!r)
         return std::nullopt;
     return CountCardTypeInput{r->text(QStringLiteral("卡编号")), r->text(QStringLiteral("卡名称")),
@@ -109,10 +122,11 @@ std::optional<CountCardTypeInput> FindCountCardType(Database &db, const QString 
 
 std::vector<CountCardTypeItem> CountCardItemsOfTypeName(Database &db, const QString &cardTypeName)
 {
-    const RowSet rs = db.query(QStringLiteral("select [项目编号],[项目名称] from [计次卡信息] where [卡编号]="
-                                              "(select [卡编号] from [计次卡类型] where [卡名称]=:n order by rowid limit 1) "
-                                              "order by rowid"),
-                               {{QStringLiteral("n"), cardTypeName}});
+    const RowSet rs =
+        db.query(QStringLiteral("select [项目编号],[项目名称] from [计次卡信息] where [卡编号]="
+                                "(select [卡编号] from [计次卡类型] where [卡名称]=:n order by rowid limit 1) "
+                                "order by rowid"),
+                 {{QStringLiteral("n"), cardTypeName}});
     std::vector<CountCardTypeItem> items;
     items.reserve(size_t(rs.size()));
     for (int i = 0; i < rs.size(); ++i)

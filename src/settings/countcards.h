@@ -16,7 +16,12 @@ void LoadCountCardWork(Database &db, const QString &cardTypeNo);
 RowSet CountCardWork(Database &db);   // rowid as [编号], then the four columns
 bool CountCardWorkHasItem(Database &db, const QString &itemCode);
 // The fields the refusals of this module name.
-enum CountCardField { UsesField, CardTypeNoField, CardTypeNameField, OpeningAmountField };
+enum CountCardField {
+    UsesField,
+    CardTypeNoField,
+    CardTypeNameField,
+    OpeningAmountField
+};
 
 // Uses typed in the uses dialog (Edit1): empty is 0, and 0 is refused.
 int ParseUsesPerUnit(const QString &text);
@@ -28,9 +33,9 @@ void RemoveCountCardWorkItem(Database &db, qint64 lineId);
 RowSet CountCardTypeList(Database &db);
 
 struct CountCardTypeInput {
-    QString cardTypeNo;    // Edit2
-    QString cardTypeName;  // Edit3
-    Money openingAmount;   // CurrencyEdit1
+    QString cardTypeNo;     // Edit2
+    QString cardTypeName;   // Edit3
+    Money openingAmount;    // CurrencyEdit1
 };
 // Checks and stores the type with the work table's lines as its items, in one
 // unit of work (an edit rewrites the items). Refusals name the

@@ -10,7 +10,9 @@ const QString kFree = QStringLiteral("可供");
 bool courtNoExists(Database &db, const QString &courtNo)
 {
     return db.scalar(QStringLiteral("select count(*) from [包间信息] where [场地编号]=:cdbh"),
-                     {{QStringLiteral("cdbh"), courtNo}}).toLongLong() > 0;
+                     {{QStringLiteral("cdbh"), courtNo}})
+               .toLongLong()
+        > 0;
 }
 
 // a range field: digits only; empty is refused by the caller
@@ -40,10 +42,12 @@ RowSet CourtList(Database &db) { return queryDataset(db, QStringLiteral("ADODS_b
 
 std::optional<CourtTypeRecord> FindCourtType(Database &db, qint64 rowId)
 {
-    const auto r = db.queryOne(QStringLiteral("select * from [包间类型] where [编号]=:id"), {{QStringLiteral("id"), rowId}});
+    const auto r =
+        db.queryOne(QStringLiteral("select * from [包间类型] where [编号]=:id"), {{QStringLiteral("id"), rowId}});
     if (!r)
         return std::nullopt;
-    return CourtTypeRecord{r->integer(QStringLiteral("编号")), r->text(QStringLiteral("场地类型")),
+    return CourtTypeRecord{r->integer(QStringLiteral("编号")),
+                           r->text(QStringLiteral("场地类型")),
                            {r->text(QStringLiteral("计费标准")), r->text(QStringLiteral("计费2")),
                             r->text(QStringLiteral("计费3")), r->text(QStringLiteral("计费4"))}};
 }
@@ -53,14 +57,16 @@ std::optional<CourtRecord> courtRecord(const std::optional<Row> &r)
 {
     if (!r)
         return std::nullopt;
-    return CourtRecord{r->integer(QStringLiteral("编号")), r->text(QStringLiteral("场地编号")), r->text(QStringLiteral("名称")),
-                       r->text(QStringLiteral("状态")), r->text(QStringLiteral("所在区域"))};
+    return CourtRecord{r->integer(QStringLiteral("编号")), r->text(QStringLiteral("场地编号")),
+                       r->text(QStringLiteral("名称")), r->text(QStringLiteral("状态")),
+                       r->text(QStringLiteral("所在区域"))};
 }
 }
 
 std::optional<CourtRecord> FindCourt(Database &db, qint64 rowId)
 {
-    return courtRecord(db.queryOne(QStringLiteral("select * from [包间信息] where [编号]=:id"), {{QStringLiteral("id"), rowId}}));
+    return courtRecord(
+        db.queryOne(QStringLiteral("select * from [包间信息] where [编号]=:id"), {{QStringLiteral("id"), rowId}}));
 }
 
 std::optional<CourtRecord> FindCourt(Database &db, const QString &courtNo)
@@ -92,14 +98,21 @@ QString SaveCourtType(Database &db, bool isNew, qint64 rowId, const QString &nam
         if (db.scalar(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:lx"), p).toLongLong() > 0)
             throw Refusal(QStringLiteral("重复的场地名称！"), MsgIcon::Error, TypeNameField);
         if (db.scalar(QStringLiteral("select count(*) from [包间类型]")).toLongLong() >= kMaxCourtTypes)
-            throw Refusal(QStringLiteral("场地类型最多只能设置%1个！").arg(kMaxCourtTypes), MsgIcon::Error, TypeNameField);
-        db.exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values (:lx,:j1,:j2,:j3,:j4)"), p);
+            throw Refusal(QStringLiteral("场地类型最多只能设置%1个！").arg(kMaxCourtTypes), MsgIcon::Error,
+                          TypeNameField);
+        db.exec(
+            QStringLiteral(
+                "insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values (:lx,:j1,:j2,:j3,:j4)"),
+            p);
         Q_EMIT Notify().courtsChanged(CourtsChange::TypeAdded, n);
     } else {
         // the name is the key of a stored type and stays as it is
         p.insert(QStringLiteral("id"), rowId);
-        db.exec(QStringLiteral("update [包间类型] set [计费标准]=:j1,[计费2]=:j2,[计费3]=:j3,[计费4]=:j4 where [编号]=:id"), p);
-        const QString stored = db.scalar(QStringLiteral("select [场地类型] from [包间类型] where [编号]=:id"), p).toString();
+        db.exec(
+            QStringLiteral("update [包间类型] set [计费标准]=:j1,[计费2]=:j2,[计费3]=:j3,[计费4]=:j4 where [编号]=:id"),
+            p);
+        const QString stored =
+            db.scalar(QStringLiteral("select [场地类型] from [包间类型] where [编号]=:id"), p).toString();
         Q_EMIT Notify().courtsChanged(CourtsChange::TypeEdited, stored);
         return stored;
     }
@@ -109,7 +122,9 @@ QString SaveCourtType(Database &db, bool isNew, qint64 rowId, const QString &nam
 bool CourtTypeInUse(Database &db, const QString &typeName)
 {
     return db.scalar(QStringLiteral("select count(*) from [包间信息] where [名称]=:mc and [状态] in ('占用','预订')"),
-                     {{QStringLiteral("mc"), typeName}}).toLongLong() > 0;
+                     {{QStringLiteral("mc"), typeName}})
+               .toLongLong()
+        > 0;
 }
 
 void DeleteCourtType(Database &db, qint64 rowId)
@@ -128,7 +143,9 @@ void DeleteCourtType(Database &db, qint64 rowId)
 bool CourtInUse(Database &db, qint64 rowId)
 {
     return db.scalar(QStringLiteral("select count(*) from [包间信息] where [编号]=:id and [状态] in ('占用','预订')"),
-                     {{QStringLiteral("id"), rowId}}).toLongLong() > 0;
+                     {{QStringLiteral("id"), rowId}})
+               .toLongLong()
+        > 0;
 }
 
 void AddCourt(Database &db, const QString &courtNo, const QString &typeName, const QString &area)
@@ -195,11 +212,12 @@ QStringList AddCourtRun(Database &db, const QString &fromText, const QString &to
             throw Refusal(QStringLiteral("重复的场地编号！"), MsgIcon::Error, RangeFromField);
     Transaction tr(db);
     for (const QString &no : numbers)
-        db.exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values (:cdbh,:mc,:zt,:qy)"),
-                {{QStringLiteral("cdbh"), no},
-                 {QStringLiteral("mc"), typeName},
-                 {QStringLiteral("zt"), kFree},
-                 {QStringLiteral("qy"), area.trimmed()}});
+        db.exec(
+            QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values (:cdbh,:mc,:zt,:qy)"),
+            {{QStringLiteral("cdbh"), no},
+             {QStringLiteral("mc"), typeName},
+             {QStringLiteral("zt"), kFree},
+             {QStringLiteral("qy"), area.trimmed()}});
     tr.commit();
     Q_EMIT Notify().courtsChanged(CourtsChange::CourtsAdded, typeName);
     return numbers;

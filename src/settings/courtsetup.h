@@ -45,7 +45,9 @@ std::optional<CourtRecord> FindCourt(Database &db, const QString &courtNo);
 QStringList CourtNosOfType(Database &db, const QString &typeName, bool freeOnly = false);
 
 // --- court types
-enum CourtTypeField { TypeNameField = 1 };
+enum CourtTypeField {
+    TypeNameField = 1
+};
 // Adds a type (isNew) or rewrites the billing of the type rowId. Returns the
 // trimmed name. Refusals: "场地名称不能为空！", "重复的场地名称！".
 QString SaveCourtType(Database &db, bool isNew, qint64 rowId, const QString &name, const BillingSlots &billing);
@@ -56,7 +58,13 @@ bool CourtTypeInUse(Database &db, const QString &typeName);
 void DeleteCourtType(Database &db, qint64 rowId);
 
 // --- courts
-enum CourtField { CourtNoField = 1, CourtTypeField = 2, AreaField = 3, RangeFromField = 4, RangeToField = 5 };
+enum CourtField {
+    CourtNoField = 1,
+    CourtTypeField = 2,
+    AreaField = 3,
+    RangeFromField = 4,
+    RangeToField = 5
+};
 bool CourtInUse(Database &db, qint64 rowId);
 // Adds one court ("可供"). Refusals: "场地编号不能为空！", "场地名称不能为空！",
 // "重复的场地编号！".

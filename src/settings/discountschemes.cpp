@@ -1,12 +1,9 @@
 #include "settings/discountschemes.h"
-#include "data/thalvexdm.h"
-#include "data/numbers.h"
 #include "data/errors.h"
+#include "data/numbers.h"
+#include "data/thalvexdm.h"
 
-RowSet DiscountSchemes(Database &db)
-{
-    return queryDataset(db, QStringLiteral("ADODS_yhfa"));
-}
+RowSet DiscountSchemes(Database &db) { return queryDataset(db, QStringLiteral("ADODS_yhfa")); }
 
 RowSet DiscountSchemeItems(Database &db, const QString &schemeName)
 {
@@ -29,8 +26,10 @@ void AddSchemeWorkItem(Database &db, const QString &itemCode, const QString &ite
     const Rate rate = Numbers::ParseRate(t);
     if (Numbers::RateAboveOne(rate))
         throw Refusal(Numbers::kRateAboveOne, MsgIcon::Exclamation, SchemeRateField);
-    if (db.scalar(QStringLiteral("select count(*) from [临时优惠明细] where [项目编码]=:c"), {{QStringLiteral("c"), itemCode}})
-            .toLongLong() > 0)
+    if (db.scalar(QStringLiteral("select count(*) from [临时优惠明细] where [项目编码]=:c"),
+                  {{QStringLiteral("c"), itemCode}})
+            .toLongLong()
+        > 0)
         throw Refusal(QStringLiteral("此商品项目已添加！"), MsgIcon::Exclamation);
     db.exec(QStringLiteral("insert into [临时优惠明细] ([项目编码],[项目名称],[打折比例]) values (:c,:n,:r)"),
             {{QStringLiteral("c"), itemCode}, {QStringLiteral("n"), itemName}, {QStringLiteral("r"), rate.stored()}});
@@ -47,11 +46,12 @@ void SaveDiscountScheme(Database &db, const DiscountSchemeInput &in)
     if (db.scalar(QStringLiteral("select count(*) from [临时优惠明细]")).toLongLong() == 0)
         throw Refusal(QStringLiteral("请添加相应优惠项目！"), MsgIcon::Exclamation);
     Transaction t(db);
-    db.exec(QStringLiteral("insert into [优惠方案] ([方案名称],[消费金额],[会员方案],[非会员方案]) values (:n,:m,:a,:b)"),
-            {{QStringLiteral("n"), name},
-             {QStringLiteral("m"), QVariant::fromValue(in.consumeAmount)},
-             {QStringLiteral("a"), in.forMembers ? 1 : 0},
-             {QStringLiteral("b"), in.forNonMembers ? 1 : 0}});
+    db.exec(
+        QStringLiteral("insert into [优惠方案] ([方案名称],[消费金额],[会员方案],[非会员方案]) values (:n,:m,:a,:b)"),
+        {{QStringLiteral("n"), name},
+         {QStringLiteral("m"), QVariant::fromValue(in.consumeAmount)},
+         {QStringLiteral("a"), in.forMembers ? 1 : 0},
+         {QStringLiteral("b"), in.forNonMembers ? 1 : 0}});
     db.exec(QStringLiteral("insert into [优惠明细] ([方案名称],[项目编码],[项目名称],[打折比例]) "
                            "select :n,[项目编码],[项目名称],[打折比例] from [临时优惠明细] order by rowid"),
             key);

@@ -8,7 +8,10 @@ RowSet DiscountSchemes(Database &db);
 // The items of one scheme: [方案名称], [项目名称], [打折比例].
 RowSet DiscountSchemeItems(Database &db, const QString &schemeName);
 
-enum DiscountSchemeField { SchemeRateField, SchemeNameField };
+enum DiscountSchemeField {
+    SchemeRateField,
+    SchemeNameField
+};
 
 void ClearSchemeWork(Database &db);
 RowSet SchemeWork(Database &db);   // [项目编码], [项目名称], [打折比例] in table order

@@ -1,10 +1,10 @@
 #include "settings/goods.h"
-#include "settings/billingtypes.h"
-#include "settings/commission.h"
-#include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "data/numbers.h"
 #include "data/rowfilter.h"
+#include "data/thalvexdm.h"
+#include "settings/billingtypes.h"
+#include "settings/commission.h"
 
 namespace Goods {
 
@@ -26,8 +26,9 @@ QStringList CategoryNames(Database &db)
 
 std::optional<QString> FindCategoryFlag(Database &db, const QString &name)
 {
-    const auto r = db.queryOne(QStringLiteral("select [是否需要提成] from [商品类别] where [商品类别]=:n order by rowid"),
-                               {{QStringLiteral("n"), name}});
+    const auto r =
+        db.queryOne(QStringLiteral("select [是否需要提成] from [商品类别] where [商品类别]=:n order by rowid"),
+                    {{QStringLiteral("n"), name}});
     if (!r)
         return std::nullopt;
     return r->text(QStringLiteral("是否需要提成"));
@@ -42,14 +43,16 @@ void SaveCategory(Database &db, bool isNew, qint64 rowId, const QString &name, b
         throw Refusal(QStringLiteral("商品类别名称不能为空！"), MsgIcon::Error, CategoryName);
     const QString flag = commissioned ? kNeeded : kNotNeeded;
     if (isNew) {
-        if (db.scalar(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:n"), {{QStringLiteral("n"), n}}).toLongLong() > 0)
+        if (db.scalar(QStringLiteral("select count(*) from [商品类别] where [商品类别]=:n"), {{QStringLiteral("n"), n}})
+                .toLongLong()
+            > 0)
             throw Refusal(QStringLiteral("该商品类别名称已存在！"), MsgIcon::Error, CategoryName);
         db.exec(QStringLiteral("insert into [商品类别] ([商品类别],[是否需要提成]) values (:n,:f)"),
-                  {{QStringLiteral("n"), n}, {QStringLiteral("f"), flag}});
+                {{QStringLiteral("n"), n}, {QStringLiteral("f"), flag}});
     } else {
         // a category keeps its name: only the flag changes
         db.exec(QStringLiteral("update [商品类别] set [是否需要提成]=:f where [编号]=:id"),
-                  {{QStringLiteral("f"), flag}, {QStringLiteral("id"), rowId}});
+                {{QStringLiteral("f"), flag}, {QStringLiteral("id"), rowId}});
     }
 }
 
@@ -88,10 +91,7 @@ std::optional<Row> Item(Database &db, const QString &code)
     return queryDatasetRow(db, QStringLiteral("ADOQ_xmbmxx"), {{QStringLiteral("xmbm"), code}});
 }
 
-QStringList BillingModes(Database &db)
-{
-    return QStringList{kPresetPrice} + BillingTypes::BillingTypeNames(db);
-}
+QStringList BillingModes(Database &db) { return QStringList{kPresetPrice} + BillingTypes::BillingTypeNames(db); }
 
 void CheckItemEditable(const QString &code)
 {
@@ -110,8 +110,11 @@ void SaveItem(Database &db, bool isNew, const ItemInput &in)
         throw Refusal(QStringLiteral("项目名称不能为空！"), MsgIcon::Error, ItemName);
     if (category.isEmpty())
         throw Refusal(QStringLiteral("项目类别不能为空！"), MsgIcon::Error, ItemCategory);
-    if (isNew && db.scalar(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:c"),
-                             {{QStringLiteral("c"), code}}).toLongLong() > 0)
+    if (isNew
+        && db.scalar(QStringLiteral("select count(*) from [商品信息] where [项目编码]=:c"),
+                     {{QStringLiteral("c"), code}})
+                .toLongLong()
+            > 0)
         throw Refusal(QStringLiteral("重复的项目编码！"), MsgIcon::Error, ItemCode);
     if (!isNew)
         CheckItemEditable(code);
@@ -142,15 +145,17 @@ void SaveItem(Database &db, bool isNew, const ItemInput &in)
              {QStringLiteral("alarm"), alarm.stored()},
              {QStringLiteral("nodisc"), in.noDiscount ? 1 : 0}};
     if (isNew) {
-        db.exec(QStringLiteral("insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],[预设单价],"
-                                 "[进货标记],[允许兑换],[兑换积分],[报警库存],[当前库存],[销售总数],[不打折]) "
-                                 "values (:code,:cat,:name,:unit,:cost,:mode,:price,:stock,:redeem,:points,:alarm,0,0,:nodisc)"),
-                  p);
+        db.exec(QStringLiteral(
+                    "insert into [商品信息] ([项目编码],[项目类别],[项目名称],[单位],[单位成本],[计费方式],[预设单价],"
+                    "[进货标记],[允许兑换],[兑换积分],[报警库存],[当前库存],[销售总数],[不打折]) "
+                    "values (:code,:cat,:name,:unit,:cost,:mode,:price,:stock,:redeem,:points,:alarm,0,0,:nodisc)"),
+                p);
     } else {
-        db.exec(QStringLiteral("update [商品信息] set [项目类别]=:cat,[项目名称]=:name,[单位]=:unit,[单位成本]=:cost,"
-                                 "[计费方式]=:mode,[预设单价]=:price,[进货标记]=:stock,[允许兑换]=:redeem,[兑换积分]=:points,"
-                                 "[报警库存]=:alarm,[不打折]=:nodisc where [项目编码]=:code"),
-                  p);
+        db.exec(
+            QStringLiteral("update [商品信息] set [项目类别]=:cat,[项目名称]=:name,[单位]=:unit,[单位成本]=:cost,"
+                           "[计费方式]=:mode,[预设单价]=:price,[进货标记]=:stock,[允许兑换]=:redeem,[兑换积分]=:points,"
+                           "[报警库存]=:alarm,[不打折]=:nodisc where [项目编码]=:code"),
+            p);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Goods categories and goods items of the settings window's goods page.
-#include "data/money.h"
 #include "data/database.h"
+#include "data/money.h"
 #include "data/rowset.h"
 
 #include <QStringList>
@@ -18,14 +18,16 @@ inline const QString kAllItems = QStringLiteral("所有项目");
 bool IsSystemCategory(const QString &name);
 
 // ---- categories
-RowSet Categories(Database &db);   // every row, table order (编号, 商品类别, 是否需要提成)
+RowSet Categories(Database &db);           // every row, table order (编号, 商品类别, 是否需要提成)
 QStringList CategoryNames(Database &db);   // table order
 // the commission flag of a category; empty when no category of that name exists
 QString CategoryFlag(Database &db, const QString &name);
 // the same, none when no category of that name exists
 std::optional<QString> FindCategoryFlag(Database &db, const QString &name);
 
-enum CategoryField { CategoryName };
+enum CategoryField {
+    CategoryName
+};
 // Adds (isNew) or updates the flag of the row rowId. Refusals throw a Refusal.
 void SaveCategory(Database &db, bool isNew, qint64 rowId, const QString &name, bool commissioned);
 // Refuses a system category with a Refusal (before the confirmation).
@@ -52,13 +54,19 @@ struct ItemInput {
     QString billingMode;
     Money unitPrice;
     QString category;
-    QString alarmStock;     // as typed; empty is 0
+    QString alarmStock;   // as typed; empty is 0
     bool redeemable = false;
-    QString points;         // as typed; empty is 0
+    QString points;   // as typed; empty is 0
     bool stockTracked = false;
     bool noDiscount = false;
 };
-enum ItemField { ItemCode, ItemName, ItemCategory, ItemAlarm, ItemPoints };
+enum ItemField {
+    ItemCode,
+    ItemName,
+    ItemCategory,
+    ItemAlarm,
+    ItemPoints
+};
 // Refuses the reserved item "000" with a Refusal ("场租费是系统保留名称，不能被修改！").
 void CheckItemEditable(const QString &code);
 // Adds or updates an item. Refusals throw a Refusal in the dialog's order.

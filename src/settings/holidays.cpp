@@ -1,13 +1,14 @@
 #include "settings/holidays.h"
-#include "data/thalvexdm.h"
 #include "data/clock.h"
+#include "data/thalvexdm.h"
 
 namespace Holidays {
 namespace {
 Weekdays loadSet(Database &db, const QString &kind)
 {
     Weekdays days{};
-    const RowSet r = db.query(QStringLiteral("select [日期] from [节日] where [节日类型]=:lx order by rowid"), {{QStringLiteral("lx"), kind}});
+    const RowSet r = db.query(QStringLiteral("select [日期] from [节日] where [节日类型]=:lx order by rowid"),
+                              {{QStringLiteral("lx"), kind}});
     for (int i = 0; i < r.size(); ++i) {
         const QString key = r.text(i, QStringLiteral("日期"));
         bool ok = false;
@@ -27,10 +28,7 @@ void insertSet(Database &db, const QString &kind, const Weekdays &days)
 }
 }
 
-WeekdaySets LoadWeekdaySets(Database &db)
-{
-    return {loadSet(db, kWeekdaySet1), loadSet(db, kWeekdaySet2)};
-}
+WeekdaySets LoadWeekdaySets(Database &db) { return {loadSet(db, kWeekdaySet1), loadSet(db, kWeekdaySet2)}; }
 
 void SaveWeekdaySets(Database &db, const WeekdaySets &sets)
 {

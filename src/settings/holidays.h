@@ -28,7 +28,10 @@ void SaveWeekdaySets(Database &db, const WeekdaySets &sets);
 // The special-date grid (ADODS_tsjr): [编号], [日期], [节日名称] in table order.
 RowSet SpecialDates(Database &db);
 
-enum Field { NameField = 1, DateField = 2 };
+enum Field {
+    NameField = 1,
+    DateField = 2
+};
 // Adds a special date stored as 'yyyy-mm-dd'. Refusals: "节日名称不能为空！",
 // and a date that is not valid.
 void AddSpecialDate(Database &db, const QDate &date, const QString &name);

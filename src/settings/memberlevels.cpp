@@ -1,7 +1,7 @@
 #include "settings/memberlevels.h"
-#include "data/thalvexdm.h"
-#include "data/numbers.h"
 #include "data/errors.h"
+#include "data/numbers.h"
+#include "data/thalvexdm.h"
 
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name)
 {
@@ -38,11 +38,14 @@ MemberLevel SaveMemberLevel(Database &db, const MemberLevelInput &in, bool isNew
                    {QStringLiteral("on"), l.dailyLimitOn ? 1 : 0},
                    {QStringLiteral("k"), l.dailyLimit}};
     if (isNew)
-        db.exec(QStringLiteral("insert into [会员等级] ([会员等级],[初始积分],[商品打折],[场地费打折],[限制使用],[限制次数]) "
-                               "values (:n,:p,:g,:c,:on,:k)"), p);
+        db.exec(QStringLiteral(
+                    "insert into [会员等级] ([会员等级],[初始积分],[商品打折],[场地费打折],[限制使用],[限制次数]) "
+                    "values (:n,:p,:g,:c,:on,:k)"),
+                p);
     else
         db.exec(QStringLiteral("update [会员等级] set [初始积分]=:p, [商品打折]=:g, [场地费打折]=:c, [限制使用]=:on, "
-                               "[限制次数]=:k where [会员等级]=:n"), p);
+                               "[限制次数]=:k where [会员等级]=:n"),
+                p);
     return l;
 }
 

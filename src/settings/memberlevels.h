@@ -28,7 +28,9 @@ struct MemberLevelInput {
 RowSet MemberLevelList(Database &db);
 // the level names, in table order
 QStringList MemberLevelNames(Database &db);
-enum MemberLevelField { LevelNameField };
+enum MemberLevelField {
+    LevelNameField
+};
 std::optional<MemberLevel> FindMemberLevel(Database &db, const QString &name);
 // Adds (isNew) or updates the level of that name. Refusals (on LevelNameField): an empty name, an added name already stored. Rates are stored as
 // typed, without bounds; a count of 0 or less stores the limit off.

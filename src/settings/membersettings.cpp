@@ -1,7 +1,7 @@
 #include "settings/membersettings.h"
-#include "data/thalvexdm.h"
-#include "data/numbers.h"
 #include "data/errors.h"
+#include "data/numbers.h"
+#include "data/thalvexdm.h"
 
 MemberSettings LoadMemberSettings(Database &db)
 {
@@ -25,7 +25,8 @@ MemberSettings SaveMemberSettings(Database &db, const MemberSettingsInput &in)
     s.topUpRatioOn = in.topUpRatioOn;
     s.birthdayReminderOn = in.birthdayReminderOn;
     if (in.pointsOn && (in.amountPerPoint.trimmed().isEmpty() || Numbers::ParseNumber(in.amountPerPoint) == 0))
-        throw Refusal(QStringLiteral("如果启用会员积分制，则消费基数不能为空或零！"), MsgIcon::Exclamation, AmountPerPointField);
+        throw Refusal(QStringLiteral("如果启用会员积分制，则消费基数不能为空或零！"), MsgIcon::Exclamation,
+                      AmountPerPointField);
     s.amountPerPoint = Numbers::ParseNumber(in.amountPerPoint, 0);
     s.topUpRatio = Numbers::ParseNumber(in.topUpRatio, 1);
     s.birthdayDaysAhead = int(Numbers::ParseCount(in.daysAhead, 0));

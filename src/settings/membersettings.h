@@ -18,12 +18,14 @@ struct MemberSettingsInput {
     bool pointsOn = false;
     QString amountPerPoint;   // Edit2
     bool topUpRatioOn = false;
-    QString topUpRatio;       // Edit3
+    QString topUpRatio;   // Edit3
     bool birthdayReminderOn = false;
-    QString daysAhead;        // Edit9
+    QString daysAhead;   // Edit9
 };
 
-enum MemberSettingsField { AmountPerPointField };
+enum MemberSettingsField {
+    AmountPerPointField
+};
 
 MemberSettings LoadMemberSettings(Database &db);
 // Checks and stores all six values in the single row. With points on, an empty

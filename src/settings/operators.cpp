@@ -1,6 +1,6 @@
 #include "settings/operators.h"
-#include "data/session.h"
 #include "data/password.h"
+#include "data/session.h"
 
 namespace {
 const QString kName = QStringLiteral("czry");
@@ -12,10 +12,7 @@ RowSet OperatorList(Database &db)
                     {{QStringLiteral("cjyh"), Session::kSuperUser}});
 }
 
-QStringList ListedOperators(Database &db)
-{
-    return OperatorList(db).texts(QStringLiteral("操作人员"));
-}
+QStringList ListedOperators(Database &db) { return OperatorList(db).texts(QStringLiteral("操作人员")); }
 
 NewOperatorCheck CheckNewOperator(Database &db, const QString &name, const QString &password, const QString &confirm)
 {
@@ -25,8 +22,9 @@ NewOperatorCheck CheckNewOperator(Database &db, const QString &name, const QStri
         return NewOperatorCheck::EmptyPassword;
     if (password.trimmed() != confirm.trimmed())
         return NewOperatorCheck::PasswordsDiffer;
-    const qint64 n = db.scalar(QStringLiteral("select count(*) from [操作人员] where [操作人员]=:czry"),
-                               {{kName, name.trimmed()}}).toLongLong();
+    const qint64 n =
+        db.scalar(QStringLiteral("select count(*) from [操作人员] where [操作人员]=:czry"), {{kName, name.trimmed()}})
+            .toLongLong();
     if (n > 0)
         return NewOperatorCheck::NameTaken;
     return NewOperatorCheck::Ok;
@@ -35,11 +33,16 @@ NewOperatorCheck CheckNewOperator(Database &db, const QString &name, const QStri
 QString NewOperatorCheckText(NewOperatorCheck c)
 {
     switch (c) {
-    case NewOperatorCheck::EmptyName: return QStringLiteral("操作人员不能为空！");
-    case NewOperatorCheck::EmptyPassword: return QStringLiteral("操作密码不能为空！");
-    case NewOperatorCheck::PasswordsDiffer: return QStringLiteral("两次密码不同，请重新输入！");
-    case NewOperatorCheck::NameTaken: return QStringLiteral("请输入不同的操作人员！");
-    case NewOperatorCheck::Ok: break;
+        case NewOperatorCheck::EmptyName:
+            return QStringLiteral("操作人员不能为空！");
+        case NewOperatorCheck::EmptyPassword:
+            return QStringLiteral("操作密码不能为空！");
+        case NewOperatorCheck::PasswordsDiffer:
+            return QStringLiteral("两次密码不同，请重新输入！");
+        case NewOperatorCheck::NameTaken:
+            return QStringLiteral("请输入不同的操作人员！");
+        case NewOperatorCheck::Ok:
+            break;
     }
     return {};
 }
@@ -112,7 +115,8 @@ void RightsCache::save(Database &db)
 PasswordChange ChangeOperatorPassword(Database &db, const QString &userName, const QString &oldPassword,
                                       const QString &newPassword, const QString &confirm)
 {
-    const RowSet rs = db.query(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]=:czry"), {{kName, userName}});
+    const RowSet rs =
+        db.query(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]=:czry"), {{kName, userName}});
     if (rs.isEmpty() || !VerifyOperatorPassword(oldPassword, rs.text(0, QStringLiteral("操作密码"))))
         return PasswordChange::WrongOldPassword;
     if (newPassword.trimmed().isEmpty())
@@ -127,17 +131,22 @@ PasswordChange ChangeOperatorPassword(Database &db, const QString &userName, con
 QString PasswordChangeText(PasswordChange c)
 {
     switch (c) {
-    case PasswordChange::WrongOldPassword: return QStringLiteral("原密码不正确，不能更改密码！");
-    case PasswordChange::EmptyPassword: return QStringLiteral("操作密码不能为空！");
-    case PasswordChange::PasswordsDiffer: return QStringLiteral("两次密码不同，请重新输入！");
-    case PasswordChange::Ok: break;
+        case PasswordChange::WrongOldPassword:
+            return QStringLiteral("原密码不正确，不能更改密码！");
+        case PasswordChange::EmptyPassword:
+            return QStringLiteral("操作密码不能为空！");
+        case PasswordChange::PasswordsDiffer:
+            return QStringLiteral("两次密码不同，请重新输入！");
+        case PasswordChange::Ok:
+            break;
     }
     return {};
 }
 
 QStringList OperatorNames(Database &db)
 {
-    return db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid")).texts(QStringLiteral("操作人员"));
+    return db.query(QStringLiteral("select [操作人员] from [操作人员] order by rowid"))
+        .texts(QStringLiteral("操作人员"));
 }
 
 LoginResult CheckLogin(Database &db, const QString &operatorName, const QString &typedPassword)

@@ -13,7 +13,13 @@ QStringList ListedOperators(Database &db);
 // The operators grid: [操作人员] of every operator but the super user, in table order.
 RowSet OperatorList(Database &db);
 
-enum class NewOperatorCheck { Ok, EmptyName, EmptyPassword, PasswordsDiffer, NameTaken };
+enum class NewOperatorCheck {
+    Ok,
+    EmptyName,
+    EmptyPassword,
+    PasswordsDiffer,
+    NameTaken
+};
 // The checks of the add-operator dialog, in their order; name and passwords as typed.
 NewOperatorCheck CheckNewOperator(Database &db, const QString &name, const QString &password, const QString &confirm);
 QString NewOperatorCheckText(NewOperatorCheck c);
@@ -46,7 +52,12 @@ private:
     bool m_open = false;
 };
 
-enum class PasswordChange { Ok, WrongOldPassword, EmptyPassword, PasswordsDiffer };
+enum class PasswordChange {
+    Ok,
+    WrongOldPassword,
+    EmptyPassword,
+    PasswordsDiffer
+};
 // Verifies the old password as typed, then stores the hash of the trimmed new one.
 PasswordChange ChangeOperatorPassword(Database &db, const QString &userName, const QString &oldPassword,
                                       const QString &newPassword, const QString &confirm);
@@ -54,6 +65,10 @@ QString PasswordChangeText(PasswordChange c);
 
 // The login and a signer's password: the operator list in table order and the
 // check of a typed password against the stored hash.
-enum class LoginResult { Ok, UnknownOperator, WrongPassword };
+enum class LoginResult {
+    Ok,
+    UnknownOperator,
+    WrongPassword
+};
 QStringList OperatorNames(Database &db);
 LoginResult CheckLogin(Database &db, const QString &operatorName, const QString &typedPassword);

@@ -1,9 +1,9 @@
 #include "settings/partnerboard.h"
 #include "data/clock.h"
-#include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "settings/partners.h"
 #include "data/rowfilter.h"
+#include "data/thalvexdm.h"
+#include "settings/partners.h"
 #include "settings/shifts.h"
 
 namespace PartnerBoard {
@@ -33,16 +33,16 @@ int StateIcon(const QString &state)
 int SetState(Database &db, const QString &partnerNo, Command command)
 {
     switch (command) {
-    case Command::OffDuty:
-        Partners::StopPartner(db, partnerNo);
-        return 2;
-    case Command::StartWork:
-    case Command::Free:
-        Partners::FreePartner(db, partnerNo);
-        return 0;
-    case Command::Busy:
-        Partners::SetPartnerBusy(db, partnerNo);
-        return 1;
+        case Command::OffDuty:
+            Partners::StopPartner(db, partnerNo);
+            return 2;
+        case Command::StartWork:
+        case Command::Free:
+            Partners::FreePartner(db, partnerNo);
+            return 0;
+        case Command::Busy:
+            Partners::SetPartnerBusy(db, partnerNo);
+            return 1;
     }
     return 0;
 }
@@ -51,9 +51,10 @@ QString IconCaption(const QString &no, const QString &name) { return no + QLatin
 
 std::vector<IconItem> IconItems(Database &db, const std::optional<QString> &state)
 {
-    RowSet rs = state ? db.query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] where [当前状态]=:s order by [编号]"),
-                                   {{QStringLiteral("s"), *state}})
-                      : db.query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] order by [编号]"));
+    RowSet rs = state
+        ? db.query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] where [当前状态]=:s order by [编号]"),
+                   {{QStringLiteral("s"), *state}})
+        : db.query(QStringLiteral("select [编号],[姓名],[当前状态] from [技师] order by [编号]"));
     std::vector<IconItem> items;
     for (int r = 0; r < rs.size(); ++r)
         items.push_back({IconCaption(rs.text(r, QStringLiteral("编号")), rs.text(r, QStringLiteral("姓名"))),
@@ -80,18 +81,21 @@ void AssignShift(Database &db, const QString &partnerNo, const QString &shift, c
         throw Refusal(QStringLiteral("终止时间不是有效的时间！"), MsgIcon::Error, AssignEnd);
     Transaction t(db);
     Partners::SetPartnerShift(db, partnerNo, shift.trimmed(), start, end);
-    Partners::SetPartnerSchedule(db, partnerNo, Partners::ScheduleDateText(Clock::today()), shift.trimmed(), start, end);
+    Partners::SetPartnerSchedule(db, partnerNo, Partners::ScheduleDateText(Clock::today()), shift.trimmed(), start,
+                                 end);
     t.commit();
 }
 
 PartnerList BuildPartnerList(const RowSet &shown)
 {
     PartnerList list;
-    list.headers = {QStringLiteral("编号"), QStringLiteral("姓名"), QStringLiteral("性别"), QStringLiteral("陪练等级"),
-                    QStringLiteral("联系方式"), QStringLiteral("身份证号"), QStringLiteral("描    述")};
+    list.headers = {QStringLiteral("编号"),     QStringLiteral("姓名"),     QStringLiteral("性别"),
+                    QStringLiteral("陪练等级"), QStringLiteral("联系方式"), QStringLiteral("身份证号"),
+                    QStringLiteral("描    述")};
     list.widthsMm = {21.2, 21.2, 15.9, 21.2, 26.5, 34.4, 47.6};
-    const QStringList cols = {QStringLiteral("编号"), QStringLiteral("姓名"), QStringLiteral("性别"), QStringLiteral("陪练等级"),
-                              QStringLiteral("联系方式"), QStringLiteral("身份证号"), QStringLiteral("描述")};
+    const QStringList cols = {QStringLiteral("编号"),     QStringLiteral("姓名"),     QStringLiteral("性别"),
+                              QStringLiteral("陪练等级"), QStringLiteral("联系方式"), QStringLiteral("身份证号"),
+                              QStringLiteral("描述")};
     for (int r = 0; r < shown.size(); ++r) {
         QStringList row;
         for (const QString &c : cols)

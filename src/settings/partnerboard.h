@@ -18,7 +18,12 @@ RowSet Search(const RowSet &rows, const QString &shift, const QString &nameText)
 // icon of a state: 1 "忙", 2 "停工", 0 otherwise
 int StateIcon(const QString &state);
 
-enum class Command { OffDuty, StartWork, Free, Busy };   // "停工", "开工", "空闲", "繁忙"
+enum class Command {
+    OffDuty,
+    StartWork,
+    Free,
+    Busy
+};   // "停工", "开工", "空闲", "繁忙"
 // Writes the state (and for all but "繁忙" empties what is served); returns
 // the state's icon.
 int SetState(Database &db, const QString &partnerNo, Command command);
@@ -36,15 +41,19 @@ int FindIconItem(const QStringList &captions, const QString &partnerNo);
 // "排班": the partner's shift and times into [技师] and into the partner's
 // schedule row, which is dated today (a missing row is added). The times must
 // be times of day "hh:nn:ss" (a Refusal otherwise).
-enum AssignField { AssignStart = 1, AssignEnd = 2 };
-void AssignShift(Database &db, const QString &partnerNo, const QString &shift, const QString &start, const QString &end);
+enum AssignField {
+    AssignStart = 1,
+    AssignEnd = 2
+};
+void AssignShift(Database &db, const QString &partnerNo, const QString &shift, const QString &start,
+                 const QString &end);
 
 // The printed list "陪练人员信息": the rows shown on the board, in its order.
 struct PartnerList {
-    QStringList headers;                 // 编号 ... 描    述
+    QStringList headers;   // 编号 ... 描    述
     QList<double> widthsMm;
     QList<QStringList> rows;
-    QString summary;                     // "记录数：" + count
+    QString summary;   // "记录数：" + count
 };
 PartnerList BuildPartnerList(const RowSet &shown);
 }

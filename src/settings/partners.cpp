@@ -1,8 +1,8 @@
 #include "settings/partners.h"
 #include "data/clock.h"
-#include "data/thalvexdm.h"
 #include "data/errors.h"
 #include "data/rowfilter.h"
+#include "data/thalvexdm.h"
 #include "settings/shifts.h"
 
 namespace Partners {
@@ -24,9 +24,10 @@ void SaveSwitches(Database &db, const Switches &s)
 {
     Transaction t(db);
     db.exec(QStringLiteral("update [技师状态] set [启用状态]=:a,[自动排班]=:b"),
-              {{QStringLiteral("a"), s.stateTracking ? 1 : 0}, {QStringLiteral("b"), s.autoRotation ? 1 : 0}});
+            {{QStringLiteral("a"), s.stateTracking ? 1 : 0}, {QStringLiteral("b"), s.autoRotation ? 1 : 0}});
     if (!s.stateTracking)
-        db.exec(QStringLiteral("update [技师] set [当前状态]=:free,[当前服务对象]=''"), {{QStringLiteral("free"), kFree}});
+        db.exec(QStringLiteral("update [技师] set [当前状态]=:free,[当前服务对象]=''"),
+                {{QStringLiteral("free"), kFree}});
     t.commit();
 }
 
@@ -74,7 +75,8 @@ RowSet FilterByGrade(const RowSet &rows, const QString &grade)
 
 std::optional<Row> Partner(Database &db, const QString &no)
 {
-    return db.queryOne(QStringLiteral("select * from [技师] where [编号]=:n order by rowid limit 1"), {{QStringLiteral("n"), no}});
+    return db.queryOne(QStringLiteral("select * from [技师] where [编号]=:n order by rowid limit 1"),
+                       {{QStringLiteral("n"), no}});
 }
 
 void SavePartner(Database &db, bool isNew, const PartnerInput &in)
@@ -91,24 +93,29 @@ void SavePartner(Database &db, bool isNew, const PartnerInput &in)
              {QStringLiteral("desc"), in.description.trimmed()}};
     if (!isNew) {
         db.exec(QStringLiteral("update [技师] set [姓名]=:name,[性别]=:sex,[陪练等级]=:grade,[联系方式]=:contact,"
-                                 "[身份证号]=:id,[描述]=:desc where [编号]=:no"),
-                  p);
+                               "[身份证号]=:id,[描述]=:desc where [编号]=:no"),
+                p);
         return;
     }
-    if (db.scalar(QStringLiteral("select count(*) from [技师] where [编号]=:no"), {{QStringLiteral("no"), no}}).toLongLong() > 0)
+    if (db.scalar(QStringLiteral("select count(*) from [技师] where [编号]=:no"), {{QStringLiteral("no"), no}})
+            .toLongLong()
+        > 0)
         throw Refusal(QStringLiteral("该陪练编号已存在！"), MsgIcon::Error, PartnerNo);
     p.insert(QStringLiteral("free"), kFree);
     p.insert(QStringLiteral("s"), Shifts::kDayStart);
     p.insert(QStringLiteral("e"), Shifts::kDayEnd);
     Transaction t(db);
-    db.exec(QStringLiteral("insert into [技师] ([编号],[姓名],[性别],[陪练等级],[联系方式],[身份证号],[描述],[当前状态],"
-                             "[服务班次],[起始时间],[终止时间],[当前服务对象]) "
-                             "values (:no,:name,:sex,:grade,:contact,:id,:desc,:free,'',:s,:e,'')"),
-              p);
+    db.exec(
+        QStringLiteral("insert into [技师] ([编号],[姓名],[性别],[陪练等级],[联系方式],[身份证号],[描述],[当前状态],"
+                       "[服务班次],[起始时间],[终止时间],[当前服务对象]) "
+                       "values (:no,:name,:sex,:grade,:contact,:id,:desc,:free,'',:s,:e,'')"),
+        p);
     db.exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
-                             "values (:d,:no,'',:s,:e)"),
-              {{QStringLiteral("d"), ScheduleDateText(Clock::today())}, {QStringLiteral("no"), no},
-               {QStringLiteral("s"), Shifts::kDayStart}, {QStringLiteral("e"), Shifts::kDayEnd}});
+                           "values (:d,:no,'',:s,:e)"),
+            {{QStringLiteral("d"), ScheduleDateText(Clock::today())},
+             {QStringLiteral("no"), no},
+             {QStringLiteral("s"), Shifts::kDayStart},
+             {QStringLiteral("e"), Shifts::kDayEnd}});
     t.commit();
 }
 
@@ -145,7 +152,9 @@ void SetPartnerBusy(Database &db, const QString &no, const std::optional<QString
 void SetPartnerShift(Database &db, const QString &no, const QString &shift, const QString &start, const QString &end)
 {
     db.exec(QStringLiteral("update [技师] set [服务班次]=:bc,[起始时间]=:s,[终止时间]=:e where [编号]=:no"),
-            {{QStringLiteral("bc"), shift}, {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
+            {{QStringLiteral("bc"), shift},
+             {QStringLiteral("s"), start},
+             {QStringLiteral("e"), end},
              {QStringLiteral("no"), no}});
 }
 
@@ -154,18 +163,27 @@ void SetScheduleRow(Database &db, qint64 rowId, const QString &day, const QStrin
 {
     db.exec(QStringLiteral("update [技师排班] set [排班时间]=:rq,[服务班次]=:bc,[起始时间]=:qs,[终止时间]=:zz "
                            "where rowid=:id"),
-            {{QStringLiteral("rq"), day}, {QStringLiteral("bc"), shift}, {QStringLiteral("qs"), start},
-             {QStringLiteral("zz"), end}, {QStringLiteral("id"), rowId}});
+            {{QStringLiteral("rq"), day},
+             {QStringLiteral("bc"), shift},
+             {QStringLiteral("qs"), start},
+             {QStringLiteral("zz"), end},
+             {QStringLiteral("id"), rowId}});
 }
 
-void SetPartnerSchedule(Database &db, const QString &no, const QString &day, const QString &shift,
-                        const QString &start, const QString &end)
+void SetPartnerSchedule(Database &db, const QString &no, const QString &day, const QString &shift, const QString &start,
+                        const QString &end)
 {
-    const Params p{{QStringLiteral("no"), no}, {QStringLiteral("bc"), shift}, {QStringLiteral("s"), start},
-                   {QStringLiteral("e"), end}, {QStringLiteral("d"), day}};
+    const Params p{{QStringLiteral("no"), no},
+                   {QStringLiteral("bc"), shift},
+                   {QStringLiteral("s"), start},
+                   {QStringLiteral("e"), end},
+                   {QStringLiteral("d"), day}};
     if (db.exec(QStringLiteral("update [技师排班] set [排班时间]=:d,[服务班次]=:bc,[起始时间]=:s,[终止时间]=:e "
-                               "where [陪练编号]=:no"), p) == 0)
+                               "where [陪练编号]=:no"),
+                p)
+        == 0)
         db.exec(QStringLiteral("insert into [技师排班] ([排班时间],[陪练编号],[服务班次],[起始时间],[终止时间]) "
-                               "values (:d,:no,:bc,:s,:e)"), p);
+                               "values (:d,:no,:bc,:s,:e)"),
+                p);
 }
 }

@@ -26,14 +26,17 @@ Switches LoadSwitches(Database &db);
 void SaveSwitches(Database &db, const Switches &s);
 
 // ---- grades
-RowSet Grades(Database &db);             // every grade, table order
+RowSet Grades(Database &db);   // every grade, table order
 QStringList GradeNames(Database &db);
-enum GradeField { GradeNo, GradeName };
+enum GradeField {
+    GradeNo,
+    GradeName
+};
 void SaveGrade(Database &db, bool isNew, const QString &no, const QString &name);   // refusals: Refusal
-void RemoveGrade(Database &db, const QString &no);   // partners and rules keep the name
+void RemoveGrade(Database &db, const QString &no);                                  // partners and rules keep the name
 
 // ---- partners
-RowSet MasterData(Database &db);                                // the settings grid, table order
+RowSet MasterData(Database &db);   // the settings grid, table order
 // the grade filter: exact name; "所有陪练" or empty: all
 RowSet FilterByGrade(const RowSet &rows, const QString &grade);
 std::optional<Row> Partner(Database &db, const QString &no);   // every column; none when no such partner
@@ -41,7 +44,9 @@ std::optional<Row> Partner(Database &db, const QString &no);   // every column; 
 struct PartnerInput {
     QString no, name, sex, grade, contact, idCardNo, description;
 };
-enum PartnerField { PartnerNo };
+enum PartnerField {
+    PartnerNo
+};
 // Adds a partner (free, no shift, all day) with its schedule row dated today,
 // or updates the master data; refusals throw a Refusal.
 void SavePartner(Database &db, bool isNew, const PartnerInput &in);
@@ -60,8 +65,8 @@ void SetPartnerBusy(Database &db, const QString &no, const std::optional<QString
 void SetScheduleRow(Database &db, qint64 rowId, const QString &day, const QString &shift, const QString &start,
                     const QString &end);
 // the partner's schedule dated `day` with the shift and times; a missing row is added
-void SetPartnerSchedule(Database &db, const QString &no, const QString &day, const QString &shift,
-                        const QString &start, const QString &end);
+void SetPartnerSchedule(Database &db, const QString &no, const QString &day, const QString &shift, const QString &start,
+                        const QString &end);
 // the partner's shift and its times of day
 void SetPartnerShift(Database &db, const QString &no, const QString &shift, const QString &start, const QString &end);
 }

@@ -1,16 +1,13 @@
 #include "settings/shifts.h"
 #include "data/clock.h"
-#include "data/thalvexdm.h"
 #include "data/errors.h"
+#include "data/thalvexdm.h"
 
 #include <QTime>
 
 namespace Shifts {
 
-bool IsTimeOfDay(const QString &text)
-{
-    return parseTypedTime(text).isValid();
-}
+bool IsTimeOfDay(const QString &text) { return parseTypedTime(text).isValid(); }
 
 RowSet All(Database &db) { return db.query(QStringLiteral("select * from [班次] order by rowid")); }
 
@@ -25,8 +22,9 @@ QStringList Names(Database &db)
 
 std::optional<Times> TimesOf(Database &db, const QString &shiftName)
 {
-    const auto row = db.queryOne(QStringLiteral("select [上班时间],[下班时间] from [班次] where [班次]=:n order by rowid limit 1"),
-                                 {{QStringLiteral("n"), shiftName}});
+    const auto row =
+        db.queryOne(QStringLiteral("select [上班时间],[下班时间] from [班次] where [班次]=:n order by rowid limit 1"),
+                    {{QStringLiteral("n"), shiftName}});
     if (!row)
         return std::nullopt;
     return Times{row->text(QStringLiteral("上班时间")), row->text(QStringLiteral("下班时间"))};
@@ -37,16 +35,22 @@ void Save(Database &db, bool isNew, const QString &name, const QString &start, c
     const QString n = name.trimmed();
     if (n.isEmpty())
         throw Refusal(QStringLiteral("班次名称不能为空！"), MsgIcon::Error, Name);
-    if (isNew && db.scalar(QStringLiteral("select count(*) from [班次] where [班次]=:n"), {{QStringLiteral("n"), n}}).toLongLong() > 0)
+    if (isNew
+        && db.scalar(QStringLiteral("select count(*) from [班次] where [班次]=:n"), {{QStringLiteral("n"), n}})
+                .toLongLong()
+            > 0)
         throw Refusal(QStringLiteral("该班次名称已存在！"), MsgIcon::Error, Name);
     if (!IsTimeOfDay(start))
         throw Refusal(QStringLiteral("上班时间不是有效的时间！"), MsgIcon::Error, Start);
     if (!IsTimeOfDay(end))
         throw Refusal(QStringLiteral("下班时间不是有效的时间！"), MsgIcon::Error, End);
-    const Params p{{QStringLiteral("n"), n}, {QStringLiteral("s"), start}, {QStringLiteral("e"), end},
+    const Params p{{QStringLiteral("n"), n},
+                   {QStringLiteral("s"), start},
+                   {QStringLiteral("e"), end},
                    {QStringLiteral("x"), noAutoRotation ? 1 : 0}};
     if (isNew)
-        db.exec(QStringLiteral("insert into [班次] ([班次],[上班时间],[下班时间],[不自动轮班]) values (:n,:s,:e,:x)"), p);
+        db.exec(QStringLiteral("insert into [班次] ([班次],[上班时间],[下班时间],[不自动轮班]) values (:n,:s,:e,:x)"),
+                p);
     else
         db.exec(QStringLiteral("update [班次] set [上班时间]=:s,[下班时间]=:e,[不自动轮班]=:x where [班次]=:n"), p);
 }

@@ -26,8 +26,8 @@ QString formValue(const QString &value)
     QString out;
     for (const char ch : gbk(value)) {
         const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~')
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+            || c == '_' || c == '~')
             out += QLatin1Char(static_cast<char>(c));
         else
             out += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
@@ -194,7 +194,8 @@ public:
     // `waitFor` (a socket's blocking wait, given its milliseconds) in short
     // slices until it holds, the socket is past hoping or `limit` runs out;
     // the pending paints and timers are handled between the slices.
-    template <class Wait, class Hoping> static bool until(Wait waitFor, Hoping hoping, const QDeadlineTimer &limit)
+    template <class Wait, class Hoping>
+    static bool until(Wait waitFor, Hoping hoping, const QDeadlineTimer &limit)
     {
         for (;;) {
             const qint64 left = limit.remainingTime();
@@ -227,8 +228,8 @@ QString post(const QString &urlText, const QString &bodyLine, const GatewayTimeo
         return kGatewayError;
     socket.write(*request);
     while (socket.bytesToWrite() > 0)
-        if (deadline.hasExpired() ||
-            !Waiting::until([&socket](int ms) { return socket.waitForBytesWritten(ms); }, connected, deadline))
+        if (deadline.hasExpired()
+            || !Waiting::until([&socket](int ms) { return socket.waitForBytesWritten(ms); }, connected, deadline))
             return kGatewayError;
 
     QByteArray data;
@@ -236,11 +237,11 @@ QString post(const QString &urlText, const QString &bodyLine, const GatewayTimeo
     qsizetype bodyStart = -1;
     for (;;) {
         bool closed = false;
-        if (socket.bytesAvailable() == 0 &&
-            (deadline.hasExpired() ||
-             !Waiting::until(
-                 [&socket](int ms) { return socket.bytesAvailable() > 0 || socket.waitForReadyRead(ms); }, connected,
-                 deadline))) {
+        if (socket.bytesAvailable() == 0
+            && (deadline.hasExpired()
+                || !Waiting::until(
+                    [&socket](int ms) { return socket.bytesAvailable() > 0 || socket.waitForReadyRead(ms); }, connected,
+                    deadline))) {
             if (socket.state() == QAbstractSocket::ConnectedState)
                 return kGatewayError;   // timed out
             closed = true;
@@ -303,8 +304,7 @@ QString post(const QString &urlText, const QString &bodyLine, const GatewayTimeo
 std::optional<QByteArray> GatewayRequest(const QString &urlText, const QString &bodyLine)
 {
     const QUrl url(urlText, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 ||
-        url.host().isEmpty())
+    if (!url.isValid() || url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
         return std::nullopt;
     QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
     if (target.isEmpty())
@@ -348,8 +348,7 @@ QString BalanceRequestBody(const QString &account, const QString &password)
                      {"password", password}});
 }
 
-QString SendRequestBody(const QString &account, const QString &password, const QString &mobile,
-                        const QString &content)
+QString SendRequestBody(const QString &account, const QString &password, const QString &mobile, const QString &content)
 {
     return formLine({{"action", QStringLiteral("send")},
                      {"userid", QStringLiteral("\"\"")},

@@ -28,8 +28,7 @@ std::optional<QByteArray> GatewayRequest(const QString &url, const QString &body
 // The request lines. Every value is percent-encoded from its GBK bytes, so an
 // "&" or "=" in a password or a message cannot rewrite the request.
 QString BalanceRequestBody(const QString &account, const QString &password);
-QString SendRequestBody(const QString &account, const QString &password, const QString &mobile,
-                        const QString &content);
+QString SendRequestBody(const QString &account, const QString &password, const QString &mobile, const QString &content);
 
 // A reply as every caller reads it: the text of the root's children
 // "message" and "overage". A reply that is no XML document fails with the

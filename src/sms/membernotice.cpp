@@ -11,14 +11,11 @@ QString MemberNoticeText(SmsNoticeKind kind, const QString &memberText, const QS
                              .arg(at.date().day())
                              .arg(at.time().toString(QStringLiteral("HH:mm")));
     const QString what = kind == SmsNoticeKind::Consumption ? QStringLiteral("消费￥") : QStringLiteral("充值￥");
-    return QStringLiteral("会员：") + memberText + QLatin1Char('(') + memberNo + QStringLiteral(")于") + when + what +
-           amountText + QStringLiteral("元【") + signature + QStringLiteral("】");
+    return QStringLiteral("会员：") + memberText + QLatin1Char('(') + memberNo + QStringLiteral(")于") + when + what
+        + amountText + QStringLiteral("元【") + signature + QStringLiteral("】");
 }
 
-bool ConsumptionNoticeWanted()
-{
-    return SmsGateway().onConsume && SmsGateway().loginState == kSmsLoggedIn;
-}
+bool ConsumptionNoticeWanted() { return SmsGateway().onConsume && SmsGateway().loginState == kSmsLoggedIn; }
 
 bool RechargeNoticeWanted() { return SmsGateway().onRecharge; }
 
@@ -27,7 +24,8 @@ SmsNoticeOutcome NotifyMemberBySms(SmsNoticeKind kind, const QString &phone, con
 {
     SmsGatewayState &s = SmsGateway();
     const QString notice = MemberNoticeText(kind, memberText, memberNo, amountText, Clock::now(), s.signature);
-    const GatewayReply r = ReadGatewayReply(PostToGateway(s.url, SendRequestBody(s.account, s.password, phone, notice)));
+    const GatewayReply r =
+        ReadGatewayReply(PostToGateway(s.url, SendRequestBody(s.account, s.password, phone, notice)));
     if (!r.ok)
         return {false, r.message + QStringLiteral("！")};
     bool whole = false;

@@ -6,7 +6,10 @@
 #include <QDateTime>
 #include <QString>
 
-enum class SmsNoticeKind { Consumption, Recharge };
+enum class SmsNoticeKind {
+    Consumption,
+    Recharge
+};
 
 // "会员：张三(折扣卡)(0001)于3月5日 09:07消费￥12.5元【Varnel软件】"
 QString MemberNoticeText(SmsNoticeKind kind, const QString &memberText, const QString &memberNo,

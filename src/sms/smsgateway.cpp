@@ -1,6 +1,6 @@
 #include "sms/smsgateway.h"
-#include "settings/inifile.h"
 #include "data/errors.h"
+#include "settings/inifile.h"
 #include "sms/gatewayclient.h"
 
 SmsGatewayState &SmsGateway()
@@ -23,10 +23,7 @@ void LoadSmsGatewayState(Database &db)
 }
 
 namespace {
-QString balanceOf(const GatewayReply &r)
-{
-    return r.overage.isEmpty() ? QStringLiteral("0") : r.overage;
-}
+QString balanceOf(const GatewayReply &r) { return r.overage.isEmpty() ? QStringLiteral("0") : r.overage; }
 }
 
 SmsOutcome SmsLogin(const QString &account, const QString &password)
@@ -65,7 +62,8 @@ SmsOutcome SendSms(const QString &numbers, const QString &text)
         throw Refusal(QStringLiteral("手机号码不能为空！"), MsgIcon::Exclamation, kSmsNumbersField);
     if (text.trimmed().isEmpty())
         throw Refusal(QStringLiteral("短信内容不能为空！"), MsgIcon::Exclamation, kSmsTextField);
-    const GatewayReply sent = ReadGatewayReply(PostToGateway(s.url, SendRequestBody(s.account, s.password, numbers, text)));
+    const GatewayReply sent =
+        ReadGatewayReply(PostToGateway(s.url, SendRequestBody(s.account, s.password, numbers, text)));
     if (!sent.ok)
         return {false, sent.message};
     const GatewayReply balance = ReadGatewayReply(PostToGateway(s.url, BalanceRequestBody(s.account, s.password)));

@@ -32,7 +32,12 @@ void LoadSmsGatewayState(Database &db);
 inline const QString kSmsLoggedIn = QStringLiteral("已登录");
 
 // Field numbers of the refusals below (the SMS window maps them to its controls).
-enum SmsField { kSmsAccountField = 1, kSmsPasswordField, kSmsNumbersField, kSmsTextField };
+enum SmsField {
+    kSmsAccountField = 1,
+    kSmsPasswordField,
+    kSmsNumbersField,
+    kSmsTextField
+};
 
 // What a request to the gateway came to: ok on "操作成功", else the
 // gateway's message ("error" when it could not be reached).

@@ -10,10 +10,12 @@ RowSet KeepMembers(const RowSet &all, const MemberCondition &condition)
 namespace {
 MemberCondition textIs(const QString &column, const QString &value)
 {
-    return [column, value](const RowSet &r, int i) { return r.text(i, column).compare(value, Qt::CaseInsensitive) == 0; };
+    return
+        [column, value](const RowSet &r, int i) { return r.text(i, column).compare(value, Qt::CaseInsensitive) == 0; };
 }
 
-template <class T> bool compare(const QString &op, T value, T bound)
+template <class T>
+bool compare(const QString &op, T value, T bound)
 {
     return op == QLatin1String(">=") ? value >= bound : value <= bound;
 }
@@ -26,8 +28,8 @@ MemberCondition AvailableMembers() { return textIs(QStringLiteral("当前状态"
 MemberCondition MembersMatching(const QString &text)
 {
     return [text](const RowSet &r, int i) {
-        return r.text(i, QStringLiteral("会员编号")).contains(text, Qt::CaseInsensitive) ||
-               r.text(i, QStringLiteral("会员姓名")).contains(text, Qt::CaseInsensitive);
+        return r.text(i, QStringLiteral("会员编号")).contains(text, Qt::CaseInsensitive)
+            || r.text(i, QStringLiteral("会员姓名")).contains(text, Qt::CaseInsensitive);
     };
 }
 
@@ -57,8 +59,8 @@ MemberCondition AdvancedMemberCondition(const AdvancedMemberQuery &q)
             throw;
         }
         all << [op = q.pointsCompare, bound](const RowSet &r, int i) {
-            return !r.isNull(i, QStringLiteral("当前积分")) &&
-                   compare(op, Fixed4::fromRaw(r.integer(i, QStringLiteral("当前积分")) * Fixed4::Scale), bound);
+            return !r.isNull(i, QStringLiteral("当前积分"))
+                && compare(op, Fixed4::fromRaw(r.integer(i, QStringLiteral("当前积分")) * Fixed4::Scale), bound);
         };
     }
     if (chosen(q.balanceCompare)) {
@@ -112,7 +114,7 @@ PhoneCheck CheckPhoneNumbers(const QString &numbers)
     QStringList lines = text.split(QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         lines.removeLast();   // a final line break starts no line
-    int at = 0;   // where the line stands in the text
+    int at = 0;               // where the line stands in the text
     for (const QString &line : lines) {
         bool correct = line.size() == 11;
         for (const QChar c : line)

@@ -7,7 +7,6 @@
 #include <QDate>
 #include <functional>
 
-
 using MemberCondition = std::function<bool(const RowSet &rows, int row)>;
 // The rows of all that meet the condition, in their order.
 RowSet KeepMembers(const RowSet &all, const MemberCondition &condition);
@@ -32,7 +31,10 @@ struct AdvancedMemberQuery {
     bool byExpiry = false;    // "到期时间": a card that is not permanent, expiring within the dates
     QDate from, to;
 };
-enum AdvancedQueryField { kQueryPointsField = 1, kQueryBalanceField };
+enum AdvancedQueryField {
+    kQueryPointsField = 1,
+    kQueryBalanceField
+};
 // The conditions chosen, joined by "and"; empty when none is chosen (the list
 // is then not narrowed). A points or balance text that is not a number is
 // refused with the conversion message of the number parser.
@@ -43,10 +45,14 @@ QStringList MemberPhones(const RowSet &rows);
 
 // The typed numbers, one a line: each line must be 11 digits.
 struct PhoneCheck {
-    enum Outcome { Empty, BadLine, AllCorrect } outcome = Empty;
-    QString line;        // the first incorrect line
-    int selectStart = 0;  // where that line stands in the numbers
-    int selectLength = 0; // the line's length plus one
+    enum Outcome {
+        Empty,
+        BadLine,
+        AllCorrect
+    } outcome = Empty;
+    QString line;           // the first incorrect line
+    int selectStart = 0;    // where that line stands in the numbers
+    int selectLength = 0;   // the line's length plus one
 };
 PhoneCheck CheckPhoneNumbers(const QString &numbers);
 // The text of a bad line's message.

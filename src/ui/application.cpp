@@ -58,7 +58,8 @@ void ReportException(std::exception_ptr e)
     } catch (const DbError &err) {
         Msg::error(DatabaseFailureText(err.message()));
     } catch (const std::exception &err) {
-        Msg::error(QStringLiteral("程序运行出错，刚才的操作没有完成。\r详细信息：") + QString::fromLocal8Bit(err.what()));
+        Msg::error(QStringLiteral("程序运行出错，刚才的操作没有完成。\r详细信息：")
+                   + QString::fromLocal8Bit(err.what()));
     } catch (...) {
         Msg::error(QStringLiteral("未知错误"));
     }

@@ -13,7 +13,8 @@ public:
 };
 
 // The same handling for code run outside an event (start-up steps).
-template <class F> void RunGuarded(F &&f);
+template <class F>
+void RunGuarded(F &&f);
 void ReportException(std::exception_ptr e);
 
 // The text the boundary shows for a database failure with SQLite's message.
@@ -25,7 +26,8 @@ QString DatabaseFailureText(const QString &sqliteMessage);
 class QTranslator;
 QTranslator *InstallQtChineseTranslations(QCoreApplication &app);
 
-template <class F> void RunGuarded(F &&f)
+template <class F>
+void RunGuarded(F &&f)
 {
     try {
         f();

@@ -24,5 +24,4 @@ struct Registrar {
 };
 }
 
-#define VARNEL_COMMAND(id, caption, ...) \
-    static Commands::Registrar varnelCommand_##id(caption, __VA_ARGS__)
+#define VARNEL_COMMAND(id, caption, ...) static Commands::Registrar varnelCommand_##id(caption, __VA_ARGS__)

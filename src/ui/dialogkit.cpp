@@ -35,14 +35,14 @@ QLineEdit *NamedPasswordEdit(const QString &name)
 
 void AcceptMoney(QLineEdit *edit)
 {
-    edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), edit));
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")), edit));
 }
 
 void AcceptRate(QLineEdit *edit)
 {
-    edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,4})?")), edit));
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,4})?")), edit));
 }
 
 QLineEdit *NamedMoneyEdit(const QString &name)

@@ -24,7 +24,7 @@ QLineEdit *NamedPasswordEdit(const QString &name);   // the typed text hidden
 // point and two after it. Whether the text is a number is judged when it is
 // taken; the edit only refuses other keys. Right-aligned.
 QLineEdit *NamedMoneyEdit(const QString &name);
-void AcceptMoney(QLineEdit *edit);                   // the same keys on an existing edit
+void AcceptMoney(QLineEdit *edit);   // the same keys on an existing edit
 // A rate or unit price: as an amount, with four decimals.
 QLineEdit *NamedRateEdit(const QString &name);
 void AcceptRate(QLineEdit *edit);
@@ -42,7 +42,10 @@ QPushButton *FlatButton(const QString &caption, const QString &name);
 QTableView *NamedGrid(const QString &name, bool striped = true);   // a list grid (SetupGrid)
 
 // The two buttons side by side; pushed to the right unless spread is asked for.
-enum class ButtonRow { Right, Spread };
+enum class ButtonRow {
+    Right,
+    Spread
+};
 QHBoxLayout *OkCancelRow(QPushButton *ok, QPushButton *cancel, ButtonRow row = ButtonRow::Right);
 
 // The dialog's layout: the fields above the button row.

@@ -68,4 +68,7 @@ private:
 };
 }
 
-void RunOnEnter(QWidget *field, std::function<void()> action) { field->installEventFilter(new EnterRuns(field, std::move(action))); }
+void RunOnEnter(QWidget *field, std::function<void()> action)
+{
+    field->installEventFilter(new EnterRuns(field, std::move(action)));
+}

@@ -12,6 +12,7 @@ class EnterMovesFocus : public QObject {
     Q_OBJECT
 public:
     explicit EnterMovesFocus(QWidget *dialog);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -12,18 +12,23 @@
 
 namespace Forms {
 void registerForm(int order, std::type_index type, const char *name, std::function<QWidget *()> factory);
-QWidget *instance(std::type_index type);           // creates on first use
+QWidget *instance(std::type_index type);   // creates on first use
 bool exists(std::type_index type);
-void createAll();                                   // in start-up order
-void createUpTo(int order);                         // those placed at or before `order`
-bool createNext();                                  // the first not created yet; false when none is left
+void createAll();             // in start-up order
+void createUpTo(int order);   // those placed at or before `order`
+bool createNext();            // the first not created yet; false when none is left
 void destroyAll();
-QStringList creationOrder();                        // class names, for checks
-QStringList createdWindows();                       // class names, as they were created
+QStringList creationOrder();    // class names, for checks
+QStringList createdWindows();   // class names, as they were created
 
-template <class T> T *get() { return static_cast<T *>(instance(std::type_index(typeid(T)))); }
+template <class T>
+T *get()
+{
+    return static_cast<T *>(instance(std::type_index(typeid(T))));
+}
 
-template <class T> struct Registrar {
+template <class T>
+struct Registrar {
     Registrar(int order, const char *name)
     {
         registerForm(order, std::type_index(typeid(T)), name, [] {
@@ -38,5 +43,4 @@ template <class T> struct Registrar {
 };
 }
 
-#define VARNEL_REGISTER_FORM(Class) \
-    static Forms::Registrar<Class> varnelFormRegistrar_##Class(FormOrder::Class, #Class)
+#define VARNEL_REGISTER_FORM(Class) static Forms::Registrar<Class> varnelFormRegistrar_##Class(FormOrder::Class, #Class)

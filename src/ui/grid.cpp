@@ -7,8 +7,7 @@
 #include <QTableView>
 #include <algorithm>
 
-GridDelegate::GridDelegate(GridColours colours, QObject *parent)
-    : QStyledItemDelegate(parent), m_colours(colours) {}
+GridDelegate::GridDelegate(GridColours colours, QObject *parent) : QStyledItemDelegate(parent), m_colours(colours) {}
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -75,7 +74,8 @@ void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QL
             w = std::max(w, header->sectionSizeHint(i));
             if (wholeValues.contains(i) && grid->model()) {
                 // the item view's text margins on both sides and the cell line
-                const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+                const int margins =
+                    2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
                 const QAbstractItemModel *m = grid->model();
                 for (int r = 0; r < m->rowCount(); ++r)
                     w = std::max(w, grid->fontMetrics().horizontalAdvance(m->index(r, i).data().toString()) + margins);

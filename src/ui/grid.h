@@ -22,6 +22,7 @@ public:
     explicit GridDelegate(GridColours colours, QObject *parent = nullptr);
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     const GridColours &colours() const { return m_colours; }
+
 private:
     GridColours m_colours;
 };

@@ -19,7 +19,8 @@ void RunHandler(const std::function<void()> &f, const HandlerFields &fields)
 
 void OnClick(QPushButton *button, QObject *context, std::function<void()> f, const HandlerFields &fields)
 {
-    OnSignal(button, &QPushButton::clicked, context, [f = std::move(f)] { f(); }, fields);
+    OnSignal(
+        button, &QPushButton::clicked, context, [f = std::move(f)] { f(); }, fields);
 }
 
 void OnEnter(QWidget *field, QObject *, std::function<void()> f, const HandlerFields &fields)

@@ -23,25 +23,26 @@ void RunHandler(const std::function<void()> &f, const HandlerFields &fields = {}
 
 namespace HandlerDetail {
 
-template <class F, class Args, std::size_t... I> constexpr bool Accepts(std::index_sequence<I...>)
+template <class F, class Args, std::size_t... I>
+constexpr bool Accepts(std::index_sequence<I...>)
 {
     return std::is_invocable_v<F &, std::tuple_element_t<I, Args>...>;
 }
 
 // Calls f with the longest leading run of the signal's arguments it takes,
 // as Qt does for a slot with fewer parameters than its signal.
-template <std::size_t N, class F, class Args> void CallLeading(F &f, Args &args)
+template <std::size_t N, class F, class Args>
+void CallLeading(F &f, Args &args)
 {
     if constexpr (Accepts<F, Args>(std::make_index_sequence<N>{}))
-        [&]<std::size_t... I>(std::index_sequence<I...>) { std::invoke(f, std::get<I>(args)...); }(
-            std::make_index_sequence<N>{});
-    else if constexpr (N == 0)
-        static_assert(N != 0, "the handler takes none of the signal's arguments");
-    else
-        CallLeading<N - 1>(f, args);
+        [&]<std::size_t... I>(std::index_sequence<I...>) { std::invoke(f, std::get<I>(args)...); }
+    (std::make_index_sequence<N>{});
+    else if constexpr (N == 0) static_assert(N != 0, "the handler takes none of the signal's arguments");
+    else CallLeading<N - 1>(f, args);
 }
 
-template <class Context, class Slot> auto Callable(Context *context, Slot slot)
+template <class Context, class Slot>
+auto Callable(Context *context, Slot slot)
 {
     if constexpr (std::is_member_function_pointer_v<Slot>)
         return std::bind_front(slot, context);
@@ -49,7 +50,7 @@ template <class Context, class Slot> auto Callable(Context *context, Slot slot)
         return slot;
 }
 
-} // namespace HandlerDetail
+}   // namespace HandlerDetail
 
 // connect(sender, signal, context, slot) with the slot (a member function of
 // the context or a function object) run under the boundary; the connection
@@ -71,8 +72,8 @@ QMetaObject::Connection OnSignal(Sender *sender, Signal signal, Context *context
 
 // The same with the sender as the context.
 template <class Sender, class Signal, class Slot>
-QMetaObject::Connection OnSignal(Sender *sender, Signal signal, Slot slot)
-    requires(!std::is_member_function_pointer_v<Slot>)
+QMetaObject::Connection OnSignal(Sender *sender, Signal signal,
+                                 Slot slot) requires(!std::is_member_function_pointer_v<Slot>)
 {
     return OnSignal(sender, signal, sender, std::move(slot));
 }

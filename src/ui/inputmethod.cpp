@@ -1,5 +1,5 @@
-#include "ui/handlers.h"
 #include "ui/inputmethod.h"
+#include "ui/handlers.h"
 
 #include <QApplication>
 #include <QHash>
@@ -70,7 +70,7 @@ void hookFocus()
     OnSignal(qApp, &QApplication::focusChanged, qApp, &focusChanged);
 }
 
-} // namespace
+}   // namespace
 
 void SetInputMethodBackend(InputMethodBackend *backend)
 {

@@ -21,7 +21,7 @@ class QWidget;
 class InputMethodBackend {
 public:
     virtual ~InputMethodBackend() = default;
-    virtual QStringList installed() const = 0;       // in the platform's order
+    virtual QStringList installed() const = 0;   // in the platform's order
     virtual QString current() const = 0;
     virtual void activate(const QString &name) = 0;
 };

@@ -16,10 +16,14 @@ namespace {
 QMessageBox::Icon toIcon(MsgIcon i)
 {
     switch (i) {
-    case MsgIcon::Error: return QMessageBox::Critical;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Question: return QMessageBox::Question;
-    default: return QMessageBox::Information;
+        case MsgIcon::Error:
+            return QMessageBox::Critical;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        default:
+            return QMessageBox::Information;
     }
 }
 }

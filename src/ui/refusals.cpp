@@ -5,7 +5,8 @@
 
 namespace {
 
-template <class Fields> void show(const Refusal &refusal, const Fields &fields)
+template <class Fields>
+void show(const Refusal &refusal, const Fields &fields)
 {
     prompter().message(refusal.text, refusal.icon, Msg::kTitle);
     if (refusal.field == Refusal::kNoField)
@@ -17,7 +18,7 @@ template <class Fields> void show(const Refusal &refusal, const Fields &fields)
         }
 }
 
-} // namespace
+}   // namespace
 
 void ShowRefusal(const Refusal &refusal, RefusalFields fields) { show(refusal, fields); }
 

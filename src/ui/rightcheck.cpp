@@ -1,7 +1,7 @@
 #include "ui/rightcheck.h"
+#include "data/rights.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
-#include "data/rights.h"
 #include "ui/refusals.h"
 
 void CheckRight(const QString &functionName, const QString &refusalText)

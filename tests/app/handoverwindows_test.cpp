@@ -1,9 +1,9 @@
 #include "app/forms/thbdlform.h"
 #include "app/forms/treloginform.h"
 #include "board/forms/tmainform.h"
+#include "data/password.h"
 #include "data/session.h"
 #include "fixture.h"
-#include "data/password.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
@@ -18,9 +18,14 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        SetModalRunner([this](QDialog *d) { shown.push_back(d); return int(QDialog::Accepted); });
-        db().exec(QStringLiteral("insert into [操作人员] values ('小李',:p)"), {{QStringLiteral("p"), HashOperatorPassword(QStringLiteral("li"))}});
-        db().exec(QStringLiteral("insert into [交班信息] values ('2026-12-21 08:00:00','超级用户','小张',1000000,0,0,0,0)"));
+        SetModalRunner([this](QDialog *d) {
+            shown.push_back(d);
+            return int(QDialog::Accepted);
+        });
+        db().exec(QStringLiteral("insert into [操作人员] values ('小李',:p)"),
+                  {{QStringLiteral("p"), HashOperatorPassword(QStringLiteral("li"))}});
+        db().exec(
+            QStringLiteral("insert into [交班信息] values ('2026-12-21 08:00:00','超级用户','小张',1000000,0,0,0,0)"));
         db().exec(QStringLiteral("insert into [结帐单] ([现金],[收款时间]) values (3000000,'2026-12-21 09:00:00')"));
         db().exec(QStringLiteral("insert into [顾客开单] ([押金金额]) values (1000000)"));
         ASSERT_TRUE(Commands::run(QStringLiteral("交班管理")));

@@ -1,9 +1,9 @@
 #include "app/forms/tloginform.h"
 #include "app/login.h"
 #include "board/forms/tmainform.h"
+#include "data/password.h"
 #include "data/session.h"
 #include "fixture.h"
-#include "data/password.h"
 #include "ui/formregistry.h"
 
 #include <QComboBox>
@@ -16,8 +16,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        db().exec(QStringLiteral("insert into [操作人员] values ('老王','1234')"));          // legacy plain value
-        db().exec(QStringLiteral("insert into [操作人员] values ('小李',:p)"), {{QStringLiteral("p"), HashOperatorPassword(QStringLiteral("li pass"))}});
+        db().exec(QStringLiteral("insert into [操作人员] values ('老王','1234')"));   // legacy plain value
+        db().exec(QStringLiteral("insert into [操作人员] values ('小李',:p)"),
+                  {{QStringLiteral("p"), HashOperatorPassword(QStringLiteral("li pass"))}});
         db().exec(QStringLiteral("update [用户信息] set [用户名称]='星光乒乓球馆'"));
         login = new TLoginForm;
         login->FormCreate();
@@ -39,7 +40,8 @@ protected:
 
 TEST_F(LoginTest, ListsOperatorsInTableOrderAndSelectsTheFirst)
 {
-    EXPECT_EQ(OperatorNames(db()), (QStringList{QStringLiteral("超级用户"), QStringLiteral("老王"), QStringLiteral("小李")}));
+    EXPECT_EQ(OperatorNames(db()),
+              (QStringList{QStringLiteral("超级用户"), QStringLiteral("老王"), QStringLiteral("小李")}));
     EXPECT_EQ(login->ComboBox1->count(), 3);
     EXPECT_EQ(login->OperatorName(), QStringLiteral("超级用户"));
 }

@@ -1,7 +1,7 @@
+#include "../maintenance/damagedfiles.h"
 #include "board/forms/tmainform.h"
 #include "data/apppaths.h"
 #include "fixture.h"
-#include "../maintenance/damagedfiles.h"
 #include "settings/inifile.h"
 #include "ui/formregistry.h"
 

@@ -13,11 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QLineEdit>
-#include <QTest>
 
 class StartUpTest : public DbTest {
 protected:
@@ -50,13 +50,16 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedEndsBeforeAnyWindow)
         {"wrong key", [&] { overwrite(AppPaths::keyFile(), "wrongkey0000\n"); }, QStringLiteral("无法打开数据库文件")},
         {"missing key file", [] { QFile::remove(AppPaths::keyFile()); }, QStringLiteral("缺少数据库密码文件")},
         {"empty database file", [&] { overwrite(AppPaths::databaseFile(), {}); }, QStringLiteral("数据库文件是空的")},
-        {"not a database", [&] { overwrite(AppPaths::databaseFile(), QByteArray(4096, 'x')); }, QStringLiteral("无法打开数据库文件")},
-        {"a database of this key without the system's tables", [&] {
+        {"not a database", [&] { overwrite(AppPaths::databaseFile(), QByteArray(4096, 'x')); },
+         QStringLiteral("无法打开数据库文件")},
+        {"a database of this key without the system's tables",
+         [&] {
              overwrite(AppPaths::databaseFile(), {});
              Database other;
              other.open(AppPaths::databaseFile(), kKey);
              other.exec(QStringLiteral("create table [包间信息] (x)"));
-         }, QStringLiteral("数据库文件 %1 缺少本系统的数据表").arg(QDir::toNativeSeparators(AppPaths::databaseFile()))},
+         },
+         QStringLiteral("数据库文件 %1 缺少本系统的数据表").arg(QDir::toNativeSeparators(AppPaths::databaseFile()))},
     };
     auto bytes = [](const QString &path) {
         QFile f(path);
@@ -187,8 +190,9 @@ TEST_F(StartUpTest, LeftoversOfAKilledCompactionOrRestoreGoAndTheKeyBecomesTheOw
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(1 << 20, 'x'));
     }
-    ASSERT_TRUE(QFile::setPermissions(AppPaths::keyFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                               QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(AppPaths::keyFile(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ReadOther));
     ASSERT_NE(RunStartUp(nullptr), nullptr);
     for (const QString &f : leftovers)
         EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();

@@ -1,8 +1,8 @@
 // The court pictures of the board, of its legend and of the state window:
 // the state word stands below the picture on the plain colour, with a clear
 // row between them, so no white bar of the picture runs through the word.
-#include "boardfixture.h"
 #include "board/forms/tmainform.h"
+#include "boardfixture.h"
 #include "frontdesk/forms/tspztform.h"
 #include "ui/formregistry.h"
 
@@ -39,14 +39,15 @@ std::string WordStandsClear(const QPixmap &pm)
         --y;
     const int wordTop = y + 1;
     if (wordBottom - wordTop + 1 > im.height() / 3)
-        return "the word's rows run " + std::to_string(wordTop) + ".." + std::to_string(wordBottom) + " into the picture";
+        return "the word's rows run " + std::to_string(wordTop) + ".." + std::to_string(wordBottom)
+            + " into the picture";
     while (y >= 0 && !whiteRow(im, y))
         --y;
     if (y < 0)
         return "no picture above the word";
     return "";
 }
-} // namespace
+}   // namespace
 
 class CourtIconsTest : public DbTest {};
 
@@ -76,7 +77,8 @@ TEST_F(CourtIconsTest, TheStateWordStandsClearOfThePictureOnTheBoardAndTheLegend
     main->hide();
 
     auto *stateWindow = Forms::get<TspztForm>();
-    for (QToolButton *b : {stateWindow->SpeedButton1, stateWindow->SpeedButton2, stateWindow->SpeedButton3, stateWindow->SpeedButton4}) {
+    for (QToolButton *b :
+         {stateWindow->SpeedButton1, stateWindow->SpeedButton2, stateWindow->SpeedButton3, stateWindow->SpeedButton4}) {
         SCOPED_TRACE(b->text().toStdString());
         EXPECT_EQ(WordStandsClear(b->icon().pixmap(48, 48)), "");
     }

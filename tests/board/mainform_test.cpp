@@ -1,7 +1,7 @@
-#include "board/forms/tmainform.h"
-#include "boardfixture.h"
 #include "../checkout/checkedoutbills.h"
 #include "../ui/openedcourts.h"
+#include "board/forms/tmainform.h"
+#include "boardfixture.h"
 #include "checkout/prebill.h"
 #include "data/apppaths.h"
 #include "data/session.h"
@@ -15,15 +15,15 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
-#include <QMenuBar>
-#include <QToolBar>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 
 class MainFormTest : public DbTest {
 protected:
@@ -211,8 +211,10 @@ TEST_F(MainFormTest, CreationPreparesSmsStateEmptiesRemindersRotatesAndReprices)
     db().exec(QStringLiteral("update [短信设置] set [消费短信]=1,[充值短信]=0"));
     db().exec(QStringLiteral("insert into [即时提醒] values (1,'2026-12-21 09:00:00','到时')"));
     db().exec(QStringLiteral("update [技师状态] set [启用状态]=1,[自动排班]=1"));
-    db().exec(QStringLiteral("insert into [班次] values ('早班','08:00:00','16:00:00',0),('晚班','16:00:00','23:59:59',0)"));
-    db().exec(QStringLiteral("insert into [技师排班] values ('2026-12-20 00:00:00','P1','早班','08:00:00','16:00:00')"));
+    db().exec(
+        QStringLiteral("insert into [班次] values ('早班','08:00:00','16:00:00',0),('晚班','16:00:00','23:59:59',0)"));
+    db().exec(
+        QStringLiteral("insert into [技师排班] values ('2026-12-20 00:00:00','P1','早班','08:00:00','16:00:00')"));
     addBoard();
     AddOpenBill(db(), "KD202612210001", "A2", "2026-12-21 09:00:00", "C");
     AddBillLine(db(), "KD202612210001", "A2", "场租费", "0", "2026-12-21 09:00:00", "C");
@@ -324,20 +326,27 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindow)
         const char *window;
     };
     const Expected expected[] = {
-        {main->ToolButton1, "TgkkdForm"}, {main->ToolButton4, "TzjxfForm"}, {main->ToolButton12, "TjsglForm"},
-        {main->ToolButton7, "TxtszForm"}, {main->ToolButton11, "ThbdlForm"}, {main->N16, "TgkkdForm"},
-        {main->N17, "TthspForm"}, {main->N18, "TxgdjForm"}, {main->N19, "TspztForm"}, {main->N22, "TbtjsForm"},
-        {main->N11, "TczszForm"}, {main->N12, "TbackupForm"}, {main->N13, "TrestoreForm"}, {main->N14, "TsjysForm"},
-        {main->N15, "TsjqlForm"}, {main->N38, "TuserinfoForm"}, {main->N39, "TchangemmForm"}, {main->N8, "TbqxxForm"},
-        {main->N10, "TxtjsForm"}, {main->N5, "TsrfForm"}, {main->N25, "TgkkdForm"}, {main->N26, "TzjxfForm"},
-        {main->N30, "TxgdjForm"}, {main->N31, "TthspForm"}, {main->N32, "TspztForm"}, {main->N33, "TbtjsForm"},
-        {main->ToolButton2, "TydglForm"}, {main->N20, "TydglForm"}, {main->N28, "TyddjlrForm"},
-        {main->ToolButton5, "ThyglForm"},
-        {main->ToolButton8, "TfsdxForm"}, {main->N24, "TdjqglForm"}, {main->N35, "TcsxsForm"},
-        {main->ToolButton6, "TyycxForm"}, {main->N29, "TxfmxForm"},
-        {main->ToolButton10, "TcwzhglForm"}, {main->ToolButton9, "TspglForm"},
-        {main->ToolButton3, "TsyjzForm"}, {main->N21, "TsyjzForm"}, {main->N27, "TsyjzForm"},
-        {main->N34, "TsyjzForm"}, {main->N23, "TgzdjzForm"},
+        {main->ToolButton1, "TgkkdForm"},  {main->ToolButton4, "TzjxfForm"},
+        {main->ToolButton12, "TjsglForm"}, {main->ToolButton7, "TxtszForm"},
+        {main->ToolButton11, "ThbdlForm"}, {main->N16, "TgkkdForm"},
+        {main->N17, "TthspForm"},          {main->N18, "TxgdjForm"},
+        {main->N19, "TspztForm"},          {main->N22, "TbtjsForm"},
+        {main->N11, "TczszForm"},          {main->N12, "TbackupForm"},
+        {main->N13, "TrestoreForm"},       {main->N14, "TsjysForm"},
+        {main->N15, "TsjqlForm"},          {main->N38, "TuserinfoForm"},
+        {main->N39, "TchangemmForm"},      {main->N8, "TbqxxForm"},
+        {main->N10, "TxtjsForm"},          {main->N5, "TsrfForm"},
+        {main->N25, "TgkkdForm"},          {main->N26, "TzjxfForm"},
+        {main->N30, "TxgdjForm"},          {main->N31, "TthspForm"},
+        {main->N32, "TspztForm"},          {main->N33, "TbtjsForm"},
+        {main->ToolButton2, "TydglForm"},  {main->N20, "TydglForm"},
+        {main->N28, "TyddjlrForm"},        {main->ToolButton5, "ThyglForm"},
+        {main->ToolButton8, "TfsdxForm"},  {main->N24, "TdjqglForm"},
+        {main->N35, "TcsxsForm"},          {main->ToolButton6, "TyycxForm"},
+        {main->N29, "TxfmxForm"},          {main->ToolButton10, "TcwzhglForm"},
+        {main->ToolButton9, "TspglForm"},  {main->ToolButton3, "TsyjzForm"},
+        {main->N21, "TsyjzForm"},          {main->N27, "TsyjzForm"},
+        {main->N34, "TsyjzForm"},          {main->N23, "TgzdjzForm"},
     };
     QList<QAction *> all = main->ToolBar1->actions();
     for (QAction *top : main->MainMenu1->actions())
@@ -348,8 +357,8 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindow)
         if (a->isSeparator() || a == main->N6 || a == main->N7)   // the manual and the exit act directly
             continue;
         ++commands;
-        const auto it = std::find_if(std::begin(expected), std::end(expected),
-                                     [a](const Expected &e) { return e.action == a; });
+        const auto it =
+            std::find_if(std::begin(expected), std::end(expected), [a](const Expected &e) { return e.action == a; });
         if (it == std::end(expected)) {
             ADD_FAILURE() << a->objectName().toStdString() << " has no expected window";
             continue;
@@ -358,7 +367,10 @@ TEST_F(MainFormTest, EveryCommandOpensItsWindow)
         // the pop-up "场地开单" and "宾客预订" need a free court, the bill commands an occupied one
         main->CurrentItem = (a == main->N25 || a == main->N28) ? QStringLiteral("A1") : QStringLiteral("A2");
         QStringList shown;
-        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
+        SetModalRunner([&shown](QDialog *d) {
+            shown << QString::fromLatin1(d->metaObject()->className());
+            return 0;
+        });
         prompts.clear();
         a->trigger();
         SetModalRunner({});
@@ -377,7 +389,7 @@ TEST_F(MainFormTest, ATickRefillsTheBoardUnfilteredWithNoCourtSelectedAndIsNotRe
     db().exec(QStringLiteral("insert into [预订包间] ([预订状态],[场地类型],[场地编号],[保留时间]) values "
                              "('预订中','普通场','A3','2026-12-21 09:00:00')"));
     db().exec(QStringLiteral("update [包间信息] set [状态]='可供' where [场地编号]='V1'"));   // changed elsewhere
-    main->N40Click();   // 显示占用
+    main->N40Click();                                                                         // 显示占用
     clickCourt("A2");
     ASSERT_EQ(main->CurrentItem, QStringLiteral("A2"));
 
@@ -414,7 +426,8 @@ TEST_F(MainFormTest, ATickRefillsTheBoardUnfilteredWithNoCourtSelectedAndIsNotRe
     reentering.timer = timer;
     setPrompter(&reentering);
     db().exec(QStringLiteral("insert into [开房提醒] values ('2026-12-21 09:30:00','09:30:00','场地A2：到时',0)"));
-    db().exec(QStringLiteral("create trigger refuse before update on [开房提醒] begin select raise(abort, 'refused'); end"));
+    db().exec(
+        QStringLiteral("create trigger refuse before update on [开房提醒] begin select raise(abort, 'refused'); end"));
     const int slideIns = timer->slideIns;
     timer->Timer1Timer();
     EXPECT_EQ(reentering.messages.size(), 1u);
@@ -431,20 +444,25 @@ TEST_F(MainFormTest, EachPlaceListsItsCommandsInOrderWithTheirSeparators)
     auto captions = [](QWidget *place) {
         QStringList c;
         for (QAction *a : place->actions())
-            c << (a->isSeparator() ? QStringLiteral("|") : a->menu() ? QStringLiteral("[") + a->text() + QStringLiteral("]") : a->text());
+            c << (a->isSeparator() ? QStringLiteral("|")
+                      : a->menu()  ? QStringLiteral("[") + a->text() + QStringLiteral("]")
+                                   : a->text());
         return c.join(QLatin1Char(' '));
     };
     const struct {
         QWidget *place;
         const char *expected;
     } places[] = {
-        {main->ToolBar1, "场地开单 增加消费 宾客结帐 预订管理 会员管理 短信群发 营业查询 | 商品管理 陪练管理 财务管理 系统设置 交班管理"},
+        {main->ToolBar1,
+         "场地开单 增加消费 宾客结帐 预订管理 会员管理 短信群发 营业查询 | 商品管理 陪练管理 财务管理 系统设置 交班管理"},
         {main->MainMenu1, "[来宾管理] [收银结算] [系统维护] [帮助] 设置输入法 操作手册 退出系统"},
         {main->MainMenuGuests, "场地开单 超市销售 更换场地 修改登记 场地状态 预订管理"},
         {main->MainMenuCashier, "宾客结帐 合并帐单 已挂帐单结帐 代金券管理"},
-        {main->MainMenuSystem, "操作权限 数据备份 数据恢复 数据压缩 数据清理 | 您的公司名称、地址、电话设置 更改当前用户操作密码"},
+        {main->MainMenuSystem,
+         "操作权限 数据备份 数据恢复 数据压缩 数据清理 | 您的公司名称、地址、电话设置 更改当前用户操作密码"},
         {main->MainMenuAbout, "版权信息 系统介绍"},
-        {main->PopupMenu1, "场地开单 增加消费 宾客结帐 | 宾客预订 修改登记 更换场地 场地状态 | 消费明细 合并帐单 分拆结帐"},
+        {main->PopupMenu1,
+         "场地开单 增加消费 宾客结帐 | 宾客预订 修改登记 更换场地 场地状态 | 消费明细 合并帐单 分拆结帐"},
         {main->PopupMenu2, "显示可供 显示占用 显示停用 显示预订 | 显示全部"},
     };
     for (const auto &p : places)
@@ -452,8 +470,8 @@ TEST_F(MainFormTest, EachPlaceListsItsCommandsInOrderWithTheirSeparators)
     // pictures on the toolbar only
     for (QAction *a : main->ToolBar1->actions())
         EXPECT_TRUE(a->isSeparator() || !a->icon().isNull()) << a->text().toStdString();
-    for (QMenu *m : {main->MainMenuGuests, main->MainMenuCashier, main->MainMenuSystem, main->MainMenuAbout, main->PopupMenu1,
-                     main->PopupMenu2})
+    for (QMenu *m : {main->MainMenuGuests, main->MainMenuCashier, main->MainMenuSystem, main->MainMenuAbout,
+                     main->PopupMenu1, main->PopupMenu2})
         for (QAction *a : m->actions())
             EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
     for (QAction *a : {main->N5, main->N6, main->N7})

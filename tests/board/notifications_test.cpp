@@ -1,9 +1,9 @@
 // Change notifications: what each booking announces, that it announces it
 // after its commit, and that the windows follow the announcements alone.
-#include "finance/handover.h"
 #include "board/forms/tmainform.h"
 #include "board/minutetick.h"
 #include "data/notifier.h"
+#include "finance/handover.h"
 #include "fixture.h"
 #include "frontdesk/courtchange.h"
 #include "frontdesk/courtstate.h"

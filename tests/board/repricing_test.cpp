@@ -52,9 +52,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        for (const auto &[name, from, to, excluded] :
-             {std::tuple{"早班", "08:00:00", "16:00:00", 0}, {"闭馆", "00:00:00", "00:00:00", 1},
-              {"中班", "12:00:00", "20:00:00", 0}, {"晚班", "16:00:00", "23:59:59", 0}})
+        for (const auto &[name, from, to, excluded] : {std::tuple{"早班", "08:00:00", "16:00:00", 0},
+                                                       {"闭馆", "00:00:00", "00:00:00", 1},
+                                                       {"中班", "12:00:00", "20:00:00", 0},
+                                                       {"晚班", "16:00:00", "23:59:59", 0}})
             db().exec(QStringLiteral("insert into [班次] values (:n,:f,:t,:x)"),
                       {{"n", QString::fromUtf8(name)}, {"f", from}, {"t", to}, {"x", excluded}});
     }
@@ -69,12 +70,14 @@ protected:
     QString scheduled(const QString &no, const char *column)
     {
         return one(QStringLiteral("select [%1] from [技师排班] where [陪练编号]=:no").arg(QString::fromUtf8(column)),
-                   {{"no", no}}).toString();
+                   {{"no", no}})
+            .toString();
     }
     QString partner(const QString &no, const char *column)
     {
         return one(QStringLiteral("select [%1] from [技师] where [编号]=:no").arg(QString::fromUtf8(column)),
-                   {{"no", no}}).toString();
+                   {{"no", no}})
+            .toString();
     }
 };
 

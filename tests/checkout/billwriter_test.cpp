@@ -1,7 +1,7 @@
 // The one writer of stored bills and lines: every column where the bill
 // tables put it, and "*" for the texts a booking leaves empty.
-#include "frontdesk/billwriter.h"
 #include "checkoutfixture.h"
+#include "frontdesk/billwriter.h"
 
 using namespace CheckoutSetup;
 

@@ -51,8 +51,8 @@ protected:
     }
     static bool same(const PreparedCheckout &a, const PreparedCheckout &b)
     {
-        return a.member == b.member && a.memberNo == b.memberNo && a.amountDue == b.amountDue &&
-               a.dueLinesTotal == b.dueLinesTotal && a.totalDiscount == b.totalDiscount && a.payment == b.payment;
+        return a.member == b.member && a.memberNo == b.memberNo && a.amountDue == b.amountDue
+            && a.dueLinesTotal == b.dueLinesTotal && a.totalDiscount == b.totalDiscount && a.payment == b.payment;
     }
 };
 }   // namespace
@@ -73,7 +73,11 @@ TEST_F(CashierTest, MemberEntryRefusalsLeaveTheCheckoutAsItWas)
     PreparedCheckout p = walkIn();
     const PreparedCheckout before = p;
     const QList<CheckoutWorkLine> lines = CheckoutWorkLines(db());
-    struct Case { const char *typed; MemberEntryOutcome outcome; const char *text; };
+    struct Case {
+        const char *typed;
+        MemberEntryOutcome outcome;
+        const char *text;
+    };
     const Case cases[] = {
         {"", MemberEntryOutcome::Skipped, ""},
         {"普通宾客", MemberEntryOutcome::Skipped, ""},
@@ -116,8 +120,8 @@ TEST_F(CashierTest, AMemberEnteredAfterASigningGetsTheLevelRatesAndKeepsTheSigne
     EXPECT_EQ(p.memberNo, S("dc"));
     EXPECT_EQ(p.goodsRate, R("0.9"));
     EXPECT_EQ(p.courtFeeRate, R("0.8"));
-    EXPECT_EQ(p.dueLinesTotal, Y("77.50"));          // 64 + 13.50
-    EXPECT_EQ(p.totalDiscount, Y("17.50") + Y("10")); // line discounts plus the signed amount
+    EXPECT_EQ(p.dueLinesTotal, Y("77.50"));             // 64 + 13.50
+    EXPECT_EQ(p.totalDiscount, Y("17.50") + Y("10"));   // line discounts plus the signed amount
     EXPECT_EQ(p.amountDue, Y("47.50"));
     EXPECT_EQ(p.rateText, S("0.9"));
 
@@ -179,7 +183,11 @@ TEST_F(CashierTest, ALineDiscountMovesTheFiguresByTheStoredLineAmount)
     EXPECT_EQ(p.dueLinesTotal, Y("69.16"));
     EXPECT_EQ(p.amountDue, Y("68.83"));
 
-    const CheckoutResult r = BookCheckout(db(), p, [&] { CashierChoice ch; ch.tendered = p.amountDue; return ch; }());
+    const CheckoutResult r = BookCheckout(db(), p, [&] {
+        CashierChoice ch;
+        ch.tendered = p.amountDue;
+        return ch;
+    }());
     ASSERT_TRUE(r.booked);
     EXPECT_EQ(r.bill.discountAmount, p.totalDiscount);
     EXPECT_EQ(r.bill.paidAmount, Y("68.83"));
@@ -188,11 +196,14 @@ TEST_F(CashierTest, ALineDiscountMovesTheFiguresByTheStoredLineAmount)
 
 TEST(SigningPreview, TheThreeWaysOfStatingTheDiscount)
 {
-    struct Case { SigningMode mode; const char *value, *after, *off; };
+    struct Case {
+        SigningMode mode;
+        const char *value, *after, *off;
+    };
     const Case cases[] = {
-        {SigningMode::Amount, "13.50", "150", "13.50"},   {SigningMode::Amount, "", "163.50", "0"},
-        {SigningMode::Rate, "0", "0", "163.50"},          {SigningMode::Rate, "0.8", "130.80", "32.70"},
-        {SigningMode::Rate, "0.333", "54.45", "109.05"},  {SigningMode::FinalAmount, "150", "150", "13.50"},
+        {SigningMode::Amount, "13.50", "150", "13.50"},    {SigningMode::Amount, "", "163.50", "0"},
+        {SigningMode::Rate, "0", "0", "163.50"},           {SigningMode::Rate, "0.8", "130.80", "32.70"},
+        {SigningMode::Rate, "0.333", "54.45", "109.05"},   {SigningMode::FinalAmount, "150", "150", "13.50"},
         {SigningMode::FinalAmount, "170", "170", "-6.50"},
     };
     for (const Case &c : cases) {
@@ -220,7 +231,12 @@ TEST_F(CashierTest, ASignedDiscountIsStoredAndLowersNeitherSpendNorPoints)
     ASSERT_EQ(EnterMemberAtCashier(db(), p, S("SV"), {}).outcome, MemberEntryOutcome::Accepted);
     EXPECT_EQ(p.amountDue, Y("75"));
 
-    struct Refused { const char *password; SigningMode mode; const char *value; const char *text; };
+    struct Refused {
+        const char *password;
+        SigningMode mode;
+        const char *value;
+        const char *text;
+    };
     const Refused refusals[] = {
         {"x", SigningMode::Amount, "10", "签单密码不正确！"},
         {"zs", SigningMode::Amount, "75.01", "签单金额最多不能超过75.00！"},
@@ -256,6 +272,6 @@ TEST_F(CashierTest, ASignedDiscountIsStoredAndLowersNeitherSpendNorPoints)
     EXPECT_EQ(r.bill.storedValue, Y("60"));   // the deduction follows the amount due
     const Member m = FindMember(db(), S("SV")).value();
     EXPECT_EQ(m.balance, Y("140"));
-    EXPECT_EQ(m.totalConsumed, Y("95"));       // the lines, not lowered by the signing
+    EXPECT_EQ(m.totalConsumed, Y("95"));   // the lines, not lowered by the signing
     EXPECT_EQ(m.points, 9);
 }

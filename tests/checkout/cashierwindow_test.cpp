@@ -2,12 +2,14 @@
 // three state boxes, the line discount, the signing, the printed list and the
 // keys of its fields. The checkouts are prepared through the checkout rules
 // (work table, discount chain, totals).
+#include "cashierwindowfixture.h"
 #include "checkout/discountchain.h"
 #include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tjdyhform.h"
 #include "checkout/forms/tsyjzform.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
+#include "checkoutfixture.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "fixture.h"
@@ -17,8 +19,6 @@
 #include "settings/operators.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
-#include "cashierwindowfixture.h"
-#include "checkoutfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,7 +281,8 @@ TEST_F(CashierWindowTest, ALineDiscountMovesTheTotalsByTheStoredLineChange)
         EXPECT_TRUE(f->Panel4->isHidden()) << s.rate;
         EXPECT_EQ(figures(), s.figures) << s.rate;
         EXPECT_EQ(model->rows().money(s.row, S("消费金额")).toString().toStdString(), s.lineAmount) << s.rate;
-        EXPECT_EQ(Fixed4::fromStored(model->rows().value(s.row, S("打折比例"))).toString().toStdString(), s.lineRate) << s.rate;
+        EXPECT_EQ(Fixed4::fromStored(model->rows().value(s.row, S("打折比例"))).toString().toStdString(), s.lineRate)
+            << s.rate;
         // the totals always equal the lines
         EXPECT_EQ(CheckoutWorkTotal(db()).toString(), f->Label25->text());
         EXPECT_EQ(f->Panel9->text(), S("A2 消费清单  合计：") + f->Label25->text());
@@ -302,7 +303,8 @@ TEST_F(CashierWindowTest, TheLineDiscountPanelRefusesAndItsKeys)
     const struct {
         const char *rate;
         const char *message;
-    } refusals[] = {{"1.01", "不是有效的打折比例，如：0.8为\r八折，打折比例不能大于1！"}, {".", "'.'不是有效的数值！"},
+    } refusals[] = {{"1.01", "不是有效的打折比例，如：0.8为\r八折，打折比例不能大于1！"},
+                    {".", "'.'不是有效的数值！"},
                     {"0.5.5", "'0.5.5'不是有效的数值！"}};
     for (const auto &r : refusals) {
         prompts.clear();
@@ -452,10 +454,25 @@ TEST_F(CashierWindowTest, CombinedPaymentWaitsForItsWindowAndIsRefusedWhereTheCa
         int offers;
     } cases[] = {
         {"20", false, {}, nullptr, "", 1},
-        {"163.5", false, {}, nullptr, "押金已足够支付消费金额，不用采取联合结帐！", 0},   // the deposit covers the lines
-        {"20", false, {}, &TsyjzForm::CheckBox3, "", 0},                                   // a state box is ticked
-        {"20", true, {false}, nullptr, "采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？", 0},
-        {"20", true, {true}, nullptr, "采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？", 1},
+        {"163.5",
+         false,
+         {},
+         nullptr,
+         "押金已足够支付消费金额，不用采取联合结帐！",
+         0},                                               // the deposit covers the lines
+        {"20", false, {}, &TsyjzForm::CheckBox3, "", 0},   // a state box is ticked
+        {"20",
+         true,
+         {false},
+         nullptr,
+         "采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？",
+         0},
+        {"20",
+         true,
+         {true},
+         nullptr,
+         "采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？",
+         1},
         {"0", true, {}, nullptr, "", 1},   // no deposit to add back
     };
     for (const auto &c : cases) {

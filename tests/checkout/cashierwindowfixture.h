@@ -16,8 +16,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        SaveCompanyInfo(db(), {QString::fromUtf8("飞燕乒乓球馆"), QStringLiteral("0571-888"), {}, {},
-                               QString::fromUtf8("文一路1号")});
+        SaveCompanyInfo(
+            db(),
+            {QString::fromUtf8("飞燕乒乓球馆"), QStringLiteral("0571-888"), {}, {}, QString::fromUtf8("文一路1号")});
         Session::setOperatorName(Session::kSuperUser);
     }
     void TearDown() override

@@ -25,13 +25,13 @@ struct GoodsLine {
 struct Checkout {
     QString courtNo = QStringLiteral("A1");   // stored (type "标准场") when missing
     Money deposit;
-    Money courtFee;                           // a "场租费" line when not zero
+    Money courtFee;   // a "场租费" line when not zero
     QList<GoodsLine> goods;
-    QString memberNo;                         // empty: a walk-in guest; the member must be stored
+    QString memberNo;   // empty: a walk-in guest; the member must be stored
     CheckoutState state = CheckoutState::Paid;
     QString remark;
-    QDateTime at;                             // the clock is fixed here; invalid: as it stands
-    QDateTime openedAt;                       // when the court was opened; invalid: an hour before `at`
+    QDateTime at;         // the clock is fixed here; invalid: as it stands
+    QDateTime openedAt;   // when the court was opened; invalid: an hour before `at`
 };
 
 struct Booked {

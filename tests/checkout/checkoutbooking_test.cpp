@@ -2,12 +2,12 @@
 // lines added, the pre-bill, the booking; every stored column, the open bill
 // gone, courts, partners, stock and the member after it.
 #include "checkedoutbills.h"
-#include "frontdesk/billwriter.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/session.h"
 #include "frontdesk/billlines.h"
+#include "frontdesk/billwriter.h"
 #include "frontdesk/opencourt.h"
 #include "frontdesk/partnerline.h"
 #include "frontdesk/reservations.h"
@@ -34,10 +34,7 @@ protected:
         Session::setOperatorName(S("超级用户"));
         Partners::SaveSwitches(db(), {true, false});
     }
-    Checkout colaAndFee(const QString &court = S("A1"))
-    {
-        return ColaAndCourtFee(court, kAt, /*tracked*/ true);
-    }
+    Checkout colaAndFee(const QString &court = S("A1")) { return ColaAndCourtFee(court, kAt, /*tracked*/ true); }
     // partner P1 put on a 陪打 line of 50 on the court's bill
     void partnerOn(const QString &billNo, const QString &courtNo)
     {
@@ -75,11 +72,14 @@ protected:
         s.amountPerPoint = S("10");
         SaveMemberSettings(db(), s);
     }
-    QString courtState(const QString &court) { return one(S("select [状态] from [包间信息] where [场地编号]=:c"), {{S("c"), court}}).toString(); }
+    QString courtState(const QString &court)
+    {
+        return one(S("select [状态] from [包间信息] where [场地编号]=:c"), {{S("c"), court}}).toString();
+    }
     qint64 openRows(const QString &court)
     {
-        return one(S("select count(*) from [顾客开单] where [场地号]=:c"), {{S("c"), court}}).toLongLong() +
-               one(S("select count(*) from [顾客消费] where [场地号]=:c"), {{S("c"), court}}).toLongLong();
+        return one(S("select count(*) from [顾客开单] where [场地号]=:c"), {{S("c"), court}}).toLongLong()
+            + one(S("select count(*) from [顾客消费] where [场地号]=:c"), {{S("c"), court}}).toLongLong();
     }
     Quantity stock(const QString &code)
     {
@@ -93,15 +93,16 @@ protected:
     QString snapshot()
     {
         QStringList parts;
-        for (const char *sql :
-             {"select count(*) from [结帐单]", "select count(*) from [结帐清单]", "select count(*) from [结帐单号]",
-              "select count(*) from [顾客开单]", "select count(*) from [顾客消费]",
-              "select group_concat([场地编号]||[状态]) from [包间信息]",
-              "select group_concat([编号]||[当前状态]||coalesce([当前服务对象],'')) from [技师]",
-              "select group_concat([项目编码]||':'||coalesce([当前库存],'')||':'||coalesce([销售总数],'')) from [商品信息]",
-              "select count(*)||':'||coalesce(sum([数量]),0) from [商品库存]",
-              "select group_concat([会员编号]||':'||[储值卡余额]||':'||[累计消费金额]||':'||coalesce([当前积分],'')) "
-              "from [会员信息]"})
+        for (
+            const char *sql :
+            {"select count(*) from [结帐单]", "select count(*) from [结帐清单]", "select count(*) from [结帐单号]",
+             "select count(*) from [顾客开单]", "select count(*) from [顾客消费]",
+             "select group_concat([场地编号]||[状态]) from [包间信息]",
+             "select group_concat([编号]||[当前状态]||coalesce([当前服务对象],'')) from [技师]",
+             "select group_concat([项目编码]||':'||coalesce([当前库存],'')||':'||coalesce([销售总数],'')) from [商品信息]",
+             "select count(*)||':'||coalesce(sum([数量]),0) from [商品库存]",
+             "select group_concat([会员编号]||':'||[储值卡余额]||':'||[累计消费金额]||':'||coalesce([当前积分],'')) "
+             "from [会员信息]"})
             parts << one(S(sql)).toString();
         return parts.join(S(" | "));
     }
@@ -304,7 +305,10 @@ TEST_F(CheckoutBookingTest, StoredValuePaysFromTheBalanceAsStoredAndIsRefusedWhe
 TEST_F(CheckoutBookingTest, TheThreeStateBoxes)
 {
     storedValueMember(S("M1"), Y("300"));
-    struct Case { CheckoutState state; const char *stored; };
+    struct Case {
+        CheckoutState state;
+        const char *stored;
+    };
     const Case cases[] = {
         {CheckoutState::OnAccount, "挂帐"}, {CheckoutState::Free, "免费"}, {CheckoutState::Cancelled, "退单"}};
     int n = 0;
@@ -387,12 +391,18 @@ TEST_F(CheckoutBookingTest, AFailureAtTheLastStatementWritesNothing)
     MemberInput in = TestMembers::bare(S("M3"), S("赵六"));
     in.cardType = S("折扣卡");
     TestMembers::add(db(), in);
-    struct Case { const char *name; const char *member; const char *trigger; };
+    struct Case {
+        const char *name;
+        const char *member;
+        const char *trigger;
+    };
     const Case cases[] = {
         // a walk-in booking ends with the deletion of the open bill
-        {"walk-in", "", "create temp trigger fail before delete on [顾客开单] begin select raise(abort,'injected'); end"},
+        {"walk-in", "",
+         "create temp trigger fail before delete on [顾客开单] begin select raise(abort,'injected'); end"},
         // a member's booking ends with the spend and points
-        {"member", "M3", "create temp trigger fail before update on [会员信息] begin select raise(abort,'injected'); end"},
+        {"member", "M3",
+         "create temp trigger fail before update on [会员信息] begin select raise(abort,'injected'); end"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,13 +2,14 @@
 // cashier window on the pre-bill, the operator pays, and 直接结帐 stores the
 // bill, ends the open bill, frees the court and shows the till receipt. The
 // bills are opened through the front-desk rules.
+#include "../sms/testgateway.h"
 #include "board/forms/tmainform.h"
+#include "cashierwindowfixture.h"
 #include "checkedoutbills.h"
 #include "checkout/countcardlines.h"
 #include "checkout/forms/cashierslots.h"
 #include "checkout/forms/tsyjzform.h"
 #include "checkout/worktables.h"
-#include "settings/countcards.h"
 #include "data/session.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/opencourt.h"
@@ -16,13 +17,12 @@
 #include "members/memberfixture.h"
 #include "reports/forms/tzembpreview.h"
 #include "settings/companyinfo.h"
+#include "settings/countcards.h"
 #include "settings/membersettings.h"
+#include "sms/smsgateway.h"
 #include "ui/formregistry.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
-#include "cashierwindowfixture.h"
-#include "../sms/testgateway.h"
-#include "sms/smsgateway.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -161,16 +161,30 @@ TEST_F(CheckoutWindowTest, AWalkInPaysCashFromTheBoardToTheStoredBillTheFreeCour
         const char *column;
         QVariant value;
     } columns[] = {
-        {"场地号", S("A2")},         {"押金", 200000},           {"消费金额", 1635000},     {"优惠金额", 0},
-        {"实收金额", 1635000},       {"签单/抹零", 0},           {"签单人", S("*")},        {"收款方式", S("现金")},
-        {"现金", 1635000},           {"储值卡", 0},              {"收款时间", S("2026-12-21 10:00:00")},
-        {"收款人", S("超级用户")},   {"结帐状态", S("已结帐")},  {"当前状态", S("已离场")}, {"信用卡号", S("*")},
-        {"会员编号", S("*")},        {"会员姓名", S("*")},       {"结帐备注", S("常客")},
+        {"场地号", S("A2")},
+        {"押金", 200000},
+        {"消费金额", 1635000},
+        {"优惠金额", 0},
+        {"实收金额", 1635000},
+        {"签单/抹零", 0},
+        {"签单人", S("*")},
+        {"收款方式", S("现金")},
+        {"现金", 1635000},
+        {"储值卡", 0},
+        {"收款时间", S("2026-12-21 10:00:00")},
+        {"收款人", S("超级用户")},
+        {"结帐状态", S("已结帐")},
+        {"当前状态", S("已离场")},
+        {"信用卡号", S("*")},
+        {"会员编号", S("*")},
+        {"会员姓名", S("*")},
+        {"结帐备注", S("常客")},
     };
     for (const auto &c : columns)
         EXPECT_EQ(b.value(S(c.column)).toString(), c.value.toString()) << c.column;
-    const RowSet lines = db().query(S("select [消费项目],[应收金额],[消费数量] from [结帐清单] where [帐单号]='ZD202612210001' "
-                                      "order by rowid"));
+    const RowSet lines =
+        db().query(S("select [消费项目],[应收金额],[消费数量] from [结帐清单] where [帐单号]='ZD202612210001' "
+                     "order by rowid"));
     EXPECT_EQ(lines.texts(S("消费项目")), (QStringList{S("场租费"), S("红双喜乒乓球"), S("矿泉水")}));
     EXPECT_EQ(lines.money(1, S("应收金额")), Money::fromYuan(36));
     // the open bill is gone, the court free on the board, the stock taken
@@ -185,12 +199,35 @@ TEST_F(CheckoutWindowTest, AWalkInPaysCashFromTheBoardToTheStoredBillTheFreeCour
     EXPECT_DOUBLE_EQ(m->paper.height(), 94);
     QStringList texts = m->texts();
     texts.removeAll(QString());
-    EXPECT_EQ(texts, (QStringList{S("飞燕乒乓球馆"), S("收银时间：26-12-21 10:00"), S("结帐单号：ZD202612210001"),
-                                  S("收 银 员：超级用户"), S("宾客姓名：普通宾客"), S("场地"), S("消费项目"), S("金额"),
-                                  S("陪练"), S("A2"), S("场租费"), S("120.00"), S("*"), S("A2"), S("红双喜乒乓球"),
-                                  S("36.00"), S("*"), S("A2"), S("矿泉水"), S("7.50"), S("*"), S("合计：163.50"),
-                                  S("押金：20.00"), S("优惠：0.00"), S("实收：143.50"), S("谢谢光临，欢迎再次惠顾！"),
-                                  S("电话：0571-888"), S("地址：文一路1号")}));
+    EXPECT_EQ(texts,
+              (QStringList{S("飞燕乒乓球馆"),
+                           S("收银时间：26-12-21 10:00"),
+                           S("结帐单号：ZD202612210001"),
+                           S("收 银 员：超级用户"),
+                           S("宾客姓名：普通宾客"),
+                           S("场地"),
+                           S("消费项目"),
+                           S("金额"),
+                           S("陪练"),
+                           S("A2"),
+                           S("场租费"),
+                           S("120.00"),
+                           S("*"),
+                           S("A2"),
+                           S("红双喜乒乓球"),
+                           S("36.00"),
+                           S("*"),
+                           S("A2"),
+                           S("矿泉水"),
+                           S("7.50"),
+                           S("*"),
+                           S("合计：163.50"),
+                           S("押金：20.00"),
+                           S("优惠：0.00"),
+                           S("实收：143.50"),
+                           S("谢谢光临，欢迎再次惠顾！"),
+                           S("电话：0571-888"),
+                           S("地址：文一路1号")}));
 }
 
 TEST_F(CheckoutWindowTest, TheCommandsRefuseWithoutAnOccupiedCourt)
@@ -222,7 +259,8 @@ TEST_F(CheckoutWindowTest, TooLittleOrBadCashIsRefusedAndNothingIsBooked)
         const struct {
             const char *typed;
             const char *message;
-        } cases[] = {{"143.49", "付款金额不足，不能结帐！"}, {"", "付款金额不足，不能结帐！"}, {".", "'.'不是有效的数值！"}};
+        } cases[] = {
+            {"143.49", "付款金额不足，不能结帐！"}, {"", "付款金额不足，不能结帐！"}, {".", "'.'不是有效的数值！"}};
         for (const auto &c : cases) {
             prompts.clear();
             type(cashier->CurrencyEdit2, c.typed);
@@ -359,8 +397,8 @@ TEST_F(CheckoutWindowTest, ABalanceLoweredBeforeTheBookingAsksForARechargeAndBoo
     clickCourt(S("A2"));
     const auto recharge = HandOffs::rechargeFromCheckout;
     QStringList asked;
-    HandOffs::rechargeFromCheckout = [&](const QString &no, const QString &caption, const QString &balance)
-        -> std::optional<Money> {
+    HandOffs::rechargeFromCheckout = [&](const QString &no, const QString &caption,
+                                         const QString &balance) -> std::optional<Money> {
         asked << no << caption << balance;
         TestMembers::setBalance(db(), no, Money::fromYuan(1000));   // as the recharge window books it
         return Money::fromYuan(1000);
@@ -377,7 +415,8 @@ TEST_F(CheckoutWindowTest, ABalanceLoweredBeforeTheBookingAsksForARechargeAndBoo
         prompts.clear();
         prompts.answers = {true, false};   // book; no recharge
         cashier->BitBtn1->click();
-        EXPECT_EQ(prompts.questions, (std::vector<QString>{S("确定要结帐吗？"), S("储值卡余额不足，不能结帐，要充值吗？")}));
+        EXPECT_EQ(prompts.questions,
+                  (std::vector<QString>{S("确定要结帐吗？"), S("储值卡余额不足，不能结帐，要充值吗？")}));
         EXPECT_TRUE(cashier->isVisible());
         EXPECT_EQ(count(S("顾客开单")), 1);
         // with the recharge the card shows the new balance and books at the next try

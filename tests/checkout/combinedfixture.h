@@ -4,13 +4,13 @@
 // recharge), a court opened and prepared by the pre-bill, tenders as the
 // combined window fills them, and the tables a booking writes as a snapshot.
 #include "checkedoutbills.h"
-#include "frontdesk/billwriter.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/combinedpayment.h"
 #include "checkout/countcardlines.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/session.h"
+#include "frontdesk/billwriter.h"
 #include "members/countrecharge.h"
 #include "members/memberfixture.h"
 

@@ -54,15 +54,21 @@ TEST(CombinedFigures, TickingFillsWhatIsMissingAndLeavingAnAmountBoxShowsChange)
 
 TEST(CombinedFigures, RefusalsComeFromTheAmountsAsTheyAreNow)
 {
-    struct Case { const char *name; CombinedTender t; const char *no; QString text; int field; };
+    struct Case {
+        const char *name;
+        CombinedTender t;
+        const char *no;
+        QString text;
+        int field;
+    };
     const Case cases[] = {
         {"nothing ticked", CombinedTender{}, "", kCombinedShort, -1},
         {"short by a cent", tender("99.99"), "", kCombinedShort, -1},
         {"credit card without its number", tender("50", "0", "50"), "  ", kCreditCardNoMissing,
          CombinedCreditCardNoField},
         {"change above the cash", tender("20", "110"), "", kNonCashAboveSettlement, CombinedCashField},
-        {"the count card alone above the settlement", tender("0", "0", "0", "0", "120"), "",
-         kNonCashAboveSettlement, CombinedCashField},
+        {"the count card alone above the settlement", tender("0", "0", "0", "0", "120"), "", kNonCashAboveSettlement,
+         CombinedCashField},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,8 +80,8 @@ TEST(CombinedFigures, RefusalsComeFromTheAmountsAsTheyAreNow)
         EXPECT_EQ(r->field, c.field);
     }
     // accepted: exact, change within the cash, a count card covering it all
-    for (const CombinedTender &t : {tender("100"), tender("150"), tender("60", "50"),
-                                    tender("0", "0", "0", "0", "100")})
+    for (const CombinedTender &t :
+         {tender("100"), tender("150"), tender("60", "50"), tender("0", "0", "0", "0", "100")})
         EXPECT_FALSE(CombinedRefusal(Y("100"), t).has_value());
 }
 
@@ -94,8 +100,7 @@ TEST_F(CombinedPaymentTest, ANewBillStoresTheCombinedColumns)
         {"cash alone", tender("100"), "", "现金", "120", "0", "0", ""},
         {"cash with change", tender("150"), "", "现金", "120", "0", "0", ""},
         {"credit card", tender("0", "0", "100"), " 6222 0001 ", "信用卡", "20", "0", "100", "6222 0001"},
-        {"voucher and card with change off the cash", tender("30", "50", "40"), "77", "联合", "30", "50", "40",
-         "77"},
+        {"voucher and card with change off the cash", tender("30", "50", "40"), "77", "联合", "30", "50", "40", "77"},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -165,11 +170,17 @@ TEST_F(CombinedPaymentTest, StoredValueModeBooksTheDepositAsCash)
 TEST_F(CombinedPaymentTest, AFailureAtTheLastStatementWritesNothing)
 {
     member(S("V1"), S("储值卡"), Y("150"));
-    struct Case { const char *name; const char *member; const char *trigger; };
+    struct Case {
+        const char *name;
+        const char *member;
+        const char *trigger;
+    };
     const Case cases[] = {
-        {"walk-in", "", "create temp trigger fail before delete on [顾客开单] begin select raise(abort,'injected'); end"},
-        {"member", "V1", "create temp trigger fail before update of [累计消费金额] on [会员信息] begin "
-                         "select raise(abort,'injected'); end"},
+        {"walk-in", "",
+         "create temp trigger fail before delete on [顾客开单] begin select raise(abort,'injected'); end"},
+        {"member", "V1",
+         "create temp trigger fail before update of [累计消费金额] on [会员信息] begin "
+         "select raise(abort,'injected'); end"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +200,10 @@ TEST_F(CombinedPaymentTest, AFailureAtTheLastStatementWritesNothing)
 TEST_F(CombinedPaymentTest, TheCombinedPaymentIsOfferedWhileTheDepositLeavesSomethingToSplit)
 {
     member(S("V1"), S("储值卡"), Y("500"));
-    struct Case { const char *name, *deposit, *memberNo; bool refused, addsBack; };
+    struct Case {
+        const char *name, *deposit, *memberNo;
+        bool refused, addsBack;
+    };
     const Case cases[] = {
         {"deposit below the lines", "20", "", false, false},
         {"deposit a cent below the lines", "119.99", "", false, false},

@@ -8,11 +8,11 @@
 #include "checkout/forms/tjcjzdform.h"
 #include "checkout/forms/tlhjzform.h"
 #include "checkout/forms/tsyjzform.h"
-#include "sms/smsgateway.h"
 #include "checkout/onaccount.h"
 #include "combinedfixture.h"
 #include "reports/forms/tzembpreview.h"
 #include "settings/companyinfo.h"
+#include "sms/smsgateway.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/handoffs.h"
@@ -79,7 +79,7 @@ protected:
         if (ascii)
             QTest::keyClicks(e, t);
         else
-            e->insert(t);   // typed through the input method
+            e->insert(t);                     // typed through the input method
         QTest::keyClick(e, Qt::Key_Return);   // leaves the box
     }
     QStringList previewTexts()
@@ -205,8 +205,8 @@ TEST_F(CombinedWindowTest, AnAmountBoxTakesNoMoreDigitsThanAnAmountCanHold)
 TEST_F(CombinedWindowTest, ACountCardMemberPaysTheCoveredLinesInUses)
 {
     countMember(S("K1"), {S("101")}, 1);
-    const PreparedCheckout p = open(
-        bill(S("A1"), "0", "80", {{S("101"), S("项目101"), Y("10"), 1}, {S("101"), S("项目101"), Y("10"), 1}}, S("K1")));
+    const PreparedCheckout p = open(bill(
+        S("A1"), "0", "80", {{S("101"), S("项目101"), Y("10"), 1}, {S("101"), S("项目101"), Y("10"), 1}}, S("K1")));
     ASSERT_TRUE(p.countCardOffered);
     drive({{S("TjcjzdForm"),
             [&](QDialog *d) {
@@ -294,7 +294,7 @@ TEST_F(CombinedWindowTest, TheOnAccountWindowListsPrintsAndSettlesABill)
     EXPECT_TRUE(printed.contains(S("记录数：1")));
     EXPECT_TRUE(printed.contains(S("结算时间")));
     EXPECT_TRUE(printed.contains(S("80")));   // the sums as plain numbers
-    w->SpeedButton3->click();   // 刷新: the filter is gone
+    w->SpeedButton3->click();                 // 刷新: the filter is gone
     EXPECT_EQ(w->shownBills().size(), 2);
 
     // 结帐 on D1's bill: the cashier in settle mode, paid in cash

@@ -13,8 +13,8 @@ protected:
     // court fee 80 (not covered) and two lines of item 101 at 10 each
     PreparedCheckout twoLinesOf101(const QString &memberNo, const QString &court = QStringLiteral("A1"))
     {
-        return open(bill(court, "0", "80",
-                         {{S("101"), S("项目101"), Y("10"), 1}, {S("101"), S("项目101"), Y("10"), 1}}, memberNo));
+        return open(bill(court, "0", "80", {{S("101"), S("项目101"), Y("10"), 1}, {S("101"), S("项目101"), Y("10"), 1}},
+                         memberNo));
     }
     QList<qint64> rows()
     {
@@ -60,7 +60,10 @@ TEST_F(CountCardLinesTest, TheCheckNeedsTheUsesOfEveryTickedItem)
 
 TEST_F(CountCardLinesTest, UsesAreWholeNumbersPerItemHalvesToEven)
 {
-    struct Case { const char *quantities; qint64 uses; };
+    struct Case {
+        const char *quantities;
+        qint64 uses;
+    };
     const Case cases[] = {{"1,1", 2}, {"1.5,1", 2}, {"1.5,2", 4}, {"0.5", 0}, {"2.5", 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.quantities);
@@ -108,9 +111,8 @@ TEST_F(CountCardLinesTest, ACountCardCoveringTheWholeSettlementIsBookedWithNoBox
 {
     countMember(S("K1"), {S("101")}, 5);
     // the deposit pays the court fee, the card the two lines
-    const PreparedCheckout p = open(bill(S("A1"), "10", "10",
-                                         {{S("101"), S("项目101"), Y("10"), 1}, {S("101"), S("项目101"), Y("10"), 1}},
-                                         S("K1")));
+    const PreparedCheckout p = open(bill(
+        S("A1"), "10", "10", {{S("101"), S("项目101"), Y("10"), 1}, {S("101"), S("项目101"), Y("10"), 1}}, S("K1")));
     ASSERT_EQ(p.amountDue, Y("20"));
     CombinedTender t;
     t.countCard = ConfirmCountCardLines(db(), S("K1"));

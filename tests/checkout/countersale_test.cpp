@@ -15,14 +15,11 @@ TEST(SaleLineAmounts, PriceTimesQuantityTimesRateRoundedOnceToCents)
     const struct {
         const char *price, *quantity, *rate, *amount;
     } cases[] = {
-        {"2.50", "1", "0.9", "2.25"},
-        {"0.25", "1", "0.5", "0.12"},      // 12.5 hundredths: to the even cent
-        {"0.35", "1", "0.5", "0.18"},      // 17.5 hundredths: to the even cent
-        {"1.15", "1.5", "0.85", "1.47"},   // 1.46625, no rounding on the way
-        {"0.05", "0.5", "1", "0.02"},
-        {"3", "-2", "1", "-6"},
-        {"0.25", "-1", "0.5", "-0.12"},
-        {"8", "0", "0.8", "0"},
+        {"2.50", "1", "0.9", "2.25"},    {"0.25", "1", "0.5", "0.12"},   // 12.5 hundredths: to the even cent
+        {"0.35", "1", "0.5", "0.18"},                                    // 17.5 hundredths: to the even cent
+        {"1.15", "1.5", "0.85", "1.47"},                                 // 1.46625, no rounding on the way
+        {"0.05", "0.5", "1", "0.02"},    {"3", "-2", "1", "-6"},
+        {"0.25", "-1", "0.5", "-0.12"},  {"8", "0", "0.8", "0"},
     };
     for (const auto &c : cases) {
         const auto p = Money::parse(QString::fromLatin1(c.price));
@@ -47,8 +44,9 @@ TEST_F(CounterSaleTest, LinesKeepTheirOwnRateAndTheTotalFollowsThem)
 
     RowSet lines = SaleLines(db());
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines.columns.mid(0, 8), (QStringList{S("项目编码"), S("项目名称"), S("单价"), S("打折比例"), S("数量"),
-                                                    S("金额"), S("记帐人"), S("消费时间")}));
+    EXPECT_EQ(lines.columns.mid(0, 8),
+              (QStringList{S("项目编码"), S("项目名称"), S("单价"), S("打折比例"), S("数量"), S("金额"), S("记帐人"),
+                           S("消费时间")}));
     EXPECT_EQ(lines.text(2, S("项目名称")), S("口香糖"));
     EXPECT_EQ(lines.money(2, S("单价")), M("0.25"));
     EXPECT_EQ(Rate::fromStored(lines.value(2, S("打折比例"))), *Rate::parse(S("0.5")));

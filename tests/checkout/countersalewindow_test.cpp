@@ -336,7 +336,6 @@ TEST_F(CounterSaleWindowTest, TheHandOverToThePosCheckout)
         });
 }
 
-
 TEST_F(CounterSaleWindowTest, AMemberNumberNeverAcceptedWithEnterLeavesAWalkInSale)
 {
     // the number is only typed: no card check, no password, no spend or points
@@ -374,16 +373,14 @@ TEST_F(CounterSaleWindowTest, AMemberNumberNeverAcceptedWithEnterLeavesAWalkInSa
     }
     EXPECT_EQ(count(S("结帐单")), 4 + 1);   // the four sales and the recharge of P001
     for (const char *no : {"D001", "X001", "P001"}) {
-        const auto m = db().queryOne(S("select [累计消费金额],[当前积分],[储值卡余额] from [会员信息] where [会员编号]=:n"),
-                                     {{S("n"), S(no)}});
+        const auto m = db().queryOne(
+            S("select [累计消费金额],[当前积分],[储值卡余额] from [会员信息] where [会员编号]=:n"), {{S("n"), S(no)}});
         ASSERT_TRUE(m);
         EXPECT_EQ(m->money(S("累计消费金额")), Money()) << no;
         EXPECT_EQ(m->integer(S("当前积分")), 7) << no;
     }
-    EXPECT_EQ(one(S("select [储值卡余额] from [会员信息] where [会员编号]='P001'")).toLongLong(),
-              M("50").raw());
+    EXPECT_EQ(one(S("select [储值卡余额] from [会员信息] where [会员编号]='P001'")).toLongLong(), M("50").raw());
 }
-
 
 TEST_F(CounterSaleWindowTest, AMemberNumberTypedStraightAwayReplacesTheWalkInText)
 {
@@ -455,7 +452,8 @@ TEST_F(CounterSaleWindowTest, TheSaleLinesShowTheirWholeEntryTime)
         for (int r = 0; r < f->ShownLines().size(); ++r) {
             const QString time = f->ShownLines().text(r, S("消费时间"));
             EXPECT_EQ(time.size(), 19) << time.toStdString();
-            EXPECT_GT(f->DBGrid1->columnWidth(c), f->DBGrid1->fontMetrics().horizontalAdvance(time)) << time.toStdString();
+            EXPECT_GT(f->DBGrid1->columnWidth(c), f->DBGrid1->fontMetrics().horizontalAdvance(time))
+                << time.toStdString();
         }
         // the other columns keep their widths, the hidden ones stay hidden
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(0));

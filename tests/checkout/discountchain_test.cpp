@@ -77,10 +77,24 @@ void twoSchemes(Database &db)
 void goldLevel(Database &db) { level(db, S("金卡"), S("0.9"), S("0.8")); }
 
 const ChainCase kCases[] = {
-    {"rate from an amount, one cent below", [](Database &db) { consumeRate(db, false, false); }, false, {}, "99.99",
-     {"1", "1", "1", "1"}, "70", "无", "0"},
-    {"rate from an amount, at the threshold", [](Database &db) { consumeRate(db, false, false); }, false, {}, "100",
-     {"0.9", "0.9", "1", "0.9"}, "68", "0.9", "0"},
+    {"rate from an amount, one cent below",
+     [](Database &db) { consumeRate(db, false, false); },
+     false,
+     {},
+     "99.99",
+     {"1", "1", "1", "1"},
+     "70",
+     "无",
+     "0"},
+    {"rate from an amount, at the threshold",
+     [](Database &db) { consumeRate(db, false, false); },
+     false,
+     {},
+     "100",
+     {"0.9", "0.9", "1", "0.9"},
+     "68",
+     "0.9",
+     "0"},
     {"whole venue wins over the rate from an amount",
      [](Database &db) {
          settings(db, [](CheckoutSettingsInput &in) {
@@ -89,7 +103,13 @@ const ChainCase kCases[] = {
              in.consumeDiscountRate = S("0.9");
          });
      },
-     false, {}, "150", {"0.8", "0.8", "1", "0.8"}, "66", "0.8", "0"},
+     false,
+     {},
+     "150",
+     {"0.8", "0.8", "1", "0.8"},
+     "66",
+     "0.8",
+     "0"},
     {"rate for members only ends the chain for a walk-in guest",
      [](Database &db) {
          settings(db, [](CheckoutSettingsInput &in) {
@@ -100,28 +120,95 @@ const ChainCase kCases[] = {
              in.consumeDiscountMembers = true;
          });
      },
-     false, {}, "150", {"1", "1", "1", "1"}, "70", "无", "0"},
-    {"rate for members only, a member", [](Database &db) { consumeRate(db, true, false); }, true, kStoredValue, "150",
-     {"0.9", "0.9", "1", "0.9"}, "68", "0.9", "0"},
-    {"rate for walk-in guests only stays on a member's lines, shown as none",
-     [](Database &db) { consumeRate(db, false, true); }, true, kStoredValue, "150", {"0.9", "0.9", "1", "0.9"}, "68",
-     "无", "0"},
-    {"amount off from an amount", [](Database &db) { amountOff(db, false, false); }, false, {}, "150",
-     {"1", "1", "1", "1"}, "70", "无", "10"},
-    {"amount off for walk-in guests only starts over for a member", [](Database &db) { amountOff(db, false, true); },
-     true, kStoredValue, "150", {"1", "1", "1", "1"}, "70", "无", "0"},
-    {"schemes: a walk-in bill of 300 takes A", twoSchemes, false, {}, "300", {"0.8", "0.7", "1", "1"}, "48", "无",
+     false,
+     {},
+     "150",
+     {"1", "1", "1", "1"},
+     "70",
+     "无",
      "0"},
-    {"schemes: a member bill of 300 takes B over A's rates", twoSchemes, true, kStoredValue, "300",
-     {"0.8", "0.5", "1", "1"}, "44", "无", "0"},
-    {"schemes: a member bill below B's amount keeps A", twoSchemes, true, kStoredValue, "150",
-     {"0.8", "0.7", "1", "1"}, "48", "无", "0"},
-    {"level rates for a discount card, the returned court fee at the goods rate", goldLevel, true, kDiscountCard,
-     "150", {"0.8", "0.9", "1", "0.9"}, "60", "0.9", "0"},
-    {"level rates not for a stored-value card without the level discount", goldLevel, true, kStoredValue, "150",
-     {"1", "1", "1", "1"}, "70", "无", "0"},
-    {"level rates for a stored-value card with the level discount", goldLevel, true, kStoredValueWithLevel, "150",
-     {"0.8", "0.9", "1", "0.9"}, "60", "0.9", "0"},
+    {"rate for members only, a member",
+     [](Database &db) { consumeRate(db, true, false); },
+     true,
+     kStoredValue,
+     "150",
+     {"0.9", "0.9", "1", "0.9"},
+     "68",
+     "0.9",
+     "0"},
+    {"rate for walk-in guests only stays on a member's lines, shown as none",
+     [](Database &db) { consumeRate(db, false, true); },
+     true,
+     kStoredValue,
+     "150",
+     {"0.9", "0.9", "1", "0.9"},
+     "68",
+     "无",
+     "0"},
+    {"amount off from an amount",
+     [](Database &db) { amountOff(db, false, false); },
+     false,
+     {},
+     "150",
+     {"1", "1", "1", "1"},
+     "70",
+     "无",
+     "10"},
+    {"amount off for walk-in guests only starts over for a member",
+     [](Database &db) { amountOff(db, false, true); },
+     true,
+     kStoredValue,
+     "150",
+     {"1", "1", "1", "1"},
+     "70",
+     "无",
+     "0"},
+    {"schemes: a walk-in bill of 300 takes A", twoSchemes, false, {}, "300", {"0.8", "0.7", "1", "1"}, "48", "无", "0"},
+    {"schemes: a member bill of 300 takes B over A's rates",
+     twoSchemes,
+     true,
+     kStoredValue,
+     "300",
+     {"0.8", "0.5", "1", "1"},
+     "44",
+     "无",
+     "0"},
+    {"schemes: a member bill below B's amount keeps A",
+     twoSchemes,
+     true,
+     kStoredValue,
+     "150",
+     {"0.8", "0.7", "1", "1"},
+     "48",
+     "无",
+     "0"},
+    {"level rates for a discount card, the returned court fee at the goods rate",
+     goldLevel,
+     true,
+     kDiscountCard,
+     "150",
+     {"0.8", "0.9", "1", "0.9"},
+     "60",
+     "0.9",
+     "0"},
+    {"level rates not for a stored-value card without the level discount",
+     goldLevel,
+     true,
+     kStoredValue,
+     "150",
+     {"1", "1", "1", "1"},
+     "70",
+     "无",
+     "0"},
+    {"level rates for a stored-value card with the level discount",
+     goldLevel,
+     true,
+     kStoredValueWithLevel,
+     "150",
+     {"0.8", "0.9", "1", "0.9"},
+     "60",
+     "0.9",
+     "0"},
     {"level rates never for a walk-in guest", goldLevel, false, {}, "150", {"1", "1", "1", "1"}, "70", "无", "0"},
     {"an unrounded whole-venue rate: stored at two decimals, shown in full, amounts from the exact rate",
      [](Database &db) {
@@ -130,7 +217,13 @@ const ChainCase kCases[] = {
              in.wholeVenueRate = S("0.875");
          });
      },
-     false, {}, "150", {"0.88", "0.88", "1", "0.88"}, "67.5", "0.875", "0"},
+     false,
+     {},
+     "150",
+     {"0.88", "0.88", "1", "0.88"},
+     "67.5",
+     "0.875",
+     "0"},
 };
 
 }   // namespace
@@ -182,14 +275,15 @@ TEST_F(DiscountChainTest, TheMemberPassCarriesTheSignedAmountAndKeepsTheLevelRat
 
 TEST(DiscountedLineAmount, PriceTimesQuantityTimesTheUnroundedRateRoundedOnceHalfToEven)
 {
-    struct Case { const char *price, *qty, *rate, *amount; };
+    struct Case {
+        const char *price, *qty, *rate, *amount;
+    };
     const Case cases[] = {
-        {"3.33", "3", "0.875", "8.74"},   // 8.74125; with the shown 0.88 it would be 8.79
-        {"0.05", "1", "0.5", "0.02"},     // 0.025: half to even
-        {"0.15", "1", "0.5", "0.08"},     // 0.075: half to even
-        {"2.50", "0.5", "0.25", "0.31"},  // 0.3125
-        {"80", "-1", "0.9", "-72"},
-        {"0.35", "-1", "0.5", "-0.18"},   // -0.175: half to even
+        {"3.33", "3", "0.875", "8.74"},    // 8.74125; with the shown 0.88 it would be 8.79
+        {"0.05", "1", "0.5", "0.02"},      // 0.025: half to even
+        {"0.15", "1", "0.5", "0.08"},      // 0.075: half to even
+        {"2.50", "0.5", "0.25", "0.31"},   // 0.3125
+        {"80", "-1", "0.9", "-72"},      {"0.35", "-1", "0.5", "-0.18"},   // -0.175: half to even
     };
     for (const Case &c : cases)
         EXPECT_EQ(DiscountedLineAmount(Y(c.price), R(c.qty), R(c.rate)), Y(c.amount)) << c.price << " " << c.rate;

@@ -31,7 +31,10 @@ protected:
 
 TEST(MemberPoints, TruncatedExactlyTowardZero)
 {
-    struct Case { const char *amount, *perPoint; qint64 points; };
+    struct Case {
+        const char *amount, *perPoint;
+        qint64 points;
+    };
     const Case cases[] = {
         {"95.50", "10", 9}, {"-15", "10", -1}, {"0.30", "0.1", 3}, {"-0.35", "0.1", -3},
         {"9.99", "10", 0},  {"100", "10", 10}, {"1", "0.3", 3},    {"5", "0", 0},
@@ -42,7 +45,11 @@ TEST(MemberPoints, TruncatedExactlyTowardZero)
 
 TEST_F(MemberSpendTest, SpendAlwaysGrowsPointsOnlyWhenBothSwitchesAreOn)
 {
-    struct Case { bool pointsOn; bool earns; qint64 pointsAfter; };
+    struct Case {
+        bool pointsOn;
+        bool earns;
+        qint64 pointsAfter;
+    };
     const Case cases[] = {{true, true, 5 + 9}, {true, false, 5}, {false, true, 5}, {false, false, 5}};
     int n = 0;
     for (const Case &c : cases) {

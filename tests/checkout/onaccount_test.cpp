@@ -36,15 +36,19 @@ TEST_F(OnAccountTest, TheListHoldsTheBillsOnAccountByTimeAndFiltersByMember)
 
     const RowSet all = OnAccountBills(db());
     EXPECT_EQ(billNos(all), (QStringList{early, late}));
-    EXPECT_EQ(all.columns, (QStringList{S("会员编号"), S("会员姓名"), S("帐单号"), S("场地号"), S("已收押金"),
-                                        S("消费金额"), S("优惠金额"), S("实收金额"), S("挂帐日期"), S("结算状态")}));
+    EXPECT_EQ(all.columns,
+              (QStringList{S("会员编号"), S("会员姓名"), S("帐单号"), S("场地号"), S("已收押金"), S("消费金额"),
+                           S("优惠金额"), S("实收金额"), S("挂帐日期"), S("结算状态")}));
     EXPECT_EQ(all.text(0, S("挂帐日期")), S("2026-12-21 09:00:00"));
     EXPECT_EQ(all.text(0, S("会员姓名")), S("会员X'9(折扣卡)"));
 
-    struct Case { const char *typed; QStringList bills; };
+    struct Case {
+        const char *typed;
+        QStringList bills;
+    };
     const Case cases[] = {
-        {"", {early, late}}, {" m01 ", {late}}, {"X'9", {early}}, {"'", {early}},
-        {"会员", {early, late}}, {"%", {}}, {"折扣卡", {early, late}},
+        {"", {early, late}},     {" m01 ", {late}}, {"X'9", {early}},          {"'", {early}},
+        {"会员", {early, late}}, {"%", {}},         {"折扣卡", {early, late}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -72,7 +76,12 @@ TEST_F(OnAccountTest, TheSettlementIsPreparedFromTheStoredBillByCardType)
             in.levelName = QStringLiteral("银卡");
             in.levelDiscountOn = true;
         });
-    struct Case { const char *member; PaymentMode mode; bool countCard; int countLines; };
+    struct Case {
+        const char *member;
+        PaymentMode mode;
+        bool countCard;
+        int countLines;
+    };
     const Case cases[] = {
         {"D1", PaymentMode::Cash, false, 0},
         {"V1", PaymentMode::StoredValue, false, 0},
@@ -81,8 +90,8 @@ TEST_F(OnAccountTest, TheSettlementIsPreparedFromTheStoredBillByCardType)
     int hour = 8;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.member);
-        const QString no = leaveOnAccount(S("B") + S(c.member), S(c.member), hour++, "80",
-                                          {{S("101"), S("项目101"), Y("12.5"), 1}});
+        const QString no =
+            leaveOnAccount(S("B") + S(c.member), S(c.member), hour++, "80", {{S("101"), S("项目101"), Y("12.5"), 1}});
         ASSERT_EQ(ReadCheckoutBill(db(), no)->discountAmount, Y("1.25"));
         const PreparedCheckout p = PrepareOnAccountSettlement(db(), no);
         EXPECT_TRUE(p.settleOnAccount);
@@ -120,7 +129,7 @@ TEST_F(OnAccountTest, SettledOnceInCashAndOnceByCombinedPaymentAndNeverTwice)
     EXPECT_EQ(b.cash, Y("80"));
     EXPECT_EQ(b.paidAmount, Y("80"));
     EXPECT_EQ(b.payTime, payTime);
-    EXPECT_EQ(b.creditCardNo, S("*"));   // unchanged by a cash settlement
+    EXPECT_EQ(b.creditCardNo, S("*"));                              // unchanged by a cash settlement
     EXPECT_EQ(FindMember(db(), S("D1"))->totalConsumed, Y("80"));   // the spend comes with the settlement
 
     const PreparedCheckout p2 = PrepareOnAccountSettlement(db(), combinedBill);

@@ -2,13 +2,13 @@
 // lines, the "PK" numbers of the day, stock and sales totals, the member's
 // spend, points and stored value read again inside the booking, the refusals
 // that write nothing and a failure at the last statement that keeps nothing.
-#include "frontdesk/billwriter.h"
 #include "checkout/poscheckout.h"
 #include "countersalefixture.h"
 #include "data/clock.h"
 #include "data/dailynumber.h"
 #include "data/notifier.h"
 #include "data/session.h"
+#include "frontdesk/billwriter.h"
 #include "frontdesk/membercheck.h"
 #include "goods/stock.h"
 
@@ -39,12 +39,17 @@ protected:
     };
     Snapshot snapshot()
     {
-        return {count(S("结帐单")), count(S("结帐清单")), count(S("销售单号")), count(S("临时销售单")),
+        return {count(S("结帐单")),
+                count(S("结帐清单")),
+                count(S("销售单号")),
+                count(S("临时销售单")),
                 count(S("商品库存")),
                 one(S("select group_concat([项目编码]||':'||coalesce([当前库存],'')||':'||coalesce([销售总数],''),'|') "
-                      "from [商品信息]")).toString(),
+                      "from [商品信息]"))
+                    .toString(),
                 one(S("select group_concat([会员编号]||':'||[储值卡余额]||':'||[累计消费金额]||':'||[当前积分],'|') "
-                      "from [会员信息]")).toString()};
+                      "from [会员信息]"))
+                    .toString()};
     }
 };
 

@@ -5,13 +5,13 @@
 // balance lowered by another booking after the member entry; Escape and the
 // receipt box.
 #include "../sms/testgateway.h"
-#include "frontdesk/billwriter.h"
 #include "checkout/forms/tcsxsform.h"
 #include "checkout/forms/tposjzform.h"
 #include "countersalefixture.h"
 #include "data/dailynumber.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
+#include "frontdesk/billwriter.h"
 #include "reports/forms/tzembpreview.h"
 #include "settings/companyinfo.h"
 #include "sms/gatewayclient.h"
@@ -143,12 +143,12 @@ TEST_F(PosWindowTest, AStoredValueMemberSaleIsBookedPrintedAndNotified)
     EXPECT_EQ(m->paper, QSizeF(58, 78));
     EXPECT_EQ(m->margins, QMarginsF(5, 5, 5, 5));
     ASSERT_EQ(m->pageCount(), 1);
-    EXPECT_EQ(m->pages[0].texts(),
-              (QStringList{S("飞燕乒乓球馆"), S("收银时间：26-12-21 10:00"), S("流水单号：PK202612210001"),
-                           S("收 银 员：小李"), S("会员姓名：会员S001(储值卡)\\S001"), S("项目名称"), S("数量"),
-                           S("金额"), S("It's果汁"), S("11.875"), S("95.00"), S("合计金额：95元"),
-                           S("卡内余额：25.5元"), S("谢谢光临，欢迎再次惠顾！"), S("电话：0571-88886666"),
-                           S("地址：文三路1号")}));
+    EXPECT_EQ(
+        m->pages[0].texts(),
+        (QStringList{S("飞燕乒乓球馆"), S("收银时间：26-12-21 10:00"), S("流水单号：PK202612210001"),
+                     S("收 银 员：小李"), S("会员姓名：会员S001(储值卡)\\S001"), S("项目名称"), S("数量"), S("金额"),
+                     S("It's果汁"), S("11.875"), S("95.00"), S("合计金额：95元"), S("卡内余额：25.5元"),
+                     S("谢谢光临，欢迎再次惠顾！"), S("电话：0571-88886666"), S("地址：文三路1号")}));
 
     // the member's notice, for the total as shown
     const auto requests = gw.requests();

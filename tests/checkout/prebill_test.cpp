@@ -56,7 +56,10 @@ protected:
 TEST_F(PreBillTest, RefusedWithoutAnOccupiedCourt)
 {
     EnsureCourt(db(), S("A1"));
-    struct Case { const char *court; const char *text; };
+    struct Case {
+        const char *court;
+        const char *text;
+    };
     const Case cases[] = {{"", "请选择要结帐的宾客！"},
                           {"A1", "不能对处于非占用状态的场地进行此项操作！"},
                           {"Z9", "不能对处于非占用状态的场地进行此项操作！"}};

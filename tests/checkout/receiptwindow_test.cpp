@@ -38,14 +38,34 @@ TEST(TillReceipt, PrintsTheCheckoutTopToBottomOnARollOf76mmAnd6mmALine)
     EXPECT_DOUBLE_EQ(m.paper.width(), 58);
     EXPECT_DOUBLE_EQ(m.paper.height(), 94);   // 3 lines
     EXPECT_EQ(m.title, S("结帐单"));
-    const QStringList expected{
-        S("飞燕乒乓球馆"), S("收银时间：26-12-21 10:05"), S("结帐单号：ZD202612210001"), S("收 银 员：小李"),
-        S("宾客姓名：普通宾客"), S("场地"), S("消费项目"), S("金额"), S("陪练"),
-        S("A2"), S("场租费"), S("120.00"), S("*"),
-        S("A2"), S("红双喜乒乓球"), S("36.00"), S("*"),
-        S("A3"), S("矿泉水"), S("4.00"), S("王教练"),
-        S("合计：163.50"), S("押金：20.00"), S("优惠：3.50"), S("实收：140.00"),
-        S("谢谢光临，欢迎再次惠顾！"), S("电话：0571-888"), S("地址：文一路1号")};
+    const QStringList expected{S("飞燕乒乓球馆"),
+                               S("收银时间：26-12-21 10:05"),
+                               S("结帐单号：ZD202612210001"),
+                               S("收 银 员：小李"),
+                               S("宾客姓名：普通宾客"),
+                               S("场地"),
+                               S("消费项目"),
+                               S("金额"),
+                               S("陪练"),
+                               S("A2"),
+                               S("场租费"),
+                               S("120.00"),
+                               S("*"),
+                               S("A2"),
+                               S("红双喜乒乓球"),
+                               S("36.00"),
+                               S("*"),
+                               S("A3"),
+                               S("矿泉水"),
+                               S("4.00"),
+                               S("王教练"),
+                               S("合计：163.50"),
+                               S("押金：20.00"),
+                               S("优惠：3.50"),
+                               S("实收：140.00"),
+                               S("谢谢光临，欢迎再次惠顾！"),
+                               S("电话：0571-888"),
+                               S("地址：文一路1号")};
     QStringList texts = m.texts();
     texts.removeAll(QString());
     EXPECT_EQ(texts, expected);

@@ -2,9 +2,9 @@
 // filling, the three ways to state the discount with their live preview,
 // the signer's password, the refusals that sign nothing and the keys.
 #include "checkout/forms/tjdyhform.h"
+#include "data/session.h"
 #include "fixture.h"
 #include "settings/operators.h"
-#include "data/session.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
 
@@ -115,10 +115,10 @@ TEST_F(SignedDiscountWindowTest, EachModeSignsWhatItsPreviewShows)
         const char *off;
     } cases[] = {
         {"163.5", &TjdyhForm::RadioButton1, "签单扣减金额：", "13.50", "150.00", "13.50"},
-        {"163.5", &TjdyhForm::RadioButton1, "签单扣减金额：", "", "163.50", "0.00"},       // empty signs 0.00
-        {"163.5", &TjdyhForm::RadioButton1, "签单扣减金额：", "163.5", "0.00", "163.50"},  // the whole amount
+        {"163.5", &TjdyhForm::RadioButton1, "签单扣减金额：", "", "163.50", "0.00"},        // empty signs 0.00
+        {"163.5", &TjdyhForm::RadioButton1, "签单扣减金额：", "163.5", "0.00", "163.50"},   // the whole amount
         {"163.5", &TjdyhForm::RadioButton2, "签单打折比例：", "0.8", "130.80", "32.70"},
-        {"163.5", &TjdyhForm::RadioButton2, "签单打折比例：", "0", "0.00", "163.50"},      // free
+        {"163.5", &TjdyhForm::RadioButton2, "签单打折比例：", "0", "0.00", "163.50"},   // free
         {"163.5", &TjdyhForm::RadioButton2, "签单打折比例：", "1", "163.50", "0.00"},
         {"163.5", &TjdyhForm::RadioButton3, "最终收取金额：", "150", "150.00", "13.50"},
     };
@@ -174,7 +174,8 @@ TEST_F(SignedDiscountWindowTest, RefusalsSignNothingAndPutTheFocusBack)
         {&TjdyhForm::RadioButton1, "wrong", "10", "签单密码不正确！", &TjdyhForm::Edit1},
         {&TjdyhForm::RadioButton1, "", "10", "签单密码不正确！", &TjdyhForm::Edit1},
         {&TjdyhForm::RadioButton1, "wang9", "163.51", "签单金额最多不能超过163.50！", &TjdyhForm::Edit3},
-        {&TjdyhForm::RadioButton2, "wang9", "1.01", "不是有效的打折比例，如：0.8为\r八折，打折比例不能大于1！", &TjdyhForm::Edit3},
+        {&TjdyhForm::RadioButton2, "wang9", "1.01", "不是有效的打折比例，如：0.8为\r八折，打折比例不能大于1！",
+         &TjdyhForm::Edit3},
         {&TjdyhForm::RadioButton1, "wang9", ".", "'.'不是有效的数值！", &TjdyhForm::Edit3},
         {&TjdyhForm::RadioButton2, "wang9", "0.8.1", "'0.8.1'不是有效的数值！", &TjdyhForm::Edit3},
     };

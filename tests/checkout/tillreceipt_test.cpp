@@ -14,8 +14,7 @@ class TillReceiptTest : public CombinedTest {};
 TEST_F(TillReceiptTest, FillsTheVenueTheTotalsAndTheWorkTableLines)
 {
     SaveCompanyInfo(db(), {S("飞燕乒乓球馆"), S("0571-888"), {}, {}, S("文一路1号")});
-    const PreparedCheckout p =
-        open(bill(S("A2"), "20", "120", {{S("SP01"), S("矿泉水"), Y("4"), 2}}));
+    const PreparedCheckout p = open(bill(S("A2"), "20", "120", {{S("SP01"), S("矿泉水"), Y("4"), 2}}));
     const TillReceipt r = CheckoutTillReceipt(db(), p, S("ZD202612210001"), Y("128"), S("卡行"));
     EXPECT_EQ(r.companyName, S("飞燕乒乓球馆"));
     EXPECT_EQ(r.phone, S("0571-888"));

@@ -172,8 +172,7 @@ TEST_F(VoucherWindowTest, IssuingThroughTheDialog)
         });
     EXPECT_TRUE(sawRefusal);
     EXPECT_EQ(count(S("代金券")), 5);
-    EXPECT_EQ(one(S("select count(*) from [代金券] where [说明]='*' and [发放时间]='2026-12-21 14:05:09'")).toInt(),
-              5);
+    EXPECT_EQ(one(S("select count(*) from [代金券] where [说明]='*' and [发放时间]='2026-12-21 14:05:09'")).toInt(), 5);
 }
 
 TEST_F(VoucherWindowTest, EditingFromADoubleClickAndDeleting)

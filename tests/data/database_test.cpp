@@ -1,20 +1,20 @@
+#include "board/minutetick.h"
 #include "data/apppaths.h"
 #include "data/dbbuilder.h"
 #include "data/errors.h"
-#include "fixture.h"
 #include "data/password.h"
-#include "board/minutetick.h"
 #include "finance/handover.h"
+#include "fixture.h"
 #include "frontdesk/membercheck.h"
 #include "frontdesk/opencourt.h"
 #include "frontdesk/partnerline.h"
 #include "settings/billingtypes.h"
 #include "settings/courtsetup.h"
 
-#include <sqlite3.h>
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -62,14 +62,18 @@ TEST_F(DatabaseTest, EveryConnectionSyncsTheFolderAfterACommit)
 
 TEST_F(DatabaseTest, HoldsEveryTableAndTheShippedRows)
 {
-    EXPECT_EQ(one(QStringLiteral("select count(*) from sqlite_master where type='table' and name<>'sqlite_sequence'")).toInt(), 78);
+    EXPECT_EQ(one(QStringLiteral("select count(*) from sqlite_master where type='table' and name<>'sqlite_sequence'"))
+                  .toInt(),
+              78);
     for (const char *single : {"消费设置", "会员设置", "技师状态", "短信设置", "用户信息"})
         EXPECT_EQ(count(QString::fromUtf8(single)), 1) << single;
-    const QString stored = one(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]='超级用户'")).toString();
+    const QString stored =
+        one(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]='超级用户'")).toString();
     EXPECT_TRUE(IsHashedPassword(stored));
     EXPECT_TRUE(VerifyPassword(kSuperPassword, stored));
     EXPECT_EQ(count(QStringLiteral("操作权限集合表")), 45);
-    EXPECT_EQ(one(QStringLiteral("select [仓库名称] from [仓库信息] where [仓库编号]='000'")).toString(), QStringLiteral("主仓库"));
+    EXPECT_EQ(one(QStringLiteral("select [仓库名称] from [仓库信息] where [仓库编号]='000'")).toString(),
+              QStringLiteral("主仓库"));
 }
 
 TEST_F(DatabaseTest, BookingWithAFailingStatementLeavesNothing)
@@ -79,8 +83,10 @@ TEST_F(DatabaseTest, BookingWithAFailingStatementLeavesNothing)
     auto booking = [&] {
         Transaction tx(db());
         db().exec(QStringLiteral("insert into [包间类型] ([场地类型]) values ('标准')"));
-        db().exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values ('A','标准','可供','')"));
-        db().exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values ('B','标准','可供','')"));
+        db().exec(QStringLiteral(
+            "insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values ('A','标准','可供','')"));
+        db().exec(QStringLiteral(
+            "insert into [包间信息] ([场地编号],[名称],[状态],[所在区域]) values ('B','标准','可供','')"));
         tx.commit();
     };
     EXPECT_THROW(booking(), DbError);
@@ -103,12 +109,17 @@ TEST_F(DatabaseTest, NestedUnitRollsBackAlone)
 
 TEST_F(DatabaseTest, NamedParametersAndQuotesMatchLiterally)
 {
-    db().exec(QStringLiteral("insert into [包间类型] ([场地类型]) values (:mc)"), {{QStringLiteral("mc"), QStringLiteral("O'Neil's")}});
-    EXPECT_EQ(one(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:mc"), {{QStringLiteral("mc"), QStringLiteral("O'Neil's")}}).toInt(), 1);
+    db().exec(QStringLiteral("insert into [包间类型] ([场地类型]) values (:mc)"),
+              {{QStringLiteral("mc"), QStringLiteral("O'Neil's")}});
+    EXPECT_EQ(one(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:mc"),
+                  {{QStringLiteral("mc"), QStringLiteral("O'Neil's")}})
+                  .toInt(),
+              1);
     EXPECT_THROW(db().query(QStringLiteral("select * from [包间类型] where [场地类型]=:missing")), DbError);
     // placeholder keys of a detail grid without a master row match nothing
     EXPECT_TRUE(queryDataset(db(), QStringLiteral("ADOQ_xfxm"),
-                             {{QStringLiteral("zdh"), QStringLiteral("XXXYYYXXX")}, {QStringLiteral("cdh"), QStringLiteral("XXXYYYZZZ")}})
+                             {{QStringLiteral("zdh"), QStringLiteral("XXXYYYXXX")},
+                              {QStringLiteral("cdh"), QStringLiteral("XXXYYYZZZ")}})
                     .isEmpty());
 }
 
@@ -116,13 +127,15 @@ TEST_F(DatabaseTest, SchemaColumnsFollowTheirLayoutOrder)
 {
     // a few tables whose column order other code relies on
     const RowSet courts = db().query(QStringLiteral("select * from [包间信息]"));
-    EXPECT_EQ(courts.columns, (QStringList{QStringLiteral("编号"), QStringLiteral("场地编号"), QStringLiteral("名称"),
-                                           QStringLiteral("状态"), QStringLiteral("所在区域")}));
+    EXPECT_EQ(courts.columns,
+              (QStringList{QStringLiteral("编号"), QStringLiteral("场地编号"), QStringLiteral("名称"),
+                           QStringLiteral("状态"), QStringLiteral("所在区域")}));
     const RowSet types = db().query(QStringLiteral("select * from [包间类型]"));
     EXPECT_EQ(types.columns.last(), QStringLiteral("编号"));
     const RowSet birthdays = db().query(QStringLiteral("select * from [生日提醒]"));
-    EXPECT_EQ(birthdays.columns, (QStringList{QStringLiteral("会员生日"), QStringLiteral("会员编号"), QStringLiteral("会员姓名"),
-                                              QStringLiteral("会员电话"), QStringLiteral("会员等级")}));
+    EXPECT_EQ(birthdays.columns,
+              (QStringList{QStringLiteral("会员生日"), QStringLiteral("会员编号"), QStringLiteral("会员姓名"),
+                           QStringLiteral("会员电话"), QStringLiteral("会员等级")}));
 }
 
 TEST_F(DatabaseTest, EveryCatalogueDatasetPreparesAgainstTheSchema)
@@ -146,8 +159,14 @@ TEST_F(DatabaseTest, TextKeepsEverythingAfterANul)
     db().exec(QStringLiteral("insert into [包间类型] ([场地类型]) values (:mc)"), {{QStringLiteral("mc"), withNul}});
     EXPECT_EQ(one(QStringLiteral("select [场地类型] from [包间类型]")).toString(), withNul);
     // bound as a parameter it matches the whole stored text, not its head
-    EXPECT_EQ(one(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:mc"), {{QStringLiteral("mc"), withNul}}).toInt(), 1);
-    EXPECT_EQ(one(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:mc"), {{QStringLiteral("mc"), QStringLiteral("前")}}).toInt(), 0);
+    EXPECT_EQ(
+        one(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:mc"), {{QStringLiteral("mc"), withNul}})
+            .toInt(),
+        1);
+    EXPECT_EQ(one(QStringLiteral("select count(*) from [包间类型] where [场地类型]=:mc"),
+                  {{QStringLiteral("mc"), QStringLiteral("前")}})
+                  .toInt(),
+              0);
 }
 
 TEST_F(DatabaseTest, ARepeatedStatementIsPreparedOnceAndBoundAfresh)
@@ -166,10 +185,13 @@ TEST_F(DatabaseTest, ARepeatedStatementIsPreparedOnceAndBoundAfresh)
     // a failing run leaves its statement ready for the next
     db().exec(QStringLiteral("create temp trigger no_ding before insert on [包间类型] when new.[场地类型]='丁' "
                              "begin select raise(abort, 'refused'); end"));
-    EXPECT_THROW(db().exec(insert, {{QStringLiteral("mc"), QStringLiteral("丁")}, {QStringLiteral("jf"), QString()}}), DbError);
+    EXPECT_THROW(db().exec(insert, {{QStringLiteral("mc"), QStringLiteral("丁")}, {QStringLiteral("jf"), QString()}}),
+                 DbError);
     EXPECT_THROW(db().exec(insert, {{QStringLiteral("mc"), QStringLiteral("戊")}}), DbError);   // :jf missing
     db().exec(insert, {{QStringLiteral("mc"), QStringLiteral("己")}, {QStringLiteral("jf"), QStringLiteral("夜场")}});
-    EXPECT_EQ(one(QStringLiteral("select group_concat(n) from (select [场地类型] as n from [包间类型] order by rowid)")).toString(), QStringLiteral("甲,乙,己"));
+    EXPECT_EQ(one(QStringLiteral("select group_concat(n) from (select [场地类型] as n from [包间类型] order by rowid)"))
+                  .toString(),
+              QStringLiteral("甲,乙,己"));
     // nothing is left running: a transaction begins and ends cleanly
     EXPECT_FALSE(db().inTransaction());
     Transaction tx(db());
@@ -216,11 +238,14 @@ TEST_F(DatabaseTest, KeptStatementsFollowSchemaChangesAndAnotherFile)
 TEST_F(DatabaseTest, ADatabaseFromBeforeTheIndexesGetsThemAtOpening)
 {
     auto indexes = [&] {
-        return one(QStringLiteral("select count(*) from sqlite_master where type='index' and name like 'ix!_%' escape '!'")).toInt();
+        return one(QStringLiteral(
+                       "select count(*) from sqlite_master where type='index' and name like 'ix!_%' escape '!'"))
+            .toInt();
     };
     const int shipped = indexes();
     EXPECT_GE(shipped, 10);
-    const RowSet names = db().query(QStringLiteral("select name from sqlite_master where type='index' and name like 'ix!_%' escape '!'"));
+    const RowSet names = db().query(
+        QStringLiteral("select name from sqlite_master where type='index' and name like 'ix!_%' escape '!'"));
     for (int i = 0; i < names.size(); ++i)
         db().execScript(QStringLiteral("drop index [%1]").arg(names.text(i, QStringLiteral("name"))));
     ASSERT_EQ(indexes(), 0);
@@ -294,9 +319,9 @@ private:
 
 // The tables that grow with the hall's history or its open bills.
 const QStringList kGrowingTables = {
-    QStringLiteral("顾客开单"), QStringLiteral("顾客消费"), QStringLiteral("开房提醒"), QStringLiteral("技师提醒"),
-    QStringLiteral("结帐单"),   QStringLiteral("结帐清单"), QStringLiteral("交班信息"), QStringLiteral("员工提成"),
-    QStringLiteral("会员信息"),
+    QStringLiteral("顾客开单"), QStringLiteral("顾客消费"), QStringLiteral("开房提醒"),
+    QStringLiteral("技师提醒"), QStringLiteral("结帐单"),   QStringLiteral("结帐清单"),
+    QStringLiteral("交班信息"), QStringLiteral("员工提成"), QStringLiteral("会员信息"),
 };
 }
 
@@ -350,7 +375,8 @@ TEST_F(DatabaseTest, BookingTickMemberCheckAndHandoverReadNoGrowingTableWhole)
                     return e.second == t && sql.find(e.first) != std::string::npos;
                 });
                 if (!byPurpose) {
-                    EXPECT_FALSE(kGrowingTables.contains(t)) << w.name << " reads " << t.toStdString() << " whole: " << sql;
+                    EXPECT_FALSE(kGrowingTables.contains(t))
+                        << w.name << " reads " << t.toStdString() << " whole: " << sql;
                 }
             }
         }

@@ -11,11 +11,22 @@ QString L(const char *s) { return QString::fromLatin1(s); }
 
 TEST(Fixed4, ParsesPlainDecimalsUpToFourPlacesBelowOneBillion)
 {
-    struct Case { const char *text; qint64 raw; const char *shortest; };
+    struct Case {
+        const char *text;
+        qint64 raw;
+        const char *shortest;
+    };
     const Case good[] = {
-        {"0", 0, "0"}, {"3", 30000, "3"}, {"1.5", 15000, "1.5"}, {".25", 2500, "0.25"}, {"-2", -20000, "-2"},
-        {"+0.0001", 1, "0.0001"}, {"  12.3400 ", 123400, "12.34"}, {"1.23450", 12345, "1.2345"},
-        {"999999999.9999", 9999999999999, "999999999.9999"}, {"-999999999", -9999999990000, "-999999999"},
+        {"0", 0, "0"},
+        {"3", 30000, "3"},
+        {"1.5", 15000, "1.5"},
+        {".25", 2500, "0.25"},
+        {"-2", -20000, "-2"},
+        {"+0.0001", 1, "0.0001"},
+        {"  12.3400 ", 123400, "12.34"},
+        {"1.23450", 12345, "1.2345"},
+        {"999999999.9999", 9999999999999, "999999999.9999"},
+        {"-999999999", -9999999990000, "-999999999"},
         {"0000000000007", 70000, "7"},   // leading zeros are no magnitude
     };
     for (const Case &c : good) {
@@ -25,9 +36,30 @@ TEST(Fixed4, ParsesPlainDecimalsUpToFourPlacesBelowOneBillion)
         EXPECT_EQ(q->toString(), L(c.shortest)) << c.text;
     }
     const char *bad[] = {
-        "", " ", ".", "-", "+", "1.2.3", "1.23456", "0.00001", "1000000000", "-1000000000", "1000000000.5",
+        "",
+        " ",
+        ".",
+        "-",
+        "+",
+        "1.2.3",
+        "1.23456",
+        "0.00001",
+        "1000000000",
+        "-1000000000",
+        "1000000000.5",
         "9999999999999999",   // the 16-digit quantity that once wrapped around
-        "nan", "NaN", "inf", "-inf", "infinity", "1e5", "1E-2", "0x10", "1,5", "１", "2 3", "abc",
+        "nan",
+        "NaN",
+        "inf",
+        "-inf",
+        "infinity",
+        "1e5",
+        "1E-2",
+        "0x10",
+        "1,5",
+        "１",
+        "2 3",
+        "abc",
     };
     for (const char *b : bad)
         EXPECT_FALSE(Quantity::parse(L(b)).has_value()) << b;
@@ -52,11 +84,13 @@ TEST(Fixed4, StoredRealsComeBackOnTheFourDecimalGrid)
 
 TEST(Fixed4, ProductsWithMoneyAreExactAndRoundOnceToCents)
 {
-    struct Case { const char *price, *qty, *amount; };
+    struct Case {
+        const char *price, *qty, *amount;
+    };
     const Case cases[] = {
-        {"3.35", "0.1", "0.34"},     // 0.335: binary doubles give 0.33499...
-        {"0.25", "0.5", "0.12"},     // 0.125, half to even
-        {"0.35", "0.5", "0.18"},     // 0.175
+        {"3.35", "0.1", "0.34"},   // 0.335: binary doubles give 0.33499...
+        {"0.25", "0.5", "0.12"},   // 0.125, half to even
+        {"0.35", "0.5", "0.18"},   // 0.175
         {"2.50", "3", "7.50"},
         {"0.0101", "0.5", "0.01"},   // 0.00505: rounded once, not first to a unit (0.0050 -> 0.00)
         {"12.5", "-1", "-12.50"},
@@ -71,10 +105,10 @@ TEST(Fixed4, ProductsWithMoneyAreExactAndRoundOnceToCents)
             EXPECT_THROW(p.timesRoundedToCents(q), NumberOverflow) << c.price << " x " << c.qty;
     }
     const Rate eighty = *Rate::parse(L("0.8"));
-    EXPECT_EQ((*Money::parse(L("12.3456")) * eighty).raw(), 98765);   // 9.87648 -> nearest unit
+    EXPECT_EQ((*Money::parse(L("12.3456")) * eighty).raw(), 98765);     // 9.87648 -> nearest unit
     EXPECT_EQ((eighty * *Money::parse(L("0.0001"))).raw(), 1);          // 0.8 of a unit
-    EXPECT_EQ((*Rate::parse(L("0.5")) * Money::fromRaw(1)).raw(), 0);  // 0.5 of a unit, half to even
-    EXPECT_EQ((*Rate::parse(L("0.5")) * Money::fromRaw(3)).raw(), 2);  // 1.5 units
+    EXPECT_EQ((*Rate::parse(L("0.5")) * Money::fromRaw(1)).raw(), 0);   // 0.5 of a unit, half to even
+    EXPECT_EQ((*Rate::parse(L("0.5")) * Money::fromRaw(3)).raw(), 2);   // 1.5 units
     EXPECT_THROW(Money::fromRaw(std::numeric_limits<qint64>::max()) * *Rate::parse(L("1.0001")), NumberOverflow);
 }
 
@@ -86,12 +120,12 @@ TEST(ProductSum, SumsTheExactProductsAndRoundsOnceToCents)
     };
     const Case cases[] = {
         {{}, "0.00"},
-        {{{"5.01", "0.005"}}, "0.03"},                        // 0.02505: not 0.0250 -> 0.02
-        {{{"5.01", "0.0025"}, {"5.01", "0.0025"}}, "0.03"},   // two halves of it
-        {{{"0.5001", "0.01"}}, "0.01"},                       // 0.005001
+        {{{"5.01", "0.005"}}, "0.03"},                                       // 0.02505: not 0.0250 -> 0.02
+        {{{"5.01", "0.0025"}, {"5.01", "0.0025"}}, "0.03"},                  // two halves of it
+        {{{"0.5001", "0.01"}}, "0.01"},                                      // 0.005001
         {{{"0.0001", "0.5"}, {"0.0001", "0.5"}, {"0.01", "0.5"}}, "0.01"},   // 0.0051: each half unit counts
-        {{{"0.25", "0.5"}}, "0.12"},                          // 0.125, half to even
-        {{{"2", "1.5"}, {"2", "-1.5"}}, "0.00"},              // a return cancels its sale
+        {{{"0.25", "0.5"}}, "0.12"},                                         // 0.125, half to even
+        {{{"2", "1.5"}, {"2", "-1.5"}}, "0.00"},                             // a return cancels its sale
         {{{"5.01", "-0.005"}}, "-0.03"},
     };
     for (const Case &c : cases) {
@@ -104,10 +138,14 @@ TEST(ProductSum, SumsTheExactProductsAndRoundsOnceToCents)
 
 TEST(Fixed4, FixedDecimalsRoundHalfToEven)
 {
-    struct Case { qint64 raw; int decimals; const char *shown; };
+    struct Case {
+        qint64 raw;
+        int decimals;
+        const char *shown;
+    };
     const Case cases[] = {
-        {20000, 2, "2.00"}, {23450, 2, "2.34"}, {23550, 2, "2.36"}, {-23450, 2, "-2.34"},
-        {5000, 0, "0"}, {15000, 0, "2"}, {12345, 4, "1.2345"}, {-1, 2, "0.00"},
+        {20000, 2, "2.00"}, {23450, 2, "2.34"}, {23550, 2, "2.36"},   {-23450, 2, "-2.34"},
+        {5000, 0, "0"},     {15000, 0, "2"},    {12345, 4, "1.2345"}, {-1, 2, "0.00"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Quantity::fromRaw(c.raw).toFixed(c.decimals), L(c.shown)) << c.raw;
@@ -156,26 +194,31 @@ TEST(Fixed4, MarginsAndAveragesAreExactAndRoundOnceToCents)
 {
     const auto m = [](const char *t) { return *Money::parse(L(t)); };
     const auto q = [](const char *t) { return *Quantity::parse(L(t)); };
-    struct Margin { const char *amount, *unit, *factor, *cents; };
+    struct Margin {
+        const char *amount, *unit, *factor, *cents;
+    };
     const Margin margins[] = {
         {"24", "5", "3", "9.00"},
-        {"0.01", "0.005", "1", "0.00"},          // 0.005 to even, not 0.01 less a rounded 0.00
-        {"0.03", "0.005", "1", "0.02"},          // 0.025 to even
-        {"1", "0.0101", "0.4999", "0.99"},       // 0.99495101: the exact product, never a 1/10000 step first
-        {"0", "0.05", "-0.5", "0.02"},           // 0.025 to even
+        {"0.01", "0.005", "1", "0.00"},      // 0.005 to even, not 0.01 less a rounded 0.00
+        {"0.03", "0.005", "1", "0.02"},      // 0.025 to even
+        {"1", "0.0101", "0.4999", "0.99"},   // 0.99495101: the exact product, never a 1/10000 step first
+        {"0", "0.05", "-0.5", "0.02"},       // 0.025 to even
         {"-0.25", "0", "7", "-0.25"},
-        {"0", "0.05", "0.5", "-0.02"},           // -0.025 to even
+        {"0", "0.05", "0.5", "-0.02"},   // -0.025 to even
     };
     for (const Margin &c : margins)
         EXPECT_EQ(fmtMoney(DifferenceRoundedToCents(m(c.amount), m(c.unit), q(c.factor))), L(c.cents))
             << c.amount << " - " << c.unit << " x " << c.factor;
-    struct Quotient { const char *amount, *divisor, *cents; };
+    struct Quotient {
+        const char *amount, *divisor, *cents;
+    };
     const Quotient quotients[] = {
-        {"34", "4", "8.50"}, {"0.25", "2", "0.12"}, {"0.35", "2", "0.18"}, {"10", "3", "3.33"},
-        {"-0.25", "2", "-0.12"}, {"0.25", "-2", "-0.12"}, {"-0.35", "-2", "0.18"}, {"1", "0.0003", "3333.33"},
+        {"34", "4", "8.50"},          {"0.25", "2", "0.12"},   {"0.35", "2", "0.18"},   {"10", "3", "3.33"},
+        {"-0.25", "2", "-0.12"},      {"0.25", "-2", "-0.12"}, {"-0.35", "-2", "0.18"}, {"1", "0.0003", "3333.33"},
         {"0.0001", "0.0002", "0.50"}, {"0.0001", "4", "0.00"},
     };
     for (const Quotient &c : quotients)
-        EXPECT_EQ(fmtMoney(QuotientRoundedToCents(m(c.amount), q(c.divisor))), L(c.cents)) << c.amount << " / " << c.divisor;
+        EXPECT_EQ(fmtMoney(QuotientRoundedToCents(m(c.amount), q(c.divisor))), L(c.cents))
+            << c.amount << " / " << c.divisor;
     EXPECT_THROW(QuotientRoundedToCents(m("1"), Quantity(0)), NumberOverflow);
 }

@@ -9,17 +9,27 @@ QString L(const char *s) { return QString::fromLatin1(s); }
 
 TEST(SettingsNumbers, AmountsAreExactRoundedBeyondFourDecimalsAndLimitedToTenDigits)
 {
-    struct Case { const char *typed; qint64 raw; };
+    struct Case {
+        const char *typed;
+        qint64 raw;
+    };
     const Case good[] = {
-        {"", 0}, {"12.5", 125000}, {"9999999999.9999", 99999999999999},
+        {"", 0},
+        {"12.5", 125000},
+        {"9999999999.9999", 99999999999999},
         // beyond four decimals: to the nearest unit, halves to even
-        {"1.00004", 10000}, {"1.00006", 10001}, {"1.00005", 10000}, {"1.00015", 10002}, {"1.000050001", 10001},
-        {"-1.00015", -10002}, {"0.99999", 10000},
+        {"1.00004", 10000},
+        {"1.00006", 10001},
+        {"1.00005", 10000},
+        {"1.00015", 10002},
+        {"1.000050001", 10001},
+        {"-1.00015", -10002},
+        {"0.99999", 10000},
     };
     for (const Case &c : good)
         EXPECT_EQ(Numbers::ParseAmount(L(c.typed)).raw(), c.raw) << c.typed;
-    for (const char *bad : {".", "1.2.3", "10000000000", "99999999999999", "9999999999.99995", "nan", "inf", "1e3",
-                            "1.0000x", "abc"}) {
+    for (const char *bad :
+         {".", "1.2.3", "10000000000", "99999999999999", "9999999999.99995", "nan", "inf", "1e3", "1.0000x", "abc"}) {
         try {
             Numbers::ParseAmount(L(bad));
             ADD_FAILURE() << bad << " was taken";

@@ -10,7 +10,10 @@ TEST(QueryPeriodTest, TypedBoxesGiveBothEndsOrTheRightRefusal)
     EXPECT_EQ(p.to, "2026-12-31 23:59:59");
     EXPECT_EQ(QueryPeriodText(p), "2026-12-01 00:00:00 至 2026-12-31 23:59:59");
 
-    struct Case { QString fd, ft, td, tt, text; int field; };
+    struct Case {
+        QString fd, ft, td, tt, text;
+        int field;
+    };
     const Case cases[] = {
         {"2026-02-30", "00:00:00", "2026-12-31", "23:59:59", kBadPeriodStart, PeriodFromDateField},
         {"2026-12-01", "24:00:00", "2026-12-31", "23:59:59", kBadPeriodStart, PeriodFromTimeField},

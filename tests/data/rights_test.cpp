@@ -1,16 +1,18 @@
 #include "data/errors.h"
-#include "data/session.h"
-#include "fixture.h"
 #include "data/password.h"
 #include "data/rights.h"
+#include "data/session.h"
+#include "fixture.h"
 #include "ui/rightcheck.h"
 
 class RightsTest : public DbTest {
 protected:
     void grant(const QString &op, const QString &fn, int allowed)
     {
-        db().exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) values (:o,'前台',:f,:a)"),
-                  {{QStringLiteral("o"), op}, {QStringLiteral("f"), fn}, {QStringLiteral("a"), allowed}});
+        db().exec(
+            QStringLiteral(
+                "insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) values (:o,'前台',:f,:a)"),
+            {{QStringLiteral("o"), op}, {QStringLiteral("f"), fn}, {QStringLiteral("a"), allowed}});
     }
 };
 

@@ -31,16 +31,26 @@ TEST(ShippedDatabase, OpensWithTheKeyFileOnly)
     ASSERT_EQ(key.size(), 12);
     for (char c : key)
         EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
-    EXPECT_EQ(QFile(keyFile.fileName()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile(keyFile.fileName()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 
-    EXPECT_EQ(runSqlcipher(db, key, QStringLiteral("select count(*) from sqlite_master where type='table' and name<>'sqlite_sequence';")),
+    EXPECT_EQ(runSqlcipher(
+                  db, key,
+                  QStringLiteral("select count(*) from sqlite_master where type='table' and name<>'sqlite_sequence';")),
               QStringLiteral("78"));
-    EXPECT_EQ(runSqlcipher(db, key, QStringLiteral("select substr([操作密码],1,7) from [操作人员] where [操作人员]='超级用户';")),
-              QStringLiteral("pbkdf2$"));
-    EXPECT_EQ(runSqlcipher(db, key, QStringLiteral("select (select count(*) from [消费设置])||(select count(*) from [会员设置])||"
-                                                   "(select count(*) from [技师状态])||(select count(*) from [短信设置])||(select count(*) from [用户信息]);")),
-              QStringLiteral("11111"));
-    EXPECT_TRUE(runSqlcipher(db, "wrongkey0000", QStringLiteral("select count(*) from sqlite_master;")).contains(QStringLiteral("not a database")));
+    EXPECT_EQ(
+        runSqlcipher(db, key,
+                     QStringLiteral("select substr([操作密码],1,7) from [操作人员] where [操作人员]='超级用户';")),
+        QStringLiteral("pbkdf2$"));
+    EXPECT_EQ(
+        runSqlcipher(
+            db, key,
+            QStringLiteral(
+                "select (select count(*) from [消费设置])||(select count(*) from [会员设置])||"
+                "(select count(*) from [技师状态])||(select count(*) from [短信设置])||(select count(*) from [用户信息]);")),
+        QStringLiteral("11111"));
+    EXPECT_TRUE(runSqlcipher(db, "wrongkey0000", QStringLiteral("select count(*) from sqlite_master;"))
+                    .contains(QStringLiteral("not a database")));
     QFile raw(db);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_FALSE(raw.read(16).startsWith("SQLite format 3"));

@@ -18,7 +18,8 @@ QString quotedRows(Database &db, const QString &table)
     const RowSet info = db.query(QStringLiteral("PRAGMA table_info([%1])").arg(table));
     for (int r = 0; r < info.size(); ++r)
         cols << QStringLiteral("quote([%1])").arg(info.text(r, QStringLiteral("name")));
-    const QString where = table == QStringLiteral("操作人员") ? QStringLiteral(" where [操作人员]<>'超级用户'") : QString();
+    const QString where =
+        table == QStringLiteral("操作人员") ? QStringLiteral(" where [操作人员]<>'超级用户'") : QString();
     const RowSet rows = db.query(QStringLiteral("select %1 as [v] from [%2]%3 order by rowid")
                                      .arg(cols.join(QStringLiteral("||','||")), table, where));
     return rows.texts(QStringLiteral("v")).join(QLatin1Char('\n'));
@@ -35,8 +36,8 @@ TEST_F(ShippedSchemaTest, TheTablesAndRowsThatShipAreTheSameWhereverTheirDefinit
     QByteArray text;
     for (int r = 0; r < tables.size(); ++r) {
         const QString name = tables.text(r, QStringLiteral("name"));
-        text += (name + QLatin1Char('\n') + tables.text(r, QStringLiteral("sql")) + QLatin1Char('\n') +
-                 quotedRows(db(), name) + QLatin1Char('\n'))
+        text += (name + QLatin1Char('\n') + tables.text(r, QStringLiteral("sql")) + QLatin1Char('\n')
+                 + quotedRows(db(), name) + QLatin1Char('\n'))
                     .toUtf8();
     }
     EXPECT_EQ(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().toStdString(),

@@ -15,19 +15,19 @@
 #include "data/session.h"
 #include "finance/billquery.h"
 #include "finance/businessstatement.h"
-#include "finance/forms/tyybbform.h"
-#include "finance/forms/tyycxform.h"
 #include "finance/collections.h"
 #include "finance/dailyrevenue.h"
 #include "finance/financesummary.h"
+#include "finance/forms/tyybbform.h"
+#include "finance/forms/tyycxform.h"
 #include "finance/goodssales.h"
 #include "finance/payables.h"
 #include "frontdesk/returns.h"
 #include "goods/costanalysis.h"
 #include "goods/forms/tcgjhform.h"
-#include "goods/forms/tdqkccxform.h"
 #include "goods/forms/tcgjhxgspform.h"
 #include "goods/forms/tcgjhzjspform.h"
+#include "goods/forms/tdqkccxform.h"
 #include "goods/forms/tspglform.h"
 #include "goods/goodswindows.h"
 #include "goods/stockdocs.h"
@@ -44,12 +44,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
-#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <optional>
@@ -336,8 +336,8 @@ TEST_F(HallDayTest, GoodsBoughtThenSoldOnAWalkInCourtLeaveTheStockTheBillAndTheD
     const QVector<GoodsSalesRow> sales = RunGoodsSalesSummary(db(), today, QString());
     QStringList salesText;
     for (const GoodsSalesRow &r : sales)
-        salesText << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ') +
-                         r.avgPrice.toString() + QLatin1Char(' ') + r.salesAmount.toString();
+        salesText << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ')
+                + r.avgPrice.toString() + QLatin1Char(' ') + r.salesAmount.toString();
     EXPECT_EQ(salesText, (QStringList{S("可乐 3 5.00 15.00"), S("场租费 1 80.00 80.00")}));
     // the bill query and the collections of the cashier in cash
     const RowSet bills = Queries::BillQueryRows(db(), today);
@@ -484,8 +484,8 @@ TEST_F(HallDayTest, AStoredValueMemberRechargesPlaysBuysAtTheCounterAndSeesBothB
     EXPECT_EQ(cost[0].salesCost, *Money::parse(S("12.50")));
     QStringList salesText;
     for (const GoodsSalesRow &r : RunGoodsSalesSummary(db(), today, QString()))
-        salesText << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ') +
-                         r.salesAmount.toString();
+        salesText << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ')
+                + r.salesAmount.toString();
     EXPECT_EQ(salesText, (QStringList{S("可乐 5 25.00"), S("场租费 1 80.00")}));
     // the takings: the collected amounts, 250 of the recharge and 0 of both
     // sales paid from the card; the card paid 90 + 15. The statement's sales
@@ -752,8 +752,9 @@ TEST_F(HallDayTest, AStoredValueMemberWithADepositPaysFromTheCardDirectlyOrCombi
             main->N27->trigger();
             SetModalRunner({});
             EXPECT_EQ(prompts.questions,
-                      (std::vector<QString>{S("采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？"),
-                                            S("确定要结帐吗？")}));
+                      (std::vector<QString>{
+                          S("采用储值卡联合结帐时，押金必须被加回到结算金额中！\r是否将押金加回到结算金额中？"),
+                          S("确定要结帐吗？")}));
         }
         const QString billNo = S("ZD20261221000") + QString::number(++n);
         expectRow(S("select * from [结帐单] where [帐单号]=:b"), {{S("b"), billNo}},

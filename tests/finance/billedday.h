@@ -17,7 +17,7 @@ protected:
         const char *court;
         CheckoutState state;
         const char *cashier;
-        const char *item;     // one goods line
+        const char *item;   // one goods line
         const char *price;
         const char *qty;
         const char *memberNo = "";

@@ -37,11 +37,9 @@ TEST_F(BusinessStatementTest, TheProfitRateIsRoundedHalfToEvenFromTheCents)
         {"200", "24.69", "12.34%"},   // 1234.5 basis points: to even, down
         {"200", "24.71", "12.36%"},   // 1235.5: to even, up
         {"100", "3.125", "3.12%"},    // the profit taken to cents first: 3.12
-        {"100", "0", "0.00%"},
-        {"100", "-5", "-5.00%"},
-        {"-100", "-30", "30.00%"},    // a negative income still gives a rate
-        {"-200", "24.69", "-12.34%"},
-        {"0", "50", "暂时无法统计"},
+        {"100", "0", "0.00%"},          {"100", "-5", "-5.00%"},
+        {"-100", "-30", "30.00%"},   // a negative income still gives a rate
+        {"-200", "24.69", "-12.34%"},   {"0", "50", "暂时无法统计"},
         {"0.004", "1", "暂时无法统计"},   // no whole cent of income
     };
     for (const Case &c : cases)
@@ -51,8 +49,8 @@ TEST_F(BusinessStatementTest, TheProfitRateIsRoundedHalfToEvenFromTheCents)
 TEST_F(BusinessStatementTest, AnEmptyRangeGivesZerosAndNoRate)
 {
     const QVector<StatementRow> rows = statement("2026-12-01", "2026-12-21");
-    const QStringList expected{S("[收入类]"), S("  销售收入"), S("  其它收入"), S("[支出类]"),
-                               S("  销售成本"), S("  其它支出"), S("[总利润]"), S("  利润率")};
+    const QStringList expected{S("[收入类]"),   S("  销售收入"), S("  其它收入"), S("[支出类]"),
+                               S("  销售成本"), S("  其它支出"), S("[总利润]"),   S("  利润率")};
     EXPECT_EQ(labels(rows), expected);
     for (const StatementRow &r : rows) {
         const QString zero = r.label == S("  利润率") ? kNoProfitRate : S("0.00");
@@ -88,18 +86,11 @@ TEST_F(BusinessStatementTest, EntriesAndBillsFillTheRangeAndAllTimeColumns)
     // income R: 300.50 + 300 = 600.50; A: 307.50 + 340 = 647.50
     // expenditure R: 0 + 120 = 120; A: 1120
     const Expected expected[] = {
-        {"[收入类]", "600.50", "647.50"},
-        {"  销售收入", "300.50", "307.50"},
-        {"  其它收入", "300.00", "340.00"},
+        {"[收入类]", "600.50", "647.50"},    {"  销售收入", "300.50", "307.50"}, {"  其它收入", "300.00", "340.00"},
         {"    场租", "280.00", "280.00"},   // every entry of the name, the expense included
-        {"    旧账", "0.00", "40.00"},
-        {"[支出类]", "120.00", "1120.00"},
-        {"  销售成本", "0.00", "0.00"},
-        {"  其它支出", "120.00", "1120.00"},
-        {"    房租", "100.00", "1100.00"},
-        {"    场租", "-280.00", "-280.00"},
-        {"[总利润]", "480.50", "-472.50"},
-        {"  利润率", "80.02%", "-72.97%"},
+        {"    旧账", "0.00", "40.00"},       {"[支出类]", "120.00", "1120.00"},  {"  销售成本", "0.00", "0.00"},
+        {"  其它支出", "120.00", "1120.00"}, {"    房租", "100.00", "1100.00"},  {"    场租", "-280.00", "-280.00"},
+        {"[总利润]", "480.50", "-472.50"},   {"  利润率", "80.02%", "-72.97%"},
     };
     ASSERT_EQ(rows.size(), int(std::size(expected))) << labels(rows).join(S("|")).toStdString();
     for (int i = 0; i < rows.size(); ++i) {
@@ -227,8 +218,8 @@ TEST_F(BusinessStatementTest, TheSalesCostIsTheExactSumOfTheProductsRoundedOnce)
     billAt(db(), "2026-12-10 10:00:00", CheckoutState::Paid, "100", {{"G1", "0.01"}});
     const QVector<StatementRow> rows = statement("2026-12-10", "2026-12-10");
     ASSERT_EQ(find(rows, "  销售收入")->period, S("100.01"));
-    for (const auto &[label, text] : {std::pair{"  销售成本", "0.01"}, {"[支出类]", "0.01"}, {"[总利润]", "100.00"},
-                                      {"  利润率", "99.99%"}}) {
+    for (const auto &[label, text] :
+         {std::pair{"  销售成本", "0.01"}, {"[支出类]", "0.01"}, {"[总利润]", "100.00"}, {"  利润率", "99.99%"}}) {
         EXPECT_EQ(find(rows, label)->period, S(text)) << label;
         EXPECT_EQ(find(rows, label)->cumulative, S(text)) << label;   // the sold total is the same 0.01
     }

@@ -9,11 +9,11 @@ class DailyRevenueTest : public DbTest {};
 
 TEST_F(DailyRevenueTest, BillsAtTheEdgesOfTheDayLandOnTheirPayDay)
 {
-    rechargeAt(db(), S("M1"), "2026-11-30 23:59:59", "1");     // before the range
+    rechargeAt(db(), S("M1"), "2026-11-30 23:59:59", "1");   // before the range
     rechargeAt(db(), S("M1"), "2026-12-01 00:00:00", "10");
     rechargeAt(db(), S("M1"), "2026-12-01 23:59:59", "20.5");
     rechargeAt(db(), S("M1"), "2026-12-02 00:00:00", "40");
-    rechargeAt(db(), S("M1"), "2026-12-03 00:00:00", "80");    // after the range
+    rechargeAt(db(), S("M1"), "2026-12-03 00:00:00", "80");   // after the range
 
     const QueryPeriod period = DaysFromTyped(S("2026-12-01"), S("2026-12-02"));
     const RowSet bills = PaidBills(db(), period);
@@ -77,7 +77,8 @@ protected:
 TEST_F(DailyRevenueBillsTest, EveryStateIsListedAndSummedUnlessSettledBillsAreChosen)
 {
     const RowSet bills = PaidBills(db(), period);
-    EXPECT_EQ(bills.texts(S("结帐状态")), (QStringList{S("已结帐"), S("已结帐"), S("已结帐"), S("退单"), S("充值卡充值")}));
+    EXPECT_EQ(bills.texts(S("结帐状态")),
+              (QStringList{S("已结帐"), S("已结帐"), S("已结帐"), S("退单"), S("充值卡充值")}));
     // the bill settled later counts on its settlement day
     EXPECT_EQ(bills.text(2, S("帐单号")), onAccount);
     EXPECT_EQ(bills.text(2, S("收款时间")), S("2026-12-21 09:00:00"));

@@ -1,14 +1,14 @@
 #pragma once
 // Income and expense entries and their item types, stored through the
 // finance rules.
-#include "data/clock.h"
-#include "finance/incomeexpense.h"
-#include "members/recharge.h"
 #include "checkout/checkedoutbills.h"
 #include "checkout/checkoutbooking.h"
-#include "settings/goods.h"
+#include "data/clock.h"
+#include "finance/incomeexpense.h"
 #include "fixture.h"
 #include "members/memberfixture.h"
+#include "members/recharge.h"
+#include "settings/goods.h"
 
 namespace TestFinance {
 
@@ -103,4 +103,4 @@ inline void settleAt(Database &db, const QString &billNo, const char *at, const 
     Clock::setFixed(was);
 }
 
-} // namespace TestFinance
+}   // namespace TestFinance

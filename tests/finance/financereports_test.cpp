@@ -20,7 +20,8 @@ TEST_F(FinanceReportsTest, TheSummaryAndItsEntriesPrintCountsAndSums)
     const DayRange range = DayRangeFromTyped(S("2026-12-01"), S("2026-12-21"));
     const RowSet summary = BuildFinanceSummary(db(), range, SummaryKind::All);
     const Report::PageModel s = Report::prepare(TfysrhzreportForm::layout(summary, S("2026-12-01 至 2026-12-21")));
-    for (const char *text : {"费用及收入统计表", "统计日期：2026-12-01 至 2026-12-21", "记录数：2", "金额合计：-700.50", "-1000.50"})
+    for (const char *text :
+         {"费用及收入统计表", "统计日期：2026-12-01 至 2026-12-21", "记录数：2", "金额合计：-700.50", "-1000.50"})
         EXPECT_NE(s.find(S(text)), nullptr) << text;
     EXPECT_TRUE(s.texts().join(QString()).contains(S("打印时间：2026-12-21 10:00:00    ")));
 
@@ -35,7 +36,8 @@ TEST_F(FinanceReportsTest, TheStatementPrintsItsRowsInOrderWithoutASummary)
 {
     income(db(), "2026-12-21", "场租", "100");
     BuildBusinessStatement(db(), OneDay(QDate(2026, 12, 21)));
-    const Report::PageModel m = Report::prepare(TjyqkreportForm::layout(StatementRowSet(db()), S("2026-12-21 至 2026-12-21")));
+    const Report::PageModel m =
+        Report::prepare(TjyqkreportForm::layout(StatementRowSet(db()), S("2026-12-21 至 2026-12-21")));
     EXPECT_EQ(m.paper.width(), 210);
     EXPECT_EQ(m.margins.left(), 30);
     const QStringList texts = m.texts();
@@ -75,7 +77,8 @@ QStringList cutTexts(const Report::PageModel &m)
             f.setHintingPreference(QFont::PreferNoHinting);
             const double need = QFontMetricsF(f).horizontalAdvance(it.text) / 100;
             if (need > it.rect.width())
-                cut << it.text + QStringLiteral(" (%1 mm in %2 mm)").arg(need, 0, 'f', 1).arg(it.rect.width(), 0, 'f', 1);
+                cut << it.text
+                        + QStringLiteral(" (%1 mm in %2 mm)").arg(need, 0, 'f', 1).arg(it.rect.width(), 0, 'f', 1);
         }
     return cut;
 }
@@ -103,8 +106,8 @@ TEST_F(FinanceReportsTest, NoPrintedCellOfTheFinanceListsCutsItsText)
         Report::Layout layout;
     } reports[] = {
         {"日营业报表", TryybbreportForm::layout(bills, period.from, period.to)},
-        {"月营业报表", TyyybbreportForm::layout(BuildDailyRevenue(db(), period, BillStates::All), S("2026-12-01"),
-                                                S("2026-12-21"))},
+        {"月营业报表",
+         TyyybbreportForm::layout(BuildDailyRevenue(db(), period, BillStates::All), S("2026-12-01"), S("2026-12-21"))},
         {"费用及收入统计表", TfysrhzreportForm::layout(BuildFinanceSummary(db(), days, SummaryKind::All), range)},
         {"费用及收入明细表", TfysrmxreportForm::layout(FinanceEntriesOf(db(), days, S("场租")), S("场租"), range)},
         {"经营情况统计表", TjyqkreportForm::layout(StatementRowSet(db()), range)},

@@ -20,9 +20,9 @@ TEST_F(FinanceSummaryTest, EntriesOfOneNameAddUpWithTheKindAndNoteOfTheNewestEnt
     expense(db(), "2026-12-19", "房租", "300");
     expense(db(), "2026-12-20", "房租", "200");   // two expenses, one row
     income(db(), "2026-12-18", "工资", "100");
-    expense(db(), "2026-12-20", "工资", "30");    // later-dated: kind 费用
-    income(db(), "2026-12-20", "杂项", "8");      // no type of that name
-    income(db(), "2026-12-25", "场租", "999");    // outside the range
+    expense(db(), "2026-12-20", "工资", "30");   // later-dated: kind 费用
+    income(db(), "2026-12-20", "杂项", "8");     // no type of that name
+    income(db(), "2026-12-25", "场租", "999");   // outside the range
 
     const RowSet rows = BuildFinanceSummary(db(), range("2026-12-01", "2026-12-21"), SummaryKind::All);
     struct Expected {

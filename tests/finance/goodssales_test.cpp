@@ -51,8 +51,8 @@ TEST(GoodsSalesRow, LinesOfANameSumAndTheirAverageFollowsTheTotals)
 // The window: today on both tabs, a bad range refused at its box with the
 // grids left as they were, Enter in a box runs its tab's "统计", "退出" and
 // Escape close.
-#include "fixture.h"
 #include "finance/forms/tspxftjform.h"
+#include "fixture.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 
@@ -142,7 +142,7 @@ protected:
         QStringList out;
         for (const GoodsSalesRow &r : rs)
             out << r.itemName + QLatin1Char(' ') + r.soldQuantity.toString() + QLatin1Char(' ') + fmtMoney(r.avgPrice)
-                       + QLatin1Char(' ') + fmtMoney(r.salesAmount);
+                    + QLatin1Char(' ') + fmtMoney(r.salesAmount);
         return out;
     }
 };
@@ -171,9 +171,11 @@ TEST_F(GoodsSalesBillsTest, TheDaysLinesRollUpPerNameWithReturnsAndGiftsOnTheirO
         EXPECT_EQ(rows(RunGoodsSalesSummary(db(), day, S(f.typed))), f.names);
     }
     // a line entered before the range and settled in it does not count; the end is included
-    EXPECT_EQ(rows(RunGoodsSalesSummary(db(), QueryPeriodFromTexts(S("2026-12-25 23:00:00"), S("2026-12-25 23:00:00")), {})),
-              QStringList{"矿泉水 5 10.00 50.00"});
-    EXPECT_EQ(GoodsSalesLines(db(), QueryPeriodFromTexts(S("2026-12-26 00:00:00"), S("2026-12-27 00:00:00")), {}).size(), 9);
+    EXPECT_EQ(
+        rows(RunGoodsSalesSummary(db(), QueryPeriodFromTexts(S("2026-12-25 23:00:00"), S("2026-12-25 23:00:00")), {})),
+        QStringList{"矿泉水 5 10.00 50.00"});
+    EXPECT_EQ(
+        GoodsSalesLines(db(), QueryPeriodFromTexts(S("2026-12-26 00:00:00"), S("2026-12-27 00:00:00")), {}).size(), 9);
 }
 
 TEST_F(GoodsSalesBillsTest, ANameWhoseLinesComeToNothingKeepsItsRowUnshown)
@@ -190,7 +192,8 @@ TEST_F(GoodsSalesBillsTest, ANameWhoseLinesComeToNothingKeepsItsRowUnshown)
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(count(S("商品消费汇总")), 1);
     EXPECT_EQ(one(S("select [销售单价] from [商品消费汇总]")).toLongLong(), 0);   // the amount, 0
-    EXPECT_TRUE(Report::prepare(TspxfhzreportForm::layout(GoodsSalesRowSet(shown), S("x"))).texts().contains(S("记录数：0")));
+    EXPECT_TRUE(
+        Report::prepare(TspxfhzreportForm::layout(GoodsSalesRowSet(shown), S("x"))).texts().contains(S("记录数：0")));
 }
 
 TEST_F(GoodsSalesBillsTest, AFailedRefillLeavesTheTableAsItWasAndTheGridEmpty)
@@ -229,8 +232,8 @@ TEST_F(GoodsSalesBillsTest, TheWindowShowsTodayOnBothTabsAndPrintsWhatItShows)
     EXPECT_TRUE(texts.contains(S("商品消费汇总表")));
     EXPECT_TRUE(texts.contains(S("统计时间：2026-12-26 00:00:00 至 2026-12-26 23:59:59")));
     EXPECT_TRUE(texts.contains(S("记录数：5")));
-    EXPECT_TRUE(texts.contains(S("10")));       // 3 + 1 + 1 + 6 - 1
-    EXPECT_TRUE(texts.contains(S("77.00")));    // 9 + 24 + 0 + 54 - 10
+    EXPECT_TRUE(texts.contains(S("10")));      // 3 + 1 + 1 + 6 - 1
+    EXPECT_TRUE(texts.contains(S("77.00")));   // 9 + 24 + 0 + 54 - 10
     EXPECT_EQ(summary.find(S("统计时间：2026-12-26 00:00:00 至 2026-12-26 23:59:59"))->align, Report::Align::Centre);
     EXPECT_NEAR(summary.margins.left(), 25, 1e-9);
 
@@ -254,5 +257,6 @@ TEST_F(GoodsSalesBillsTest, ARowShowsTheNameOfItsFirstLineInTableOrderWhateverTh
     c.openedAt = AnalysisBills::At("2026-12-26 08:00:00");
     c.at = AnalysisBills::At("2026-12-26 08:30:00");
     CheckedOutBills::Book(db(), c);
-    EXPECT_EQ(rows(RunGoodsSalesSummary(db(), QueryDayPeriod(AnalysisBills::kDay), {})).value(0), S("Cola 4 3.00 12.00"));
+    EXPECT_EQ(rows(RunGoodsSalesSummary(db(), QueryDayPeriod(AnalysisBills::kDay), {})).value(0),
+              S("Cola 4 3.00 12.00"));
 }

@@ -1,5 +1,5 @@
-#include "finance/handover.h"
 #include "data/session.h"
+#include "finance/handover.h"
 #include "fixture.h"
 
 class HandoverTest : public DbTest {
@@ -7,14 +7,17 @@ protected:
     void bill(const QString &paid, int cash, int stored = 0, int voucher = 0, int credit = 0, int signedOff = 0,
               const QString &state = QStringLiteral("已结帐"))
     {
-        db().exec(QStringLiteral("insert into [结帐单] ([帐单号],[现金],[储值卡],[代金券],[信用卡],[签单/抹零],[收款时间],[结帐状态]) "
-                                 "values ('ZD1',:a,:b,:c,:d,:e,:t,:s)"),
-                  {{QStringLiteral("a"), QVariant::fromValue(Money::fromYuan(cash))},
-                   {QStringLiteral("b"), QVariant::fromValue(Money::fromYuan(stored))},
-                   {QStringLiteral("c"), QVariant::fromValue(Money::fromYuan(voucher))},
-                   {QStringLiteral("d"), QVariant::fromValue(Money::fromYuan(credit))},
-                   {QStringLiteral("e"), QVariant::fromValue(Money::fromYuan(signedOff))},
-                   {QStringLiteral("t"), paid}, {QStringLiteral("s"), state}});
+        db().exec(
+            QStringLiteral(
+                "insert into [结帐单] ([帐单号],[现金],[储值卡],[代金券],[信用卡],[签单/抹零],[收款时间],[结帐状态]) "
+                "values ('ZD1',:a,:b,:c,:d,:e,:t,:s)"),
+            {{QStringLiteral("a"), QVariant::fromValue(Money::fromYuan(cash))},
+             {QStringLiteral("b"), QVariant::fromValue(Money::fromYuan(stored))},
+             {QStringLiteral("c"), QVariant::fromValue(Money::fromYuan(voucher))},
+             {QStringLiteral("d"), QVariant::fromValue(Money::fromYuan(credit))},
+             {QStringLiteral("e"), QVariant::fromValue(Money::fromYuan(signedOff))},
+             {QStringLiteral("t"), paid},
+             {QStringLiteral("s"), state}});
     }
     void deposit(int yuan)
     {
@@ -40,7 +43,8 @@ TEST_F(HandoverTest, FirstHandoverStartsIn2010WithTheSuperUser)
 TEST_F(HandoverTest, BookedAmountLeavesTheDepositsOutAndStartsTheNextShift)
 {
     // previous handover at 08:00:00 with 100.00 carried
-    db().exec(QStringLiteral("insert into [交班信息] values ('2026-12-21 08:00:00','超级用户','小张',1000000,0,0,0,0)"));
+    db().exec(
+        QStringLiteral("insert into [交班信息] values ('2026-12-21 08:00:00','超级用户','小张',1000000,0,0,0,0)"));
     bill(QStringLiteral("2026-12-21 08:00:00"), 999);   // exactly at the handover: not counted
     bill(QStringLiteral("2026-12-21 08:00:01"), 300, 50, 60, 40);
     bill(QStringLiteral("2026-12-20 09:00:00"), 999);
@@ -82,8 +86,9 @@ TEST_F(HandoverTest, AmountChecks)
 
 TEST_F(HandoverTest, HistoryFilterByDayAndOperatorWithAQuote)
 {
-    db().exec(QStringLiteral("insert into [交班信息] ([交班时间],[交班员工],[接班员工]) values "
-                             "('2026-12-21 00:00:00','O''Neil','a'),('2026-12-21 23:59:59','b','c'),('2026-12-22 00:00:00','O''Neil','d')"));
+    db().exec(QStringLiteral(
+        "insert into [交班信息] ([交班时间],[交班员工],[接班员工]) values "
+        "('2026-12-21 00:00:00','O''Neil','a'),('2026-12-21 23:59:59','b','c'),('2026-12-22 00:00:00','O''Neil','d')"));
     EXPECT_EQ(HandoverHistory(db(), QDate(2026, 12, 21), kAllCashiers).size(), 2);
     const RowSet r = HandoverHistory(db(), QDate(2026, 12, 21), QStringLiteral("O'Neil"));
     ASSERT_EQ(r.size(), 1);

@@ -22,7 +22,8 @@ TEST_F(IncomeExpenseTest, AnEntryIsStoredWithItsKindAndExpensesNegated)
 
     const RowSet rows = db().query(S("select * from [费用收入] order by rowid"));
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows.columns, (QStringList{S("日期"), S("项目名称"), S("项目类型"), S("金额"), S("经办人"), S("操作员"), S("备注")}));
+    EXPECT_EQ(rows.columns,
+              (QStringList{S("日期"), S("项目名称"), S("项目类型"), S("金额"), S("经办人"), S("操作员"), S("备注")}));
     struct Expected {
         const char *date, *item, *kind, *amount, *handler, *remark;
     };
@@ -54,9 +55,11 @@ TEST_F(IncomeExpenseTest, AnEntryWithoutAmountItemOrDateIsRefusedAndWritesNothin
         {{FinanceKind::Expense, S("2026-12-21"), S("房租"), Money(), S("小李"), {}}, kZeroAmount, EntryAmountField},
         {{FinanceKind::Income, S("2026-12-21"), S("  "), Y("5"), S("小李"), {}}, kNoItemName, EntryItemField},
         {{FinanceKind::Income, S("2026-12-21"), QString(), Y("5"), S("小李"), {}}, kNoItemName, EntryItemField},
-        {{FinanceKind::Income, S("2026-02-30"), S("场租"), Y("5"), S("小李"), {}}, notADateMessage(S("2026-02-30")),
+        {{FinanceKind::Income, S("2026-02-30"), S("场租"), Y("5"), S("小李"), {}},
+         notADateMessage(S("2026-02-30")),
          EntryDateField},
-        {{FinanceKind::Income, S("2026-12-2"), S("场租"), Y("5"), S("小李"), {}}, notADateMessage(S("2026-12-2")),
+        {{FinanceKind::Income, S("2026-12-2"), S("场租"), Y("5"), S("小李"), {}},
+         notADateMessage(S("2026-12-2")),
          EntryDateField},
     };
     for (const Case &c : cases) {

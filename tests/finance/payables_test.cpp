@@ -40,8 +40,9 @@ TEST_F(PayablesTest, DocumentsOfTheRangeNewestFirstWithTheOpenOnesToldApart)
     save(DocumentKind::Purchase, QDate(2026, 12, 22), nullptr, "after");
 
     const RowSet docs = StockDocumentsOwed(db(), DayRangeFromTyped(S("2026-12-01"), S("2026-12-21")));
-    EXPECT_EQ(docs.columns, (QStringList{S("单号"), S("日期"), S("单位名称"), S("类型"), S("应付帐款"), S("已付帐款"),
-                                         S("应收帐款"), S("已收帐款"), S("备注")}));
+    EXPECT_EQ(docs.columns,
+              (QStringList{S("单号"), S("日期"), S("单位名称"), S("类型"), S("应付帐款"), S("已付帐款"), S("应收帐款"),
+                           S("已收帐款"), S("备注")}));
     struct Expected {
         const char *remark;
         bool open;
@@ -51,7 +52,8 @@ TEST_F(PayablesTest, DocumentsOfTheRangeNewestFirstWithTheOpenOnesToldApart)
     };
     ASSERT_EQ(docs.size(), int(std::size(expected)));
     for (int i = 0; i < docs.size(); ++i) {
-        EXPECT_TRUE(docs.text(i, S("备注")).startsWith(S(expected[i].remark))) << i << docs.text(i, S("备注")).toStdString();
+        EXPECT_TRUE(docs.text(i, S("备注")).startsWith(S(expected[i].remark)))
+            << i << docs.text(i, S("备注")).toStdString();
         EXPECT_EQ(IsOpenDocument(docs, i), expected[i].open) << expected[i].remark;
     }
     EXPECT_EQ(docs.money(4, S("应付帐款")), Y("36"));

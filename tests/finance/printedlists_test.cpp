@@ -19,10 +19,10 @@ struct PrintCase {
     const char *report;   // a text the report prints
 };
 const PrintCase kPrints[] = {
-    {1, 0, "SpeedButton2", "来 宾 信 息"},    {1, 1, "SpeedButton6", "来 宾 信 息"},
-    {2, -1, "SpeedButton3", "个人消费明细"},   {2, -1, "SpeedButton4", "收款员收款明细"},
+    {1, 0, "SpeedButton2", "来 宾 信 息"},      {1, 1, "SpeedButton6", "来 宾 信 息"},
+    {2, -1, "SpeedButton3", "个人消费明细"},    {2, -1, "SpeedButton4", "收款员收款明细"},
     {3, 0, "SpeedButton3", "在场宾客消费明细"}, {3, 1, "SpeedButton6", "离场宾客消费明细"},
-    {4, -1, "SpeedButton4", "个人消费明细"},   {4, -1, "SpeedButton5", "结帐状态表"},
+    {4, -1, "SpeedButton4", "个人消费明细"},    {4, -1, "SpeedButton5", "结帐状态表"},
 };
 }
 

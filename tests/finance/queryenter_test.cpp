@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 class QueryEnterTest : public BilledDayTest {};
 
@@ -93,10 +93,12 @@ TEST_F(QueryEnterTest, ARefusedPeriodShowsNoRowsUntilTheNextGoodQuery)
         std::function<int()> rows;
     };
     const Window windows[] = {
-        {"按收银员查询收款", &symx->period, symx->SpeedButton1, symx->SpeedButton2, [symx] { return symx->shown().size(); }},
+        {"按收银员查询收款", &symx->period, symx->SpeedButton1, symx->SpeedButton2,
+         [symx] { return symx->shown().size(); }},
         {"宾客消费明细", &bkxf->period, bkxf->SpeedButton4, bkxf->SpeedButton5,
          [bkxf] { return bkxf->departedShown().size(); }},
-        {"结帐单查询", &jzdcx->period, jzdcx->SpeedButton1, jzdcx->SpeedButton3, [jzdcx] { return jzdcx->shown().size(); }},
+        {"结帐单查询", &jzdcx->period, jzdcx->SpeedButton1, jzdcx->SpeedButton3,
+         [jzdcx] { return jzdcx->shown().size(); }},
     };
     for (const Window &w : windows) {
         SCOPED_TRACE(w.title);

@@ -24,8 +24,8 @@ QStringList DetachedCaptions(QWidget *window)
 {
     QList<QWidget *> boxes;
     for (QWidget *b : window->findChildren<QWidget *>())
-        if ((qobject_cast<QLineEdit *>(b) && !qobject_cast<DateField *>(b->parentWidget())) || qobject_cast<QComboBox *>(b)
-            || qobject_cast<DateField *>(b))
+        if ((qobject_cast<QLineEdit *>(b) && !qobject_cast<DateField *>(b->parentWidget()))
+            || qobject_cast<QComboBox *>(b) || qobject_cast<DateField *>(b))
             if (b->isVisible())
                 boxes << b;
     QStringList detached;
@@ -60,8 +60,8 @@ TEST_F(QueryLayoutsTest, EveryCaptionStandsRightBeforeItsBox)
     auto *jzdcx = Forms::get<TjzdcxForm>();
     auto *fwstc = Forms::get<TfwstccxForm>();
     const Window windows[] = {
-        {lbxx, [lbxx] { lbxx->PrepareForToday(); }},   {symx, [symx] { symx->PrepareForToday(); }},
-        {bkxf, [bkxf] { bkxf->PrepareForToday(); }},   {jzdcx, [jzdcx] { jzdcx->PrepareForToday(); }},
+        {lbxx, [lbxx] { lbxx->PrepareForToday(); }},    {symx, [symx] { symx->PrepareForToday(); }},
+        {bkxf, [bkxf] { bkxf->PrepareForToday(); }},    {jzdcx, [jzdcx] { jzdcx->PrepareForToday(); }},
         {fwstc, [fwstc] { fwstc->PrepareForToday(); }},
     };
     for (const Window &w : windows) {

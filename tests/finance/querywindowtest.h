@@ -13,7 +13,10 @@
 inline QStringList ModalWindowsOpenedBy(const std::function<void()> &step)
 {
     QStringList shown;
-    SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
+    SetModalRunner([&shown](QDialog *d) {
+        shown << QString::fromLatin1(d->metaObject()->className());
+        return 0;
+    });
     step();
     SetModalRunner({});
     return shown;
@@ -25,7 +28,8 @@ inline QStringList ModalWindowsOpenedBy(QAbstractButton *button)
 }
 
 // The fixture Base with the modal runner reset when a test ends.
-template <class Base> class QueryWindowTest : public Base {
+template <class Base>
+class QueryWindowTest : public Base {
 protected:
     void TearDown() override
     {

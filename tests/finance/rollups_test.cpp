@@ -42,8 +42,8 @@ TEST_F(RollUpsTest, AFailedRollUpKeepsTheLastOneAndTheWindowShowsNothing)
          [&] { finance->BitBtn5->click(); }, [&] { return finance->summaryRows().size(); }},
         {"月营业报表", 2, [&] { BuildDailyRevenue(db(), days, BillStates::All); },
          [&] { daily->SpeedButton4->click(); }, [&] { return daily->dayRows().size(); }},
-        {"经营情况", 8, [&] { BuildBusinessStatement(db(), range); },
-         [&] { finance->SpeedButton7->click(); }, [&] { return finance->statementRows().size(); }},
+        {"经营情况", 8, [&] { BuildBusinessStatement(db(), range); }, [&] { finance->SpeedButton7->click(); },
+         [&] { return finance->statementRows().size(); }},
     };
     // the last roll-up of each (opening the windows rebuilt or emptied them)
     BuildFinanceSummary(db(), range, SummaryKind::All);
@@ -54,7 +54,8 @@ TEST_F(RollUpsTest, AFailedRollUpKeepsTheLastOneAndTheWindowShowsNothing)
         ASSERT_EQ(count(S(c.table)), c.rows);
         // the second row inserted fails
         db().exec(S("create temp trigger fail before insert on [%1] when (select count(*) from [%1]) >= 1 "
-                    "begin select raise(abort, 'injected'); end").arg(S(c.table)));
+                    "begin select raise(abort, 'injected'); end")
+                      .arg(S(c.table)));
         EXPECT_THROW(c.rollUp(), DbError);
         EXPECT_FALSE(db().inTransaction());
         EXPECT_EQ(count(S(c.table)), c.rows);

@@ -5,11 +5,11 @@
 #include "finance/forms/tyycxform.h"
 #include "frontdesk/returns.h"
 #include "queryfixture.h"
+#include "querywindowtest.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
-#include "querywindowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,7 +27,7 @@ protected:
         for (const char *c : {"B1", "A10", "A1"})
             court(S(c), S("标准"));
         at("2026-12-19 08:00:00");
-        const QString old = open({S("B1")});     // on site since two days: no time range here
+        const QString old = open({S("B1")});   // on site since two days: no time range here
         goodsLine(old, S("B1"), S("毛巾"), "5");
         at("2026-12-21 09:00:00");
         bill = open({S("A1"), S("A10")});
@@ -38,7 +38,10 @@ protected:
         GiveLineAway(db(), *ReadBillLine(db(), racket));
         w = Forms::get<TbkxfmxForm>();
     }
-    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn3), QStringList{"TbkxfmxForm"}); }
+    void openFromHub()
+    {
+        ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn3), QStringList{"TbkxfmxForm"});
+    }
     QStringList items() const { return col(w->onSiteShown(), "消费项目"); }
     QString bill;
     TbkxfmxForm *w = nullptr;

@@ -19,12 +19,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QImage>
 #include <QTest>
 #include <functional>
 
@@ -326,8 +326,8 @@ namespace {
 int redPixels(QTableView *grid, int row)
 {
     const QImage shot = grid->viewport()->grab().toImage();
-    const QRect r = grid->visualRect(grid->model()->index(row, 1)).united(
-        grid->visualRect(grid->model()->index(row, grid->model()->columnCount() - 1)));
+    const QRect r = grid->visualRect(grid->model()->index(row, 1))
+                        .united(grid->visualRect(grid->model()->index(row, grid->model()->columnCount() - 1)));
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right() && x < shot.width(); ++x) {
@@ -344,7 +344,8 @@ TEST_F(FinanceWindowTest, OpenDocumentsAreDrawnInRedAndTheFirstDocumentsLinesSho
     TestStockDocs::Save(db(), paid, {TestStockDocs::Line(db(), S("001"), "2", "5")});
     TestStockDocs::Doc open;
     open.settledNow = "3";
-    TestStockDocs::Save(db(), open, {TestStockDocs::Line(db(), S("001"), "2", "2"), TestStockDocs::Line(db(), S("001"), "1", "1")});
+    TestStockDocs::Save(db(), open,
+                        {TestStockDocs::Line(db(), S("001"), "2", "2"), TestStockDocs::Line(db(), S("001"), "1", "1")});
     w->show();
     w->PageControl1->setCurrentIndex(2);
     QTest::keyClick(w->DateEdit6->lineEdit(), Qt::Key_Return);
@@ -504,7 +505,8 @@ TEST_F(FinanceWindowTest, EnterWalksBothEntryDialogsFieldByFieldPastTheTypeButto
                         f->DateEdit1->lineEdit()->setFocus();
                         for (int i = 0; i < 4; ++i) {
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+                            walked << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                   : QString());
                         }
                         d->reject();
                     });

@@ -5,17 +5,17 @@
 #include "finance/forms/tfwstccxform.h"
 #include "finance/forms/tyycxform.h"
 #include "queryfixture.h"
+#include "querywindowtest.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
-#include "querywindowtest.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 using namespace Queries;
 
@@ -28,16 +28,16 @@ TEST(CommissionTerms, EachKindRoundsItsExactTermToCentsHalfToEven)
         qint64 kind;
         const char *commission, *consumeTotal;
     } cases[] = {
-        {"10.05", "1", "1", "0.5", 2, "5.02", "10.05"},      // 5.025: the even cent below
-        {"10.15", "1", "1", "0.5", 2, "5.08", "10.15"},      // 5.075: the even cent above
-        {"10.05", "1", "1", "0.5", 0, "5.02", "10.05"},      // every kind but 1 is a rate
+        {"10.05", "1", "1", "0.5", 2, "5.02", "10.05"},   // 5.025: the even cent below
+        {"10.15", "1", "1", "0.5", 2, "5.08", "10.15"},   // 5.075: the even cent above
+        {"10.05", "1", "1", "0.5", 0, "5.02", "10.05"},   // every kind but 1 is a rate
         {"10.05", "1", "1", "0.5", 7, "5.02", "10.05"},
-        {"88", "1.5", "0.85", "0.1", 2, "11.22", "112.20"},  // 11.22 exactly
-        {"0.0125", "1", "1", "1", 2, "0.01", "0.01"},        // 0.0125 rounds to 0.01
-        {"99", "3", "1", "2.5", 1, "7.50", "297.00"},        // fixed: quantity x amount per unit
-        {"0", "0.5", "1", "0.25", 1, "0.12", "0.00"},        // 0.125; a given-away line still earns it
-        {"0", "2", "1", "0.2", 2, "0.00", "0.00"},           // a rate of nothing
-        {"50", "0", "1", "0.2", 2, "0.00", "0.00"},          // returned to quantity 0
+        {"88", "1.5", "0.85", "0.1", 2, "11.22", "112.20"},   // 11.22 exactly
+        {"0.0125", "1", "1", "1", 2, "0.01", "0.01"},         // 0.0125 rounds to 0.01
+        {"99", "3", "1", "2.5", 1, "7.50", "297.00"},         // fixed: quantity x amount per unit
+        {"0", "0.5", "1", "0.25", 1, "0.12", "0.00"},         // 0.125; a given-away line still earns it
+        {"0", "2", "1", "0.2", 2, "0.00", "0.00"},            // a rate of nothing
+        {"50", "0", "1", "0.2", 2, "0.00", "0.00"},           // returned to quantity 0
         {"50", "0", "1", "3", 1, "0.00", "0.00"},
         {"-10.05", "1", "1", "0.5", 2, "-5.02", "-10.05"},   // halves to even below zero too
     };
@@ -88,22 +88,22 @@ protected:
         bill = open({S("A1"), S("A2")});
         // the ledger in table order; today is 2026-12-21
         at("2026-12-20 23:59:59");
-        serve(bill, S("A1"), S("P1"), S("S1"));              // just before the day
+        serve(bill, S("A1"), S("P1"), S("S1"));   // just before the day
         at("2026-12-21 00:00:00");
-        serve(bill, S("A1"), S("P1"), S("S1"));              // its first second: 5.02
+        serve(bill, S("A1"), S("P1"), S("S1"));   // its first second: 5.02
         at("2026-12-21 08:30:00");
-        serve(bill, S("A2"), S("P2"), S("S3"));              // 1.01
+        serve(bill, S("A2"), S("P2"), S("S3"));   // 1.01
         at("2026-12-21 09:00:00");
-        serve(bill, S("A2"), S("P3"), S("S4"), "2");         // 20.00
+        serve(bill, S("A2"), S("P3"), S("S4"), "2");   // 20.00
         at("2026-12-21 12:00:00");
-        serve(bill, S("A1"), S("P1"), S("S2"), "3");         // 7.50
+        serve(bill, S("A1"), S("P1"), S("S2"), "3");   // 7.50
         at("2026-12-21 15:00:00");
-        serve(bill, S("A2"), S("P2"), S("S1"));              // 1.01 + 5.025 = 6.035 -> 6.04
+        serve(bill, S("A2"), S("P2"), S("S1"));   // 1.01 + 5.025 = 6.035 -> 6.04
         at("2026-12-21 23:59:59");
-        serve(bill, S("A1"), S("P1"), S("S1"));              // its last second: 5.02
+        serve(bill, S("A1"), S("P1"), S("S1"));   // its last second: 5.02
         at("2026-12-22 00:00:00");
-        serve(bill, S("A1"), S("P1"), S("S1"));              // just after the day
-        serve(bill, S("A1"), S("P4"), S("S1"));              // a partner with nothing that day
+        serve(bill, S("A1"), S("P1"), S("S1"));   // just after the day
+        serve(bill, S("A1"), S("P4"), S("S1"));   // a partner with nothing that day
         at("2026-12-21 10:00:00");
     }
     QString bill;
@@ -134,8 +134,7 @@ TEST_F(CommissionTest, ThePartnersDetailsRoundEachRowAndAddUpToTheTotalButAtAHal
 {
     const RowSet s = BuildCommissionSummary(db(), today);
     const RowSet d1 = BuildCommissionDetail(db(), today, S("P1"));
-    EXPECT_EQ(col(d1, "服务时间"),
-              (QStringList{"2026-12-21 00:00:00", "2026-12-21 12:00:00", "2026-12-21 23:59:59"}));
+    EXPECT_EQ(col(d1, "服务时间"), (QStringList{"2026-12-21 00:00:00", "2026-12-21 12:00:00", "2026-12-21 23:59:59"}));
     EXPECT_EQ(col(d1, "服务项目"), (QStringList{"陪打", "捡球", "陪打"}));
     EXPECT_EQ(col(d1, "提成类型"), (QStringList{"按比例提成", "按金额提成", "按比例提成"}));
     EXPECT_EQ(money(d1, "消费总额"), (QStringList{"10.05", "9.00", "10.05"}));
@@ -185,7 +184,10 @@ protected:
         CommissionTest::SetUp();
         w = Forms::get<TfwstccxForm>();
     }
-    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn5), QStringList{"TfwstccxForm"}); }
+    void openFromHub()
+    {
+        ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn5), QStringList{"TfwstccxForm"});
+    }
     void clickTotalsRow(int row)
     {
         w->DBGrid1->selectRow(row);
@@ -303,7 +305,10 @@ TEST_F(TfwstccxFormTest, AFailedPreparationIsShownAndTheWindowStaysClosed)
 {
     db().exec(S("update [员工提成] set [数量]=1e300 where [陪练编号]='P1'"));
     QStringList shown;
-    SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
+    SetModalRunner([&shown](QDialog *d) {
+        shown << QString::fromLatin1(d->metaObject()->className());
+        return 0;
+    });
     Forms::get<TyycxForm>()->BitBtn5->click();
     SetModalRunner({});
     EXPECT_TRUE(shown.isEmpty());

@@ -4,11 +4,11 @@
 #include "finance/billquery.h"
 #include "finance/forms/tjzdcxform.h"
 #include "finance/forms/tyycxform.h"
+#include "querywindowtest.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
-#include "querywindowtest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -47,16 +47,19 @@ TEST_F(TjzdcxFormTest, TheDaysBillsOfEveryStateComeNewestFirstBothEndsIncluded)
     EXPECT_EQ(col(bills, "结算状态"), (QStringList{"已结帐", "退单", "免费", "挂帐", "充值卡充值", "已结帐"}));
     EXPECT_EQ(col(bills, "结算时间").first(), S("2026-12-21 23:59:59"));
     EXPECT_EQ(col(bills, "结算时间").last(), S("2026-12-21 00:00:00"));
-    EXPECT_EQ(bills.columns, (QStringList{"帐单号", "场地号", "宾客姓名", "已收押金", "应收金额", "实收金额", "进场时间",
-                                          "结算时间", "结算状态", "备注"}));
+    EXPECT_EQ(bills.columns,
+              (QStringList{"帐单号", "场地号", "宾客姓名", "已收押金", "应收金额", "实收金额", "进场时间", "结算时间",
+                           "结算状态", "备注"}));
     // a member's checkout names the card, a recharge the member alone
     EXPECT_EQ(col(bills, "宾客姓名"), (QStringList{"*", "*", "*", "李四(折扣卡)", "张三", "张三(储值卡)"}));
     EXPECT_EQ(col(bills, "备注")[3], S("月结"));
     // the bills of the seconds around the day
-    EXPECT_EQ(col(BillQueryRows(db(), QueryPeriodFromTexts(S("2026-12-20 23:59:59"), S("2026-12-20 23:59:59"))), "场地号"),
-              QStringList{"A1"});
-    EXPECT_EQ(col(BillQueryRows(db(), QueryPeriodFromTexts(S("2026-12-22 00:00:00"), S("2026-12-22 00:00:00"))), "场地号"),
-              QStringList{"A7"});
+    EXPECT_EQ(
+        col(BillQueryRows(db(), QueryPeriodFromTexts(S("2026-12-20 23:59:59"), S("2026-12-20 23:59:59"))), "场地号"),
+        QStringList{"A1"});
+    EXPECT_EQ(
+        col(BillQueryRows(db(), QueryPeriodFromTexts(S("2026-12-22 00:00:00"), S("2026-12-22 00:00:00"))), "场地号"),
+        QStringList{"A7"});
 }
 
 TEST_F(TjzdcxFormTest, AKeywordMatchesNumberCourtOrNameAndAStateReplacesIt)
@@ -74,7 +77,7 @@ TEST_F(TjzdcxFormTest, AKeywordMatchesNumberCourtOrNameAndAStateReplacesIt)
         {S("   "), {"A6", "A5", "A4", "A3", "*", "A2"}},
         {S(" a5 "), {"A5"}},
         {S("张"), {"*", "A2"}},
-        {a3.right(4), {"A3"}},        // four digits inside the number
+        {a3.right(4), {"A3"}},               // four digits inside the number
         {S("*"), {"A6", "A5", "A4", "*"}},   // the walk-in name "*" and the recharge's court "*", literally
         {S("%"), {}},
     };

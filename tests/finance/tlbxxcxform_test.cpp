@@ -6,11 +6,11 @@
 #include "finance/forms/tyycxform.h"
 #include "finance/guestquery.h"
 #include "queryfixture.h"
+#include "querywindowtest.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
-#include "querywindowtest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,20 +29,23 @@ protected:
             court(S(c), S("标准"));
         Session::setOperatorName(S("小张"));
         at("2026-12-20 23:59:59");
-        open({S("A3")});                    // the second before today
+        open({S("A3")});   // the second before today
         at("2026-12-21 00:00:00");
-        open({S("A1"), S("A2")});           // today's first second, two courts
+        open({S("A1"), S("A2")});   // today's first second, two courts
         Session::setOperatorName(S("前台O'Neil"));
         at("2026-12-21 23:59:59");
         open({S("A4")}, S("0001"), "50");   // today's last second, a member
         Session::setOperatorName(S("小张"));
         at("2026-12-22 00:00:00");
-        open({S("A5")});                    // the second after today
+        open({S("A5")});   // the second after today
         Session::setOperatorName(Session::kSuperUser);
         at("2026-12-21 10:00:00");
         w = Forms::get<TlbxxcxForm>();
     }
-    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn1), QStringList{"TlbxxcxForm"}); }
+    void openFromHub()
+    {
+        ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn1), QStringList{"TlbxxcxForm"});
+    }
     QStringList courts(const TlbxxcxForm::GuestPage &p) const { return col(w->shown(p), "场地号"); }
     TlbxxcxForm *w = nullptr;
 };
@@ -68,8 +71,9 @@ TEST_F(TlbxxcxFormTest, TheHubOpensBothTabsOnTodaysEntriesWhateverWasTypedBefore
     EXPECT_EQ(courts(w->onSite), (QStringList{"A1", "A2", "A4"}));
     EXPECT_EQ(col(w->shown(w->onSite), "宾客姓名"), (QStringList{"普通宾客", "普通宾客", "0001"}));
     EXPECT_EQ(col(w->shown(w->onSite), "当前状态"), (QStringList{"正在消费", "正在消费", "正在消费"}));
-    EXPECT_EQ(w->shown(w->onSite).columns, (QStringList{"场地号", "宾客姓名", "押金金额", "消费金额", "进场时间", "预离时间",
-                                                       "当前状态", "结帐单号", "开单员工", "备注"}));
+    EXPECT_EQ(w->shown(w->onSite).columns,
+              (QStringList{"场地号", "宾客姓名", "押金金额", "消费金额", "进场时间", "预离时间", "当前状态", "结帐单号",
+                           "开单员工", "备注"}));
     EXPECT_EQ(w->onSite.grid->objectName(), S("DBGrid1"));
     EXPECT_EQ(w->departed.grid->objectName(), S("DBGrid2"));
     EXPECT_TRUE(w->shown(w->departed).isEmpty());
@@ -89,8 +93,8 @@ TEST_F(TlbxxcxFormTest, TheQueryReadsTheTypedPeriodAndNarrowsByNameAndOperator)
         {"2026-12-20 00:00:00", "2026-12-22 23:59:59", " 普通 ", "", {"A3", "A1", "A2", "A5"}},
         {"2026-12-20 00:00:00", "2026-12-22 23:59:59", "0001", "", {"A4"}},
         {"2026-12-20 00:00:00", "2026-12-22 23:59:59", "", "张", {"A3", "A1", "A2", "A5"}},
-        {"2026-12-20 00:00:00", "2026-12-22 23:59:59", "", "o'n", {"A4"}},        // literal, any case
-        {"2026-12-20 00:00:00", "2026-12-22 23:59:59", "普通", "O'Neil", {}},     // both conditions
+        {"2026-12-20 00:00:00", "2026-12-22 23:59:59", "", "o'n", {"A4"}},      // literal, any case
+        {"2026-12-20 00:00:00", "2026-12-22 23:59:59", "普通", "O'Neil", {}},   // both conditions
         {"2026-12-20 00:00:00", "2026-12-22 23:59:59", "%", "", {}},
     };
     for (const auto &c : cases) {
@@ -163,8 +167,9 @@ TEST_F(DepartedGuestsTest, GuestsWhoLeftAreFoundByTheTimeTheyEntered)
     // every checkout bill on file
     EXPECT_EQ(courts(std::nullopt).size(), 9);
     const RowSet rows = Queries::GuestRows(db(), Queries::GuestTab::Departed, today);
-    EXPECT_EQ(rows.columns, (QStringList{"场地号", "宾客姓名", "押金金额", "消费金额", "进场时间", "离场时间", "当前状态",
-                                         "结帐单号", "开单员工", "结帐备注"}));
+    EXPECT_EQ(rows.columns,
+              (QStringList{"场地号", "宾客姓名", "押金金额", "消费金额", "进场时间", "离场时间", "当前状态", "结帐单号",
+                           "开单员工", "结帐备注"}));
     EXPECT_EQ(col(rows, "结帐单号")[1], billNo[S("A3")]);
     EXPECT_EQ(col(rows, "离场时间")[1], S("2026-12-21 12:00:00"));
     EXPECT_EQ(col(rows, "结帐备注")[1], S("月结"));

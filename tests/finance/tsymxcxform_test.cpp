@@ -4,12 +4,12 @@
 #include "finance/collections.h"
 #include "finance/forms/tsymxcxform.h"
 #include "finance/forms/tyycxform.h"
+#include "querywindowtest.h"
 #include "reports/forms/tzembpreview.h"
 #include "settings/operators.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
-#include "querywindowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +26,10 @@ protected:
         AddOperator(db(), S("O'Neil"), S("pw2"));
         w = Forms::get<TsymxcxForm>();
     }
-    void openFromHub() { ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn2), QStringList{"TsymxcxForm"}); }
+    void openFromHub()
+    {
+        ASSERT_EQ(ModalWindowsOpenedBy(Forms::get<TyycxForm>()->BitBtn2), QStringList{"TsymxcxForm"});
+    }
     static QStringList items(const QComboBox *c)
     {
         QStringList l;

@@ -6,13 +6,13 @@
 #include "frontdesk/courtstate.h"
 #include "frontdesk/returns.h"
 #include "queryfixture.h"
+#include "querywindowtest.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/boardselection.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/modal.h"
-#include "querywindowtest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +90,9 @@ TEST_F(TxfmxFormTest, ThePopUpShowsTheCourtsOwnLinesAndCountsEveryOpenBillRow)
     EXPECT_EQ(w->Label2->text(), S("消费合计：￥12.00"));
     EXPECT_EQ(w->Label3->text(), S("所在场地：A1"));
     EXPECT_EQ(col(w->lines(), "消费项目"), (QStringList{"可乐", "毛巾", "可乐(退)"}));
-    EXPECT_EQ(w->lines().columns, (QStringList{"场地号", "消费项目", "项目单价", "打折比例", "消费数量", "消费金额",
-                                               "消费时间", "陪练", "记帐人"}));
+    EXPECT_EQ(w->lines().columns,
+              (QStringList{"场地号", "消费项目", "项目单价", "打折比例", "消费数量", "消费金额", "消费时间", "陪练",
+                           "记帐人"}));
     EXPECT_GE(w->DBGrid1->columnWidth(6), 120);
 
     w->BitBtn1->click();
@@ -125,11 +126,9 @@ TEST_F(TxfmxFormTest, ATreeClickOrEnterInTheCourtFieldShowsAnotherCourt)
         const char *selected;   // the node selected afterwards
         const char *court;      // the court shown afterwards
     } cases[] = {
-        {" V1 ", "V1", "V1"},
-        {"VIP", "VIP", "V1"},   // the type's node, no lines of its own
-        {"Z9", "VIP", "V1"},    // no such node: nothing happens
-        {"   ", "VIP", "V1"},
-        {"A1", "A1", "A1"},
+        {" V1 ", "V1", "V1"}, {"VIP", "VIP", "V1"},   // the type's node, no lines of its own
+        {"Z9", "VIP", "V1"},                          // no such node: nothing happens
+        {"   ", "VIP", "V1"}, {"A1", "A1", "A1"},
     };
     for (const auto &c : cases) {
         w->Edit1->setText(S(c.typed));

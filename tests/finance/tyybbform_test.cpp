@@ -6,11 +6,11 @@
 #include "financefixture.h"
 
 #include "data/period.h"
+#include "querywindowtest.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
-#include "querywindowtest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -63,7 +63,7 @@ TEST_F(DailyReportWindowTest, TheHubOpensBothTabsPreparedForToday)
 TEST_F(DailyReportWindowTest, TheStateChoiceFiltersWhatIsListedAndPrinted)
 {
     w->DateEdit1->setDate(QDate(2026, 12, 20));
-    w->RadioButton2->setChecked(true);   // 已结帐单: no recharge bill
+    w->RadioButton2->setChecked(true);               // 已结帐单: no recharge bill
     QTest::keyClick(w->MaskEdit2, Qt::Key_Return);   // Enter runs the query
     EXPECT_TRUE(w->billRows().isEmpty());
     w->RadioButton1->setChecked(true);

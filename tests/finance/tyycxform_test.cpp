@@ -1,6 +1,5 @@
 // The query hub: each button asks the right of its own function and opens its
 // query window prepared for today.
-#include "fixture.h"
 #include "data/session.h"
 #include "finance/forms/tbkxfmxform.h"
 #include "finance/forms/tfwstccxform.h"
@@ -8,8 +7,9 @@
 #include "finance/forms/tlbxxcxform.h"
 #include "finance/forms/tsymxcxform.h"
 #include "finance/forms/tyycxform.h"
-#include "ui/datefield.h"
+#include "fixture.h"
 #include "ui/commands.h"
+#include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
@@ -28,14 +28,10 @@ struct ButtonCase {
     const char *window;   // the window it shows; empty: not part of this program yet
 };
 const ButtonCase kCases[] = {
-    {0, "来宾信息查询", "来宾信息查询", "TlbxxcxForm"},
-    {1, "收银明细查询", "收银明细查询", "TsymxcxForm"},
-    {2, "宾客消费明细", "宾客消费明细", "TbkxfmxForm"},
-    {3, "结账单查询", "结帐单查询", "TjzdcxForm"},
-    {4, "陪练提成查询", "陪练提成查询", "TfwstccxForm"},
-    {5, "挂帐单查询", "挂帐单查询", ""},
-    {6, "商品消费统计", "商品消费统计", "TspxftjForm"},
-    {7, "营业报表", "营业报表", "TyybbForm"},
+    {0, "来宾信息查询", "来宾信息查询", "TlbxxcxForm"},  {1, "收银明细查询", "收银明细查询", "TsymxcxForm"},
+    {2, "宾客消费明细", "宾客消费明细", "TbkxfmxForm"},  {3, "结账单查询", "结帐单查询", "TjzdcxForm"},
+    {4, "陪练提成查询", "陪练提成查询", "TfwstccxForm"}, {5, "挂帐单查询", "挂帐单查询", ""},
+    {6, "商品消费统计", "商品消费统计", "TspxftjForm"},  {7, "营业报表", "营业报表", "TyybbForm"},
 };
 }
 

@@ -20,7 +20,8 @@ protected:
 
 TEST_F(BillLinesTest, AddingALineWritesLineSlipAndTotalWithHalfEvenCents)
 {
-    const qint64 id = AddGoodsLine(db(), kBill, kCourt, S("101"), S("矿泉水"), *Money::parse(S("2.50")), 3, S("预设单价"));
+    const qint64 id =
+        AddGoodsLine(db(), kBill, kCourt, S("101"), S("矿泉水"), *Money::parse(S("2.50")), 3, S("预设单价"));
     const auto l = ReadBillLine(db(), id);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->amount.toString(), S("7.50"));
@@ -32,9 +33,11 @@ TEST_F(BillLinesTest, AddingALineWritesLineSlipAndTotalWithHalfEvenCents)
     ASSERT_EQ(slip.rows.size(), 1);
     EXPECT_EQ(slip.rows[0].amount.toString(), S("7.50"));
 
-    const qint64 half = AddGoodsLine(db(), kBill, kCourt, S("102"), S("糖"), *Money::parse(S("0.25")), *Quantity::parse(S("0.5")), S("预设单价"));
+    const qint64 half = AddGoodsLine(db(), kBill, kCourt, S("102"), S("糖"), *Money::parse(S("0.25")),
+                                     *Quantity::parse(S("0.5")), S("预设单价"));
     EXPECT_EQ(ReadBillLine(db(), half)->amount.toString(), S("0.12"));
-    const qint64 zero = AddGoodsLine(db(), kBill, kCourt, S("102"), S("糖"), *Money::parse(S("0.25")), 0, S("预设单价"));
+    const qint64 zero =
+        AddGoodsLine(db(), kBill, kCourt, S("102"), S("糖"), *Money::parse(S("0.25")), 0, S("预设单价"));
     EXPECT_TRUE(ReadBillLine(db(), zero)->amount.isZero());
     slip = BuildConsumptionSlip(db(), kCourt);
     EXPECT_EQ(slip.rows.size(), 3);
@@ -44,8 +47,9 @@ TEST_F(BillLinesTest, AddingALineWritesLineSlipAndTotalWithHalfEvenCents)
 
     // a court without an open bill gets no line
     const qint64 before = count(S("顾客消费"));
-    EXPECT_THROW(AddGoodsLine(db(), QString(), S("Z9"), S("101"), S("矿泉水"), *Money::parse(S("2.50")), 1, S("预设单价")),
-                 Refusal);
+    EXPECT_THROW(
+        AddGoodsLine(db(), QString(), S("Z9"), S("101"), S("矿泉水"), *Money::parse(S("2.50")), 1, S("预设单价")),
+        Refusal);
     EXPECT_EQ(count(S("顾客消费")), before);
 }
 
@@ -95,7 +99,7 @@ TEST_F(BillLinesTest, CourtFeeAndReturnedLinesAreNeitherGivenReturnedNorMoved)
     EXPECT_EQ(refusal->text, S("此消费项目已经退单！"));
     EXPECT_EQ(refusal->icon, MsgIcon::Error);
     EXPECT_FALSE(TransferHandOverCheck(returned).stop);   // still movable
-    EXPECT_FALSE(ReturnHandOverCheck(returned).stop);      // and returnable
+    EXPECT_FALSE(ReturnHandOverCheck(returned).stop);     // and returnable
 
     const qint64 retId = one(S("select [编号] from [顾客消费] where [消费项目]='可乐(退)'")).toLongLong();
     const auto ret = *ReadBillLine(db(), retId);
@@ -164,7 +168,8 @@ TEST_F(BillLinesTest, ReturnOfATimeBilledLineIsAFixedAmount)
 TEST_F(BillLinesTest, AFailedAdditionLeavesNothing)
 {
     db().exec(S("create trigger fail_slip before insert on [新增消费] begin select raise(abort, 'slip full'); end"));
-    EXPECT_THROW(AddGoodsLine(db(), kBill, kCourt, S("101"), S("矿泉水"), *Money::parse(S("2.50")), 3, S("预设单价")), DbError);
+    EXPECT_THROW(AddGoodsLine(db(), kBill, kCourt, S("101"), S("矿泉水"), *Money::parse(S("2.50")), 3, S("预设单价")),
+                 DbError);
     EXPECT_EQ(count(S("顾客消费")), 1);
     EXPECT_EQ(billTotal(kCourt), 200000);
 }

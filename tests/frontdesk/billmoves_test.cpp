@@ -90,7 +90,8 @@ TEST_F(PartnerLineTest, WithoutRuleOrTrackingOrMinutes)
     rq.reminderMinutes = S("30");
     PutPartnerOnLine(db(), rq);   // tracking off: still free, chosen again
     EXPECT_EQ(count(S("技师提醒")), 0);
-    EXPECT_EQ(one(S("select count(*) from [员工提成] where [提成比例]=0 and [提成类别]=1 and [提成类型]='轮单'")).toInt(), 2);
+    EXPECT_EQ(
+        one(S("select count(*) from [员工提成] where [提成比例]=0 and [提成类别]=1 and [提成类型]='轮单'")).toInt(), 2);
     EXPECT_EQ(text(S("select [当前状态] from [技师] where [编号]='P1'")), S("闲"));
     try {
         PutPartnerOnLine(db(), request(S("P2")));
@@ -191,7 +192,8 @@ TEST_F(MovesTest, AFailedMergeChangesNoBillNumber)
     MoveToMergeArea(db(), S("KDA"), S("A01"));
     MoveToMergeArea(db(), S("KDB"), S("B01"));
     MoveToMergeArea(db(), S("KDC"), S("C01"));
-    db().exec(S("create trigger f before update on [顾客开单] when old.[场地号]='C01' begin select raise(abort,'no'); end"));
+    db().exec(
+        S("create trigger f before update on [顾客开单] when old.[场地号]='C01' begin select raise(abort,'no'); end"));
     EXPECT_THROW(MergeBills(db(), S("B01")), DbError);
     EXPECT_EQ(one(S("select count(*) from [顾客开单] where [帐单号]='KDB'")).toInt(), 1);
 }
@@ -221,7 +223,8 @@ TEST_F(MovesTest, CourtChangeMovesTheBillAndTheStates)
     EXPECT_EQ(CourtStateOf(db(), S("A05")), S("占用"));
     EXPECT_EQ(text(S("select [计费方式] from [顾客消费] where [消费项目]='场租费'")), S("按小时"));
 
-    db().exec(S("create trigger f before update on [包间信息] when new.[状态]='占用' begin select raise(abort,'no'); end"));
+    db().exec(
+        S("create trigger f before update on [包间信息] when new.[状态]='占用' begin select raise(abort,'no'); end"));
     court(S("A07"), S("可供"));
     EXPECT_THROW(ChangeCourt(db(), S("A05"), S("A07")), DbError);
     EXPECT_EQ(text(S("select [场地号] from [顾客开单]")), S("A05"));
@@ -240,16 +243,33 @@ TEST_F(MovesTest, AmendmentAddsToTheDepositAndReplacesTheNote)
 
 TEST(CourtStateRules, ButtonsByShownState)
 {
-    const QString F = QStringLiteral("可供"), O = QStringLiteral("占用"), R = QStringLiteral("预订"), X = QStringLiteral("停用");
+    const QString F = QStringLiteral("可供"), O = QStringLiteral("占用"), R = QStringLiteral("预订"),
+                  X = QStringLiteral("停用");
     using B = StateButton;
     using A = StateAction;
-    struct Case { B b; QString s; A a; } cases[] = {
-        {B::ToFree, F, A::Nothing}, {B::ToFree, O, A::Refuse}, {B::ToFree, R, A::Refuse}, {B::ToFree, X, A::SetFree},
-        {B::ToOccupied, F, A::OpenCourt}, {B::ToOccupied, O, A::Nothing}, {B::ToOccupied, R, A::OpenReserved},
-        {B::ToOccupied, X, A::Refuse}, {B::ToReserved, F, A::Reserve}, {B::ToReserved, O, A::Refuse},
-        {B::ToReserved, R, A::Nothing}, {B::ToReserved, X, A::Refuse}, {B::ToOutOfService, F, A::SetOutOfService},
-        {B::ToOutOfService, O, A::Refuse}, {B::ToOutOfService, R, A::Refuse}, {B::ToOutOfService, X, A::Nothing},
-        {B::ToFree, QString(), A::Nothing}, {B::ToOutOfService, QString(), A::Nothing},
+    struct Case {
+        B b;
+        QString s;
+        A a;
+    } cases[] = {
+        {B::ToFree, F, A::Nothing},
+        {B::ToFree, O, A::Refuse},
+        {B::ToFree, R, A::Refuse},
+        {B::ToFree, X, A::SetFree},
+        {B::ToOccupied, F, A::OpenCourt},
+        {B::ToOccupied, O, A::Nothing},
+        {B::ToOccupied, R, A::OpenReserved},
+        {B::ToOccupied, X, A::Refuse},
+        {B::ToReserved, F, A::Reserve},
+        {B::ToReserved, O, A::Refuse},
+        {B::ToReserved, R, A::Nothing},
+        {B::ToReserved, X, A::Refuse},
+        {B::ToOutOfService, F, A::SetOutOfService},
+        {B::ToOutOfService, O, A::Refuse},
+        {B::ToOutOfService, R, A::Refuse},
+        {B::ToOutOfService, X, A::Nothing},
+        {B::ToFree, QString(), A::Nothing},
+        {B::ToOutOfService, QString(), A::Nothing},
     };
     for (const Case &c : cases)
         EXPECT_EQ(int(DecideStateAction(c.b, c.s)), int(c.a)) << int(c.b) << " " << c.s.toStdString();

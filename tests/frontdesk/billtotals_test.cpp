@@ -62,8 +62,10 @@ protected:
         ASSERT_GT(r.size(), 0);
         for (int i = 0; i < r.size(); ++i) {
             const QString b = r.text(i, S("帐单号")), c = r.text(i, S("场地号"));
-            const qint64 lines = one(S("select coalesce(sum([消费金额]),0) from [顾客消费] where [帐单号]=:b and [场地号]=:c"),
-                                     {{S("b"), b}, {S("c"), c}}).toLongLong();
+            const qint64 lines =
+                one(S("select coalesce(sum([消费金额]),0) from [顾客消费] where [帐单号]=:b and [场地号]=:c"),
+                    {{S("b"), b}, {S("c"), c}})
+                    .toLongLong();
             EXPECT_EQ(r.money(i, S("消费金额")).raw(), lines) << step << ' ' << c.toStdString();
         }
     }
@@ -85,10 +87,17 @@ TEST_F(BillTotalsTest, EachKindOfLineChangeSumsEachChangedBillOnce)
         {"return", [&] { ReturnLine(db(), cola, S("1")); }, [&] { return QStringList{b1 + S("/A1")}; }},
         {"gift", [&] { GiveLineAway(db(), *ReadBillLine(db(), towel)); }, [&] { return QStringList{b1 + S("/A1")}; }},
         {"transfer", [&] { TransferLine(db(), balls, S("A2")); },
-         [&] { return QStringList{b1 + S("/A1"), b2 + S("/A2")}; }},
+         [&] {
+             return QStringList{b1 + S("/A1"), b2 + S("/A2")};
+         }},
         {"court change", [&] { ASSERT_TRUE(ChangeCourt(db(), S("A2"), S("F1"))); },
          [&] { return QStringList{b2 + S("/F1")}; }},
-        {"merge", [&] { FillMergeLeft(db()); MoveToMergeArea(db(), b2, S("F1")); MergeBills(db(), S("A1")); },
+        {"merge",
+         [&] {
+             FillMergeLeft(db());
+             MoveToMergeArea(db(), b2, S("F1"));
+             MergeBills(db(), S("A1"));
+         },
          [&] { return QStringList{b1 + S("/F1")}; }},
         {"repricing", [&] { RepriceOpenBills(db(), Clock::now().addSecs(3 * 3600)); },
          [&] { return QStringList{b3 + S("/T1")}; }},
@@ -103,7 +112,8 @@ TEST_F(BillTotalsTest, EachKindOfLineChangeSumsEachChangedBillOnce)
     EXPECT_EQ(one(S("select [消费金额] from [顾客开单] where [场地号]='A1'")).toLongLong(), 130000);
     EXPECT_EQ(one(S("select [消费金额] from [顾客开单] where [场地号]='F1'")).toLongLong(), 30000);
     EXPECT_EQ(one(S("select [帐单号] from [顾客开单] where [场地号]='F1'")).toString(), b1);
-    EXPECT_EQ(one(S("select [消费金额] from [顾客开单] where [场地号]='T1'")).toLongLong(), 1000000);   // two 2-hour units
+    EXPECT_EQ(one(S("select [消费金额] from [顾客开单] where [场地号]='T1'")).toLongLong(),
+              1000000);   // two 2-hour units
 }
 
 TEST_F(BillTotalsTest, ARefusedTotalKeepsTheLineOut)

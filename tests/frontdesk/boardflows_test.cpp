@@ -45,7 +45,7 @@ protected:
     QString counters()
     {
         return main->Label23->text() + S("/") + main->Label24->text() + S("/") + main->Label25->text() + S("/")
-               + main->Label26->text();
+            + main->Label26->text();
     }
     TmainForm *main = nullptr;
 };
@@ -155,7 +155,7 @@ TEST_F(BoardFlowsTest, MergeWindowPicksTheMainCourtAndLeavesTheBoardAlone)
         w->DBGrid2CellClick(1);
         EXPECT_EQ(w->Edit2->text(), S("B01"));
         prompts.answers = {false};
-        w->BitBtn1Click();                       // Cancel: nothing merged, still open
+        w->BitBtn1Click();   // Cancel: nothing merged, still open
         EXPECT_EQ(one(S("select count(*) from [顾客开单] where [帐单号]='KDB'")).toInt(), 1);
         prompts.answers = {true};
         w->BitBtn1Click();

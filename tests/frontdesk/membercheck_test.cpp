@@ -1,9 +1,9 @@
 #include "fixture.h"
-#include "members/memberfixture.h"
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tyzhyform.h"
 #include "frontdesk/membercheck.h"
 #include "members/forms/thymmform.h"
+#include "members/memberfixture.h"
 #include "members/memberpassword.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
@@ -25,7 +25,8 @@ protected:
         DbTest::SetUp();
         db().exec(QStringLiteral("insert into [会员等级] ([会员等级],[限制使用],[限制次数]) values "
                                  "('金卡',1,2),('银卡',0,0),('零次',1,0)"));
-        addMember(QStringLiteral("M1"), QStringLiteral("金卡"), QStringLiteral("可用"), false, QStringLiteral("2026-12-21"), QString());
+        addMember(QStringLiteral("M1"), QStringLiteral("金卡"), QStringLiteral("可用"), false,
+                  QStringLiteral("2026-12-21"), QString());
     }
     void TearDown() override
     {
@@ -49,8 +50,9 @@ protected:
     }
     void checkout(const QString &member, const QString &payTime, const QString &state)
     {
-        db().exec(QStringLiteral("insert into [结帐单] ([帐单号],[会员编号],[收款时间],[结帐状态]) values ('ZD',:m,:t,:s)"),
-                  {{QStringLiteral("m"), member}, {QStringLiteral("t"), payTime}, {QStringLiteral("s"), state}});
+        db().exec(
+            QStringLiteral("insert into [结帐单] ([帐单号],[会员编号],[收款时间],[结帐状态]) values ('ZD',:m,:t,:s)"),
+            {{QStringLiteral("m"), member}, {QStringLiteral("t"), payTime}, {QStringLiteral("s"), state}});
     }
     MemberCheckResult check(const QString &no) { return CheckMemberAtOpening(db(), no, Clock::today()); }
 };
@@ -59,10 +61,16 @@ protected:
 TEST_F(MemberCheckTest, RefusalsWithTheirMessages)
 {
     addMember(QStringLiteral("STOP"), QStringLiteral("银卡"), QStringLiteral("停用"), true, QString(), QString());
-    addMember(QStringLiteral("OLD"), QStringLiteral("银卡"), QStringLiteral("可用"), false, QStringLiteral("2026-12-20"), QString());
-    addMember(QStringLiteral("FOREVER"), QStringLiteral("银卡"), QStringLiteral("可用"), true, QStringLiteral("2020-01-01"), QString());
+    addMember(QStringLiteral("OLD"), QStringLiteral("银卡"), QStringLiteral("可用"), false,
+              QStringLiteral("2026-12-20"), QString());
+    addMember(QStringLiteral("FOREVER"), QStringLiteral("银卡"), QStringLiteral("可用"), true,
+              QStringLiteral("2020-01-01"), QString());
     addMember(QStringLiteral("ZERO"), QStringLiteral("零次"), QStringLiteral("可用"), true, QString(), QString());
-    struct Case { QString no; MemberCheckOutcome outcome; QString message; };
+    struct Case {
+        QString no;
+        MemberCheckOutcome outcome;
+        QString message;
+    };
     const Case cases[] = {
         {QString(), MemberCheckOutcome::Skipped, {}},
         {QStringLiteral(" 普通宾客 "), MemberCheckOutcome::Skipped, {}},
@@ -127,7 +135,10 @@ TEST_F(MemberCheckTest, PasswordPromptAcceptsHashedAndLegacyPasswords)
     EXPECT_FALSE(AskMemberPassword(QStringLiteral("M1"), QStringLiteral("plain")));
     // no stored password: no prompt
     typed = {};
-    SetModalRunner([](QDialog *) { ADD_FAILURE() << "prompt shown"; return 0; });
+    SetModalRunner([](QDialog *) {
+        ADD_FAILURE() << "prompt shown";
+        return 0;
+    });
     EXPECT_TRUE(AskMemberPassword(QStringLiteral("M1"), QString()));
 }
 
@@ -136,7 +147,8 @@ TEST_F(MemberCheckTest, OpeningWindowChecksTheNumberAlsoWithoutEnter)
     db().exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准]) values ('标准场','')"));
     db().exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态]) values ('A1','标准场','可供')"));
     addMember(QStringLiteral("STOP"), QStringLiteral("银卡"), QStringLiteral("停用"), true, QString(), QString());
-    addMember(QStringLiteral("PW"), QStringLiteral("银卡"), QStringLiteral("可用"), true, QString(), QStringLiteral("9"), 0);
+    addMember(QStringLiteral("PW"), QStringLiteral("银卡"), QStringLiteral("可用"), true, QString(),
+              QStringLiteral("9"), 0);
     auto *f = Forms::get<TgkkdForm>();
     f->CheckBox2->setChecked(false);
     f->PrepareOpenCourtWindow(QStringLiteral("A1"), TgkkdForm::Mode::Free);
@@ -148,7 +160,10 @@ TEST_F(MemberCheckTest, OpeningWindowChecksTheNumberAlsoWithoutEnter)
 
     // the password prompt cancelled: the field becomes a walk-in guest and nothing is opened yet
     auto *prompt = Forms::get<ThymmForm>();
-    SetModalRunner([&](QDialog *) { prompt->BitBtn2Click(); return 0; });
+    SetModalRunner([&](QDialog *) {
+        prompt->BitBtn2Click();
+        return 0;
+    });
     f->Edit5->setText(QStringLiteral("PW"));
     f->BitBtn1Click();
     EXPECT_EQ(f->Edit5->text(), QStringLiteral("普通宾客"));
@@ -156,15 +171,24 @@ TEST_F(MemberCheckTest, OpeningWindowChecksTheNumberAlsoWithoutEnter)
     EXPECT_EQ(count(QStringLiteral("顾客开单")), 0);
 
     // Enter with the right password confirms and locks the field; "确定" opens for the member
-    SetModalRunner([&](QDialog *) { prompt->Edit1->setText(QStringLiteral("9")); prompt->BitBtn1Click(); return 1; });
+    SetModalRunner([&](QDialog *) {
+        prompt->Edit1->setText(QStringLiteral("9"));
+        prompt->BitBtn1Click();
+        return 1;
+    });
     f->Edit5->setText(QStringLiteral("PW"));
     f->Edit5KeyPress();
     EXPECT_FALSE(f->Edit5->isEnabled());
     EXPECT_EQ(f->Label8->text(), QStringLiteral("0.00"));
-    SetModalRunner([](QDialog *) { ADD_FAILURE() << "asked twice"; return 0; });
+    SetModalRunner([](QDialog *) {
+        ADD_FAILURE() << "asked twice";
+        return 0;
+    });
     f->BitBtn1Click();
-    EXPECT_EQ(one(QStringLiteral("select [会员编号] from [顾客开单] where [场地号]='A1'")).toString(), QStringLiteral("PW"));
-    EXPECT_EQ(one(QStringLiteral("select [状态] from [包间信息] where [场地编号]='A1'")).toString(), QStringLiteral("占用"));
+    EXPECT_EQ(one(QStringLiteral("select [会员编号] from [顾客开单] where [场地号]='A1'")).toString(),
+              QStringLiteral("PW"));
+    EXPECT_EQ(one(QStringLiteral("select [状态] from [包间信息] where [场地编号]='A1'")).toString(),
+              QStringLiteral("占用"));
 }
 
 TEST_F(MemberCheckTest, LookupShowsTheMemberAndAPhotoOnlyWhenItsFileExists)

@@ -1,8 +1,8 @@
 // Numbers typed or summed beyond what the program keeps are refused with their
 // messages, and nothing of the booking is written.
-#include "finance/handover.h"
 #include "billfixture.h"
 #include "data/rowsetmodel.h"
+#include "finance/handover.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tzjxfform.h"
@@ -43,7 +43,9 @@ TEST_F(NumberLimitsTest, EditorRefusesQuantitiesAndAmountsBeyondTheLimits)
     SetModalRunner([](QDialog *) { return 0; });
     auto *w = Forms::get<TzjxfForm>();
     OpenBillEditorFor(S("A01"));
-    struct Case { const char *code, *quantity, *refusal, *amount; };
+    struct Case {
+        const char *code, *quantity, *refusal, *amount;
+    };
     const Case cases[] = {
         // the 16-digit quantity once stored an amount of -922337203685477.58
         {"101", "9999999999999999", "'9999999999999999' 不是有效的数值", nullptr},
@@ -53,7 +55,7 @@ TEST_F(NumberLimitsTest, EditorRefusesQuantitiesAndAmountsBeyondTheLimits)
         {"101", "inf", "'inf' 不是有效的数值", nullptr},
         {"102", "999999999", "数值超出范围，无法计算！", nullptr},   // 10^19 yuan
         {"101", "999999999", nullptr, "2999999997.00"},              // the largest quantity still goes in
-        {"102", "1", nullptr, "9999999999.99"},                     // and the largest typed price
+        {"102", "1", nullptr, "9999999999.99"},                      // and the largest typed price
     };
     for (const Case &c : cases) {
         w->ChooseGoodsRow(goodsRow(w, S(c.code)));
@@ -70,7 +72,8 @@ TEST_F(NumberLimitsTest, EditorRefusesQuantitiesAndAmountsBeyondTheLimits)
         } else {
             w->AddLineClick();
             EXPECT_EQ(one(S("select [消费金额] from [顾客消费] order by [编号] desc limit 1")).toLongLong(),
-                      Money::parse(S(c.amount))->raw()) << c.quantity;
+                      Money::parse(S(c.amount))->raw())
+                << c.quantity;
             // the grid shows every digit of the quantity (not "1e+09")
             const int row = w->billModel->rowCount() - 1;
             const int col = w->billModel->rows().column(S("数量"));

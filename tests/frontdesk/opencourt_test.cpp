@@ -1,6 +1,6 @@
-#include "fixture.h"
 #include "data/errors.h"
 #include "data/session.h"
+#include "fixture.h"
 #include "frontdesk/billnumber.h"
 #include "frontdesk/opencourt.h"
 #include "reports/tkdxxreportform.h"
@@ -50,17 +50,23 @@ TEST_F(OpenCourtTest, DailyNumberIsOneAboveTodaysHighestOpenBill)
 
 TEST_F(OpenCourtTest, BillingTypeFollowsTheKindOfDay)
 {
-    db().exec(QStringLiteral("update [包间类型] set [计费2]='节日1',[计费3]='节日2',[计费4]='特殊' where [场地类型]='标准场'"));
+    db().exec(QStringLiteral(
+        "update [包间类型] set [计费2]='节日1',[计费3]='节日2',[计费4]='特殊' where [场地类型]='标准场'"));
     // 2026-12-21 is a Monday (weekday 1), 2026-12-22 a Tuesday
-    db().exec(QStringLiteral("insert into [节日] ([节日类型],[日期],[节日名称]) values "
-                             "('ts','2026-12-21','冬至'),('pt2','1','*'),('pt1','1','*'),('pt1','2','*'),('pt2','3','*')"));
-    struct Case { const char *setup; QDate day; const char *expected; };
+    db().exec(
+        QStringLiteral("insert into [节日] ([节日类型],[日期],[节日名称]) values "
+                       "('ts','2026-12-21','冬至'),('pt2','1','*'),('pt1','1','*'),('pt1','2','*'),('pt2','3','*')"));
+    struct Case {
+        const char *setup;
+        QDate day;
+        const char *expected;
+    };
     const Case cases[] = {
-        {"", QDate(2026, 12, 21), "特殊"},                                   // special date before set 2
+        {"", QDate(2026, 12, 21), "特殊"},                                    // special date before set 2
         {"update [包间类型] set [计费4]=''", QDate(2026, 12, 21), "节日2"},   // then weekday set 2
         {"update [包间类型] set [计费3]=''", QDate(2026, 12, 21), "节日1"},   // then weekday set 1
         {"", QDate(2026, 12, 22), "节日1"},
-        {"", QDate(2026, 12, 23), "普通计费"},                               // set 2 slot empty, not in set 1
+        {"", QDate(2026, 12, 23), "普通计费"},   // set 2 slot empty, not in set 1
         {"update [包间类型] set [计费2]=''", QDate(2026, 12, 22), "普通计费"},
     };
     for (const Case &c : cases) {
@@ -79,7 +85,8 @@ TEST_F(OpenCourtTest, ThreeCourtsOfTwoTypesUnderOneBill)
     Session::setOperatorName(QStringLiteral("小王"));
     const OpeningResult r = OpenCourts(db(), threeCourts());
     EXPECT_EQ(r.billNo, QStringLiteral("KD202612210005"));
-    const RowSet bills = db().query(QStringLiteral("select * from [顾客开单] where [帐单号]='KD202612210005' order by rowid"));
+    const RowSet bills =
+        db().query(QStringLiteral("select * from [顾客开单] where [帐单号]='KD202612210005' order by rowid"));
     ASSERT_EQ(bills.size(), 3);
     const QStringList courts{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("V1")};
     for (int i = 0; i < 3; ++i) {
@@ -112,9 +119,9 @@ TEST_F(OpenCourtTest, ThreeCourtsOfTwoTypesUnderOneBill)
     EXPECT_EQ(one(QStringLiteral("select count(*) from [包间信息] where [状态]='占用'")).toInt(), 3);
     EXPECT_EQ(count(QStringLiteral("开房提醒")), 0);
     EXPECT_EQ(OpeningSlipLines(r),
-              (QStringList{QStringLiteral("开单信息"), QStringLiteral("主单场地：A2"), QStringLiteral("其它场地：A1;V1;"),
-                           QStringLiteral("押金金额：100.00"), QStringLiteral("进店时间：2026-12-21 10:00:00"),
-                           QStringLiteral("宾客确认：")}));
+              (QStringList{QStringLiteral("开单信息"), QStringLiteral("主单场地：A2"),
+                           QStringLiteral("其它场地：A1;V1;"), QStringLiteral("押金金额：100.00"),
+                           QStringLiteral("进店时间：2026-12-21 10:00:00"), QStringLiteral("宾客确认：")}));
 }
 
 TEST_F(OpenCourtTest, RemarkMemberAndReminder)
@@ -128,7 +135,8 @@ TEST_F(OpenCourtTest, RemarkMemberAndReminder)
     r.remindMinutes = QStringLiteral("15");
     const OpeningResult o = OpenCourts(db(), r);
     EXPECT_EQ(OpeningSlipLines(o).at(2), QStringLiteral("其它场地："));
-    EXPECT_EQ(one(QStringLiteral("select [备注] from [顾客开单]")).toString(), QStringLiteral("VIP;预离时间:2026-12-21 19:30:00"));
+    EXPECT_EQ(one(QStringLiteral("select [备注] from [顾客开单]")).toString(),
+              QStringLiteral("VIP;预离时间:2026-12-21 19:30:00"));
     EXPECT_EQ(one(QStringLiteral("select [会员编号] from [顾客开单]")).toString(), QStringLiteral("M001"));
     EXPECT_EQ(one(QStringLiteral("select [押金金额] from [顾客开单]")).toLongLong(), Money::fromYuan(100).raw());
     const RowSet rem = db().query(QStringLiteral("select * from [开房提醒]"));
@@ -189,7 +197,13 @@ TEST_F(OpenCourtTest, OpeningSlipLayout)
 
 TEST_F(OpenCourtTest, LeaveTimeIsATimeOfDayOrNothing)
 {
-    struct Case { const char *typed; bool remind; const char *refused; const char *planned; const char *remark; };
+    struct Case {
+        const char *typed;
+        bool remind;
+        const char *refused;
+        const char *planned;
+        const char *remark;
+    };
     const Case cases[] = {
         {"19:30:00", false, nullptr, "2026-12-21 19:30:00", "预离时间:2026-12-21 19:30:00"},
         {"00:30:00", true, nullptr, "2026-12-21 00:30:00", "预离时间:2026-12-21 00:30:00"},
@@ -230,7 +244,8 @@ TEST_F(OpenCourtTest, LeaveTimeIsATimeOfDayOrNothing)
         ASSERT_EQ(bills.size(), 3) << c.typed;
         for (int i = 0; i < bills.size(); ++i) {
             if (c.planned)
-                EXPECT_EQ(bills.value(i, QStringLiteral("预离时间")).toString(), QString::fromUtf8(c.planned)) << c.typed;
+                EXPECT_EQ(bills.value(i, QStringLiteral("预离时间")).toString(), QString::fromUtf8(c.planned))
+                    << c.typed;
             else
                 EXPECT_TRUE(bills.value(i, QStringLiteral("预离时间")).isNull()) << c.typed;
             EXPECT_EQ(bills.text(i, QStringLiteral("备注")), QString::fromUtf8(c.remark)) << c.typed;

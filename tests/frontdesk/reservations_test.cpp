@@ -1,8 +1,8 @@
 #include "data/errors.h"
+#include "data/rights.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "fixture.h"
-#include "members/memberfixture.h"
 #include "frontdesk/arrival.h"
 #include "frontdesk/courtstate.h"
 #include "frontdesk/forms/boardcourt.h"
@@ -10,14 +10,14 @@
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/tsjcxform.h"
 #include "frontdesk/forms/tspztform.h"
-#include "reports/forms/tzembpreview.h"
-#include "reports/forms/tydbjreportform.h"
+#include "frontdesk/forms/txzydbkform.h"
 #include "frontdesk/forms/tyddjlrform.h"
 #include "frontdesk/forms/tydglform.h"
-#include "frontdesk/forms/txzydbkform.h"
 #include "frontdesk/reservationlist.h"
 #include "frontdesk/reservations.h"
-#include "data/rights.h"
+#include "members/memberfixture.h"
+#include "reports/forms/tydbjreportform.h"
+#include "reports/forms/tzembpreview.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
@@ -55,10 +55,17 @@ protected:
     qint64 reservation(const QString &state, const QString &type, const QString &no, const QString &guest,
                        const QString &arrive, const QString &leave, const QString &hold = u("2026-12-31 23:00:00"))
     {
-        db().exec(u("insert into [预订包间] ([预订状态],[场地类型],[场地编号],[会员编号],[宾客姓名],[联系电话],[公司名称],"
-                    "[预订单号],[预抵时间],[预离时间],[保留时间],[预订时间],[备注]) values "
-                    "(:s,:t,:n,'无',:g,'139',' 无','无',:a,:l,:h,'2026-12-20 09:00:00','无')"),
-                  {{u("s"), state}, {u("t"), type}, {u("n"), no}, {u("g"), guest}, {u("a"), arrive}, {u("l"), leave}, {u("h"), hold}});
+        db().exec(
+            u("insert into [预订包间] ([预订状态],[场地类型],[场地编号],[会员编号],[宾客姓名],[联系电话],[公司名称],"
+              "[预订单号],[预抵时间],[预离时间],[保留时间],[预订时间],[备注]) values "
+              "(:s,:t,:n,'无',:g,'139',' 无','无',:a,:l,:h,'2026-12-20 09:00:00','无')"),
+            {{u("s"), state},
+             {u("t"), type},
+             {u("n"), no},
+             {u("g"), guest},
+             {u("a"), arrive},
+             {u("l"), leave},
+             {u("h"), hold}});
         return db().lastInsertId();
     }
     QString state(const QString &no) { return CourtStateOf(db(), no); }
@@ -191,7 +198,7 @@ TEST_F(ReservationTest, AvailabilityComparesOnlyTheNewArrival)
     const struct {
         const char *arrive;
         bool conflict;
-    } cases[] = {{"2026-12-22 10:00:00", true},  {"2026-12-22 11:00:00", true}, {"2026-12-22 10:30:00", true},
+    } cases[] = {{"2026-12-22 10:00:00", true},  {"2026-12-22 11:00:00", true},  {"2026-12-22 10:30:00", true},
                  {"2026-12-22 11:00:01", false}, {"2026-12-22 09:00:00", false}, {"2026-12-22 14:00:00", false}};
     for (const auto &c : cases)
         EXPECT_EQ(FindReservationConflict(live, parseDateTime(u(c.arrive))) >= 0, c.conflict) << c.arrive;
@@ -243,8 +250,10 @@ TEST_F(ReservationTest, TheSameCourtNumberIsPickedOnce)
 TEST_F(ReservationTest, ReleaseKeepsACourtReservedWhileALiveReservationRemains)
 {
     court(u("大厅"), u("A1"), u("预订"));
-    const qint64 first = reservation(u("预订中"), u("大厅"), u("A1"), u("张三"), u("2026-12-22 10:00:00"), u("2026-12-22 11:00:00"));
-    const qint64 second = reservation(u("预订中"), u("大厅"), u("A1"), u("李四"), u("2026-12-22 14:00:00"), u("2026-12-22 15:00:00"));
+    const qint64 first =
+        reservation(u("预订中"), u("大厅"), u("A1"), u("张三"), u("2026-12-22 10:00:00"), u("2026-12-22 11:00:00"));
+    const qint64 second =
+        reservation(u("预订中"), u("大厅"), u("A1"), u("李四"), u("2026-12-22 14:00:00"), u("2026-12-22 15:00:00"));
     TydglForm *l = list();
     ASSERT_EQ(l->ShownRows().size(), 2);
 
@@ -300,7 +309,8 @@ TEST_F(ReservationTest, ReleaseLeavesOccupiedAndOutOfServiceCourtsAlone)
     for (const auto &c : cases) {
         const QString no = u("C") + QString::number(++n);
         court(u("大厅"), no, u(c.before));
-        const qint64 id = reservation(u("预订中"), u("大厅"), no, u("张三"), u("2026-12-22 10:00:00"), u("2026-12-22 11:00:00"));
+        const qint64 id =
+            reservation(u("预订中"), u("大厅"), no, u("张三"), u("2026-12-22 10:00:00"), u("2026-12-22 11:00:00"));
         CancelReservation(db(), id);
         EXPECT_EQ(state(no), u(c.after)) << c.before;
         DeleteReservation(db(), id);
@@ -386,7 +396,7 @@ TEST_F(ReservationTest, ListSearchFiltersRefreshAndPrint)
     EXPECT_EQ(page.paper, QSizeF(210, 297));
     EXPECT_EQ(page.margins, QMarginsF(12, 10, 12, 10));
     QStringList printed{u("宾客预订信息表"), u("宾客姓名"), u("联系电话"), u("预订规格"), u("预订场地"),
-                        u("预抵时间"), u("保留时间"), u("预订时间"), u("记录数：3")};
+                        u("预抵时间"),       u("保留时间"), u("预订时间"), u("记录数：3")};
     for (int i = 0; i < rep.rows.size(); ++i)
         for (const char *column : {"宾客姓名", "联系电话", "场地类型", "场地编号", "预抵时间", "保留时间", "预订时间"})
             printed << rep.rows.text(i, u(column));
@@ -424,7 +434,8 @@ TEST_F(ReservationTest, ModifyKeepsStateAndCourtAndStampsTheSaveTime)
 {
     court(u("大厅"), u("A1"), u("可供"));
     court(u("大厅"), u("A2"), u("可供"));
-    const qint64 id = reservation(u("已取消"), u("大厅"), u("A1"), u("张三"), u("2026-12-22 10:00:00"), u("2026-12-22 12:00:00"));
+    const qint64 id =
+        reservation(u("已取消"), u("大厅"), u("A1"), u("张三"), u("2026-12-22 10:00:00"), u("2026-12-22 12:00:00"));
     TydglForm *l = list();
     TyddjlrForm *f = Forms::get<TyddjlrForm>();
     SetModalRunner([&](QDialog *) {
@@ -545,8 +556,10 @@ TEST_F(ReservationTest, CommandsAndTheCourtStateHandOff)
 TEST_F(ReservationTest, ArrivalDeletesOnlyTheTickedReservations)
 {
     court(u("大厅"), u("A1"), u("预订"));
-    const qint64 first = reservation(u("预订中"), u("大厅"), u("A1"), u("张三"), u("2026-12-21 11:00:00"), u("2026-12-21 12:00:00"));
-    const qint64 second = reservation(u("预订中"), u("大厅"), u("A1"), u("李四"), u("2026-12-21 14:00:00"), u("2026-12-21 15:00:00"));
+    const qint64 first =
+        reservation(u("预订中"), u("大厅"), u("A1"), u("张三"), u("2026-12-21 11:00:00"), u("2026-12-21 12:00:00"));
+    const qint64 second =
+        reservation(u("预订中"), u("大厅"), u("A1"), u("李四"), u("2026-12-21 14:00:00"), u("2026-12-21 15:00:00"));
     reservation(u("已取消"), u("大厅"), u("A1"), u("王五"), u("2026-12-21 10:30:00"), u("2026-12-21 12:00:00"));
     reservation(u("预订中"), u("包厢"), u("A1"), u("赵六"), u("2026-12-21 10:30:00"), u("2026-12-21 12:00:00"));
 
@@ -619,8 +632,10 @@ TEST_F(ReservationTest, ABookingIsWrittenAsOneUnit)
 TEST_F(ReservationTest, DoubleClickOnAReservedCourtPicksTheArrivingGuestsThenOpens)
 {
     court(u("大厅"), u("A1"), u("预订"));
-    const qint64 first = reservation(u("预订中"), u("大厅"), u("A1"), u("张三"), u("2026-12-21 11:00:00"), u("2026-12-21 12:00:00"));
-    const qint64 second = reservation(u("预订中"), u("大厅"), u("A1"), u("李四"), u("2026-12-21 14:00:00"), u("2026-12-21 15:00:00"));
+    const qint64 first =
+        reservation(u("预订中"), u("大厅"), u("A1"), u("张三"), u("2026-12-21 11:00:00"), u("2026-12-21 12:00:00"));
+    const qint64 second =
+        reservation(u("预订中"), u("大厅"), u("A1"), u("李四"), u("2026-12-21 14:00:00"), u("2026-12-21 15:00:00"));
     QStringList shown;
     QStringList pending;
     SetModalRunner([&](QDialog *d) {

@@ -1,15 +1,15 @@
-#include <QTreeWidgetItemIterator>
-#include "frontdesk/forms/txzydbkform.h"
-#include "fixture.h"
+#include "board/forms/tmainform.h"
 #include "data/errors.h"
+#include "fixture.h"
 #include "frontdesk/forms/courtopening.h"
 #include "frontdesk/forms/tgkkdform.h"
 #include "frontdesk/forms/ttxckform.h"
-#include "board/forms/tmainform.h"
+#include "frontdesk/forms/txzydbkform.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include <QTreeWidgetItemIterator>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,9 +27,11 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        db().exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准]) values ('标准场','普通'),('VIP场','')"));
-        db().exec(QStringLiteral("insert into [包间信息] ([场地编号],[名称],[状态]) values "
-                                 "('A2','标准场','可供'),('A1','标准场','可供'),('A3','标准场','占用'),('V1','VIP场','可供'),('V2','VIP场','预订')"));
+        db().exec(
+            QStringLiteral("insert into [包间类型] ([场地类型],[计费标准]) values ('标准场','普通'),('VIP场','')"));
+        db().exec(QStringLiteral(
+            "insert into [包间信息] ([场地编号],[名称],[状态]) values "
+            "('A2','标准场','可供'),('A1','标准场','可供'),('A3','标准场','占用'),('V1','VIP场','可供'),('V2','VIP场','预订')"));
         f = Forms::get<TgkkdForm>();
         f->CheckBox2->setChecked(false);
     }
@@ -79,7 +81,8 @@ TEST_F(OpenCourtWindowTest, PendingListMainCourtAndFind)
     f->Edit1->setText(QStringLiteral(" A1 "));
     f->Edit1KeyPress();
     EXPECT_TRUE(f->Edit1->text().isEmpty());
-    EXPECT_EQ(pending(), (QStringList{QStringLiteral("标准场/A2"), QStringLiteral("标准场/A1"), QStringLiteral("VIP场/V1")}));
+    EXPECT_EQ(pending(),
+              (QStringList{QStringLiteral("标准场/A2"), QStringLiteral("标准场/A1"), QStringLiteral("VIP场/V1")}));
     EXPECT_EQ(f->FPendingCount, 3);
     f->Edit1->setText(QStringLiteral("A3"));
     f->Edit1KeyPress();
@@ -99,7 +102,8 @@ TEST_F(OpenCourtWindowTest, PendingListMainCourtAndFind)
     f->BitBtn1Click();
     EXPECT_EQ(one(QStringLiteral("select group_concat([场地号]||':'||[押金金额]) from [顾客开单]")).toString(),
               QStringLiteral("A2:500000,A1:0"));
-    EXPECT_EQ(one(QStringLiteral("select [状态] from [包间信息] where [场地编号]='V1'")).toString(), QStringLiteral("可供"));
+    EXPECT_EQ(one(QStringLiteral("select [状态] from [包间信息] where [场地编号]='V1'")).toString(),
+              QStringLiteral("可供"));
 }
 
 TEST_F(OpenCourtWindowTest, ToolbarOpensEmptyAndReservedCourtsOpenPending)
@@ -127,7 +131,10 @@ TEST_F(OpenCourtWindowTest, ToolbarOpensEmptyAndReservedCourtsOpenPending)
     EXPECT_EQ(picks, 1);
     // the board's double-click command acts on the board's current court
     QStringList opened;
-    SetModalRunner([&](QDialog *d) { opened << QString::fromLatin1(d->metaObject()->className()); return 0; });
+    SetModalRunner([&](QDialog *d) {
+        opened << QString::fromLatin1(d->metaObject()->className());
+        return 0;
+    });
     Forms::get<TmainForm>()->CurrentItem = QStringLiteral("A1");
     ASSERT_TRUE(Commands::run(kCourtDoubleClickCommand));
     EXPECT_EQ(opened, QStringList{QStringLiteral("TgkkdForm")});

@@ -34,18 +34,19 @@ inline CheckedOutBills::GoodsLine Goods(const char *code, const char *name, cons
 // The court's open bill with its lines; `change` works on the lines' ids
 // (a return, a gift) before the bill is prepared and booked at `at`.
 inline void BookBill(Database &db, CheckedOutBills::Checkout c,
-                 const std::function<void(const QList<qint64> &lineIds)> &change = {})
+                     const std::function<void(const QList<qint64> &lineIds)> &change = {})
 {
     const QString billNo = CheckedOutBills::OpenWithLines(db, c);
     if (change) {
         QList<qint64> ids;
-        const RowSet lines = db.query(S("select [编号] from [顾客消费] where [帐单号]=:b order by rowid"), {{S("b"), billNo}});
+        const RowSet lines =
+            db.query(S("select [编号] from [顾客消费] where [帐单号]=:b order by rowid"), {{S("b"), billNo}});
         for (int r = 0; r < lines.size(); ++r)
             ids << lines.integer(r, S("编号"));
         change(ids);
     }
-    const PreparedCheckout prepared =
-        PrepareCheckout(db, c.courtNo, CheckoutVariant::WholeBill, [](const QString &, const QString &) { return true; });
+    const PreparedCheckout prepared = PrepareCheckout(db, c.courtNo, CheckoutVariant::WholeBill,
+                                                      [](const QString &, const QString &) { return true; });
     CashierChoice choice;
     choice.state = c.state;
     choice.tendered = prepared.amountDue;
@@ -85,7 +86,8 @@ inline void BookTheDay(Database &db)
 
     Checkout afternoon;
     afternoon.courtNo = S("A3");
-    afternoon.goods = {Goods("G01", "矿泉水", "10", "1"), Goods("G03", "Cola", "3", "1"), Goods("G04", "COLA", "3", "2")};
+    afternoon.goods = {Goods("G01", "矿泉水", "10", "1"), Goods("G03", "Cola", "3", "1"),
+                       Goods("G04", "COLA", "3", "2")};
     afternoon.openedAt = At("2026-12-26 14:00:00");
     afternoon.at = At("2026-12-26 15:00:00");
     BookBill(db, afternoon);

@@ -94,8 +94,8 @@ TEST_F(AnalysisOpenersTest, EachPrintButtonPreviewsItsReportOfTheRowsShown)
         const char *title, *count;
     };
     const Case cases[] = {
-        {query->BitBtn3, "当前库存报表", "记录数：3"},   {cost->BitBtn3, "成本分析报表", "记录：4"},
-        {alert->BitBtn3, "库存报警商品", "记录数：3"},   {sales->SpeedButton2, "商品消费汇总表", "记录数：5"},
+        {query->BitBtn3, "当前库存报表", "记录数：3"},        {cost->BitBtn3, "成本分析报表", "记录：4"},
+        {alert->BitBtn3, "库存报警商品", "记录数：3"},        {sales->SpeedButton2, "商品消费汇总表", "记录数：5"},
         {sales->SpeedButton5, "商品消费明细表", "记录数：8"},
     };
     for (const Case &c : cases) {

@@ -39,28 +39,37 @@ struct Case {
 TEST(CostAnalysisRow, EachLineLeavesSumsAverageCostAndProfitExactToTheCent)
 {
     const Case cases[] = {
-        {"the worked example: 3 x 10.00 at 0.8, then one more at 10.00", "5",
+        {"the worked example: 3 x 10.00 at 0.8, then one more at 10.00",
+         "5",
          {{{"3", "10", "0.8", "24"}, {"3", "24.00", "8.00", "15.00", "9.00"}},
           {{"1", "10", "1", "10"}, {"4", "34.00", "8.50", "20.00", "14.00"}}}},
-        {"the first line's price x rate to even: 0.125 and 0.175", "0.05",
+        {"the first line's price x rate to even: 0.125 and 0.175",
+         "0.05",
          {{{"0.5", "0.25", "0.5", "0.1"}, {"0.5", "0.10", "0.12", "0.02", "0.08"}}}},
-        {"0.175 to even is 0.18; cost 1.5 x 0.05 = 0.075 to 0.08; profit 0.025 to 0.02", "0.05",
+        {"0.175 to even is 0.18; cost 1.5 x 0.05 = 0.075 to 0.08; profit 0.025 to 0.02",
+         "0.05",
          {{{"1.5", "0.35", "0.5", "0.1"}, {"1.5", "0.10", "0.18", "0.08", "0.02"}}}},
-        {"the profit is rounded once, not the amount less a rounded cost", "0.005",
+        {"the profit is rounded once, not the amount less a rounded cost",
+         "0.005",
          {{{"1", "0.01", "1", "0.01"}, {"1", "0.01", "0.01", "0.00", "0.00"}}}},
-        {"the cost is rounded once from the exact product 0.00504899", "0.0101",
+        {"the cost is rounded once from the exact product 0.00504899",
+         "0.0101",
          {{{"0.4999", "1", "1", "1"}, {"0.4999", "1.00", "1.00", "0.01", "0.99"}}}},
-        {"four-decimal quantities: the cost 5.01 x 0.005 = 0.02505 rounds once, to 0.03", "5.01",
+        {"four-decimal quantities: the cost 5.01 x 0.005 = 0.02505 rounds once, to 0.03",
+         "5.01",
          {{{"0.0025", "1", "1", "0.01"}, {"0.0025", "0.01", "1.00", "0.01", "0.00"}},
           {{"0.0025", "1", "1", "0.01"}, {"0.005", "0.02", "4.00", "0.03", "-0.01"}}}},
-        {"the average after more lines is amount / quantity to even", "1",
+        {"the average after more lines is amount / quantity to even",
+         "1",
          {{{"1", "0.25", "1", "0.25"}, {"1", "0.25", "0.25", "1.00", "-0.75"}},
           {{"1", "0", "1", "0"}, {"2", "0.25", "0.12", "2.00", "-1.75"}},
           {{"1", "0.1", "1", "0.1"}, {"3", "0.35", "0.12", "3.00", "-2.65"}}}},
-        {"a return that brings the quantity to exactly 0: the average is 0", "4",
+        {"a return that brings the quantity to exactly 0: the average is 0",
+         "4",
          {{{"2", "5", "1", "10"}, {"2", "10.00", "5.00", "8.00", "2.00"}},
           {{"-2", "5", "1", "-8"}, {"0", "2.00", "0.00", "0.00", "2.00"}}}},
-        {"negative sums round to even as well", "0",
+        {"negative sums round to even as well",
+         "0",
          {{{"1", "1", "1", "1"}, {"1", "1.00", "1.00", "0.00", "1.00"}},
           {{"-3", "0.125", "1", "-1.25"}, {"-2", "-0.25", "0.12", "0.00", "-0.25"}}}},
     };
@@ -223,10 +232,11 @@ TEST_F(CostAnalysisBillsTest, TheDaysLinesRollUpPerItemCodeLeavingTheCourtFeeOut
     const QVector<CostAnalysisRow> rows = RunCostAnalysis(db(), QueryDayPeriod(AnalysisBills::kDay));
     // 矿泉水: 3 at 0.8 (24.00), 1 (10.00), 2 on a free bill (20.00), one returned (-10.00):
     // 5 for 44.00, cost 5 x 5.00; the gift: one towel for nothing at cost 0.50
-    expectRows(rows, {{"G01", "5", "44.00", "8.80", "25.00", "19.00"},
-                      {"G02", "1", "0.00", "0.00", "0.50", "-0.50"},
-                      {"G03", "1", "3.00", "3.00", "1.25", "1.75"},
-                      {"G04", "2", "6.00", "3.00", "2.50", "3.50"}});
+    expectRows(rows,
+               {{"G01", "5", "44.00", "8.80", "25.00", "19.00"},
+                {"G02", "1", "0.00", "0.00", "0.50", "-0.50"},
+                {"G03", "1", "3.00", "3.00", "1.25", "1.75"},
+                {"G04", "2", "6.00", "3.00", "2.50", "3.50"}});
     EXPECT_EQ(rows[0].categoryName, S("饮料"));
     EXPECT_TRUE(rows[0].stockTracked);
     EXPECT_FALSE(rows[1].stockTracked);
@@ -235,9 +245,10 @@ TEST_F(CostAnalysisBillsTest, TheDaysLinesRollUpPerItemCodeLeavingTheCourtFeeOut
     expectRows(RunCostAnalysis(db(), QueryPeriodFromTexts(S("2026-12-26 09:00:00"), S("2026-12-26 09:00:00"))),
                {{"G01", "3", "24.00", "8.00", "15.00", "9.00"}});
     // the first two lines: the worked example's second step
-    expectRows(FilterCostRows(RunCostAnalysis(db(), QueryPeriodFromTexts(S("2026-12-26 09:00:00"), S("2026-12-26 14:00:00"))),
-                              S("所有项目"), S("矿泉水"), false),
-               {{"G01", "4", "34.00", "8.50", "20.00", "14.00"}});
+    expectRows(
+        FilterCostRows(RunCostAnalysis(db(), QueryPeriodFromTexts(S("2026-12-26 09:00:00"), S("2026-12-26 14:00:00"))),
+                       S("所有项目"), S("矿泉水"), false),
+        {{"G01", "4", "34.00", "8.50", "20.00", "14.00"}});
     // both ends included, by the entering time: the evening line and the next day's count too
     const QVector<CostAnalysisRow> wide =
         RunCostAnalysis(db(), QueryPeriodFromTexts(S("2026-12-25 23:00:00"), S("2026-12-27 00:00:00")));

@@ -1,7 +1,7 @@
 // The entry windows' "保存" step: checks, the kind's question, the save of the
 // draft, and what a refusal or a cancel leaves.
-#include "fixture.h"
 #include "data/dailynumber.h"
+#include "fixture.h"
 #include "goods/draftlines.h"
 #include "goods/forms/documentsave.h"
 #include "goods/stock.h"
@@ -32,7 +32,10 @@ protected:
         r.settledNow = r.total;
         return r;
     }
-    qint64 documents() { return count(S("单据汇总")) + count(S("进货单号")) + count(S("调拨单号")) + count(S("损溢单号")); }
+    qint64 documents()
+    {
+        return count(S("单据汇总")) + count(S("进货单号")) + count(S("调拨单号")) + count(S("损溢单号"));
+    }
 };
 }
 

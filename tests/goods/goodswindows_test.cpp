@@ -1,7 +1,7 @@
 // The goods hub with its rights checks, and the warehouse and supplier
 // windows used as an operator would: buttons, dialogs, Enter and Escape.
-#include "fixture.h"
 #include "data/session.h"
+#include "fixture.h"
 #include "goods/forms/tckszform.h"
 #include "goods/forms/tckszsform.h"
 #include "goods/forms/tghsxxform.h"
@@ -50,8 +50,8 @@ protected:
         DbTest::TearDown();
     }
     // every modal show is recorded and handed to the step of its window, if any
-    QStringList run(const std::function<void()> &act,
-                    const std::function<int(QDialog *)> &step = [](QDialog *) { return 0; })
+    QStringList run(
+        const std::function<void()> &act, const std::function<int(QDialog *)> &step = [](QDialog *) { return 0; })
     {
         QStringList shown;
         SetModalRunner([&](QDialog *d) {
@@ -84,10 +84,10 @@ struct HubButton {
     const char *window;
 };
 const HubButton kHub[] = {
-    {&TspglForm::BitBtn1, "采购进货", "TcgjhForm"},   {&TspglForm::BitBtn2, "采购退货", "TcgthForm"},
-    {&TspglForm::BitBtn3, "库存调拨", "TkcdbForm"},   {&TspglForm::BitBtn4, "报损报溢", "TbsbyForm"},
-    {&TspglForm::BitBtn5, "单据查询", "TdjcxForm"},   {&TspglForm::BitBtn6, "库存查询", "TdqkccxForm"},
-    {&TspglForm::BitBtn7, "成本分析", "TcbfxForm"},   {&TspglForm::BitBtn8, "库存报警", "TkcbjForm"},
+    {&TspglForm::BitBtn1, "采购进货", "TcgjhForm"},      {&TspglForm::BitBtn2, "采购退货", "TcgthForm"},
+    {&TspglForm::BitBtn3, "库存调拨", "TkcdbForm"},      {&TspglForm::BitBtn4, "报损报溢", "TbsbyForm"},
+    {&TspglForm::BitBtn5, "单据查询", "TdjcxForm"},      {&TspglForm::BitBtn6, "库存查询", "TdqkccxForm"},
+    {&TspglForm::BitBtn7, "成本分析", "TcbfxForm"},      {&TspglForm::BitBtn8, "库存报警", "TkcbjForm"},
     {&TspglForm::SpeedButton1, "商品设置", "TxtszForm"}, {&TspglForm::SpeedButton2, "供货商信息", "TghsxxForm"},
     {&TspglForm::SpeedButton3, "仓库设置", "TckszForm"},
 };

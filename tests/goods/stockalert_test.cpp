@@ -26,14 +26,14 @@ protected:
     // one item per case: at, below and above the level, the zero and
     // negative edges, fractions exact to 1/10000, half-cent values
     const std::vector<Case> cases{
-        {{"A01", "矿泉水", "饮料", "2", "5", true}, "5", true, "10.00"},              // exactly at the level
-        {{"A02", "可乐", "饮料", "3", "5", true}, "4.9999", true, "15.00"},           // just below
-        {{"A03", "雪碧", "饮料", "3", "5", true}, "5.0001", false, "15.00"},          // just above
-        {{"A04", "球拍", "器材", "0.05", "0", true}, "0", true, "0.00"},              // 0 at level 0
-        {{"A05", "球网", "器材", "0.05", "0", true}, "-0.5", true, "-0.02"},          // negative: -0.025 to even
-        {{"A06", "乒乓球", "器材", "0.05", "1", true}, "1.5", false, "0.08"},         // 0.075 to even
-        {{"A07", "护腕", "器材", "0.05", "0", true}, "0.5", false, "0.02"},           // 0.025 to even
-        {{"A08", "毛巾租用", "服务", "1", "10", false}, "-3", false, nullptr},        // not tracked: never listed
+        {{"A01", "矿泉水", "饮料", "2", "5", true}, "5", true, "10.00"},         // exactly at the level
+        {{"A02", "可乐", "饮料", "3", "5", true}, "4.9999", true, "15.00"},      // just below
+        {{"A03", "雪碧", "饮料", "3", "5", true}, "5.0001", false, "15.00"},     // just above
+        {{"A04", "球拍", "器材", "0.05", "0", true}, "0", true, "0.00"},         // 0 at level 0
+        {{"A05", "球网", "器材", "0.05", "0", true}, "-0.5", true, "-0.02"},     // negative: -0.025 to even
+        {{"A06", "乒乓球", "器材", "0.05", "1", true}, "1.5", false, "0.08"},    // 0.075 to even
+        {{"A07", "护腕", "器材", "0.05", "0", true}, "0.5", false, "0.02"},      // 0.025 to even
+        {{"A08", "毛巾租用", "服务", "1", "10", false}, "-3", false, nullptr},   // not tracked: never listed
     };
 
     void SetUp() override

@@ -345,10 +345,10 @@ TEST_F(EntryWindowTest, TheAmountTypedAsPaidStaysWhileTheTotalDoesNotChange)
 // the screen, and comes back to the first: none of them is a trap.
 TEST_F(EntryWindowTest, TabVisitsEveryControlOnceInScreenOrder)
 {
-    const QStringList supplierKinds{"Edit1",   "SpeedButton1",  "ComboBox1", "DateEdit1", "BitBtn1",
-                                    "BitBtn2", "BitBtn3",       "BitBtn4",   "DBGrid1",   "CurrencyEdit2",
-                                    "ComboBox2", "Edit2",       "BitBtn5",   "BitBtn6",   "Edit1"};
-    const QStringList ownKinds{"ComboBox1", "ComboBox2", "DateEdit1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
+    const QStringList supplierKinds{"Edit1",     "SpeedButton1", "ComboBox1", "DateEdit1", "BitBtn1",
+                                    "BitBtn2",   "BitBtn3",      "BitBtn4",   "DBGrid1",   "CurrencyEdit2",
+                                    "ComboBox2", "Edit2",        "BitBtn5",   "BitBtn6",   "Edit1"};
+    const QStringList ownKinds{"ComboBox1", "ComboBox2", "DateEdit1", "BitBtn1", "BitBtn2", "BitBtn3",  "BitBtn4",
                                "DBGrid1",   "ComboBox3", "Edit2",     "BitBtn5", "BitBtn6", "ComboBox1"};
     struct Case {
         StockDocForm *window;
@@ -379,9 +379,10 @@ TEST_F(EntryWindowTest, TabVisitsEveryControlOnceInScreenOrder)
 TEST_F(EntryWindowTest, APurchaseTransferReturnLossOverageAndPaymentThroughTheWindows)
 {
     const auto stockNow = [&] {
-        return QStringList{WarehouseStock(db(), S("201"), S("主仓库")).toString(),
-                           WarehouseStock(db(), S("201"), S("二号库")).toString(),
-                           Quantity::fromStored(one(S("select [当前库存] from [商品信息] where [项目编码]='201'"))).toString()};
+        return QStringList{
+            WarehouseStock(db(), S("201"), S("主仓库")).toString(),
+            WarehouseStock(db(), S("201"), S("二号库")).toString(),
+            Quantity::fromStored(one(S("select [当前库存] from [商品信息] where [项目编码]='201'"))).toString()};
     };
     // the picks of the item at the unit cost and quantity typed in the line dialog
     const auto addLine = [&](StockDocForm *w, const char *unitCost, const char *quantity) {
@@ -486,14 +487,16 @@ TEST_F(EntryWindowTest, APurchaseTransferReturnLossOverageAndPaymentThroughTheWi
         EXPECT_EQ(h->bizDate, S("2026-12-21"));
         EXPECT_EQ(h->handledBy, Session::kSuperUser);
         EXPECT_EQ(h->enteredBy, Session::kSuperUser);
-        EXPECT_EQ((QStringList{h->payable.toString(), h->paid.toString(), h->receivable.toString(), h->received.toString()}),
-                  (QStringList{S(s.payable), S(s.paid), S(s.receivable), S(s.received)}));
+        EXPECT_EQ(
+            (QStringList{h->payable.toString(), h->paid.toString(), h->receivable.toString(), h->received.toString()}),
+            (QStringList{S(s.payable), S(s.paid), S(s.receivable), S(s.received)}));
         EXPECT_EQ(h->remark, S(s.remark));
         const std::vector<StockDocLine> lines = ReadStockDocumentLines(db(), S(s.docNo));
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].quantity.toString(), S(s.quantity));
         EXPECT_EQ(lines[0].amount.toString(), S(s.amount));
-        EXPECT_EQ(one(S("select [单据类型]||'/'||[单位名称] from [单据明细] where [货单编号]='%1'").arg(S(s.docNo))).toString(),
+        EXPECT_EQ(one(S("select [单据类型]||'/'||[单位名称] from [单据明细] where [货单编号]='%1'").arg(S(s.docNo)))
+                      .toString(),
                   S(s.kind) + S("/") + S(s.party));
     }
 

@@ -27,9 +27,9 @@ struct Doc {
     QString warehouse = QStringLiteral("主仓库");   // a transfer's destination
     QString source;                                 // a transfer's source
     QString supplier = kGenericSupplier;
-    const char *settledNow = nullptr;               // purchase paid / return received; nullptr: the total
+    const char *settledNow = nullptr;   // purchase paid / return received; nullptr: the total
     QString remark;
-    QDate date;                                     // the document date; invalid: today
+    QDate date;   // the document date; invalid: today
     QString handledBy = QStringLiteral("张三");
 };
 

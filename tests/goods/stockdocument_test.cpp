@@ -1,9 +1,9 @@
 // The save of stock documents: numbers of the day per kind, the header and
 // lines as stored, the stock per warehouse and in total, and the save as one
 // unit of work.
-#include "fixture.h"
 #include "data/dailynumber.h"
 #include "data/session.h"
+#include "fixture.h"
 #include "goods/draftlines.h"
 #include "goods/stock.h"
 #include "goods/stockdocs.h"
@@ -66,18 +66,17 @@ TEST_F(StockDocumentTest, ASequenceOfDocumentsMovesStockPerWarehouseAndInTotal)
     };
     const QString main = kMainWarehouse;
     const Step steps[] = {
-        {"purchase 24 at 2.50, 50 paid", doc(DocumentKind::Purchase, main, "50"), "2.5", "24", "JH202612210001",
-         true, "24", "0", "24"},
+        {"purchase 24 at 2.50, 50 paid", doc(DocumentKind::Purchase, main, "50"), "2.5", "24", "JH202612210001", true,
+         "24", "0", "24"},
         {"transfer 10 to the second", doc(DocumentKind::Transfer, kOtherWarehouse, nullptr, main), "2.5", "10",
          "DB202612210001", false, "14", "10", "24"},
         {"return 3", doc(DocumentKind::Return, main), "2.5", "3", "TH202612210001", false, "11", "10", "21"},
-        {"loss of 8", doc(DocumentKind::Loss, kOtherWarehouse), "2.5", "8", "SY202612210001", false, "11", "2",
-         "13"},
-        {"overage of 2", doc(DocumentKind::Overage, kOtherWarehouse), "2.5", "2", "SY202612210002", false, "11",
-         "4", "15"},
+        {"loss of 8", doc(DocumentKind::Loss, kOtherWarehouse), "2.5", "8", "SY202612210001", false, "11", "2", "13"},
+        {"overage of 2", doc(DocumentKind::Overage, kOtherWarehouse), "2.5", "2", "SY202612210002", false, "11", "4",
+         "15"},
         {"checkout sale of 1", Doc{}, nullptr, "1", nullptr, false, "10", "4", "14"},
-        {"purchase 4 paid in full", doc(DocumentKind::Purchase, main), "2.5", "4", "JH202612210002", false, "14",
-         "4", "18"},
+        {"purchase 4 paid in full", doc(DocumentKind::Purchase, main), "2.5", "4", "JH202612210002", false, "14", "4",
+         "18"},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.what);
@@ -262,18 +261,47 @@ TEST_F(StockDocumentTest, LinesMoveStockExactlyWhateverTheirSignOrItem)
     };
     const QString main = kMainWarehouse;
     const Case cases[] = {
-        {"tenths add up exactly", DocumentKind::Purchase, main, {}, {{"201", "0.1"}, {"201", "0.2"}}, "0.3", "0",
+        {"tenths add up exactly",
+         DocumentKind::Purchase,
+         main,
+         {},
+         {{"201", "0.1"}, {"201", "0.2"}},
+         "0.3",
+         "0",
          "0.3"},
-        {"a return beyond the stock goes negative", DocumentKind::Return, main, {}, {{"201", "1.3"}}, "-1", "0",
-         "-1"},
-        {"the first loss in a warehouse inserts its row negative", DocumentKind::Loss, kOtherWarehouse, {},
-         {{"201", "2"}}, "-1", "-2", "-3"},
-        {"a transfer into the same warehouse moves nothing", DocumentKind::Transfer, main, main, {{"201", "5"}},
-         "-1", "-2", "-3"},
-        {"a negative overage moves the other way, a zero line nothing", DocumentKind::Overage, kOtherWarehouse, {},
-         {{"201", "-0.5"}, {"201", "0"}}, "-1", "-2.5", "-3.5"},
-        {"an item no longer on file moves its warehouse row only", DocumentKind::Purchase, kOtherWarehouse, {},
-         {{"999", "4"}}, "-1", "-2.5", "-3.5"},
+        {"a return beyond the stock goes negative", DocumentKind::Return, main, {}, {{"201", "1.3"}}, "-1", "0", "-1"},
+        {"the first loss in a warehouse inserts its row negative",
+         DocumentKind::Loss,
+         kOtherWarehouse,
+         {},
+         {{"201", "2"}},
+         "-1",
+         "-2",
+         "-3"},
+        {"a transfer into the same warehouse moves nothing",
+         DocumentKind::Transfer,
+         main,
+         main,
+         {{"201", "5"}},
+         "-1",
+         "-2",
+         "-3"},
+        {"a negative overage moves the other way, a zero line nothing",
+         DocumentKind::Overage,
+         kOtherWarehouse,
+         {},
+         {{"201", "-0.5"}, {"201", "0"}},
+         "-1",
+         "-2.5",
+         "-3.5"},
+        {"an item no longer on file moves its warehouse row only",
+         DocumentKind::Purchase,
+         kOtherWarehouse,
+         {},
+         {{"999", "4"}},
+         "-1",
+         "-2.5",
+         "-3.5"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,8 +364,11 @@ TEST_F(StockDocumentTest, LineAmountsRoundHalfToEvenOnceAndTheDraftFollowsItsDia
     struct Case {
         const char *price, *quantity, *amount;
     };
-    const Case amounts[] = {{"0.25", "0.5", "0.12"}, {"0.75", "0.5", "0.38"}, {"12.5", "3", "37.5"},
-                            {"0.333", "3", "1"}, {"2.5", "0.0001", "0"}};
+    const Case amounts[] = {{"0.25", "0.5", "0.12"},
+                            {"0.75", "0.5", "0.38"},
+                            {"12.5", "3", "37.5"},
+                            {"0.333", "3", "1"},
+                            {"2.5", "0.0001", "0"}};
     for (const Case &c : amounts) {
         SCOPED_TRACE(std::string(c.price) + " x " + c.quantity);
         EXPECT_EQ(Line(db(), S("201"), c.price, c.quantity).amount, M(c.amount));

@@ -6,8 +6,8 @@
 #include "goods/stockdocs.h"
 #include "goods/suppliers.h"
 
-#include <sqlite3.h>
 #include <set>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -77,7 +77,8 @@ TEST_F(StockIndexTest, AFileWhoseStockRowsBreakTheKeyStillGetsEveryOtherIndex)
     db().exec(S("delete from [商品库存] where [项目编码]='A1' and [数量]=2"));
     DM().reopen();
     EXPECT_EQ(indexes("ux!_").size(), 2);
-    EXPECT_THROW(db().exec(S("insert into [商品库存] ([项目编码],[仓库名称],[数量]) values ('A1','主仓库',5)")), DbError);
+    EXPECT_THROW(db().exec(S("insert into [商品库存] ([项目编码],[仓库名称],[数量]) values ('A1','主仓库',5)")),
+                 DbError);
 }
 
 TEST_F(StockIndexTest, TheSaveAndTheSupplierLookupsReadNoGrowingTableWhole)

@@ -29,7 +29,7 @@ protected:
         MoveTotalStock(db(), S("B01"), Q("12.5"));
         MoveTotalStock(db(), S("C01"), Q("-0.5"));   // sold short: negative stock, negative value
         Transaction tx(db());
-        ApplyStockChange(db(), S("B02"), S("二号库"), Q("3"));       // only in another warehouse
+        ApplyStockChange(db(), S("B02"), S("二号库"), Q("3"));      // only in another warehouse
         ApplyStockChange(db(), S("S01"), kMainWarehouse, Q("2"));   // not tracked, but on a row
         tx.commit();
         w = Forms::get<TdqkccxForm>();
@@ -136,7 +136,8 @@ TEST_F(StockQueryTest, ABadRangeIsRefusedAtTheStripWhileTheListStillShows)
         EXPECT_EQ(w->Label16->text(), S("0.00"));
         QWidget *f = QApplication::focusWidget();
         ASSERT_NE(f, nullptr);
-        EXPECT_TRUE(f == c.focus || c.focus->isAncestorOf(f) || f->isAncestorOf(c.focus)) << f->objectName().toStdString();
+        EXPECT_TRUE(f == c.focus || c.focus->isAncestorOf(f) || f->isAncestorOf(c.focus))
+            << f->objectName().toStdString();
     }
     QTest::keyClick(w->Edit1, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
@@ -160,8 +161,8 @@ TEST_F(StockQueryTest, TheReportNamesTheWarehouseAndSumsTheShownCents)
 
 // Documents on file: the strip sums each kind in the range over every
 // warehouse; sales at checkout never count.
-#include "data/clock.h"
 #include "checkout/checkedoutbills.h"
+#include "data/clock.h"
 #include "goods/stockdocs.h"
 #include "goods/warehouses.h"
 

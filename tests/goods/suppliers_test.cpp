@@ -41,7 +41,8 @@ protected:
             l << rows.text(i, S(column));
         return l;
     }
-    template <class F> void expectRefused(F &&f, const QString &text, int field)
+    template <class F>
+    void expectRefused(F &&f, const QString &text, int field)
     {
         try {
             f();
@@ -114,9 +115,9 @@ TEST_F(SupplierTest, TheSearchMatchesNumbersAndNamesLiterally)
     };
     const Case cases[] = {
         {"", {S("000"), S("001"), S("010"), S("102")}},
-        {" 01 ", {S("001"), S("010")}},                    // numbers and names alike
-        {"'01", {S("010")}},                               // a quote only matches itself
-        {"sport", {S("102")}},                             // without regard to case
+        {" 01 ", {S("001"), S("010")}},   // numbers and names alike
+        {"'01", {S("010")}},              // a quote only matches itself
+        {"sport", {S("102")}},            // without regard to case
         {"%", {}},
         {"普通", {S("000")}},
     };
@@ -149,11 +150,10 @@ TEST_F(SupplierTest, DeletingASupplierRemovesOnlyItsPurchasesAndReturnsInOneUnit
     add("002", "百货商行");
     const QString ours[] = {save(DocumentKind::Purchase, S("华联批发"), "10"),
                             save(DocumentKind::Return, S("华联批发"), "2")};
-    const QString kept[] = {save(DocumentKind::Purchase, S("百货商行"), "5"),
-                            save(DocumentKind::Transfer, S("华联批发"), "1"),
-                            save(DocumentKind::Loss, S("华联批发"), "1"),
-                            save(DocumentKind::Overage, S("华联批发"), "3"),
-                            save(DocumentKind::Purchase, Suppliers::kGenericName, "1")};
+    const QString kept[] = {
+        save(DocumentKind::Purchase, S("百货商行"), "5"), save(DocumentKind::Transfer, S("华联批发"), "1"),
+        save(DocumentKind::Loss, S("华联批发"), "1"), save(DocumentKind::Overage, S("华联批发"), "3"),
+        save(DocumentKind::Purchase, Suppliers::kGenericName, "1")};
     const Quantity stock = Quantity::fromStored(one(S("select [当前库存] from [商品信息] where [项目编码]='201'")));
     const Quantity main = WarehouseStock(db(), S("201"), kMainWarehouse);
     const qint64 numbers = count(S("进货单号")) + count(S("退货单号"));

@@ -326,8 +326,8 @@ TEST_F(DocumentQueryWindowTest, TabVisitsEachPagesControlsOnceInScreenOrder)
     open([&] {
         ASSERT_TRUE(QTest::qWaitForWindowActive(query));
         EXPECT_EQ(TabRound(query->DateEdit1->lineEdit(), 13),
-                  (QStringList{"DateEdit1", "DateEdit2", "ComboBox1", "Edit1", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4",
-                               "BitBtn6", "DBGrid1", "DBGrid2", "qt_tabwidget_tabbar", "DateEdit1"}));
+                  (QStringList{"DateEdit1", "DateEdit2", "ComboBox1", "Edit1", "BitBtn1", "BitBtn2", "BitBtn3",
+                               "BitBtn4", "BitBtn6", "DBGrid1", "DBGrid2", "qt_tabwidget_tabbar", "DateEdit1"}));
         query->PageControl1->setCurrentIndex(1);
         EXPECT_EQ(TabRound(query->DateEdit3->lineEdit(), 12),
                   (QStringList{"DateEdit3", "MaskEdit1", "DateEdit4", "MaskEdit2", "ComboBox2", "Edit2", "BitBtn7",

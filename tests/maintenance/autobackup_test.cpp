@@ -49,8 +49,8 @@ TEST(AutoBackup, PurgesFrom31DaysOnAndKeepsTheRest)
     };
     add(QStringLiteral("zvk261121.kvk"), 30);
     add(QStringLiteral("zvk261120.kvk"), 31);
-    add(QStringLiteral("sport.kvk"), 45);          // a manual backup follows the same rule
-    add(QStringLiteral("notes.txt"), 90);          // not a backup
+    add(QStringLiteral("sport.kvk"), 45);   // a manual backup follows the same rule
+    add(QStringLiteral("notes.txt"), 90);   // not a backup
     add(QStringLiteral("unknown.kvk"), 0);
     created.remove(folder + QStringLiteral("/unknown.kvk"));   // creation time not readable: kept
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("x.kvk")));
@@ -90,15 +90,17 @@ TEST(AutoBackup, NoFolderNoCopyNoPurgeAndAFailedCopyPurgesNothing)
     const QString db = tmp.filePath(QStringLiteral("sport.kvd"));
     writeDatabase(db, QStringLiteral("x"));
     // only the last level is created: a missing parent means no backup at all
-    const AutoBackupResult none = RunAutoBackup(db, kKey, tmp.filePath(QStringLiteral("no/such/vrbak")), QDate(2026, 12, 21));
+    const AutoBackupResult none =
+        RunAutoBackup(db, kKey, tmp.filePath(QStringLiteral("no/such/vrbak")), QDate(2026, 12, 21));
     EXPECT_FALSE(none.folderReady);
     EXPECT_FALSE(none.copied);
 
     const QString folder = tmp.filePath(QStringLiteral("vrbak"));
     QDir().mkdir(folder);
     writeFile(folder + QStringLiteral("/zvk250101.kvk"), "old");
-    const AutoBackupResult failed = RunAutoBackup(tmp.filePath(QStringLiteral("missing.kvd")), kKey, folder, QDate(2026, 12, 21),
-                                                  [](const QString &) { return QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC); });
+    const AutoBackupResult failed =
+        RunAutoBackup(tmp.filePath(QStringLiteral("missing.kvd")), kKey, folder, QDate(2026, 12, 21),
+                      [](const QString &) { return QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC); });
     EXPECT_FALSE(failed.copied);
     EXPECT_EQ(failed.purged, 0);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/zvk250101.kvk")));

@@ -83,7 +83,8 @@ TEST_F(DamageTest, ADamagedDatabaseLeavesTheDaysGoodAutomaticBackupAndPurgesNoth
     const QString old = folder + QStringLiteral("/zvk251101.kvk");
     auto longAgo = [](const QString &) { return QDateTime(QDate(2025, 11, 1), QTime(0, 0), Qt::UTC); };
     DM().close();
-    const AutoBackupResult first = RunAutoBackup(AppPaths::databaseFile(), kKey, folder, today, [](const QString &) { return QDateTime(); });
+    const AutoBackupResult first =
+        RunAutoBackup(AppPaths::databaseFile(), kKey, folder, today, [](const QString &) { return QDateTime(); });
     ASSERT_TRUE(first.copied);
     const QByteArray good = FileBytes(first.target);
     ASSERT_TRUE(QFile::copy(first.target, old));
@@ -106,7 +107,8 @@ TEST_F(DamageTest, ADamagedDatabaseLeavesTheDaysGoodAutomaticBackupAndPurgesNoth
         EXPECT_EQ(r.copy.damagedCopy, DamagedCopyName(first.target));
         EXPECT_EQ(FileBytes(r.copy.damagedCopy), damaged);
         const QString told = DamagedDatabaseMessage(r.copy, r.target);
-        EXPECT_TRUE(told.contains(QStringLiteral("已损坏")) && told.contains(QDir::toNativeSeparators(r.copy.damagedCopy)))
+        EXPECT_TRUE(told.contains(QStringLiteral("已损坏"))
+                    && told.contains(QDir::toNativeSeparators(r.copy.damagedCopy)))
             << told.toStdString();
 
         QFile::remove(database);

@@ -11,8 +11,9 @@ inline void FillWithMembers(Database &db, int rows = 400)
 {
     Transaction t(db);
     for (int i = 0; i < rows; ++i)
-        db.exec(QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名]) values (:n,:m)"),
-                {{QStringLiteral("n"), QStringLiteral("M%1").arg(i)}, {QStringLiteral("m"), QString(300, QChar(u'张'))}});
+        db.exec(
+            QStringLiteral("insert into [会员信息] ([会员编号],[会员姓名]) values (:n,:m)"),
+            {{QStringLiteral("n"), QStringLiteral("M%1").arg(i)}, {QStringLiteral("m"), QString(300, QChar(u'张'))}});
     t.commit();
 }
 
@@ -40,7 +41,10 @@ inline void DamageMiddlePages(const QString &path)
     f.write(QByteArray(3 * 1024, '\x5a'));
 }
 
-enum class Damage { TruncatedEnd, MiddlePages };
+enum class Damage {
+    TruncatedEnd,
+    MiddlePages
+};
 inline void Spoil(const QString &path, Damage d)
 {
     if (d == Damage::TruncatedEnd)

@@ -7,7 +7,8 @@
 inline QString DumpDatabase(Database &db, const QStringList &skip = {})
 {
     QString out;
-    const RowSet tables = db.query(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%' order by name"));
+    const RowSet tables = db.query(
+        QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%' order by name"));
     for (int i = 0; i < tables.size(); ++i) {
         const QString t = tables.text(i, QStringLiteral("name"));
         if (skip.contains(t))

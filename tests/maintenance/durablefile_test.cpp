@@ -37,7 +37,8 @@ TEST(DurableFile, ACopyReplacesTheTargetWholeOrNotAtAll)
     for (qsizetype i = 0; i < big.size(); ++i)
         big[i] = char(i * 31);
     put(source, big);
-    ASSERT_TRUE(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
 
     QString why;
     ASSERT_TRUE(CopyFileReplacing(source, target, &why)) << why.toStdString();
@@ -56,7 +57,8 @@ TEST(DurableFile, ACopyReplacesTheTargetWholeOrNotAtAll)
     const std::vector<Case> cases{
         {"missing source", tmp.filePath(QStringLiteral("nothing")), target, QStringLiteral("无法读取")},
         {"folder as source", tmp.filePath(QStringLiteral("folder")), target, QStringLiteral("是文件夹")},
-        {"target folder missing", source, tmp.filePath(QStringLiteral("no/such/sport.kvk")), QStringLiteral("无法创建")},
+        {"target folder missing", source, tmp.filePath(QStringLiteral("no/such/sport.kvk")),
+         QStringLiteral("无法创建")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,9 +1,9 @@
 // The syncs that make a maintenance job survive a power cut: a new folder is
 // synced into its parent, and the data folder is synced with the connection
 // closed before a restored or compacted file replaces the database.
+#include "damagedfiles.h"
 #include "data/apppaths.h"
 #include "fixture.h"
-#include "damagedfiles.h"
 #include "maintenance/autobackup.h"
 #include "maintenance/backup.h"
 #include "maintenance/compaction.h"
@@ -49,7 +49,8 @@ TEST_F(DurableSyncTest, AFolderABackupCreatesIsSyncedIntoEachParentItCreatedAnEn
         const QString vrbak = dir() + QStringLiteral("/vrbak");
         EXPECT_TRUE(RunAutoBackup(AppPaths::databaseFile(), kKey, vrbak, QDate(2026, 12, 21)).copied);
         EXPECT_TRUE(log.paths.contains(clean(dir())));
-        EXPECT_FALSE(RunAutoBackup(AppPaths::databaseFile(), kKey, dir() + QStringLiteral("/x/y"), QDate(2026, 12, 21)).folderReady);
+        EXPECT_FALSE(RunAutoBackup(AppPaths::databaseFile(), kKey, dir() + QStringLiteral("/x/y"), QDate(2026, 12, 21))
+                         .folderReady);
         EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("/x")));
     }
     // a folder that exists is left alone; a plain file in the way is no folder
@@ -74,7 +75,8 @@ TEST_F(DurableSyncTest, RestoreAndCompactionSyncTheDataFolderWithTheDatabaseClos
         QString replacing;   // the file renamed over the database
     };
     const Case cases[] = {
-        {"restore", [&] { return RestoreDatabase(DM(), dir() + QStringLiteral("/bak/sport.kvk")).ok; }, AppPaths::restoreFile()},
+        {"restore", [&] { return RestoreDatabase(DM(), dir() + QStringLiteral("/bak/sport.kvk")).ok; },
+         AppPaths::restoreFile()},
         {"compaction", [&] { return CompactDataFile(DM()).ok; }, AppPaths::compactFile()},
     };
     for (const Case &c : cases) {

@@ -86,7 +86,8 @@ TEST_F(MaintenanceTest, RestoreOfAGoodBackupReplacesTheDatabaseAndEmptiesReminde
     ASSERT_TRUE(BackupDatabase(DM(), folder).ok);
     db().exec(QStringLiteral("delete from [包间信息]"));
     db().exec(QStringLiteral("insert into [即时提醒] values (1,'t','x')"));
-    const MaintenanceResult r = RestoreDatabase(DM(), QStringLiteral("  ") + QDir(folder).filePath(QStringLiteral("sport.kvk")));
+    const MaintenanceResult r =
+        RestoreDatabase(DM(), QStringLiteral("  ") + QDir(folder).filePath(QStringLiteral("sport.kvk")));
     ASSERT_TRUE(r.ok) << r.reason.toStdString();
     EXPECT_EQ(count(QStringLiteral("包间信息")), 3);
     EXPECT_EQ(count(QStringLiteral("即时提醒")), 0);
@@ -142,7 +143,9 @@ TEST_F(MaintenanceTest, ClearingEmptiesBusinessTablesFreesCourtsAndPartnersAndKe
     EXPECT_EQ(count(QStringLiteral("即时提醒")), 0);
     EXPECT_EQ(one(QStringLiteral("select count(*) from [包间信息] where [状态]<>'可供'")).toLongLong(), 0);
     EXPECT_EQ(count(QStringLiteral("包间信息")), 3);
-    EXPECT_EQ(one(QStringLiteral("select count(*) from [技师] where [当前状态]<>'闲' or [当前服务对象]<>''")).toLongLong(), 0);
+    EXPECT_EQ(
+        one(QStringLiteral("select count(*) from [技师] where [当前状态]<>'闲' or [当前服务对象]<>''")).toLongLong(),
+        0);
     EXPECT_EQ(dump(db(), changing), masterBefore);
 
     const QString after = dump(db());
@@ -155,7 +158,8 @@ TEST_F(MaintenanceTest, AFailureInTheMiddleOfTheClearingChangesNothing)
     seedMasterData();
     seedBusinessData();
     const QString before = dump(db());
-    db().exec(QStringLiteral("create trigger fail_clear before delete on [开房提醒] begin select raise(abort, 'boom'); end"));
+    db().exec(
+        QStringLiteral("create trigger fail_clear before delete on [开房提醒] begin select raise(abort, 'boom'); end"));
     EXPECT_THROW(ClearBusinessData(db()), DbError);
     EXPECT_EQ(dump(db()), before);
 }
@@ -166,7 +170,8 @@ TEST_F(MaintenanceTest, CompactionKeepsKeyAndRowsAndDoesNotGrow)
     seedBusinessData();
     db().exec(QStringLiteral("create table [scratch] (x)"));
     for (int i = 0; i < 300; ++i)
-        db().exec(QStringLiteral("insert into [scratch] values (:x)"), {{QStringLiteral("x"), QString(500, QLatin1Char('z'))}});
+        db().exec(QStringLiteral("insert into [scratch] values (:x)"),
+                  {{QStringLiteral("x"), QString(500, QLatin1Char('z'))}});
     db().exec(QStringLiteral("drop table [scratch]"));
     const QMap<QString, qint64> before = TableRowCounts(db());
     DM().close();
@@ -216,8 +221,9 @@ TEST_F(MaintenanceTest, AFailedCompactionLeavesTheDatabaseByteForByte)
 TEST_F(MaintenanceTest, FilesThatTakeTheDatabasesPlaceAreTheOwnersAloneAndLeftoversGo)
 {
     // a database file of a looser mode, and what a killed compaction and restore left
-    ASSERT_TRUE(QFile::setPermissions(AppPaths::databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(AppPaths::databaseFile(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ReadOther));
     for (const QString &f : {AppPaths::compactFile() + QStringLiteral("-journal"), AppPaths::restoreFile()}) {
         QFile left(f);
         ASSERT_TRUE(left.open(QIODevice::WriteOnly));
@@ -233,9 +239,10 @@ TEST_F(MaintenanceTest, FilesThatTakeTheDatabasesPlaceAreTheOwnersAloneAndLeftov
     ASSERT_TRUE(BackupDatabase(DM(), folder).ok);
     const QString backup = QDir(folder).filePath(QStringLiteral("sport.kvk"));
     EXPECT_EQ(mode(backup), 0600u);
-    ASSERT_TRUE(QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
-    ASSERT_TRUE(QFile::setPermissions(AppPaths::databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                     QFileDevice::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(AppPaths::databaseFile(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     ASSERT_TRUE(RestoreDatabase(DM(), backup).ok);
     EXPECT_EQ(mode(AppPaths::databaseFile()), 0600u);
 }

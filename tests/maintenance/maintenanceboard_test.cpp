@@ -108,7 +108,9 @@ TEST_F(MaintenanceBoardTest, ClearingFreesTheWholeBoardEmptiesTheRemindersAndKee
     for (const QString &t : ClearedTables())
         EXPECT_EQ(count(t), 0) << t.toStdString();
     EXPECT_EQ(one(QStringLiteral("select count(*) from [包间信息] where [状态]<>'可供'")).toLongLong(), 0);
-    EXPECT_EQ(one(QStringLiteral("select count(*) from [技师] where [当前状态]<>'闲' or [当前服务对象]<>''")).toLongLong(), 0);
+    EXPECT_EQ(
+        one(QStringLiteral("select count(*) from [技师] where [当前状态]<>'闲' or [当前服务对象]<>''")).toLongLong(),
+        0);
     EXPECT_EQ(DumpDatabase(db(), changing), masterBefore);
     // the board: every court free, out of service ones included
     EXPECT_EQ(board(), QStringLiteral("00000-1"));
@@ -124,7 +126,8 @@ TEST_F(MaintenanceBoardTest, AClearingThatFailsHalfwayChangesNeitherTheDatabaseN
     seedMasterData();
     seedBusinessData();
     main->RebuildCourtBoard();
-    db().exec(QStringLiteral("create trigger fail_clear before delete on [开房提醒] begin select raise(abort, 'boom'); end"));
+    db().exec(
+        QStringLiteral("create trigger fail_clear before delete on [开房提醒] begin select raise(abort, 'boom'); end"));
     const QString before = DumpDatabase(db());
 
     EXPECT_THROW(Forms::get<TsjqlForm>()->BitBtn1Click(), DbError);

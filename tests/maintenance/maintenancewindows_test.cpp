@@ -5,16 +5,16 @@
 #include "maintenance/forms/tbackupform.h"
 #include "maintenance/forms/tsjysform.h"
 #include "maintenance/forms/tysgcform.h"
+#include "ui/application.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
-#include "ui/application.h"
 #include "ui/modal.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +26,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        SetModalRunner([this](QDialog *d) { shown.push_back(d); return int(QDialog::Accepted); });
+        SetModalRunner([this](QDialog *d) {
+            shown.push_back(d);
+            return int(QDialog::Accepted);
+        });
     }
     void TearDown() override
     {
@@ -79,7 +82,8 @@ TEST_F(MaintenanceWindowsTest, ClearingAndCompactionReportAndHideThePleaseWaitWi
     EXPECT_EQ(count(QStringLiteral("结帐单")), 0);
     EXPECT_FALSE(Forms::get<TysgcForm>()->isVisible());
 
-    db().exec(QStringLiteral("create trigger fail_clear before delete on [结帐单] begin select raise(abort, 'boom'); end"));
+    db().exec(
+        QStringLiteral("create trigger fail_clear before delete on [结帐单] begin select raise(abort, 'boom'); end"));
     db().exec(QStringLiteral("insert into [结帐单] ([帐单号]) values ('ZD2')"));
     EXPECT_THROW(Forms::get<TsjqlForm>()->BitBtn1Click(), DbError);
     EXPECT_FALSE(Forms::get<TysgcForm>()->isVisible());
@@ -91,9 +95,11 @@ TEST_F(MaintenanceWindowsTest, ClearingAndCompactionReportAndHideThePleaseWaitWi
     ASSERT_TRUE(QDir().mkpath(AppPaths::compactFile() + QStringLiteral("/blocker")));
     Forms::get<TsjysForm>()->BitBtn1Click();
     // the fixed text first, then what went wrong
-    EXPECT_TRUE(prompts.last().startsWith(QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。\r详细信息：")))
+    EXPECT_TRUE(prompts.last().startsWith(
+        QStringLiteral("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。\r详细信息：")))
         << prompts.last().toStdString();
-    EXPECT_TRUE(prompts.last().contains(QDir::toNativeSeparators(AppPaths::compactFile()))) << prompts.last().toStdString();
+    EXPECT_TRUE(prompts.last().contains(QDir::toNativeSeparators(AppPaths::compactFile())))
+        << prompts.last().toStdString();
     EXPECT_FALSE(Forms::get<TysgcForm>()->isVisible());
     EXPECT_EQ(count(QStringLiteral("结帐单")), 1);
 }

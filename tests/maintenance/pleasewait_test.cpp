@@ -60,8 +60,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
-        {
+        if (e->type() == QEvent::Paint) {
             seen.push_back({form->ProgressBar1->value(), form->isVisible(), QApplication::activeModalWidget() == form,
                             timerFired, form->Panel1->text()});
         }
@@ -119,7 +118,8 @@ TEST_F(PleaseWaitTest, BackupRestoreAndCompactionShowTheirMovingProgress)
         expectShownWork(watch, QStringLiteral("正在备份，请稍候......"), "backup");
         // the check of the database moves the bar as it reads, before the copy
         std::vector<int> checking = watch.values();
-        checking.erase(std::remove_if(checking.begin(), checking.end(), [](int v) { return v <= 0 || v >= 70; }), checking.end());
+        checking.erase(std::remove_if(checking.begin(), checking.end(), [](int v) { return v <= 0 || v >= 70; }),
+                       checking.end());
         checking.erase(std::unique(checking.begin(), checking.end()), checking.end());
         EXPECT_GE(checking.size(), 10u);
     }

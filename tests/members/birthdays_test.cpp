@@ -21,7 +21,8 @@ protected:
     {
         const RowSet rs = db().query(QStringLiteral("select [会员编号] from [生日提醒] order by rowid"));
         QStringList l;
-        for (int i = 0; i < rs.size(); ++i) l << rs.text(i, QStringLiteral("会员编号"));
+        for (int i = 0; i < rs.size(); ++i)
+            l << rs.text(i, QStringLiteral("会员编号"));
         return l;
     }
 };
@@ -34,11 +35,12 @@ TEST_F(BirthdaysTest, WindowFromTodayToDaysAheadWithinTheYear)
     member(QStringLiteral("004"), QStringLiteral("1985-12-20"));   // yesterday
     // older files store a birthday with a time of day; the editor stores the date alone
     db().exec(QStringLiteral("update [会员信息] set [生日]='1985-12-20 00:00:00' where [会员编号]='004'"));
-    member(QStringLiteral("005"), QString());                     // no birthday
+    member(QStringLiteral("005"), QString());   // no birthday
     settings(true, 3);
     EXPECT_EQ(BuildBirthdayList(db(), QDate(2026, 12, 21)), 2);
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
-    EXPECT_EQ(one(QStringLiteral("select [会员生日] from [生日提醒] where [会员编号]='002'")).toString(), QStringLiteral("1985-12-24"));
+    EXPECT_EQ(one(QStringLiteral("select [会员生日] from [生日提醒] where [会员编号]='002'")).toString(),
+              QStringLiteral("1985-12-24"));
 
     settings(true, 0);
     EXPECT_EQ(BuildBirthdayList(db(), QDate(2026, 12, 21)), 1);

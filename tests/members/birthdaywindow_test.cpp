@@ -1,9 +1,9 @@
+#include "data/rowsetmodel.h"
 #include "fixture.h"
 #include "memberfixture.h"
 #include "members/birthdays.h"
 #include "members/forms/tmrtxform.h"
 #include "settings/membersettings.h"
-#include "data/rowsetmodel.h"
 #include "ui/formregistry.h"
 
 #include <QCheckBox>

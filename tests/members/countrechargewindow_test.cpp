@@ -139,9 +139,9 @@ TEST_F(CountRechargeWindowTest, ThreeHundredByBankCardFromMemberManagement)
 
     const auto requests = gw.requests();
     ASSERT_EQ(requests.size(), 1u);
-    const QString body = SendRequestBody(
-        S("hall"), S("pw"), S("13900000000"),
-        MemberNoticeText(SmsNoticeKind::Recharge, S("会员C001"), S("C001"), S("300.00"), Clock::now(), S("Varnel软件")));
+    const QString body = SendRequestBody(S("hall"), S("pw"), S("13900000000"),
+                                         MemberNoticeText(SmsNoticeKind::Recharge, S("会员C001"), S("C001"),
+                                                          S("300.00"), Clock::now(), S("Varnel软件")));
     EXPECT_TRUE(requests[0].contains(body.toLatin1())) << requests[0].toStdString();
     w->reject();
 }

@@ -1,14 +1,15 @@
-#include "fixture.h"
 #include "data/notifier.h"
-#include "members/memberdeletion.h"
+#include "fixture.h"
 #include "memberrows.h"
+#include "members/memberdeletion.h"
 
 #include <QSignalSpy>
 
 using namespace MemberRows;
 
 namespace {
-const char *const kMemberTables[] = {"会员信息", "会员充值", "会员计次充值", "会员计次信息", "会员转帐", "兑换商品记录"};
+const char *const kMemberTables[] = {"会员信息",     "会员充值", "会员计次充值",
+                                     "会员计次信息", "会员转帐", "兑换商品记录"};
 }
 
 class MemberDeletionTest : public DbTest {
@@ -25,8 +26,8 @@ protected:
             redemption(db(), no, QStringLiteral("2026-12-04 09:00:00"), 1, 50, 10);
             bill(db(), QStringLiteral("ZD") + no, no, QStringLiteral("已结帐"), QStringLiteral("2026-12-05 09:00:00"),
                  Money::fromYuan(60), Money::fromYuan(60));
-            bill(db(), QStringLiteral("ZC") + no, no, QStringLiteral("充值卡充值"), QStringLiteral("2026-12-01 09:00:00"),
-                 Money::fromYuan(100));
+            bill(db(), QStringLiteral("ZC") + no, no, QStringLiteral("充值卡充值"),
+                 QStringLiteral("2026-12-01 09:00:00"), Money::fromYuan(100));
             billLine(db(), QStringLiteral("ZD") + no, QStringLiteral("场租费"), Money::fromYuan(60),
                      QStringLiteral("2026-12-05 08:00:00"));
         }
@@ -67,7 +68,8 @@ TEST_F(MemberDeletionTest, NumbersMatchWithoutRegardToCase)
 TEST_F(MemberDeletionTest, AFailureInTheMiddleLeavesEveryRow)
 {
     // the count balances go after the recharges: a failure there must undo those too
-    db().exec(QStringLiteral("create trigger fail_mid before delete on [会员计次信息] begin select raise(abort, 'injected'); end"));
+    db().exec(QStringLiteral(
+        "create trigger fail_mid before delete on [会员计次信息] begin select raise(abort, 'injected'); end"));
     QSignalSpy changed(&Notify(), &Notifier::membersChanged);
     EXPECT_THROW(DeleteMember(db(), QStringLiteral("1001")), DbError);
     EXPECT_FALSE(db().inTransaction());

@@ -3,8 +3,8 @@
 // types they refer to stored through the settings rules.
 #include "fixture.h"
 #include "members/memberrecord.h"
-#include "settings/goods.h"
 #include "settings/countcards.h"
+#include "settings/goods.h"
 #include "settings/memberlevels.h"
 
 #include <functional>

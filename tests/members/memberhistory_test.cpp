@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "members/memberhistory.h"
 #include "memberrows.h"
+#include "members/memberhistory.h"
 
 #include <functional>
 
@@ -22,7 +22,8 @@ protected:
     {
         DbTest::SetUp();
         member(db(), QStringLiteral("2001"), QStringLiteral("李雷"));
-        member(db(), QStringLiteral("2002"), QStringLiteral("韩梅梅"), QStringLiteral("金卡"), QStringLiteral("计次卡"));
+        member(db(), QStringLiteral("2002"), QStringLiteral("韩梅梅"), QStringLiteral("金卡"),
+               QStringLiteral("计次卡"));
     }
     static QStringList column(const RowSet &rs, const QString &col)
     {
@@ -43,12 +44,17 @@ TEST_F(MemberHistoryTest, EachTabListsItsPeriodWithBothEndsOldestFirst)
     const Case cases[] = {
         {HistoryTab::Bills, "结算时间",
          [](Database &d, const QString &t, int i) {
-             bill(d, QStringLiteral("ZD%1").arg(i), QStringLiteral("2001"), QStringLiteral("已结帐"), t, Money::fromYuan(10));
+             bill(d, QStringLiteral("ZD%1").arg(i), QStringLiteral("2001"), QStringLiteral("已结帐"), t,
+                  Money::fromYuan(10));
          }},
         {HistoryTab::Transfers, "转帐时间",
-         [](Database &d, const QString &t, int) { transfer(d, QStringLiteral("2001"), QStringLiteral("转出"), Money::fromYuan(-5), t); }},
+         [](Database &d, const QString &t, int) {
+             transfer(d, QStringLiteral("2001"), QStringLiteral("转出"), Money::fromYuan(-5), t);
+         }},
         {HistoryTab::TopUps, "充值时间",
-         [](Database &d, const QString &t, int) { topUp(d, QStringLiteral("2001"), t, Money::fromYuan(100), Money::fromYuan(100)); }},
+         [](Database &d, const QString &t, int) {
+             topUp(d, QStringLiteral("2001"), t, Money::fromYuan(100), Money::fromYuan(100));
+         }},
         {HistoryTab::CountTopUps, "充值时间",
          [](Database &d, const QString &t, int) { countTopUp(d, QStringLiteral("2002"), t, 1, Money::fromYuan(200)); }},
         {HistoryTab::Redemptions, "兑换时间",
@@ -68,19 +74,22 @@ TEST_F(MemberHistoryTest, TheBillTabListsMemberBillsOfEveryStateAndNoWalkIns)
 {
     bill(db(), QStringLiteral("ZD1"), QStringLiteral("2001"), QStringLiteral("已结帐"), kInside[0], Money::fromYuan(80),
          Money::fromYuan(70), Money::fromYuan(10));
-    bill(db(), QStringLiteral("ZD2"), QStringLiteral("2001"), QStringLiteral("充值卡充值"), kInside[1], Money::fromYuan(100));
+    bill(db(), QStringLiteral("ZD2"), QStringLiteral("2001"), QStringLiteral("充值卡充值"), kInside[1],
+         Money::fromYuan(100));
     bill(db(), QStringLiteral("ZD3"), QStringLiteral("*"), QStringLiteral("已结帐"), kInside[1], Money::fromYuan(50));
     bill(db(), QStringLiteral("ZD4"), QStringLiteral("2002"), QStringLiteral("挂帐"), kInside[2], Money::fromYuan(30));
     const RowSet rs = HistoryRows(db(), HistoryTab::Bills, kPeriod);
-    EXPECT_EQ(rs.columns, QStringList({"会员编号", "会员姓名", "帐单号", "结算状态", "场地号", "消费金额", "优惠金额", "实收金额",
-                                       "储值卡消费", "计次卡消费", "结算时间"}));
+    EXPECT_EQ(rs.columns,
+              QStringList({"会员编号", "会员姓名", "帐单号", "结算状态", "场地号", "消费金额", "优惠金额", "实收金额",
+                           "储值卡消费", "计次卡消费", "结算时间"}));
     EXPECT_EQ(column(rs, QStringLiteral("帐单号")), QStringList({"ZD1", "ZD2", "ZD4"}));
     EXPECT_EQ(rs.money(0, QStringLiteral("储值卡消费")), Money::fromYuan(70));
     EXPECT_EQ(rs.money(0, QStringLiteral("计次卡消费")), Money::fromYuan(10));
     EXPECT_EQ(rs.text(0, QStringLiteral("会员姓名")), QStringLiteral("李雷"));
 
     // "过滤" replaces whatever narrowed the list with one state
-    EXPECT_EQ(column(FilterBillsByState(rs, QStringLiteral("充值卡充值")), QStringLiteral("帐单号")), QStringList{"ZD2"});
+    EXPECT_EQ(column(FilterBillsByState(rs, QStringLiteral("充值卡充值")), QStringLiteral("帐单号")),
+              QStringList{"ZD2"});
     EXPECT_EQ(FilterBillsByState(rs, QString()).size(), 3);
     QStringList states;
     for (const BillStateChoice &c : BillStateChoices())
@@ -102,12 +111,18 @@ TEST_F(MemberHistoryTest, SearchesMatchNumberOrNameLiterallyAndTransfersByNameAn
         QStringList numbers;
     };
     const Case searches[] = {
-        {"", {"2001", "2002", "30'1"}}, {"200", {"2001", "2002"}}, {" 梅 ", {"2002"}},
-        {"'", {"30'1"}},                {"*", {"30'1"}},          {"mr", {"30'1"}},
+        {"", {"2001", "2002", "30'1"}},
+        {"200", {"2001", "2002"}},
+        {" 梅 ", {"2002"}},
+        {"'", {"30'1"}},
+        {"*", {"30'1"}},
+        {"mr", {"30'1"}},
         {"%", {}},
     };
     for (const Case &c : searches)
-        EXPECT_EQ(column(FilterHistory(topUps, HistoryTab::TopUps, QString::fromUtf8(c.search)), QStringLiteral("会员编号")), c.numbers)
+        EXPECT_EQ(
+            column(FilterHistory(topUps, HistoryTab::TopUps, QString::fromUtf8(c.search)), QStringLiteral("会员编号")),
+            c.numbers)
             << c.search;
 
     const RowSet transfers = HistoryRows(db(), HistoryTab::Transfers, kPeriod);
@@ -156,7 +171,8 @@ TEST_F(MemberHistoryTest, TheMemberGridsHoldOneMemberNewestFirst)
     countBalance(db(), QStringLiteral("2001"), QStringLiteral("场租费"), 1);
     bill(db(), QStringLiteral("ZD1"), QStringLiteral("2002"), QStringLiteral("已结帐"), kInside[0], Money::fromYuan(1));
     bill(db(), QStringLiteral("ZD2"), QStringLiteral("2002"), QStringLiteral("已结帐"), kInside[2], Money::fromYuan(1));
-    bill(db(), QStringLiteral("ZD3"), QStringLiteral("2002"), QStringLiteral("充值卡充值"), kInside[1], Money::fromYuan(1));
+    bill(db(), QStringLiteral("ZD3"), QStringLiteral("2002"), QStringLiteral("充值卡充值"), kInside[1],
+         Money::fromYuan(1));
     bill(db(), QStringLiteral("ZD4"), QStringLiteral("2002"), QStringLiteral("挂帐"), kInside[1], Money::fromYuan(1));
     bill(db(), QStringLiteral("ZD5"), QStringLiteral("2002"), QStringLiteral("免费"), kInside[1], Money::fromYuan(1));
     bill(db(), QStringLiteral("ZD6"), QStringLiteral("2001"), QStringLiteral("已结帐"), kInside[1], Money::fromYuan(1));
@@ -177,7 +193,7 @@ TEST_F(MemberHistoryTest, TheMemberGridsHoldOneMemberNewestFirst)
     EXPECT_EQ(column(g.countTopUps, QStringLiteral("充值时间")), newestFirst);
 
     const MemberGrids none = MemberHistory(db(), kNoMatchKey);
-    EXPECT_TRUE(none.countBalances.isEmpty() && none.bills.isEmpty() && none.transfers.isEmpty() && none.topUps.isEmpty()
-                && none.countTopUps.isEmpty());
+    EXPECT_TRUE(none.countBalances.isEmpty() && none.bills.isEmpty() && none.transfers.isEmpty()
+                && none.topUps.isEmpty() && none.countTopUps.isEmpty());
     EXPECT_EQ(none.bills.columns.size(), 11);   // the grids keep their columns while empty
 }

@@ -1,6 +1,6 @@
 #include "fixture.h"
-#include "members/memberlist.h"
 #include "memberrows.h"
+#include "members/memberlist.h"
 
 using namespace MemberRows;
 
@@ -52,10 +52,10 @@ TEST_F(MemberListTest, NameAndLevelNarrowTheRowsLiterally)
         {"张三", "所有等级", {"0001", "0002"}},
         {" 张三 ", "银卡", {"0002"}},
         {"", "金卡", {"0001", "0003"}},
-        {"", "VIP", {"0004", "0006"}},            // the level compares without regard to case
-        {"o'b", "", {"0003"}},                    // a quote matches itself, any case
+        {"", "VIP", {"0004", "0006"}},   // the level compares without regard to case
+        {"o'b", "", {"0003"}},           // a quote matches itself, any case
         {"'", "", {"0003"}},
-        {"*", "", {"0004"}},                      // a wildcard matches only itself
+        {"*", "", {"0004"}},   // a wildcard matches only itself
         {"%", "", {"0005"}},
         {"_", "", {}},
         {"brien", "金卡", {"0003"}},

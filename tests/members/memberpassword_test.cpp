@@ -1,5 +1,5 @@
-#include "members/memberpassword.h"
 #include "data/password.h"
+#include "members/memberpassword.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,10 @@ TEST(MemberPassword, CheckAcceptsHashedAndLegacyPlainValues)
     const QString hashed = HashMemberPassword(QStringLiteral(" 8866 "));
     EXPECT_TRUE(IsHashedPassword(hashed));
     EXPECT_EQ(HashMemberPassword(QStringLiteral("  ")), QString());
-    struct Case { QString typed, stored; bool ok; };
+    struct Case {
+        QString typed, stored;
+        bool ok;
+    };
     const Case cases[] = {
         {QStringLiteral("8866"), hashed, true},
         {QStringLiteral(" 8866 "), hashed, true},   // typed text trimmed
@@ -21,5 +24,6 @@ TEST(MemberPassword, CheckAcceptsHashedAndLegacyPlainValues)
         {QString(), hashed, false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CheckMemberPassword(c.typed, c.stored), c.ok) << c.typed.toStdString() << " / " << c.stored.toStdString();
+        EXPECT_EQ(CheckMemberPassword(c.typed, c.stored), c.ok)
+            << c.typed.toStdString() << " / " << c.stored.toStdString();
 }

@@ -180,8 +180,12 @@ TEST_F(MemberRecordTest, RefusalsNameTheirFieldAndStoreNothing)
          S("'12345678901'不是有效的数值！"), MsgIcon::Exclamation, PointsField},
         {"negative points", [](MemberInput &in) { in.points = S("-5"); }, true, S("'-5'不是有效的数值！"),
          MsgIcon::Exclamation, PointsField},
-        {"negative points on edit", [](MemberInput &in) { in.memberNo = S("M001"); in.points = S(" -1 "); }, false,
-         S("' -1 '不是有效的数值！"), MsgIcon::Exclamation, PointsField},
+        {"negative points on edit",
+         [](MemberInput &in) {
+             in.memberNo = S("M001");
+             in.points = S(" -1 ");
+         },
+         false, S("' -1 '不是有效的数值！"), MsgIcon::Exclamation, PointsField},
         // the walk-in marks of the bills, and a number the column would store cut
         {"the walk-in guest's name", [](MemberInput &in) { in.memberNo = S(" 普通宾客 "); }, true,
          S("普通宾客是系统保留名称，不能使用！"), MsgIcon::Exclamation, MemberNoField},

@@ -1,7 +1,7 @@
 #include "fixture.h"
+#include "memberrows.h"
 #include "members/memberhistory.h"
 #include "members/memberlist.h"
-#include "memberrows.h"
 #include "reports/tdhspjlreportform.h"
 #include "reports/tgrxfmxreportform.h"
 #include "reports/thyczhzreportform.h"
@@ -34,8 +34,8 @@ protected:
                       out = QStringLiteral("2026-12-13 00:00:00");
         bill(db(), QStringLiteral("ZD1"), QStringLiteral("2001"), QStringLiteral("已结帐"), in1, Money::fromCents(8050),
              Money::fromCents(8050));
-        bill(db(), QStringLiteral("ZD2"), QStringLiteral("2002"), QStringLiteral("已结帐"), in2, Money::fromCents(1999), {},
-             Money::fromCents(1999));
+        bill(db(), QStringLiteral("ZD2"), QStringLiteral("2002"), QStringLiteral("已结帐"), in2, Money::fromCents(1999),
+             {}, Money::fromCents(1999));
         bill(db(), QStringLiteral("ZD3"), QStringLiteral("2002"), QStringLiteral("已结帐"), out, Money::fromYuan(1000));
         topUp(db(), QStringLiteral("2001"), in1, Money::fromYuan(100), Money::fromYuan(110));
         topUp(db(), QStringLiteral("2001"), in2, Money::fromCents(5050), Money::fromCents(5050));
@@ -63,25 +63,54 @@ TEST_F(MemberReportsTest, EachListPrintsItsTitlePeriodCountAndSums)
         QStringList texts;   // the count and the sums
     };
     const Case cases[] = {
-        {"会员信息表", [&] { const RowSet m = MemberList(db()); return ThyxxreportForm::layout(m, m.size()); }, false,
+        {"会员信息表",
+         [&] {
+             const RowSet m = MemberList(db());
+             return ThyxxreportForm::layout(m, m.size());
+         },
+         false,
          {"记录数：2", "123.45", "42"}},   // the count card's 5 uses are no money
         {"会员消费情况",
-         [&] { const RowSet b = rows(HistoryTab::Bills); return ThyxfqkreportForm::layout(b, period, maker, b.size()); }, true,
+         [&] {
+             const RowSet b = rows(HistoryTab::Bills);
+             return ThyxfqkreportForm::layout(b, period, maker, b.size());
+         },
+         true,
          {"记录数：2", "100.49", "80.50", "19.99"}},
         {"会员转帐汇总表",
-         [&] { const RowSet t = rows(HistoryTab::Transfers); return ThyzzhzreportForm::layout(t, period, maker, t.size()); },
-         true, {"记录数：2", "-20.00", "20.00"}},
+         [&] {
+             const RowSet t = rows(HistoryTab::Transfers);
+             return ThyzzhzreportForm::layout(t, period, maker, t.size());
+         },
+         true,
+         {"记录数：2", "-20.00", "20.00"}},
         {"会员充值汇总表",
-         [&] { const RowSet t = rows(HistoryTab::TopUps); return ThyczhzreportForm::layout(t, period, maker, t.size()); }, true,
+         [&] {
+             const RowSet t = rows(HistoryTab::TopUps);
+             return ThyczhzreportForm::layout(t, period, maker, t.size());
+         },
+         true,
          {"记录数：2", "150.50", "160.50"}},
         {"会员计次充值汇总表",
-         [&] { const RowSet t = rows(HistoryTab::CountTopUps); return ThyjcczhzreportForm::layout(t, period, maker, t.size()); },
-         true, {"记录数：2", "5", "750.00"}},
+         [&] {
+             const RowSet t = rows(HistoryTab::CountTopUps);
+             return ThyjcczhzreportForm::layout(t, period, maker, t.size());
+         },
+         true,
+         {"记录数：2", "5", "750.00"}},
         {"兑换商品记录",
-         [&] { const RowSet t = rows(HistoryTab::Redemptions); return TdhspjlreportForm::layout(t, t.size()); }, false,
+         [&] {
+             const RowSet t = rows(HistoryTab::Redemptions);
+             return TdhspjlreportForm::layout(t, t.size());
+         },
+         false,
          {"记录数：2", "3.5", "25"}},
         {"个人消费明细",
-         [&] { const RowSet l = BillLines(db(), QStringLiteral("ZD1")); return TgrxfmxreportForm::layout(l, l.size()); }, false,
+         [&] {
+             const RowSet l = BillLines(db(), QStringLiteral("ZD1"));
+             return TgrxfmxreportForm::layout(l, l.size());
+         },
+         false,
          {"记录数：2", "80.50"}},
     };
     for (const Case &c : cases) {
@@ -105,7 +134,8 @@ TEST_F(MemberReportsTest, EachListPrintsItsTitlePeriodCountAndSums)
 TEST_F(MemberReportsTest, TheCountIsWhatTheCallerPassesAndTheSumsCoverThePrintedRows)
 {
     // a filtered list: the count and the sums follow the rows printed
-    const RowSet topUps = FilterHistory(HistoryRows(db(), HistoryTab::TopUps, kPeriod), HistoryTab::TopUps, QStringLiteral("李"));
+    const RowSet topUps =
+        FilterHistory(HistoryRows(db(), HistoryTab::TopUps, kPeriod), HistoryTab::TopUps, QStringLiteral("李"));
     RowSet one = topUps;
     one.rows.removeLast();
     const PageModel m = prepare(ThyczhzreportForm::layout(one, PeriodText(kPeriod), QStringLiteral("张"), 1));

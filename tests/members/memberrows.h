@@ -10,10 +10,7 @@
 
 namespace MemberRows {
 
-inline void level(Database &db, const QString &name)
-{
-    SaveMemberLevel(db, {name, {}, {}, {}, false, 0}, true);
-}
+inline void level(Database &db, const QString &name) { SaveMemberLevel(db, {name, {}, {}, {}, false, 0}, true); }
 
 inline void member(Database &db, const QString &no, const QString &name, const QString &level = QStringLiteral("金卡"),
                    const QString &cardType = QStringLiteral("储值卡"), Money balance = {}, qint64 points = 0)
@@ -29,22 +26,30 @@ inline void member(Database &db, const QString &no, const QString &name, const Q
         TestMembers::setBalance(db, no, balance);
 }
 
-inline void bill(Database &db, const QString &billNo, const QString &memberNo, const QString &state, const QString &payTime,
-                 Money consumed, Money stored = {}, Money count = {})
+inline void bill(Database &db, const QString &billNo, const QString &memberNo, const QString &state,
+                 const QString &payTime, Money consumed, Money stored = {}, Money count = {})
 {
-    db.exec(QStringLiteral("insert into [结帐单] ([帐单号],[场地号],[消费金额],[优惠金额],[实收金额],[储值卡],[计次卡],[收款时间],"
-                           "[结帐状态],[会员编号],[会员姓名]) values (:b,'A1',:c,0,:c,:s,:k,:t,:st,:m,"
-                           "(select [会员姓名] from [会员信息] where [会员编号]=:m))"),
-            {{QStringLiteral("b"), billNo}, {QStringLiteral("c"), consumed.raw()}, {QStringLiteral("s"), stored.raw()},
-             {QStringLiteral("k"), count.raw()}, {QStringLiteral("t"), payTime}, {QStringLiteral("st"), state},
+    db.exec(QStringLiteral(
+                "insert into [结帐单] ([帐单号],[场地号],[消费金额],[优惠金额],[实收金额],[储值卡],[计次卡],[收款时间],"
+                "[结帐状态],[会员编号],[会员姓名]) values (:b,'A1',:c,0,:c,:s,:k,:t,:st,:m,"
+                "(select [会员姓名] from [会员信息] where [会员编号]=:m))"),
+            {{QStringLiteral("b"), billNo},
+             {QStringLiteral("c"), consumed.raw()},
+             {QStringLiteral("s"), stored.raw()},
+             {QStringLiteral("k"), count.raw()},
+             {QStringLiteral("t"), payTime},
+             {QStringLiteral("st"), state},
              {QStringLiteral("m"), memberNo}});
 }
 
 inline void billLine(Database &db, const QString &billNo, const QString &item, Money due, const QString &time)
 {
-    db.exec(QStringLiteral("insert into [结帐清单] ([帐单号],[场地号],[消费项目],[项目单价],[打折比例],[消费数量],[应收金额],"
-                           "[入帐时间],[记帐人]) values (:b,'A1',:i,:d,1,1,:d,:t,'超级用户')"),
-            {{QStringLiteral("b"), billNo}, {QStringLiteral("i"), item}, {QStringLiteral("d"), due.raw()},
+    db.exec(QStringLiteral(
+                "insert into [结帐清单] ([帐单号],[场地号],[消费项目],[项目单价],[打折比例],[消费数量],[应收金额],"
+                "[入帐时间],[记帐人]) values (:b,'A1',:i,:d,1,1,:d,:t,'超级用户')"),
+            {{QStringLiteral("b"), billNo},
+             {QStringLiteral("i"), item},
+             {QStringLiteral("d"), due.raw()},
              {QStringLiteral("t"), time}});
 }
 
@@ -59,8 +64,10 @@ inline void topUp(Database &db, const QString &memberNo, const QString &time, Mo
     Params p = who(memberNo, time);
     p.insert(QStringLiteral("a"), amount.raw());
     p.insert(QStringLiteral("c"), credited.raw());
-    db.exec(QStringLiteral("insert into [会员充值] ([会员编号],[会员姓名],[充值时间],[本次充值金额],[折兑后金额],[收款人]) "
-                           "values (:m," MEMBER_NAME ",:t,:a,:c,'超级用户')"), p);
+    db.exec(
+        QStringLiteral("insert into [会员充值] ([会员编号],[会员姓名],[充值时间],[本次充值金额],[折兑后金额],[收款人]) "
+                       "values (:m," MEMBER_NAME ",:t,:a,:c,'超级用户')"),
+        p);
 }
 
 inline void countTopUp(Database &db, const QString &memberNo, const QString &time, qint64 units, Money amount)
@@ -69,7 +76,8 @@ inline void countTopUp(Database &db, const QString &memberNo, const QString &tim
     p.insert(QStringLiteral("u"), units);
     p.insert(QStringLiteral("a"), amount.raw());
     db.exec(QStringLiteral("insert into [会员计次充值] ([会员编号],[会员姓名],[本次开卡次数],[本次充值金额],[充值员工],"
-                           "[充值时间]) values (:m," MEMBER_NAME ",:u,:a,'超级用户',:t)"), p);
+                           "[充值时间]) values (:m," MEMBER_NAME ",:u,:a,'超级用户',:t)"),
+            p);
 }
 
 inline void countBalance(Database &db, const QString &memberNo, const QString &item, qint64 uses)
@@ -86,7 +94,8 @@ inline void transfer(Database &db, const QString &memberNo, const QString &direc
     p.insert(QStringLiteral("d"), direction);
     p.insert(QStringLiteral("a"), amount.raw());
     db.exec(QStringLiteral("insert into [会员转帐] ([会员编号],[会员姓名],[转帐类型],[转帐金额],[转帐时间],[经手人]) "
-                           "values (:m," MEMBER_NAME ",:d,:a,:t,'超级用户')"), p);
+                           "values (:m," MEMBER_NAME ",:d,:a,:t,'超级用户')"),
+            p);
 }
 
 inline void redemption(Database &db, const QString &memberNo, const QString &time, double quantity, qint64 points,
@@ -96,10 +105,11 @@ inline void redemption(Database &db, const QString &memberNo, const QString &tim
     p.insert(QStringLiteral("q"), quantity);
     p.insert(QStringLiteral("p"), points);
     p.insert(QStringLiteral("l"), left);
-    db.exec(QStringLiteral("insert into [兑换商品记录] ([会员编号],[会员姓名],[兑换时间],[项目编码],[项目名称],[兑换数量],"
-                           "[兑换分数],[剩余积分]) values (:m," MEMBER_NAME ",:t,'S01','矿泉水',:q,:p,:l)"),
-            p);
+    db.exec(
+        QStringLiteral("insert into [兑换商品记录] ([会员编号],[会员姓名],[兑换时间],[项目编码],[项目名称],[兑换数量],"
+                       "[兑换分数],[剩余积分]) values (:m," MEMBER_NAME ",:t,'S01','矿泉水',:q,:p,:l)"),
+        p);
 }
 #undef MEMBER_NAME
 
-} // namespace MemberRows
+}   // namespace MemberRows

@@ -137,9 +137,9 @@ TEST_F(RechargeWindowTest, RatioOfOnePointTwoOnAHundredThroughTheWindow)
     // the notice to the member's phone, for the credited amount
     const auto requests = gw.requests();
     ASSERT_EQ(requests.size(), 1u);
-    const QString body = SendRequestBody(
-        S("hall"), S("pw"), S("13900000000"),
-        MemberNoticeText(SmsNoticeKind::Recharge, S("会员M001"), S("M001"), S("120.00"), Clock::now(), S("Varnel软件")));
+    const QString body = SendRequestBody(S("hall"), S("pw"), S("13900000000"),
+                                         MemberNoticeText(SmsNoticeKind::Recharge, S("会员M001"), S("M001"),
+                                                          S("120.00"), Clock::now(), S("Varnel软件")));
     EXPECT_TRUE(requests[0].contains(body.toLatin1())) << requests[0].toStdString();
 }
 

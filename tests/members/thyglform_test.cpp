@@ -1,14 +1,14 @@
-#include "fixture.h"
+#include "../finance/printedtexts.h"
 #include "data/notifier.h"
 #include "data/session.h"
-#include "members/forms/thyglform.h"
+#include "fixture.h"
 #include "memberrows.h"
+#include "members/forms/thyglform.h"
 #include "reports/forms/tzembpreview.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
-#include "../finance/printedtexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,13 +30,18 @@ protected:
         for (const char *l : {"金卡", "银卡", "VIP"})
             level(db(), QString::fromUtf8(l));
         member(db(), QStringLiteral("0001"), QStringLiteral("张三"), QStringLiteral("金卡"), QStringLiteral("储值卡"));
-        member(db(), QStringLiteral("0002"), QStringLiteral("张三丰"), QStringLiteral("银卡"), QStringLiteral("折扣卡"));
-        member(db(), QStringLiteral("0003"), QStringLiteral("O'Neil"), QStringLiteral("金卡"), QStringLiteral("计次卡"));
+        member(db(), QStringLiteral("0002"), QStringLiteral("张三丰"), QStringLiteral("银卡"),
+               QStringLiteral("折扣卡"));
+        member(db(), QStringLiteral("0003"), QStringLiteral("O'Neil"), QStringLiteral("金卡"),
+               QStringLiteral("计次卡"));
         member(db(), QStringLiteral("0004"), QStringLiteral("A*B%C"), QStringLiteral("VIP"), QStringLiteral("储值卡"));
         // today is 2026-12-21 (the fixture's clock)
-        topUp(db(), QStringLiteral("0001"), QStringLiteral("2026-12-21 00:00:00"), Money::fromYuan(100), Money::fromYuan(100));
-        topUp(db(), QStringLiteral("0004"), QStringLiteral("2026-12-21 23:59:59"), Money::fromYuan(50), Money::fromYuan(50));
-        topUp(db(), QStringLiteral("0001"), QStringLiteral("2026-12-20 23:59:59"), Money::fromYuan(7), Money::fromYuan(7));
+        topUp(db(), QStringLiteral("0001"), QStringLiteral("2026-12-21 00:00:00"), Money::fromYuan(100),
+              Money::fromYuan(100));
+        topUp(db(), QStringLiteral("0004"), QStringLiteral("2026-12-21 23:59:59"), Money::fromYuan(50),
+              Money::fromYuan(50));
+        topUp(db(), QStringLiteral("0001"), QStringLiteral("2026-12-20 23:59:59"), Money::fromYuan(7),
+              Money::fromYuan(7));
         w = Forms::get<ThyglForm>();
     }
     void TearDown() override
@@ -50,7 +55,10 @@ protected:
     void open()
     {
         QStringList shown;
-        SetModalRunner([&shown](QDialog *d) { shown << QString::fromLatin1(d->metaObject()->className()); return 0; });
+        SetModalRunner([&shown](QDialog *d) {
+            shown << QString::fromLatin1(d->metaObject()->className());
+            return 0;
+        });
         ASSERT_TRUE(Commands::run(QStringLiteral("会员管理")));
         SetModalRunner({});
         ASSERT_EQ(shown, QStringList{"ThyglForm"});
@@ -93,8 +101,9 @@ TEST_F(ThyglFormTest, TheCommandOpensThePreparedWindow)
     QStringList tabs;
     for (int i = 0; i < w->PageControl1->count(); ++i)
         tabs << w->PageControl1->tabText(i);
-    EXPECT_EQ(tabs, QStringList({"会员基本信息维护", "会员消费信息查询", "储值卡转帐记录查询", "储值卡充值记录", "计次卡充值记录",
-                                 "兑换商品记录"}));
+    EXPECT_EQ(tabs,
+              QStringList({"会员基本信息维护", "会员消费信息查询", "储值卡转帐记录查询", "储值卡充值记录",
+                           "计次卡充值记录", "兑换商品记录"}));
     EXPECT_EQ(w->PageControl1->currentIndex(), 0);
     EXPECT_EQ(w->PageControl2->currentIndex(), 0);
     QStringList levels;
@@ -172,8 +181,8 @@ TEST_F(ThyglFormTest, LevelAndNameNarrowTheListLiterally)
 
 TEST_F(ThyglFormTest, DeletingAsksThenRemovesTheMemberAndShowsTheNext)
 {
-    bill(db(), QStringLiteral("ZD1"), QStringLiteral("0002"), QStringLiteral("已结帐"), QStringLiteral("2026-12-21 09:00:00"),
-         Money::fromYuan(10));
+    bill(db(), QStringLiteral("ZD1"), QStringLiteral("0002"), QStringLiteral("已结帐"),
+         QStringLiteral("2026-12-21 09:00:00"), Money::fromYuan(10));
     open();
     ASSERT_TRUE(w->selectMember(QStringLiteral("0002")));
     prompts.answers = {false};
@@ -203,8 +212,8 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
         const char *function;
     };
     const Guarded guarded[] = {
-        {w->SpeedButton1, "添加会员"}, {w->SpeedButton2, "修改会员"}, {w->SpeedButton3, "删除会员"},
-        {w->SpeedButton4, "会员充值"}, {w->SpeedButton5, "会员转帐"}, {w->SpeedButton6, "兑换商品"},
+        {w->SpeedButton1, "添加会员"}, {w->SpeedButton2, "修改会员"},  {w->SpeedButton3, "删除会员"},
+        {w->SpeedButton4, "会员充值"}, {w->SpeedButton5, "会员转帐"},  {w->SpeedButton6, "兑换商品"},
         {w->SpeedButton7, "改密码"},   {w->SpeedButton23, "会员补卡"},
     };
     for (const Guarded &g : guarded) {
@@ -221,7 +230,7 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
     struct CardCase {
         const char *memberNo;
         QPushButton *button;
-        QString message;   // empty: nothing said
+        QString message;           // empty: nothing said
         QStringList opened = {};   // the windows shown (and cancelled)
     };
     const CardCase cards[] = {
@@ -238,7 +247,10 @@ TEST_F(ThyglFormTest, GuardedButtonsCheckTheirRightAndCardTypesAreRefused)
         ASSERT_TRUE(w->selectMember(QString::fromUtf8(c.memberNo)));
         prompts.clear();
         QStringList opened;
-        SetModalRunner([&opened](QDialog *d) { opened << QString::fromLatin1(d->metaObject()->className()); return 0; });
+        SetModalRunner([&opened](QDialog *d) {
+            opened << QString::fromLatin1(d->metaObject()->className());
+            return 0;
+        });
         c.button->click();
         SetModalRunner({});
         EXPECT_EQ(opened, c.opened) << c.memberNo;
@@ -283,14 +295,16 @@ TEST_F(ThyglFormTest, ARecordTabQueriesItsPeriodAndPrintsThePeriodOfThatQuery)
 
 TEST_F(ThyglFormTest, TheBillTabFiltersByStateAndListsTheLinesOfABill)
 {
-    bill(db(), QStringLiteral("ZD1"), QStringLiteral("0001"), QStringLiteral("已结帐"), QStringLiteral("2026-12-21 09:00:00"),
-         Money::fromYuan(60));
-    bill(db(), QStringLiteral("ZD2"), QStringLiteral("0001"), QStringLiteral("充值卡充值"), QStringLiteral("2026-12-21 10:00:00"),
-         Money::fromYuan(100));
-    bill(db(), QStringLiteral("ZD3"), QStringLiteral("*"), QStringLiteral("已结帐"), QStringLiteral("2026-12-21 11:00:00"),
-         Money::fromYuan(5));
-    billLine(db(), QStringLiteral("ZD1"), QStringLiteral("场租费"), Money::fromYuan(40), QStringLiteral("2026-12-21 08:00:00"));
-    billLine(db(), QStringLiteral("ZD1"), QStringLiteral("矿泉水"), Money::fromYuan(20), QStringLiteral("2026-12-21 08:30:00"));
+    bill(db(), QStringLiteral("ZD1"), QStringLiteral("0001"), QStringLiteral("已结帐"),
+         QStringLiteral("2026-12-21 09:00:00"), Money::fromYuan(60));
+    bill(db(), QStringLiteral("ZD2"), QStringLiteral("0001"), QStringLiteral("充值卡充值"),
+         QStringLiteral("2026-12-21 10:00:00"), Money::fromYuan(100));
+    bill(db(), QStringLiteral("ZD3"), QStringLiteral("*"), QStringLiteral("已结帐"),
+         QStringLiteral("2026-12-21 11:00:00"), Money::fromYuan(5));
+    billLine(db(), QStringLiteral("ZD1"), QStringLiteral("场租费"), Money::fromYuan(40),
+             QStringLiteral("2026-12-21 08:00:00"));
+    billLine(db(), QStringLiteral("ZD1"), QStringLiteral("矿泉水"), Money::fromYuan(20),
+             QStringLiteral("2026-12-21 08:30:00"));
     open();
     EXPECT_EQ(column(w->bills.grid, QStringLiteral("帐单号")), QStringList({"ZD1", "ZD2"}));
     const QList<QAction *> items = w->PopupMenu1->actions();

@@ -1,8 +1,8 @@
 // No two texts of a printed page stand on one another: every report layout,
 // laid out with a row of data in each of its columns and real range texts,
 // is measured in the font each text is drawn with.
-#include "fixture.h"
 #include "finance/handover.h"
+#include "fixture.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/opencourt.h"
 #include "frontdesk/transfer.h"
@@ -115,10 +115,18 @@ RowSet SampleRow(const Layout &l)
     QVector<QVariant> row;
     for (const auto &[name, fmt] : columns) {
         switch (fmt) {
-        case Fmt::Money: row << QVariant(qlonglong(1234500)); break;
-        case Fmt::Number: row << QVariant(12.5); break;
-        case Fmt::Integer: row << QVariant(qlonglong(12)); break;
-        case Fmt::Text: row << QVariant(name.contains(S("时间")) ? S("2026-12-27 09:00:00") : S("测试")); break;
+            case Fmt::Money:
+                row << QVariant(qlonglong(1234500));
+                break;
+            case Fmt::Number:
+                row << QVariant(12.5);
+                break;
+            case Fmt::Integer:
+                row << QVariant(qlonglong(12));
+                break;
+            case Fmt::Text:
+                row << QVariant(name.contains(S("时间")) ? S("2026-12-27 09:00:00") : S("测试"));
+                break;
         }
     }
     rs.rows.append(row);
@@ -129,7 +137,7 @@ struct LayoutCase {
     const char *name;
     std::function<Layout()> make;
 };
-} // namespace
+}   // namespace
 
 class ReportOverlapTest : public DbTest {};
 
@@ -178,10 +186,16 @@ TEST_F(ReportOverlapTest, NoTwoPrintedTextsOfAnyReportLayoutOverlap)
         {"TyyybbreportForm", [&] { return TyyybbreportForm::layout(none, day, day); }},
         {"TxfdjreportForm", [&] { return TxfdjreportForm::layout(ConsumptionSlip{}); }},
         {"TxfzdreportForm", [&] { return TxfzdreportForm::layout(TransferSlip{}); }},
-        {"TjbxxreportForm", [&] { return TjbxxreportForm::layout(QList<SlipLine>{{S("交班时间："), to}}); }},
+        {"TjbxxreportForm",
+         [&] {
+             return TjbxxreportForm::layout(QList<SlipLine>{{S("交班时间："), to}});
+         }},
         {"TjbxxhzreportForm", [&] { return TjbxxhzreportForm::layout(none); }},
         {"TfwsxxreportForm", [&] { return TfwsxxreportForm::layout(PartnerBoard::PartnerList{}); }},
-        {"TydbjreportForm", [&] { return TydbjreportForm::ReportLayout(ReservationReport{none, S("记录数：1")}); }},
+        {"TydbjreportForm",
+         [&] {
+             return TydbjreportForm::ReportLayout(ReservationReport{none, S("记录数：1")});
+         }},
     };
     for (const LayoutCase &c : cases) {
         SCOPED_TRACE(c.name);

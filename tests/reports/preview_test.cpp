@@ -4,13 +4,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PreviewTest, OpensMaximisedOnPage1At66)
 {
@@ -198,8 +198,9 @@ int PrintToFileInTheDialog(QDialog *d, const QString &pdf)
 QString pdfPageText(const QString &pdf, int page)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                          QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+             QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(30000));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -209,7 +210,8 @@ int pdfPageCount(const QString &pdf)
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.waitForFinished(30000));
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+    const auto m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -262,7 +264,7 @@ PageModel tillReceipt()
     return prepare(TjzdreportForm::layout(r));
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(PreviewTest, PrintingToAFileChosenInTheSetUpWritesThePreviewsPages)
 {

@@ -50,7 +50,7 @@ QVector<ListColumn> goodsColumns()
             {QStringLiteral("金额"), QStringLiteral("金额"), 30, Fmt::Money, true, Align::Right}};
 }
 
-} // namespace
+}   // namespace
 
 class ReportTest : public DbTest {};
 
@@ -71,7 +71,9 @@ TEST_F(ReportTest, A4ListOf150RowsInPdf)
     for (int i = 1; i <= 150; ++i) {
         const QString key = QStringLiteral("行%1").arg(i, 4, 10, QChar('0'));
         EXPECT_EQ(text.count(key), 1) << key.toStdString();
-        EXPECT_EQ(text.count(QStringLiteral("乒乓球拍%1 ").arg(i)) + text.count(QStringLiteral("乒乓球拍%1\n").arg(i)), 1) << i;
+        EXPECT_EQ(text.count(QStringLiteral("乒乓球拍%1 ").arg(i)) + text.count(QStringLiteral("乒乓球拍%1\n").arg(i)),
+                  1)
+            << i;
     }
     for (const QString &page : pages) {
         EXPECT_TRUE(page.contains(QStringLiteral("商品名称"))) << "column header missing on a page";
@@ -101,7 +103,8 @@ TEST_F(ReportTest, PaginationRepeatsTheHeaderAndPlacesEveryRowOnce)
             EXPECT_LE(it.rect.bottom(), 297 - 10 + 0.01) << "below the bottom margin on page " << p;
             EXPECT_GE(it.rect.top(), 10 - 0.01);
         }
-        rows += int(std::count_if(t.begin(), t.end(), [](const QString &s) { return s.startsWith(QStringLiteral("行")); }));
+        rows +=
+            int(std::count_if(t.begin(), t.end(), [](const QString &s) { return s.startsWith(QStringLiteral("行")); }));
     }
     EXPECT_EQ(rows, 150);
     EXPECT_NE(m.find(QStringLiteral("记录数：150"), m.pageCount() - 1), nullptr);
@@ -129,7 +132,8 @@ TEST_F(ReportTest, RollLengthFollowsTheRows)
         l.columnHeader << Label(0, 0, QStringLiteral("消费项目")) << Label(24.3, 0, QStringLiteral("数量"))
                        << Label(35.5, 0, QStringLiteral("金额"));
         l.detail.height = 5.3;
-        l.detail << Field(0, 0, 24, QStringLiteral("商品名称")).cut() << Field(24.3, 0, 11, QStringLiteral("数量"), Fmt::Number)
+        l.detail << Field(0, 0, 24, QStringLiteral("商品名称")).cut()
+                 << Field(24.3, 0, 11, QStringLiteral("数量"), Fmt::Number)
                  << Field(35.5, 0, 12, QStringLiteral("金额"), Fmt::Money);
         l.summary.height = 12;
         l.summary << HLine(0, 0.5, 47, LineStyle::DashDotDot) << Label(0, 2, QStringLiteral("合计"))
@@ -148,22 +152,27 @@ TEST_F(ReportTest, RollLengthFollowsTheRows)
     const PageModel fixed = slip(3, PageSetup::custom(58, 44 + 6 * 3, 5));
     EXPECT_EQ(fixed.pageCount(), 1);
     EXPECT_DOUBLE_EQ(fixed.paper.height(), 62);
-    EXPECT_NE(fixed.find(QStringLiteral("5")), nullptr);       // 1.5 + 2 + 1.5
-    EXPECT_NE(fixed.find(QStringLiteral("7.50")), nullptr);    // 1.25 + 2.50 + 3.75
+    EXPECT_NE(fixed.find(QStringLiteral("5")), nullptr);      // 1.5 + 2 + 1.5
+    EXPECT_NE(fixed.find(QStringLiteral("7.50")), nullptr);   // 1.25 + 2.50 + 3.75
 
     const QString pdf = dir() + QStringLiteral("/slip.pdf");
     WritePdf(slip(3, PageSetup::roll(58)), pdf);
     const QSizeF size = pdfPageSizeMm(pdf);
     EXPECT_NEAR(size.width(), 58, 0.2);
     EXPECT_NEAR(size.height(), 5 + 10 + 5.3 * 4 + 12 + 5, 0.3);
-    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("顾客新增消费单")));
+    EXPECT_TRUE(
+        run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("顾客新增消费单")));
 }
 
 TEST_F(ReportTest, ValuesAndFallbackFonts)
 {
-    struct Case { QVariant v; Fmt fmt; QString out; };
+    struct Case {
+        QVariant v;
+        Fmt fmt;
+        QString out;
+    };
     const Case cases[] = {
-        {QVariant(qlonglong(12345)), Fmt::Money, QStringLiteral("1.23")},     // 1.2345 to even cents
+        {QVariant(qlonglong(12345)), Fmt::Money, QStringLiteral("1.23")},   // 1.2345 to even cents
         {QVariant(qlonglong(12355)), Fmt::Money, QStringLiteral("1.24")},
         {QVariant(QStringLiteral("7.5")), Fmt::Money, QStringLiteral("7.50")},   // stored as text
         {QVariant(), Fmt::Money, QStringLiteral("0.00")},

@@ -1,4 +1,5 @@
 #include "app/forms/thbdlform.h"
+#include "frontdesk/billfixture.h"
 #include "frontdesk/forms/txfzdform.h"
 #include "frontdesk/transfer.h"
 #include "reports/forms/tzembpreview.h"
@@ -7,7 +8,6 @@
 #include "reports/partnerlist.h"
 #include "settings/forms/tjsglform.h"
 #include "settings/partners.h"
-#include "frontdesk/billfixture.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
@@ -40,7 +40,7 @@ const PageModel &lastPreview()
     return open.isEmpty() ? none : open.last()->model();
 }
 
-} // namespace
+}   // namespace
 
 class SlipsTest : public BillTest {
 protected:
@@ -64,17 +64,18 @@ TEST_F(SlipsTest, ConsumptionSlipPrintsEveryRowAndTheTotalsOnItsOwnLength)
     const QDateTime t = Clock::now();
     InsertSlipRow(db(), S("B1"), S("A01"), S("矿泉水"), *Money::parse(S("2.50")), 2, *Money::parse(S("5")), S("*"), t);
     InsertSlipRow(db(), S("B1"), S("A01"), S("球拍租用(赠)"), Money(), 1, Money(), S("*"), t);
-    InsertSlipRow(db(), S("B2"), S("A02"), S("可乐(退)"), *Money::parse(S("3")), -*Quantity::parse(S("0.5")), *Money::parse(S("-1.5")), S("小王"), t);
+    InsertSlipRow(db(), S("B2"), S("A02"), S("可乐(退)"), *Money::parse(S("3")), -*Quantity::parse(S("0.5")),
+                  *Money::parse(S("-1.5")), S("小王"), t);
 
     const PageModel m = prepare(TxfdjreportForm::layout(BuildConsumptionSlip(db(), S("A01"))));
     ASSERT_EQ(m.pageCount(), 1);
     EXPECT_DOUBLE_EQ(m.paper.width(), 58);
     EXPECT_DOUBLE_EQ(m.paper.height(), 44 + 6 * 3);
     EXPECT_EQ(m.title, S("消费单据"));
-    EXPECT_EQ(m.texts(), (QStringList{S("顾客新增消费单"), S("场地号：A01"), S("消费项目"), S("数量"), S("金额"),
-                                      S("矿泉水"), S("2"), S("5.00"), S("球拍租用(赠)"), S("1"), S("0.00"),
-                                      S("可乐(退)"), S("-0.5"), S("-1.50"), S("合计"), S("2.5"), S("3.50"),
-                                      S("消费时间：26-12-21 10:00")}));
+    EXPECT_EQ(m.texts(),
+              (QStringList{S("顾客新增消费单"), S("场地号：A01"), S("消费项目"), S("数量"), S("金额"), S("矿泉水"),
+                           S("2"), S("5.00"), S("球拍租用(赠)"), S("1"), S("0.00"), S("可乐(退)"), S("-0.5"),
+                           S("-1.50"), S("合计"), S("2.5"), S("3.50"), S("消费时间：26-12-21 10:00")}));
     const PageItem *title = m.find(S("顾客新增消费单"));
     ASSERT_TRUE(title);
     EXPECT_TRUE(title->font.bold);
@@ -119,8 +120,9 @@ TEST_F(SlipsTest, TransferSlipFromTheTransferWindow)
     ASSERT_EQ(m.pageCount(), 1);
     EXPECT_EQ(m.paper, QSizeF(58, 60));
     EXPECT_EQ(m.margins, QMarginsF(6, 5, 5, 6));
-    EXPECT_EQ(m.texts(), (QStringList{S("顾客转单"), S("当前场地：B02"), S("目标场地：A01"), S("消费项目"), S("数量"),
-                                      S("金额"), S("红牛"), S("3"), S("18.00"), S("打印时间：26-12-21 10:00")}));
+    EXPECT_EQ(m.texts(),
+              (QStringList{S("顾客转单"), S("当前场地：B02"), S("目标场地：A01"), S("消费项目"), S("数量"), S("金额"),
+                           S("红牛"), S("3"), S("18.00"), S("打印时间：26-12-21 10:00")}));
     EXPECT_EQ(m.find(S("打印时间：26-12-21 10:00"))->align, Align::Centre);
     expectInsideMargins(m);
 }
@@ -131,7 +133,8 @@ protected:
     {
         SlipsTest::SetUp();
         db().exec(S("insert into [交班信息] values ('2026-12-20 08:00:00','超级用户','小张',500000,500000,0,0,0)"));
-        db().exec(S("insert into [交班信息] values ('2026-12-21 08:00:00','小张','小李',1000000,1200000,300000,100000,25000)"));
+        db().exec(S(
+            "insert into [交班信息] values ('2026-12-21 08:00:00','小张','小李',1000000,1200000,300000,100000,25000)"));
         db().exec(S("insert into [交班信息] values ('2026-12-21 09:00:00','小李','小张',1234567,2000000,0,0,12345)"));
         db().exec(S("insert into [结帐单] ([现金],[储值卡],[收款时间]) values (3000000,400000,'2026-12-21 09:30:00')"));
         db().exec(S("insert into [顾客开单] ([押金金额]) values (1000000)"));
@@ -155,22 +158,14 @@ TEST_F(HandoverPrintTest, SlipShowsTheWindowsFiguresAndTheTypedAmounts)
     EXPECT_NEAR(m.paper.height(), 95.25, 1e-9);
     EXPECT_EQ(m.margins, QMarginsF(5, 5, 8, 5));
     // 123.4567 + 300 cash; the deposits 100 only in the shown amount
-    EXPECT_EQ(m.texts(), (QStringList{S("交班信息"),
-                                      S("起始时间："), S("26-12-21 09:00"),
-                                      S("终止时间："), S("26-12-21 10:00"),
-                                      S("前班结余："), S("123.46"),
-                                      S("现金收入："), S("300.00"),
-                                      S("储值卡收入："), S("40.00"),
-                                      S("代金券收入："), S("0.00"),
-                                      S("信用卡收入："), S("0.00"),
-                                      S("营业款总额："), S("423.46"),
-                                      S("签单金额："), S("0.00"),
-                                      S("上交营业款："), S("100.00"),
-                                      S("下放营业款："), S("20.50"),
-                                      S("账面押金："), S("100.00"),
-                                      S("交接金额："), S("443.96"),
-                                      S("交班员工："), S("小张"),
-                                      S("交班时间："), S("26-12-21 10:00")}));
+    EXPECT_EQ(m.texts(), (QStringList{S("交班信息"),       S("起始时间："),   S("26-12-21 09:00"), S("终止时间："),
+                                      S("26-12-21 10:00"), S("前班结余："),   S("123.46"),         S("现金收入："),
+                                      S("300.00"),         S("储值卡收入："), S("40.00"),          S("代金券收入："),
+                                      S("0.00"),           S("信用卡收入："), S("0.00"),           S("营业款总额："),
+                                      S("423.46"),         S("签单金额："),   S("0.00"),           S("上交营业款："),
+                                      S("100.00"),         S("下放营业款："), S("20.50"),          S("账面押金："),
+                                      S("100.00"),         S("交接金额："),   S("443.96"),         S("交班员工："),
+                                      S("小张"),           S("交班时间："),   S("26-12-21 10:00")}));
     EXPECT_TRUE(m.find(S("交班信息"))->font.bold);
     expectInsideMargins(m);
     EXPECT_EQ(count(S("交班信息")), 3) << "printing books nothing";
@@ -193,16 +188,18 @@ TEST_F(HandoverPrintTest, HistoryListCountsAndSumsTheListAsFiltered)
     EXPECT_EQ(all.paper, QSizeF(210, 297));
     EXPECT_EQ(all.margins, QMarginsF(10, 10, 10, 10));
     const QStringList texts = all.texts();
-    const QStringList header{S("交班时间"), S("交班员工"), S("接班员工"), S("交接金额"), S("本班收款金额"),
-                             S("上交营业款"), S("下放营业款"), S("签单金额")};
+    const QStringList header{S("交班时间"),     S("交班员工"),   S("接班员工"),   S("交接金额"),
+                             S("本班收款金额"), S("上交营业款"), S("下放营业款"), S("签单金额")};
     ASSERT_EQ(texts.mid(0, 1), QStringList{S("交班信息汇总表")});
     EXPECT_EQ(texts.mid(2, 8), header);
     // newest first, as listed
-    EXPECT_EQ(texts.mid(10, 8), (QStringList{S("2026-12-21 09:00:00"), S("小李"), S("小张"), S("123.46"), S("200.00"),
-                                             S("0.00"), S("0.00"), S("1.23")}));
-    EXPECT_EQ(texts.mid(34), (QStringList{S("记录数：3"), S("--------"), S("--------"), fmtMoney(t.handoverAmount),
-                                          fmtMoney(t.shiftTakings), fmtMoney(t.cashHandedIn), fmtMoney(t.floatPassedOn),
-                                          fmtMoney(t.signedOff)}));
+    EXPECT_EQ(texts.mid(10, 8),
+              (QStringList{S("2026-12-21 09:00:00"), S("小李"), S("小张"), S("123.46"), S("200.00"), S("0.00"),
+                           S("0.00"), S("1.23")}));
+    EXPECT_EQ(
+        texts.mid(34),
+        (QStringList{S("记录数：3"), S("--------"), S("--------"), fmtMoney(t.handoverAmount), fmtMoney(t.shiftTakings),
+                     fmtMoney(t.cashHandedIn), fmtMoney(t.floatPassedOn), fmtMoney(t.signedOff)}));
     EXPECT_EQ(fmtMoney(t.handoverAmount), S("273.46"));
     EXPECT_TRUE(all.find(S("交班信息汇总表"))->font.bold);
     EXPECT_EQ(all.find(S("交班信息汇总表"))->align, Align::Centre);
@@ -216,8 +213,9 @@ TEST_F(HandoverPrintTest, HistoryListCountsAndSumsTheListAsFiltered)
     EXPECT_NE(one.find(S("记录数：1")), nullptr);
     EXPECT_NE(one.find(S("2026-12-21 08:00:00")), nullptr);
     EXPECT_EQ(one.find(S("2026-12-21 09:00:00")), nullptr);
-    EXPECT_EQ(one.texts().mid(18), (QStringList{S("记录数：1"), S("--------"), S("--------"), S("100.00"), S("120.00"),
-                                          S("30.00"), S("10.00"), S("2.50")}));
+    EXPECT_EQ(one.texts().mid(18),
+              (QStringList{S("记录数：1"), S("--------"), S("--------"), S("100.00"), S("120.00"), S("30.00"),
+                           S("10.00"), S("2.50")}));
 
     // nothing that day for the chosen cashier: header and a zero count
     w->ComboBox1->setCurrentIndex(w->ComboBox1->findText(S("超级用户")));
@@ -247,7 +245,8 @@ TEST_F(SlipsTest, PartnerListPrintsTheBoardsRowsOverPages)
     EXPECT_EQ(m.title, S("服务生信息"));
     EXPECT_EQ(m.paper, QSizeF(210, 297));
     ASSERT_GE(m.pageCount(), 2);
-    const QStringList header{S("编号"), S("姓名"), S("性别"), S("陪练等级"), S("联系方式"), S("身份证号"), S("描    述")};
+    const QStringList header{S("编号"),     S("姓名"),     S("性别"),    S("陪练等级"),
+                             S("联系方式"), S("身份证号"), S("描    述")};
     for (int p = 0; p < m.pageCount(); ++p) {
         const QStringList t = m.pages[p].texts();
         const int at = p == 0 ? 1 : 0;

@@ -41,7 +41,10 @@ TEST_F(SavedBillingTypeFeeTest, FeesAgreeWithTheWorkedCases)
     twoHours.periods = {period(0, 24, "2", "50")};
     SaveBillingType(db(), true, twoHours);
 
-    struct Case { QString type; const char *start, *now, *fee; };
+    struct Case {
+        QString type;
+        const char *start, *now, *fee;
+    };
     const Case cases[] = {
         {a.name, "2026-12-20 21:50:00", "2026-12-21 00:20:00", "115.00"},
         {a.name, "2026-12-20 10:00:00", "2026-12-21 10:00:00", "760.00"},
@@ -54,14 +57,21 @@ TEST_F(SavedBillingTypeFeeTest, FeesAgreeWithTheWorkedCases)
     for (const Case &c : cases) {
         const Money fee = CalcTimeFee(db(), c.type, parseDateTime(QString::fromLatin1(c.start)),
                                       parseDateTime(QString::fromLatin1(c.now)));
-        EXPECT_EQ(fee.toString(), QString::fromLatin1(c.fee)) << c.type.toStdString() << " " << c.start << " -> " << c.now;
+        EXPECT_EQ(fee.toString(), QString::fromLatin1(c.fee))
+            << c.type.toStdString() << " " << c.start << " -> " << c.now;
     }
     // the fourth period is stored with end hour 0 and still runs to midnight
     BillingTypeInput four;
     four.name = QStringLiteral("四段");
-    four.periods = {period(0, 6, "1", "10"), period(6, 12, "1", "20"), period(12, 18, "1", "30"), period(18, 24, "1", "40")};
+    four.periods = {period(0, 6, "1", "10"), period(6, 12, "1", "20"), period(12, 18, "1", "30"),
+                    period(18, 24, "1", "40")};
     SaveBillingType(db(), true, four);
-    EXPECT_EQ(one(QStringLiteral("select [时间2] from [计费时间段] where [计费类型]='四段' order by rowid desc limit 1")).toInt(), 0);
+    EXPECT_EQ(
+        one(QStringLiteral("select [时间2] from [计费时间段] where [计费类型]='四段' order by rowid desc limit 1"))
+            .toInt(),
+        0);
     EXPECT_EQ(CalcTimeFee(db(), four.name, parseDateTime(QStringLiteral("2026-12-21 20:00:00")),
-                          parseDateTime(QStringLiteral("2026-12-21 23:00:00"))).toString(), QStringLiteral("120.00"));
+                          parseDateTime(QStringLiteral("2026-12-21 23:00:00")))
+                  .toString(),
+              QStringLiteral("120.00"));
 }

@@ -10,11 +10,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
-#include <QTabWidget>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 
 using namespace BillingTypes;
@@ -54,16 +54,20 @@ protected:
     // (start, end, hours, price in yuan) of every stored period of a type
     std::vector<std::array<qint64, 4>> periods(const QString &name)
     {
-        const RowSet r = db().query(QStringLiteral("select * from [计费时间段] where [计费类型]=:n order by rowid"), {{QStringLiteral("n"), name}});
+        const RowSet r = db().query(QStringLiteral("select * from [计费时间段] where [计费类型]=:n order by rowid"),
+                                    {{QStringLiteral("n"), name}});
         std::vector<std::array<qint64, 4>> out;
         for (int i = 0; i < r.size(); ++i)
-            out.push_back({r.integer(i, QStringLiteral("时间1")), r.integer(i, QStringLiteral("时间2")), r.integer(i, QStringLiteral("小时基数")),
+            out.push_back({r.integer(i, QStringLiteral("时间1")), r.integer(i, QStringLiteral("时间2")),
+                           r.integer(i, QStringLiteral("小时基数")),
                            r.money(i, QStringLiteral("小时金额")).raw() / Money::Scale});
         return out;
     }
     QString summary(const QString &name)
     {
-        return one(QStringLiteral("select [计费单位(小时)] from [包间计费类型] where [计费类型]=:n"), {{QStringLiteral("n"), name}}).toString();
+        return one(QStringLiteral("select [计费单位(小时)] from [包间计费类型] where [计费类型]=:n"),
+                   {{QStringLiteral("n"), name}})
+            .toString();
     }
     BillingTypesPart *page = nullptr;
     TbjjflxForm *editor = nullptr;
@@ -143,7 +147,8 @@ TEST_F(BillingTypesTest, FourPeriodsAndTheirSummaryTheFourthStoredWithEndZero)
     editor->BitBtn1Click();
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(summary(QStringLiteral("四段")),
-              QStringLiteral("00点-08点，每1小时20元；08点-18点，每1小时30元；18点-22点，每2小时100元；22点-24点，每1小时0元；"));
+              QStringLiteral(
+                  "00点-08点，每1小时20元；08点-18点，每1小时30元；18点-22点，每2小时100元；22点-24点，每1小时0元；"));
     EXPECT_EQ(periods(QStringLiteral("四段")),
               (std::vector<std::array<qint64, 4>>{{0, 8, 1, 20}, {8, 18, 1, 30}, {18, 22, 2, 100}, {22, 0, 1, 0}}));
 
@@ -162,24 +167,38 @@ TEST_F(BillingTypesTest, FourPeriodsAndTheirSummaryTheFourthStoredWithEndZero)
 
 TEST_F(BillingTypesTest, RefusalsShowTheirTextAndWriteNothing)
 {
-    SaveBillingType(db(), true, {QStringLiteral("已有"), QStringLiteral("1"), true, QStringLiteral("10"), false, {}, false, false, false, false,
-                                 {{0, 24, QStringLiteral("1"), QStringLiteral("10")}}});
-    struct Case { QString name, hours1, price1, hours2, price2, slice; QString text; QWidget *focus; };
+    SaveBillingType(db(), true,
+                    {QStringLiteral("已有"),
+                     QStringLiteral("1"),
+                     true,
+                     QStringLiteral("10"),
+                     false,
+                     {},
+                     false,
+                     false,
+                     false,
+                     false,
+                     {{0, 24, QStringLiteral("1"), QStringLiteral("10")}}});
+    struct Case {
+        QString name, hours1, price1, hours2, price2, slice;
+        QString text;
+        QWidget *focus;
+    };
     const std::vector<Case> cases{
-        {QStringLiteral("  "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"),
-         QStringLiteral("计费类型不能为空！"), editor->Edit3},
-        {QStringLiteral("已有"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"),
-         QStringLiteral("该计费类型已存在！"), editor->Edit3},
-        {QStringLiteral("新"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"),
-         QStringLiteral("时间段1的计费单位不能为空或零！"), editor->hoursEdits[0]},
-        {QStringLiteral("新"), QStringLiteral("00"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"),
-         QStringLiteral("时间段1的计费单位不能为空或零！"), editor->hoursEdits[0]},
-        {QStringLiteral("新"), QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("1"), QStringLiteral("10"),
-         QStringLiteral("时间段2的计费单位不能为空或零！"), editor->hoursEdits[1]},
-        {QStringLiteral("新"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QString(), QStringLiteral("10"),
-         QStringLiteral("时间段2的计费单价不能为空！"), editor->priceEdits[1]},
-        {QStringLiteral("新"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0"),
-         QStringLiteral("计费时间片不能为空或零！"), editor->Edit2},
+        {QStringLiteral("  "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+         QStringLiteral("10"), QStringLiteral("计费类型不能为空！"), editor->Edit3},
+        {QStringLiteral("已有"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+         QStringLiteral("10"), QStringLiteral("该计费类型已存在！"), editor->Edit3},
+        {QStringLiteral("新"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+         QStringLiteral("10"), QStringLiteral("时间段1的计费单位不能为空或零！"), editor->hoursEdits[0]},
+        {QStringLiteral("新"), QStringLiteral("00"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+         QStringLiteral("10"), QStringLiteral("时间段1的计费单位不能为空或零！"), editor->hoursEdits[0]},
+        {QStringLiteral("新"), QStringLiteral("1"), QStringLiteral("1"), QString(), QStringLiteral("1"),
+         QStringLiteral("10"), QStringLiteral("时间段2的计费单位不能为空或零！"), editor->hoursEdits[1]},
+        {QStringLiteral("新"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QString(),
+         QStringLiteral("10"), QStringLiteral("时间段2的计费单价不能为空！"), editor->priceEdits[1]},
+        {QStringLiteral("新"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+         QStringLiteral("0"), QStringLiteral("计费时间片不能为空或零！"), editor->Edit2},
     };
     editor->show();   // so that the focus can be seen
     for (const Case &c : cases) {
@@ -197,7 +216,8 @@ TEST_F(BillingTypesTest, RefusalsShowTheirTextAndWriteNothing)
         EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
         EXPECT_EQ(prompts.messages[0].title, QStringLiteral("提示信息"));
         EXPECT_EQ(editor->result(), -1) << "the dialog stays open";
-        EXPECT_EQ(QApplication::focusWidget() == c.focus || editor->focusWidget() == c.focus, true) << c.text.toStdString();
+        EXPECT_EQ(QApplication::focusWidget() == c.focus || editor->focusWidget() == c.focus, true)
+            << c.text.toStdString();
     }
     editor->hide();
     EXPECT_EQ(count(QStringLiteral("包间计费类型")), 1);
@@ -206,13 +226,24 @@ TEST_F(BillingTypesTest, RefusalsShowTheirTextAndWriteNothing)
 
 TEST_F(BillingTypesTest, AFailedSaveLeavesTheStoredTypeAsItWas)
 {
-    SaveBillingType(db(), true, {QStringLiteral("夜场"), QStringLiteral("1"), true, QStringLiteral("10"), false, {}, false, false, false, false,
-                                 {{0, 24, QStringLiteral("1"), QStringLiteral("10")}}});
+    SaveBillingType(db(), true,
+                    {QStringLiteral("夜场"),
+                     QStringLiteral("1"),
+                     true,
+                     QStringLiteral("10"),
+                     false,
+                     {},
+                     false,
+                     false,
+                     false,
+                     false,
+                     {{0, 24, QStringLiteral("1"), QStringLiteral("10")}}});
     db().exec(QStringLiteral("create trigger refuse_period before insert on [计费时间段] when new.[小时基数]=3 "
                              "begin select raise(abort, 'refused'); end"));
     BillingTypeInput in = *LoadBillingType(db(), QStringLiteral("夜场"));
     in.graceText = QStringLiteral("7");
-    in.periods = {{0, 12, QStringLiteral("1"), QStringLiteral("40")}, {12, 24, QStringLiteral("3"), QStringLiteral("50")}};
+    in.periods = {{0, 12, QStringLiteral("1"), QStringLiteral("40")},
+                  {12, 24, QStringLiteral("3"), QStringLiteral("50")}};
     EXPECT_THROW(SaveBillingType(db(), false, in), DbError);
     EXPECT_EQ(one(QStringLiteral("select [进店后多久开始计费(分钟)] from [包间计费类型]")).toInt(), 1);
     EXPECT_EQ(summary(QStringLiteral("夜场")), QStringLiteral("00点-24点，每1小时10元；"));
@@ -283,18 +314,31 @@ TEST_F(BillingTypesTest, OptionsStayExclusiveAndTheUnitChoiceClearsTheSliceOptio
 
 TEST_F(BillingTypesTest, ATypeStillNamedIsNotDeleted)
 {
-    const BillingTypeInput base{QStringLiteral("x"), QStringLiteral("1"), true, QStringLiteral("10"), false, {}, false, false, false, false,
+    const BillingTypeInput base{QStringLiteral("x"),
+                                QStringLiteral("1"),
+                                true,
+                                QStringLiteral("10"),
+                                false,
+                                {},
+                                false,
+                                false,
+                                false,
+                                false,
                                 {{0, 24, QStringLiteral("1"), QStringLiteral("10")}}};
-    for (const QString &n : {QStringLiteral("场地用"), QStringLiteral("商品用"), QStringLiteral("开单用"), QStringLiteral("闲置")}) {
+    for (const QString &n :
+         {QStringLiteral("场地用"), QStringLiteral("商品用"), QStringLiteral("开单用"), QStringLiteral("闲置")}) {
         BillingTypeInput in = base;
         in.name = n;
         SaveBillingType(db(), true, in);
     }
-    db().exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准','','','场地用','')"));
+    db().exec(QStringLiteral(
+        "insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准','','','场地用','')"));
     db().exec(QStringLiteral("update [商品信息] set [计费方式]='商品用'"));
-    db().exec(QStringLiteral("insert into [顾客消费] ([帐单号],[场地号],[消费项目],[计费方式]) values ('KD1','1','场租费','开单用')"));
+    db().exec(QStringLiteral(
+        "insert into [顾客消费] ([帐单号],[场地号],[消费项目],[计费方式]) values ('KD1','1','场租费','开单用')"));
     page->ReopenList();
-    const std::vector<QString> refusals{QStringLiteral("该计费类型正被场地类型使用，不能删除！"), QStringLiteral("该计费类型正被商品项目使用，不能删除！"),
+    const std::vector<QString> refusals{QStringLiteral("该计费类型正被场地类型使用，不能删除！"),
+                                        QStringLiteral("该计费类型正被商品项目使用，不能删除！"),
                                         QStringLiteral("该计费类型正被在场宾客的消费项目使用，不能删除！")};
     for (int i = 0; i < 3; ++i) {
         page->DBGrid11->setCurrentIndex(page->model->index(i, 0));

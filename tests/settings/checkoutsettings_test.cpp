@@ -1,20 +1,20 @@
 #include "data/errors.h"
+#include "data/numbers.h"
 #include "fixture.h"
 #include "settings/checkoutsettings.h"
 #include "settings/discountschemes.h"
 #include "settings/forms/checkoutsettingspage.h"
-#include "settings/forms/tyhfaform.h"
 #include "settings/forms/txtszform.h"
-#include "data/numbers.h"
-#include "ui/refusals.h"
+#include "settings/forms/tyhfaform.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
+#include "data/rowsetmodel.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include "data/rowsetmodel.h"
 
 namespace {
 const QString kRateMessage = QStringLiteral("不是有效的打折比例，如：0.8为\r八折，打折比例不能大于1！");
@@ -35,11 +35,16 @@ protected:
         SetModalRunner({});
         DbTest::TearDown();
     }
-    QVariant stored(const char *col) { return one(QStringLiteral("select [%1] from [消费设置]").arg(QString::fromUtf8(col))); }
+    QVariant stored(const char *col)
+    {
+        return one(QStringLiteral("select [%1] from [消费设置]").arg(QString::fromUtf8(col)));
+    }
     void goods(const QString &code, const QString &name, qint64 priceYuan)
     {
         db().exec(QStringLiteral("insert into [商品信息] ([项目编码],[项目名称],[预设单价]) values (:c,:n,:p)"),
-                  {{QStringLiteral("c"), code}, {QStringLiteral("n"), name}, {QStringLiteral("p"), QVariant::fromValue(Money::fromYuan(priceYuan))}});
+                  {{QStringLiteral("c"), code},
+                   {QStringLiteral("n"), name},
+                   {QStringLiteral("p"), QVariant::fromValue(Money::fromYuan(priceYuan))}});
     }
     TxtszForm *window = nullptr;
     CheckoutSettingsPage *page = nullptr;
@@ -47,7 +52,12 @@ protected:
 
 TEST_F(CheckoutSettingsTest, RateAboveOneIsRefusedOnlyWhileItsModeIsOn)
 {
-    struct Case { QCheckBox *mode; QLineEdit *rate; QString text; bool refused; };
+    struct Case {
+        QCheckBox *mode;
+        QLineEdit *rate;
+        QString text;
+        bool refused;
+    };
     const std::vector<Case> cases = {
         {page->CheckBox8, page->Edit4, QStringLiteral("1.01"), true},
         {page->CheckBox8, page->Edit4, QStringLiteral("1"), false},
@@ -99,12 +109,15 @@ TEST_F(CheckoutSettingsTest, ModesStayExclusiveAfterSaveAndReload)
     page->CheckBox13->click();
     page->CheckBox14->click();   // the pair keeps one
     page->CheckBox6->click();
-    page->CheckBox7->click();    // rounding: only one
+    page->CheckBox7->click();   // rounding: only one
     page->CheckBox16->click();
     page->SaveClick();
     EXPECT_EQ(prompts.last(), QStringLiteral("设置保存成功！"));
 
-    EXPECT_EQ(one(QStringLiteral("select [启用全场打折]+[启用消费打折]+[启用消费优惠]+[启用消费打折方案] from [消费设置]")).toInt(), 1);
+    EXPECT_EQ(
+        one(QStringLiteral("select [启用全场打折]+[启用消费打折]+[启用消费优惠]+[启用消费打折方案] from [消费设置]"))
+            .toInt(),
+        1);
     const CheckoutSettings s = LoadCheckoutSettings(db());
     EXPECT_TRUE(s.amountOffOn);
     EXPECT_EQ(s.amountOffThreshold, Money::fromYuan(100));
@@ -150,11 +163,15 @@ TEST(CheckoutRounding, AmountDueToWholeYuan)
     truncate.truncateDue = true;
     round.roundDue = true;
     both.truncateDue = both.roundDue = true;
-    struct Case { const CheckoutSettings *s; qint64 cents; qint64 expectCents; };
+    struct Case {
+        const CheckoutSettings *s;
+        qint64 cents;
+        qint64 expectCents;
+    };
     const Case cases[] = {
-        {&truncate, 12345, 12300}, {&round, 12345, 12300}, {&round, 12350, 12400}, {&both, 12399, 12300},
+        {&truncate, 12345, 12300}, {&round, 12345, 12300},  {&round, 12350, 12400}, {&both, 12399, 12300},
         {&none, 12345, 12345},     {&truncate, -370, -300}, {&round, -370, -400},   {&round, -320, -300},
-        {&round, -350, -300},     {&truncate, -320, -300},
+        {&round, -350, -300},      {&truncate, -320, -300},
     };
     for (const Case &c : cases)
         EXPECT_EQ(RoundAmountDue(*c.s, Money::fromCents(c.cents)), Money::fromCents(c.expectCents)) << c.cents;
@@ -168,7 +185,10 @@ TEST(CheckoutRounding, AmountDueToWholeYuan)
 TEST_F(CheckoutSettingsTest, SchemeItemsAreRefusedWithTheirTexts)
 {
     goods(QStringLiteral("101"), QStringLiteral("可乐"), 5);
-    struct Case { QString rate; QString message; };
+    struct Case {
+        QString rate;
+        QString message;
+    };
     const Case cases[] = {
         {QString(), QStringLiteral("打折比例不能为空或零！")},
         {QStringLiteral("0"), QStringLiteral("打折比例不能为空或零！")},
@@ -209,9 +229,9 @@ TEST_F(CheckoutSettingsTest, SchemeDialogStoresTheSchemeWithItsItemsAndThePanelD
         EXPECT_EQ(d, dlg);
         ++shown;
         EXPECT_EQ(dlg->goodsModel->rowCount(), 4);   // with the shipped 场租费
-        dlg->Edit1->setText(QStringLiteral("1"));   // code or name contains "1"
+        dlg->Edit1->setText(QStringLiteral("1"));    // code or name contains "1"
         EXPECT_EQ(dlg->goodsModel->rowCount(), 3);
-        dlg->Edit1->setText(QStringLiteral("'专"));  // a quote in the filter
+        dlg->Edit1->setText(QStringLiteral("'专"));   // a quote in the filter
         EXPECT_EQ(dlg->goodsModel->rowCount(), 1);
         dlg->Edit3->setText(QStringLiteral("0.8"));
         dlg->BitBtn3Click();
@@ -234,7 +254,8 @@ TEST_F(CheckoutSettingsTest, SchemeDialogStoresTheSchemeWithItsItemsAndThePanelD
     });
     page->SchemeAddClick();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(one(QStringLiteral("select [消费金额] from [优惠方案] where [方案名称]='满百'")).toLongLong(), Money::fromYuan(100).raw());
+    EXPECT_EQ(one(QStringLiteral("select [消费金额] from [优惠方案] where [方案名称]='满百'")).toLongLong(),
+              Money::fromYuan(100).raw());
     EXPECT_EQ(one(QStringLiteral("select [非会员方案]*10+[会员方案] from [优惠方案]")).toInt(), 10);
     const RowSet items = db().query(QStringLiteral("select * from [优惠明细] order by rowid"));
     ASSERT_EQ(items.size(), 2);

@@ -3,10 +3,10 @@
 #include "board/forms/tmainform.h"
 #include "data/apppaths.h"
 #include "data/errors.h"
-#include "settings/companyinfo.h"
 #include "data/session.h"
 #include "fixture.h"
 #include "settings/aboutlinks.h"
+#include "settings/companyinfo.h"
 #include "settings/forms/tbqxxform.h"
 #include "settings/forms/tsrfform.h"
 #include "settings/forms/tuserinfoform.h"
@@ -101,7 +101,7 @@ TEST_F(CompanyInfoTest, InputMethodChoiceIsWrittenOnOkOnly)
     const QByteArray before = ini.readAll();
     ini.close();
     f.ComboBox1->setCurrentIndex(1);
-    f.BitBtn2->click();                          // 取消
+    f.BitBtn2->click();   // 取消
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), before);
     ini.close();
@@ -123,7 +123,8 @@ TEST_F(CompanyInfoTest, AboutLinksOpenOnlyWebPagesAndMail)
 {
     EXPECT_EQ(WebLinkUrl(QStringLiteral("www.varnel.cn")).toString(), QStringLiteral("http://www.varnel.cn"));
     EXPECT_EQ(WebLinkUrl(QStringLiteral("https://a.cn/x")).toString(), QStringLiteral("https://a.cn/x"));
-    for (const char *bad : {"", "file:///etc/passwd", "C:\\windows\\cmd.exe", "javascript:alert(1)", "smb://host/share"})
+    for (const char *bad :
+         {"", "file:///etc/passwd", "C:\\windows\\cmd.exe", "javascript:alert(1)", "smb://host/share"})
         EXPECT_FALSE(WebLinkUrl(QString::fromUtf8(bad)).isValid()) << bad;
     EXPECT_EQ(MailLinkUrl(QStringLiteral(" a@b.cn ")).toString(), QStringLiteral("mailto:a@b.cn"));
     for (const char *bad : {"", "a@b.cn?attach=/etc/passwd", "no-at", "a b@c.cn"})
@@ -136,7 +137,7 @@ TEST_F(CompanyInfoTest, AboutLinksOpenOnlyWebPagesAndMail)
     QList<QUrl> opened;
     f.openUrl = [&](const QUrl &u) { opened << u; };
     f.Label7Click();
-    f.MailClick(0);                              // not set: nothing opens
+    f.MailClick(0);   // not set: nothing opens
     f.MailClick(1);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://www.varnel.cn")));
@@ -150,7 +151,11 @@ TEST_F(CompanyInfoTest, FieldsSwitchTheKeyboardOnFocusAndBack)
         QStringList calls;
         QStringList installed() const override { return {QStringLiteral("英文"), QStringLiteral("极品五笔")}; }
         QString current() const override { return now; }
-        void activate(const QString &n) override { now = n; calls << n; }
+        void activate(const QString &n) override
+        {
+            now = n;
+            calls << n;
+        }
     } fake;
     SetInputMethodBackend(&fake);
     SetInputMethod(QStringLiteral("极品五笔"));

@@ -46,7 +46,8 @@ protected:
     void addCourt(const QString &no, const QString &type, const QString &state = QStringLiteral("可供"))
     {
         AddCourt(db(), no, type, {});
-        db().exec(QStringLiteral("update [包间信息] set [状态]=:s where [场地编号]=:n"), {{QStringLiteral("s"), state}, {QStringLiteral("n"), no}});
+        db().exec(QStringLiteral("update [包间信息] set [状态]=:s where [场地编号]=:n"),
+                  {{QStringLiteral("s"), state}, {QStringLiteral("n"), no}});
     }
     QStringList courtNumbers()
     {
@@ -90,7 +91,8 @@ TEST_F(CourtSetupTest, LookupsReadTheStoredCourtsAndTypes)
     EXPECT_FALSE(FindCourt(db(), QStringLiteral("Z9")));
     EXPECT_FALSE(FindCourt(db(), qint64(9999)));
 
-    EXPECT_EQ(CourtNosOfType(db(), QStringLiteral("大厅")), (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}));
+    EXPECT_EQ(CourtNosOfType(db(), QStringLiteral("大厅")),
+              (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}));
     EXPECT_EQ(CourtNosOfType(db(), QStringLiteral("大厅"), true), QStringList{QStringLiteral("A1")});
     EXPECT_TRUE(CourtNosOfType(db(), QStringLiteral("无此类型")).isEmpty());
 
@@ -106,28 +108,41 @@ TEST_F(CourtSetupTest, LookupsReadTheStoredCourtsAndTypes)
 TEST_F(CourtSetupTest, NumberedRunsPutTheMarkerBeforeOrAfterTheNumber)
 {
     addType(QStringLiteral("标准"));
-    EXPECT_EQ(AddCourtRun(db(), QStringLiteral("007"), QStringLiteral("9"), QStringLiteral(" A "), true, QStringLiteral("标准"), QStringLiteral(" 一楼 ")),
+    EXPECT_EQ(AddCourtRun(db(), QStringLiteral("007"), QStringLiteral("9"), QStringLiteral(" A "), true,
+                          QStringLiteral("标准"), QStringLiteral(" 一楼 ")),
               (QStringList{QStringLiteral("A7"), QStringLiteral("A8"), QStringLiteral("A9")}));
-    EXPECT_EQ(AddCourtRun(db(), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("号"), false, QStringLiteral("标准"), {}),
+    EXPECT_EQ(AddCourtRun(db(), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("号"), false,
+                          QStringLiteral("标准"), {}),
               (QStringList{QStringLiteral("1号"), QStringLiteral("2号"), QStringLiteral("3号")}));
-    EXPECT_EQ(AddCourtRun(db(), QStringLiteral("5"), QStringLiteral("5"), {}, true, QStringLiteral("标准"), {}), QStringList{QStringLiteral("5")});
+    EXPECT_EQ(AddCourtRun(db(), QStringLiteral("5"), QStringLiteral("5"), {}, true, QStringLiteral("标准"), {}),
+              QStringList{QStringLiteral("5")});
     EXPECT_EQ(courtNumbers().size(), 7);
     EXPECT_EQ(one(QStringLiteral("select count(*) from [包间信息] where [名称]='标准' and [状态]='可供'")).toInt(), 7);
-    EXPECT_EQ(one(QStringLiteral("select [所在区域] from [包间信息] where [场地编号]='A8'")).toString(), QStringLiteral("一楼"));
+    EXPECT_EQ(one(QStringLiteral("select [所在区域] from [包间信息] where [场地编号]='A8'")).toString(),
+              QStringLiteral("一楼"));
 }
 
 TEST_F(CourtSetupTest, RunRefusalsWriteNothing)
 {
     addType(QStringLiteral("标准"));
     AddCourt(db(), QStringLiteral("A3"), QStringLiteral("标准"), {});
-    struct Case { QString from, to, type, text; MsgIcon icon; int field; };
+    struct Case {
+        QString from, to, type, text;
+        MsgIcon icon;
+        int field;
+    };
     const std::vector<Case> cases{
-        {QStringLiteral(" "), QStringLiteral("3"), QStringLiteral("标准"), QStringLiteral("起始编号不能为空！"), MsgIcon::Error, RangeFromField},
-        {QStringLiteral("1"), QString(), QStringLiteral("标准"), QStringLiteral("终止编号不能为空！"), MsgIcon::Error, RangeToField},
-        {QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("标准"), QStringLiteral("起始编号不能大于终止编号！"), MsgIcon::Exclamation, RangeFromField},
-        {QStringLiteral("1"), QStringLiteral("3"), QString(), QStringLiteral("场地名称不能为空！"), MsgIcon::Error, CourtTypeField},
+        {QStringLiteral(" "), QStringLiteral("3"), QStringLiteral("标准"), QStringLiteral("起始编号不能为空！"),
+         MsgIcon::Error, RangeFromField},
+        {QStringLiteral("1"), QString(), QStringLiteral("标准"), QStringLiteral("终止编号不能为空！"), MsgIcon::Error,
+         RangeToField},
+        {QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("标准"), QStringLiteral("起始编号不能大于终止编号！"),
+         MsgIcon::Exclamation, RangeFromField},
+        {QStringLiteral("1"), QStringLiteral("3"), QString(), QStringLiteral("场地名称不能为空！"), MsgIcon::Error,
+         CourtTypeField},
         // one number of the run exists: the whole run is refused
-        {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("标准"), QStringLiteral("重复的场地编号！"), MsgIcon::Error, RangeFromField},
+        {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("标准"), QStringLiteral("重复的场地编号！"),
+         MsgIcon::Error, RangeFromField},
     };
     for (const Case &c : cases) {
         try {
@@ -214,7 +229,8 @@ TEST_F(CourtSetupTest, CourtsInUseAreNeitherChangedNorDeleted)
     EXPECT_FALSE(d->ComboBox1->isEnabled());
     d->Edit2->setText(QStringLiteral(" 东区 "));
     d->BitBtn1Click();
-    EXPECT_EQ(one(QStringLiteral("select [所在区域] from [包间信息] where [场地编号]='2'")).toString(), QStringLiteral("东区"));
+    EXPECT_EQ(one(QStringLiteral("select [所在区域] from [包间信息] where [场地编号]='2'")).toString(),
+              QStringLiteral("东区"));
     prompts.answers = {false, true};
     page()->DBGrid2->setCurrentIndex(page()->courtsModel->index(1, 1));
     page()->BitBtn7Click();
@@ -243,7 +259,8 @@ TEST_F(CourtSetupTest, TypeInUseIsNotDeletedAndAFreeTypeGoesWithItsCourts)
     prompts.answers = {true};
     page()->DBGrid1->setCurrentIndex(page()->typesModel->index(1, 1));
     page()->BitBtn3Click();
-    EXPECT_EQ(prompts.questions.back(), QStringLiteral("删除此场地类型将连同属于此场地类型的编号全部删除！真的要删除？"));
+    EXPECT_EQ(prompts.questions.back(),
+              QStringLiteral("删除此场地类型将连同属于此场地类型的编号全部删除！真的要删除？"));
     EXPECT_EQ(courtNumbers(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(CourtTypeNames(db()), QStringList{QStringLiteral("标准")});
     EXPECT_EQ(page()->typesModel->rowCount(), 1);
@@ -330,7 +347,8 @@ TEST_F(CourtSetupTest, FilterMatchesAnywhereInTheNameAndIsGoneAtTheNextOpening)
 TEST_F(CourtSetupTest, SettingsWindowChecksTheRightAndStartsOnItsFirstSubPages)
 {
     TxtszForm *w = Forms::get<TxtszForm>();
-    db().exec(QStringLiteral("insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) values ('张三','后台','系统设置',0)"));
+    db().exec(QStringLiteral(
+        "insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) values ('张三','后台','系统设置',0)"));
     Session::setOperatorName(QStringLiteral("张三"));
     EXPECT_FALSE(w->LoadSettingsWindow(QStringLiteral("系统设置"), SettingsTabs::Courts));
     EXPECT_EQ(prompts.last(), QStringLiteral("对不起，您无权进行系统设置操作！"));
@@ -384,7 +402,7 @@ TEST_F(CourtSetupTest, BoardTabsAndIconsFollowEveryChangeWithoutARestart)
         QStringList c;
         for (int i = 0; i < main->CourtViews[tab]->count(); ++i)
             c << main->CourtViews[tab]->item(i)->text()
-                     + QString::number(main->CourtViews[tab]->item(i)->data(Qt::UserRole).toInt());
+                    + QString::number(main->CourtViews[tab]->item(i)->data(Qt::UserRole).toInt());
         return c;
     };
     settings();
@@ -417,7 +435,9 @@ TEST_F(CourtSetupTest, BoardTabsAndIconsFollowEveryChangeWithoutARestart)
     runDialog->Edit3->setText(QStringLiteral("V"));
     runDialog->ComboBox1->setCurrentIndex(1);
     runDialog->BitBtn1Click();
-    EXPECT_EQ(courts(1), (QStringList{QStringLiteral("V10"), QStringLiteral("V20"), QStringLiteral("V30"), QStringLiteral("V40")}));
+    EXPECT_EQ(
+        courts(1),
+        (QStringList{QStringLiteral("V10"), QStringLiteral("V20"), QStringLiteral("V30"), QStringLiteral("V40")}));
     EXPECT_EQ(courts(0), QStringList{QStringLiteral("11")});
 
     // editing a type or a court leaves the board as it is

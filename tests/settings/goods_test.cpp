@@ -1,17 +1,17 @@
 #include "data/errors.h"
+#include "data/numbers.h"
 #include "data/rowsetmodel.h"
 #include "fixture.h"
 #include "settings/commission.h"
-#include "ui/refusals.h"
 #include "settings/forms/goodspart.h"
 #include "settings/forms/tsplbform.h"
 #include "settings/forms/tspszform.h"
 #include "settings/forms/ttcszform.h"
 #include "settings/goods.h"
-#include "data/numbers.h"
 #include "ui/application.h"
 #include "ui/formregistry.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,10 +49,15 @@ protected:
     }
     qint64 rulesOf(const QString &code)
     {
-        return one(QStringLiteral("select count(*) from [提成设置] where [项目编码]=:c"), {{QStringLiteral("c"), code}}).toLongLong();
+        return one(QStringLiteral("select count(*) from [提成设置] where [项目编码]=:c"), {{QStringLiteral("c"), code}})
+            .toLongLong();
     }
     // runs a handler through the error boundary, as a click would
-    template <class F> void click(F f) { RunGuarded(f); }
+    template <class F>
+    void click(F f)
+    {
+        RunGuarded(f);
+    }
 };
 
 TEST_F(GoodsTest, SystemRowsAreRefusedWithTheirTexts)
@@ -69,7 +74,10 @@ TEST_F(GoodsTest, SystemRowsAreRefusedWithTheirTexts)
     // the reserved item 000 can be neither edited nor deleted
     page->DBGrid4->setCurrentIndex(page->itemModel->index(0, 0));
     int shown = 0;
-    SetModalRunner([&](QDialog *) { ++shown; return int(QDialog::Rejected); });
+    SetModalRunner([&](QDialog *) {
+        ++shown;
+        return int(QDialog::Rejected);
+    });
     click([&] { page->EditItemClick(); });
     EXPECT_EQ(prompts.last(), QStringLiteral("场租费是系统保留名称，不能被修改！"));
     EXPECT_EQ(shown, 0);
@@ -101,14 +109,16 @@ TEST_F(GoodsTest, CategoryDialogRefusesAndKeepsTheName)
     d->Edit1->setText(QStringLiteral(" 饮料 "));
     d->RadioButton1->setChecked(true);
     d->BitBtn1Click();
-    EXPECT_EQ(one(QStringLiteral("select [是否需要提成] from [商品类别] where [商品类别]='饮料'")).toString(), QStringLiteral("需要"));
+    EXPECT_EQ(one(QStringLiteral("select [是否需要提成] from [商品类别] where [商品类别]='饮料'")).toString(),
+              QStringLiteral("需要"));
 
     const qint64 id = one(QStringLiteral("select [编号] from [商品类别] where [商品类别]='饮料'")).toLongLong();
     d->PrepareEdit(id, QStringLiteral("饮料"), QStringLiteral("需要"));
     EXPECT_TRUE(d->Edit1->isReadOnly());
     d->RadioButton2->setChecked(true);
     d->BitBtn1Click();
-    EXPECT_EQ(one(QStringLiteral("select [是否需要提成] from [商品类别] where [编号]=:i"), {{QStringLiteral("i"), id}}).toString(),
+    EXPECT_EQ(one(QStringLiteral("select [是否需要提成] from [商品类别] where [编号]=:i"), {{QStringLiteral("i"), id}})
+                  .toString(),
               QStringLiteral("不需要"));
 }
 
@@ -191,8 +201,10 @@ TEST_F(GoodsTest, DeletingCategoryOrItemTakesItsRulesAlong)
     addGrade(QStringLiteral("1"), QStringLiteral("高级"));
     for (const char *code : {"P1", "P2", "S1"}) {
         Commission::OpenEditor(DB(), QString::fromLatin1(code));
-        Commission::AddWorkRow(DB(), QStringLiteral("高级"), QStringLiteral("5"), QStringLiteral("8"), Commission::FixedAmount);
-        Commission::SaveRules(DB(), QString::fromLatin1(code), Goods::Item(DB(), QString::fromLatin1(code))->text(QStringLiteral("项目类别")), false);
+        Commission::AddWorkRow(DB(), QStringLiteral("高级"), QStringLiteral("5"), QStringLiteral("8"),
+                               Commission::FixedAmount);
+        Commission::SaveRules(DB(), QString::fromLatin1(code),
+                              Goods::Item(DB(), QString::fromLatin1(code))->text(QStringLiteral("项目类别")), false);
     }
     ASSERT_EQ(count(QStringLiteral("提成设置")), 3);
 
@@ -212,7 +224,8 @@ TEST_F(GoodsTest, DeletingCategoryOrItemTakesItsRulesAlong)
     page->DeleteCategoryClick();
     EXPECT_EQ(count(QStringLiteral("商品类别")), 4);
     page->DeleteCategoryClick();
-    EXPECT_EQ(prompts.questions.back(), QStringLiteral("删除此商品类型将连同属于此商品类型的商品全部删除！真的要删除？"));
+    EXPECT_EQ(prompts.questions.back(),
+              QStringLiteral("删除此商品类型将连同属于此商品类型的商品全部删除！真的要删除？"));
     EXPECT_EQ(prompts.messages.back().title, QStringLiteral("删除"));
     EXPECT_EQ(count(QStringLiteral("商品类别")), 3);
     EXPECT_FALSE(Goods::Item(DB(), QStringLiteral("P1")));
@@ -247,7 +260,7 @@ TEST_F(GoodsTest, CommissionDialogRowsReplaceByGradeAndSaveForTheCategory)
     d->BitBtn3Click();
     d->Edit1->setText(QStringLiteral("6"));
     d->Edit2->clear();
-    d->BitBtn3Click();                              // the same grade again replaces the row
+    d->BitBtn3Click();   // the same grade again replaces the row
     ASSERT_EQ(d->model->rowCount(), 1);
     EXPECT_EQ(d->model->rows().real(0, QStringLiteral("轮单提成")), 6);
     EXPECT_EQ(d->model->rows().real(0, QStringLiteral("点单提成")), 0);
@@ -269,7 +282,8 @@ TEST_F(GoodsTest, CommissionDialogRowsReplaceByGradeAndSaveForTheCategory)
     d->BitBtn1Click();   // for the whole category: 3 items x 2 grades
     EXPECT_EQ(one(QStringLiteral("select count(*) from [提成设置] where [项目类别]='服务类'")).toLongLong(), 6);
     EXPECT_EQ(rulesOf(QStringLiteral("K1")), 1);
-    const auto rule = Commission::FindRule(DB(), QStringLiteral("服务类"), QStringLiteral("S3"), QStringLiteral("高级"));
+    const auto rule =
+        Commission::FindRule(DB(), QStringLiteral("服务类"), QStringLiteral("S3"), QStringLiteral("高级"));
     ASSERT_TRUE(rule);
     EXPECT_EQ(rule->rotation, 1);
     EXPECT_EQ(rule->picked, *Fixed4::parse(QStringLiteral("0.5")));

@@ -24,7 +24,9 @@ protected:
     }
     QStringList rows(const QString &kind)
     {
-        const RowSet r = db().query(QStringLiteral("select [日期],[节日名称] from [节日] where [节日类型]=:k order by rowid"), {{QStringLiteral("k"), kind}});
+        const RowSet r =
+            db().query(QStringLiteral("select [日期],[节日名称] from [节日] where [节日类型]=:k order by rowid"),
+                       {{QStringLiteral("k"), kind}});
         QStringList out;
         for (int i = 0; i < r.size(); ++i)
             out << r.text(i, QStringLiteral("日期")) + QLatin1Char('/') + r.text(i, QStringLiteral("节日名称"));
@@ -36,7 +38,8 @@ protected:
 TEST_F(HolidaysTest, SavingRewritesBothWeekdaySetsAndLeavesTheSpecialDates)
 {
     AddSpecialDate(db(), QDate(2026, 10, 1), QStringLiteral("国庆"));
-    EXPECT_TRUE(page->set1[0]->objectName() == QStringLiteral("CheckBox16") && page->set1[2]->objectName() == QStringLiteral("CheckBox19"));
+    EXPECT_TRUE(page->set1[0]->objectName() == QStringLiteral("CheckBox16")
+                && page->set1[2]->objectName() == QStringLiteral("CheckBox19"));
     page->set1[5]->setChecked(true);   // Saturday
     page->set1[6]->setChecked(true);   // Sunday
     page->set2[6]->setChecked(true);
@@ -49,7 +52,8 @@ TEST_F(HolidaysTest, SavingRewritesBothWeekdaySetsAndLeavesTheSpecialDates)
     EXPECT_EQ(rows(kSpecial), QStringList{QStringLiteral("2026-10-01/国庆")});
 
     // reopening ticks the stored days only; a stray day key ticks nothing
-    db().exec(QStringLiteral("insert into [节日] ([节日类型],[日期],[节日名称]) values ('pt2','8','*'),('pt2','01','*')"));
+    db().exec(
+        QStringLiteral("insert into [节日] ([节日类型],[日期],[节日名称]) values ('pt2','8','*'),('pt2','01','*')"));
     page->load();
     EXPECT_TRUE(page->set1[5]->isChecked());
     EXPECT_FALSE(page->set1[0]->isChecked());
@@ -69,7 +73,8 @@ TEST_F(HolidaysTest, SavingRewritesBothWeekdaySetsAndLeavesTheSpecialDates)
 TEST_F(HolidaysTest, AFailedSaveKeepsTheEarlierSets)
 {
     SaveWeekdaySets(db(), {{true, false, false, false, false, false, false}, {}});
-    db().exec(QStringLiteral("create trigger refuse_sunday before insert on [节日] when new.[日期]='7' begin select raise(abort, 'refused'); end"));
+    db().exec(QStringLiteral(
+        "create trigger refuse_sunday before insert on [节日] when new.[日期]='7' begin select raise(abort, 'refused'); end"));
     WeekdaySets sets;
     sets.set1[2] = true;
     sets.set2[6] = true;
@@ -106,7 +111,8 @@ TEST_F(HolidaysTest, SpecialDatesAreAddedAndDeletedOneAtATime)
     EXPECT_EQ(prompts.messages.back().title, QStringLiteral("删除"));
     EXPECT_EQ(rows(kSpecial), QStringList{QStringLiteral("2027-01-01/新年")});
     // the one left still makes the day a special date
-    db().exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准','平日','','','节日')"));
+    db().exec(QStringLiteral(
+        "insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准','平日','','','节日')"));
     EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2027, 1, 1)), QStringLiteral("节日"));
     EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2027, 1, 2)), QStringLiteral("平日"));
 }
@@ -119,7 +125,9 @@ TEST_F(HolidaysTest, TheDayPicksTheSpecialSlotThenTheNextNonEmptyOne)
     sets.set1[5] = true;
     sets.set2[5] = true;
     SaveWeekdaySets(db(), sets);
-    struct Case { const char *normal, *set1, *set2, *special, *expected; };
+    struct Case {
+        const char *normal, *set1, *set2, *special, *expected;
+    };
     const Case cases[] = {
         {"平日", "周末1", "周末2", "特价", "特价"},
         {"平日", "周末1", "周末2", "", "周末2"},
@@ -129,12 +137,15 @@ TEST_F(HolidaysTest, TheDayPicksTheSpecialSlotThenTheNextNonEmptyOne)
     };
     for (const Case &c : cases) {
         db().exec(QStringLiteral("delete from [包间类型]"));
-        db().exec(QStringLiteral("insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准',:a,:b,:c,:d)"),
-                  {{QStringLiteral("a"), QString::fromUtf8(c.normal)},
-                   {QStringLiteral("b"), QString::fromUtf8(c.set1)},
-                   {QStringLiteral("c"), QString::fromUtf8(c.set2)},
-                   {QStringLiteral("d"), QString::fromUtf8(c.special)}});
-        EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2026, 12, 26)), QString::fromUtf8(c.expected)) << c.expected;
+        db().exec(
+            QStringLiteral(
+                "insert into [包间类型] ([场地类型],[计费标准],[计费2],[计费3],[计费4]) values ('标准',:a,:b,:c,:d)"),
+            {{QStringLiteral("a"), QString::fromUtf8(c.normal)},
+             {QStringLiteral("b"), QString::fromUtf8(c.set1)},
+             {QStringLiteral("c"), QString::fromUtf8(c.set2)},
+             {QStringLiteral("d"), QString::fromUtf8(c.special)}});
+        EXPECT_EQ(ChooseBillingType(db(), QStringLiteral("标准"), QDate(2026, 12, 26)), QString::fromUtf8(c.expected))
+            << c.expected;
     }
     // the next Saturday is no special date: weekday set 2 wins over set 1
     db().exec(QStringLiteral("update [包间类型] set [计费2]='周末1',[计费3]='周末2',[计费4]='特价'"));

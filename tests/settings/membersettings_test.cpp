@@ -1,5 +1,5 @@
-#include "data/rowsetmodel.h"
 #include "data/errors.h"
+#include "data/rowsetmodel.h"
 #include "fixture.h"
 #include "settings/countcards.h"
 #include "settings/forms/membersettingspage.h"
@@ -9,10 +9,10 @@
 #include "settings/forms/txtszform.h"
 #include "settings/memberlevels.h"
 #include "settings/membersettings.h"
-#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,7 +39,9 @@ protected:
     void goods(const QString &code, const QString &name, qint64 priceCents)
     {
         db().exec(QStringLiteral("insert into [商品信息] ([项目编码],[项目名称],[预设单价]) values (:c,:n,:p)"),
-                  {{QStringLiteral("c"), code}, {QStringLiteral("n"), name}, {QStringLiteral("p"), QVariant::fromValue(Money::fromCents(priceCents))}});
+                  {{QStringLiteral("c"), code},
+                   {QStringLiteral("n"), name},
+                   {QStringLiteral("p"), QVariant::fromValue(Money::fromCents(priceCents))}});
     }
     TxtszForm *window = nullptr;
     MemberSettingsPage *page = nullptr;
@@ -103,7 +105,10 @@ TEST_F(MemberSettingsTest, LevelsAddEditDeleteThroughTheDialog)
 {
     ThydjForm *dlg = Forms::get<ThydjForm>();
     std::function<void()> act;
-    SetModalRunner([&](QDialog *d) { act(); return d->result(); });
+    SetModalRunner([&](QDialog *d) {
+        act();
+        return d->result();
+    });
 
     act = [&] {
         dlg->BitBtn1Click();
@@ -137,7 +142,7 @@ TEST_F(MemberSettingsTest, LevelsAddEditDeleteThroughTheDialog)
         EXPECT_FALSE(dlg->Edit1->isEnabled());
         EXPECT_EQ(dlg->Edit3->text(), QStringLiteral("1"));
         dlg->Edit2->setText(QStringLiteral("50"));
-        dlg->Edit3->setText(QStringLiteral("1.5"));    // no bounds on level rates
+        dlg->Edit3->setText(QStringLiteral("1.5"));   // no bounds on level rates
         dlg->Edit4->setText(QStringLiteral("0.8"));
         dlg->CheckBox1->click();
         dlg->SpinEdit1->setValue(3);
@@ -163,7 +168,7 @@ TEST_F(MemberSettingsTest, LevelsAddEditDeleteThroughTheDialog)
     page->DeleteTypeClick();
     EXPECT_EQ(prompts.questions.back(), QStringLiteral("确定删除该等级信息吗？"));
     EXPECT_EQ(count(QStringLiteral("会员等级")), 0);
-    page->EditTypeClick();     // empty grid: nothing
+    page->EditTypeClick();   // empty grid: nothing
     page->DeleteTypeClick();
 }
 
@@ -237,12 +242,14 @@ TEST_F(MemberSettingsTest, CountCardTypeIsStoredWithItsItemsInOneUnit)
     EXPECT_EQ(items.integer(1, QStringLiteral("刷卡次数")), 6);
     EXPECT_EQ(one(QStringLiteral("select [开卡金额] from [计次卡类型]")).toLongLong(), Money::fromYuan(200).raw());
     ASSERT_EQ(page->cardModel->rowCount(), 1);
-    EXPECT_EQ(page->cardModel->data(page->cardModel->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("200.00"));
+    EXPECT_EQ(page->cardModel->data(page->cardModel->index(0, 2), Qt::DisplayRole).toString(),
+              QStringLiteral("200.00"));
 
     // a second type may not reuse the number or the name
     ClearCountCardWork(db());
     AddCountCardWorkItem(db(), QStringLiteral("001"), QStringLiteral("单打一小时"), 12, 1);
-    for (auto [no, name, text] : {std::tuple{"C01", "另一卡", "重复的计次卡编号！"}, std::tuple{"C02", "十次卡", "重复的计次卡名称！"}}) {
+    for (auto [no, name, text] :
+         {std::tuple{"C01", "另一卡", "重复的计次卡编号！"}, std::tuple{"C02", "十次卡", "重复的计次卡名称！"}}) {
         try {
             SaveCountCardType(db(), {QString::fromUtf8(no), QString::fromUtf8(name), Money::fromYuan(10)}, true);
             ADD_FAILURE() << text;
@@ -287,8 +294,10 @@ TEST_F(MemberSettingsTest, AFailedCountCardSaveKeepsTheTypeAsItWas)
     db().exec(QStringLiteral("insert into [计次卡信息] values ('C01','001','单打',12,10)"));
     LoadCountCardWork(db(), QStringLiteral("C01"));
     // the items insert fails after the delete and the update
-    db().execScript(QStringLiteral("create temp trigger failing before insert on [计次卡信息] begin select raise(abort,'磁盘已满'); end;"));
-    EXPECT_THROW(SaveCountCardType(db(), {QStringLiteral("C01"), QStringLiteral("新卡"), Money::fromYuan(20)}, false), DbError);
+    db().execScript(QStringLiteral(
+        "create temp trigger failing before insert on [计次卡信息] begin select raise(abort,'磁盘已满'); end;"));
+    EXPECT_THROW(SaveCountCardType(db(), {QStringLiteral("C01"), QStringLiteral("新卡"), Money::fromYuan(20)}, false),
+                 DbError);
     EXPECT_EQ(one(QStringLiteral("select [卡名称] from [计次卡类型]")).toString(), QStringLiteral("老卡"));
     EXPECT_EQ(count(QStringLiteral("计次卡信息")), 1);
     EXPECT_FALSE(db().inTransaction());

@@ -1,8 +1,8 @@
 #include "data/errors.h"
-#include "fixture.h"
-#include "settings/operators.h"
 #include "data/password.h"
 #include "data/rights.h"
+#include "fixture.h"
+#include "settings/operators.h"
 
 class OperatorsTest : public DbTest {};
 
@@ -10,7 +10,8 @@ TEST_F(OperatorsTest, NewOperatorGetsOneRefusedRightPerCatalogueFunctionInOrder)
 {
     AddOperator(db(), QStringLiteral("  小张 "), QStringLiteral(" 12 34 "));
     EXPECT_EQ(ListedOperators(db()), QStringList{QStringLiteral("小张")});
-    const RowSet catalogue = db().query(QStringLiteral("select [系统功能类别],[系统功能名称] from [操作权限集合表] order by rowid"));
+    const RowSet catalogue =
+        db().query(QStringLiteral("select [系统功能类别],[系统功能名称] from [操作权限集合表] order by rowid"));
     const RowSet rights = db().query(QStringLiteral(
         "select [系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] where [操作人员]='小张' order by rowid"));
     ASSERT_EQ(rights.size(), catalogue.size());
@@ -28,7 +29,10 @@ TEST_F(OperatorsTest, NewOperatorGetsOneRefusedRightPerCatalogueFunctionInOrder)
 
 TEST_F(OperatorsTest, ChecksOfTheAddDialogInTheirOrder)
 {
-    struct Case { QString name, pw, confirm; NewOperatorCheck want; };
+    struct Case {
+        QString name, pw, confirm;
+        NewOperatorCheck want;
+    };
     const Case cases[] = {
         {QStringLiteral("  "), QStringLiteral("1"), QStringLiteral("1"), NewOperatorCheck::EmptyName},
         {QStringLiteral("甲"), QStringLiteral("   "), QStringLiteral(""), NewOperatorCheck::EmptyPassword},
@@ -87,9 +91,11 @@ TEST_F(OperatorsTest, PasswordChangeFromALegacyPlainValueStoresTheHash)
               PasswordChange::EmptyPassword);
     EXPECT_EQ(ChangeOperatorPassword(db(), user, QStringLiteral("1234"), QStringLiteral("a"), QStringLiteral("b")),
               PasswordChange::PasswordsDiffer);
-    EXPECT_EQ(one(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]='老王'")).toString(), QStringLiteral("1234"));
-    EXPECT_EQ(ChangeOperatorPassword(db(), user, QStringLiteral("1234"), QStringLiteral(" new "), QStringLiteral("new")),
-              PasswordChange::Ok);
+    EXPECT_EQ(one(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]='老王'")).toString(),
+              QStringLiteral("1234"));
+    EXPECT_EQ(
+        ChangeOperatorPassword(db(), user, QStringLiteral("1234"), QStringLiteral(" new "), QStringLiteral("new")),
+        PasswordChange::Ok);
     const QString stored = one(QStringLiteral("select [操作密码] from [操作人员] where [操作人员]='老王'")).toString();
     EXPECT_TRUE(IsHashedPassword(stored));
     EXPECT_TRUE(VerifyOperatorPassword(QStringLiteral("new"), stored));

@@ -1,4 +1,6 @@
 #include "data/errors.h"
+#include "data/password.h"
+#include "data/rights.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "fixture.h"
@@ -6,8 +8,6 @@
 #include "settings/forms/tczszform.h"
 #include "settings/forms/tgzrysingleform.h"
 #include "settings/operators.h"
-#include "data/rights.h"
-#include "data/password.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -21,7 +21,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        SetModalRunner([this](QDialog *d) { shown.push_back(d); return int(QDialog::Accepted); });
+        SetModalRunner([this](QDialog *d) {
+            shown.push_back(d);
+            return int(QDialog::Accepted);
+        });
         w = Forms::get<TczszForm>();
     }
     void TearDown() override
@@ -45,10 +48,7 @@ protected:
                 return i;
         return -1;
     }
-    void clickRight(const QString &function)
-    {
-        w->DBGrid2CellClick(w->rightsModel->index(rowOf(function), 3));
-    }
+    void clickRight(const QString &function) { w->DBGrid2CellClick(w->rightsModel->index(rowOf(function), 3)); }
     void clickOperator(int row) { w->DBGrid1CellClick(w->operatorsModel->index(row, 0)); }
     std::vector<QDialog *> shown;
     TczszForm *w = nullptr;
@@ -86,12 +86,19 @@ TEST_F(OperatorWindowsTest, TickedRightIsStoredWhenSwitchingOperatorAndWhenClosi
 TEST_F(OperatorWindowsTest, AddDialogRefusalsKeepTheDialogAndWriteNothing)
 {
     w->Prepare();
-    struct Case { QString name, pw, confirm, text; MsgIcon icon; };
+    struct Case {
+        QString name, pw, confirm, text;
+        MsgIcon icon;
+    };
     const Case cases[] = {
-        {QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("操作人员不能为空！"), MsgIcon::Error},
-        {QStringLiteral("甲"), QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("操作密码不能为空！"), MsgIcon::Error},
-        {QStringLiteral("甲"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("两次密码不同，请重新输入！"), MsgIcon::Exclamation},
-        {QStringLiteral("超级用户"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("请输入不同的操作人员！"), MsgIcon::Exclamation},
+        {QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("操作人员不能为空！"),
+         MsgIcon::Error},
+        {QStringLiteral("甲"), QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("操作密码不能为空！"),
+         MsgIcon::Error},
+        {QStringLiteral("甲"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("两次密码不同，请重新输入！"),
+         MsgIcon::Exclamation},
+        {QStringLiteral("超级用户"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("请输入不同的操作人员！"),
+         MsgIcon::Exclamation},
     };
     for (const Case &c : cases) {
         prompts.clear();

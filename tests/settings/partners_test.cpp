@@ -3,11 +3,11 @@
 #include "fixture.h"
 #include "settings/forms/goodspart.h"
 #include "settings/forms/partnerspart.h"
-#include "settings/forms/txtszform.h"
 #include "settings/forms/tfwbcform.h"
 #include "settings/forms/tjsglform.h"
 #include "settings/forms/tjspbform.h"
 #include "settings/forms/tjsszform.h"
+#include "settings/forms/txtszform.h"
 #include "settings/partnerboard.h"
 #include "settings/partners.h"
 #include "ui/commands.h"
@@ -19,8 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 
 class PartnersTest : public DbTest {
 protected:
@@ -50,7 +50,9 @@ protected:
     }
     QString col(const QString &table, const QString &column, const QString &key, const QString &no)
     {
-        return one(QStringLiteral("select [%2] from [%1] where [%3]=:n").arg(table, column, key), {{QStringLiteral("n"), no}}).toString();
+        return one(QStringLiteral("select [%2] from [%1] where [%3]=:n").arg(table, column, key),
+                   {{QStringLiteral("n"), no}})
+            .toString();
     }
     int rowOf(RowSetModel *m, const QString &no)
     {
@@ -97,8 +99,10 @@ TEST_F(PartnersTest, NewPartnerIsFreeAllDayWithAScheduleRowDatedToday)
     EXPECT_TRUE(d->Edit1->isReadOnly());
     d->Edit2->setText(QStringLiteral("李明"));
     d->BitBtn1Click();
-    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("姓名"), QStringLiteral("编号"), QStringLiteral("07")), QStringLiteral("李明"));
-    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), QStringLiteral("07")), QStringLiteral("忙"));
+    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("姓名"), QStringLiteral("编号"), QStringLiteral("07")),
+              QStringLiteral("李明"));
+    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), QStringLiteral("07")),
+              QStringLiteral("忙"));
     Partners::RemovePartner(DB(), QStringLiteral("07"));
     EXPECT_EQ(count(QStringLiteral("技师")), 0);
     EXPECT_EQ(count(QStringLiteral("技师排班")), 0);
@@ -117,14 +121,16 @@ TEST_F(PartnersTest, SwitchingStateTrackingOffFreesBusyAndStoppedPartners)
     page->SaveSwitchesClick();
     EXPECT_EQ(prompts.last(), QStringLiteral("设置保存成功！"));
     EXPECT_EQ(prompts.messages.back().icon, MsgIcon::Exclamation);
-    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), QStringLiteral("01")), QStringLiteral("忙"));
+    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), QStringLiteral("01")),
+              QStringLiteral("忙"));
 
     page->CheckBox1->setChecked(false);
     page->SaveSwitchesClick();
     const Partners::Switches s = Partners::LoadSwitches(DB());
     EXPECT_FALSE(s.stateTracking);
     EXPECT_TRUE(s.autoRotation);
-    EXPECT_EQ(one(QStringLiteral("select count(*) from [技师] where [当前状态]='闲' and [当前服务对象]=''")).toLongLong(), 2);
+    EXPECT_EQ(
+        one(QStringLiteral("select count(*) from [技师] where [当前状态]='闲' and [当前服务对象]=''")).toLongLong(), 2);
     delete page;
 }
 
@@ -163,8 +169,13 @@ TEST_F(PartnersTest, ShiftDialogStoresDefaultsAndRefusesBadTimes)
     d->BitBtn1Click();
     EXPECT_EQ(prompts.last(), QStringLiteral("该班次名称已存在！"));
     d->Edit1->setText(QStringLiteral("晚班"));
-    const struct { const char *start, *end; bool ok; } cases[] = {
-        {"12:3", "23:00:00", false}, {"25:00:00", "23:00:00", false}, {"18:00:00", "12:61:00", false},
+    const struct {
+        const char *start, *end;
+        bool ok;
+    } cases[] = {
+        {"12:3", "23:00:00", false},
+        {"25:00:00", "23:00:00", false},
+        {"18:00:00", "12:61:00", false},
         {"18:00:00", "08:00:00", true},   // a start after the end is stored
     };
     for (const auto &c : cases) {
@@ -175,7 +186,8 @@ TEST_F(PartnersTest, ShiftDialogStoresDefaultsAndRefusesBadTimes)
         EXPECT_EQ(prompts.messages.empty(), c.ok) << c.start << " " << c.end;
     }
     EXPECT_EQ(count(QStringLiteral("班次")), 2);
-    EXPECT_EQ(one(QStringLiteral("select [上班时间] from [班次] where [班次]='晚班'")).toString(), QStringLiteral("18:00:00"));
+    EXPECT_EQ(one(QStringLiteral("select [上班时间] from [班次] where [班次]='晚班'")).toString(),
+              QStringLiteral("18:00:00"));
 }
 
 TEST_F(PartnersTest, BoardStateCommandsSetStatesAndIcons)
@@ -190,7 +202,13 @@ TEST_F(PartnersTest, BoardStateCommandsSetStatesAndIcons)
     EXPECT_EQ(b->ListView1->item(0)->text(), QStringLiteral("01(甲)"));
     EXPECT_EQ(b->ListView1->item(1)->data(Qt::UserRole).toInt(), 1);
 
-    const struct { PartnerBoard::Command cmd; const char *no; const char *state; bool servingCleared; int icon; } cases[] = {
+    const struct {
+        PartnerBoard::Command cmd;
+        const char *no;
+        const char *state;
+        bool servingCleared;
+        int icon;
+    } cases[] = {
         {PartnerBoard::Command::Busy, "01", "忙", false, 1},
         {PartnerBoard::Command::OffDuty, "02", "停工", true, 2},
         {PartnerBoard::Command::StartWork, "02", "闲", true, 0},
@@ -199,20 +217,24 @@ TEST_F(PartnersTest, BoardStateCommandsSetStatesAndIcons)
     };
     for (const auto &c : cases) {
         const QString no = QString::fromLatin1(c.no);
-        setState(no, col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), no), QStringLiteral("x"));
+        setState(no, col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), no),
+                 QStringLiteral("x"));
         b->DBGrid1->setCurrentIndex(b->model->index(rowOf(b->model, no), 0));
         prompts.answers = {true};
         b->StateCommand(c.cmd);
         EXPECT_EQ(prompts.questions.back(), QStringLiteral("确定要改变陪练状态吗？"));
-        EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), no), QString::fromUtf8(c.state));
-        EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前服务对象"), QStringLiteral("编号"), no).isEmpty(), c.servingCleared);
+        EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), no),
+                  QString::fromUtf8(c.state));
+        EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前服务对象"), QStringLiteral("编号"), no).isEmpty(),
+                  c.servingCleared);
         const int item = PartnerBoard::FindIconItem({b->ListView1->item(0)->text(), b->ListView1->item(1)->text()}, no);
         EXPECT_EQ(b->ListView1->item(item)->data(Qt::UserRole).toInt(), c.icon);
     }
     // Cancel changes nothing
     prompts.answers = {false};
     b->StateCommand(PartnerBoard::Command::Busy);
-    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), QStringLiteral("02")), QStringLiteral("闲"));
+    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("当前状态"), QStringLiteral("编号"), QStringLiteral("02")),
+              QStringLiteral("闲"));
 
     b->ShowIconList(QStringLiteral("忙"));
     ASSERT_EQ(b->ListView1->count(), 1);
@@ -240,17 +262,31 @@ TEST_F(PartnersTest, AssignmentStoresEditedTimesAndDatesOnlyThatPartner)
         return d->result();
     });
     b->BitBtn4Click();
-    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("服务班次"), QStringLiteral("编号"), QStringLiteral("01")), QStringLiteral("早班"));
-    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("终止时间"), QStringLiteral("编号"), QStringLiteral("01")), QStringLiteral("17:30:00"));
-    EXPECT_EQ(col(QStringLiteral("技师排班"), QStringLiteral("终止时间"), QStringLiteral("陪练编号"), QStringLiteral("01")), QStringLiteral("17:30:00"));
-    EXPECT_EQ(col(QStringLiteral("技师排班"), QStringLiteral("服务班次"), QStringLiteral("陪练编号"), QStringLiteral("01")), QStringLiteral("早班"));
-    EXPECT_EQ(col(QStringLiteral("技师排班"), QStringLiteral("排班时间"), QStringLiteral("陪练编号"), QStringLiteral("01")), QStringLiteral("2026-12-21 00:00:00"));
-    EXPECT_EQ(col(QStringLiteral("技师排班"), QStringLiteral("排班时间"), QStringLiteral("陪练编号"), QStringLiteral("02")), QStringLiteral("2026-12-18 00:00:00"));
-    EXPECT_EQ(b->model->rows().text(rowOf(b->model, QStringLiteral("01")), QStringLiteral("终止时间")), QStringLiteral("17:30:00"));
+    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("服务班次"), QStringLiteral("编号"), QStringLiteral("01")),
+              QStringLiteral("早班"));
+    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("终止时间"), QStringLiteral("编号"), QStringLiteral("01")),
+              QStringLiteral("17:30:00"));
+    EXPECT_EQ(
+        col(QStringLiteral("技师排班"), QStringLiteral("终止时间"), QStringLiteral("陪练编号"), QStringLiteral("01")),
+        QStringLiteral("17:30:00"));
+    EXPECT_EQ(
+        col(QStringLiteral("技师排班"), QStringLiteral("服务班次"), QStringLiteral("陪练编号"), QStringLiteral("01")),
+        QStringLiteral("早班"));
+    EXPECT_EQ(
+        col(QStringLiteral("技师排班"), QStringLiteral("排班时间"), QStringLiteral("陪练编号"), QStringLiteral("01")),
+        QStringLiteral("2026-12-21 00:00:00"));
+    EXPECT_EQ(
+        col(QStringLiteral("技师排班"), QStringLiteral("排班时间"), QStringLiteral("陪练编号"), QStringLiteral("02")),
+        QStringLiteral("2026-12-18 00:00:00"));
+    EXPECT_EQ(b->model->rows().text(rowOf(b->model, QStringLiteral("01")), QStringLiteral("终止时间")),
+              QStringLiteral("17:30:00"));
 
     // an incomplete time is refused and nothing is written
-    EXPECT_THROW(PartnerBoard::AssignShift(DB(), QStringLiteral("02"), QString(), QStringLiteral("08:0"), QStringLiteral("12:00:00")), Refusal);
-    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("起始时间"), QStringLiteral("编号"), QStringLiteral("02")), QStringLiteral("00:00:00"));
+    EXPECT_THROW(PartnerBoard::AssignShift(DB(), QStringLiteral("02"), QString(), QStringLiteral("08:0"),
+                                           QStringLiteral("12:00:00")),
+                 Refusal);
+    EXPECT_EQ(col(QStringLiteral("技师"), QStringLiteral("起始时间"), QStringLiteral("编号"), QStringLiteral("02")),
+              QStringLiteral("00:00:00"));
     b->reject();
 }
 
@@ -260,8 +296,10 @@ TEST_F(PartnersTest, SearchAndThePrintedListCountTheFilteredRows)
     addPartner(QStringLiteral("02"), QStringLiteral("王华"));
     addPartner(QStringLiteral("03"), QStringLiteral("李明"));
     db().exec(QStringLiteral("insert into [班次] values ('早班','08:00:00','16:00:00',0)"));
-    PartnerBoard::AssignShift(DB(), QStringLiteral("01"), QStringLiteral("早班"), QStringLiteral("08:00:00"), QStringLiteral("16:00:00"));
-    PartnerBoard::AssignShift(DB(), QStringLiteral("03"), QStringLiteral("早班"), QStringLiteral("08:00:00"), QStringLiteral("16:00:00"));
+    PartnerBoard::AssignShift(DB(), QStringLiteral("01"), QStringLiteral("早班"), QStringLiteral("08:00:00"),
+                              QStringLiteral("16:00:00"));
+    PartnerBoard::AssignShift(DB(), QStringLiteral("03"), QStringLiteral("早班"), QStringLiteral("08:00:00"),
+                              QStringLiteral("16:00:00"));
     TjsglForm *b = Forms::get<TjsglForm>();
     b->Prepare();
     EXPECT_EQ(b->ComboBox1->itemText(0), QStringLiteral("所有班次"));

@@ -1,17 +1,17 @@
 #include "fixture.h"
+#include "settings/discountschemes.h"
 #include "settings/forms/checkoutsettingspage.h"
 #include "settings/forms/membersettingspage.h"
+#include "settings/forms/settingsui.h"
 #include "settings/forms/tbjjflxform.h"
 #include "settings/forms/thydjform.h"
 #include "settings/forms/tplzjbjform.h"
 #include "settings/forms/txtszform.h"
-#include "ui/formregistry.h"
-#include "settings/discountschemes.h"
-#include "settings/forms/settingsui.h"
 #include "settings/memberlevels.h"
-#include "ui/refusals.h"
 #include "ui/application.h"
+#include "ui/formregistry.h"
 #include "ui/messagebox.h"
+#include "ui/refusals.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -24,7 +24,11 @@ class RefusalTest : public DbTest {};
 // window shows it or it reaches the error boundary uncaught.
 TEST_F(RefusalTest, RefusalsShowTheirTextAndIcon)
 {
-    struct Case { std::function<void()> show; QString text; MsgIcon icon; };
+    struct Case {
+        std::function<void()> show;
+        QString text;
+        MsgIcon icon;
+    };
     const Refusal level(QStringLiteral("会员等级不能为空！"), MsgIcon::Error, LevelNameField);
     const Refusal court(QStringLiteral("重复的场地编号！"), MsgIcon::Exclamation, 1);
     const std::vector<Case> cases{
@@ -56,7 +60,10 @@ TEST_F(RefusalTest, TheFocusGoesToTheControlTheWindowMapsTheFieldTo)
     auto *name = new QLineEdit(&scope);
     auto *rate = new QLineEdit(&scope);
     const RefusalFields fields{{SchemeNameField, name}, {SchemeRateField, rate}};
-    struct Case { int field; QLineEdit *focused; };
+    struct Case {
+        int field;
+        QLineEdit *focused;
+    };
     const Case cases[] = {{SchemeRateField, rate}, {SchemeNameField, name}, {7, name}, {Refusal::kNoField, name}};
     for (const Case &c : cases) {
         ShowRefusal(Refusal(QStringLiteral("方案名称不能为空！"), MsgIcon::Error, c.field), fields);
@@ -82,7 +89,11 @@ TEST_F(RefusalTest, NumericFieldsFilterTypingAndTakeTheirDefaults)
     auto *level = Forms::get<ThydjForm>();
     auto *run = Forms::get<TplzjbjForm>();
     auto *billing = Forms::get<TbjjflxForm>();
-    struct Case { const char *name; QLineEdit *field; const char *typed, *kept, *emptyBecomes; };
+    struct Case {
+        const char *name;
+        QLineEdit *field;
+        const char *typed, *kept, *emptyBecomes;
+    };
     const Case cases[] = {
         {"member Edit2", member->Edit2, "1a2.5", "125", ""},
         {"member Edit3", member->Edit3, "1a.2", "1.2", "1"},

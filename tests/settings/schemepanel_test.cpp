@@ -53,7 +53,7 @@ bool WhollyInView(QWidget *w)
             return false;
     return true;
 }
-} // namespace
+}   // namespace
 
 class SchemePanelTest : public DbTest {
 protected:
@@ -68,7 +68,9 @@ TEST_F(SchemePanelTest, BothGridsShowFiveRowsWholeAndEveryButtonStaysInTheWindow
 {
     for (int i = 1; i <= 6; ++i)
         db().exec(S("insert into [商品信息] ([项目编码],[项目名称],[预设单价]) values (:c,:n,:p)"),
-                  {{S("c"), S("10%1").arg(i)}, {S("n"), S("农夫山泉矿泉水%1").arg(i)}, {S("p"), QVariant::fromValue(Money::fromYuan(5))}});
+                  {{S("c"), S("10%1").arg(i)},
+                   {S("n"), S("农夫山泉矿泉水%1").arg(i)},
+                   {S("p"), QVariant::fromValue(Money::fromYuan(5))}});
     for (int s = 1; s <= 6; ++s) {
         ClearSchemeWork(db());
         for (int i = 1; i <= 6; ++i)
@@ -96,8 +98,9 @@ TEST_F(SchemePanelTest, BothGridsShowFiveRowsWholeAndEveryButtonStaysInTheWindow
         EXPECT_EQ(page->schemeItemModel->rowCount(), 6);
         EXPECT_EQ(GridShowsWhole(page->DBGrid9, 5), "") << "优惠方案";
         EXPECT_EQ(GridShowsWhole(page->DBGrid10, 5), "") << "优惠明细";
-        for (QPushButton *b : {page->SchemeAddButton, page->SchemeDeleteButton, page->SchemeCloseButton, types->BitBtn32,
-                               types->BitBtn33, types->BitBtn34, types->BitBtn35, page->CheckoutSaveButton})
+        for (QPushButton *b :
+             {page->SchemeAddButton, page->SchemeDeleteButton, page->SchemeCloseButton, types->BitBtn32,
+              types->BitBtn33, types->BitBtn34, types->BitBtn35, page->CheckoutSaveButton})
             EXPECT_TRUE(WhollyInView(b)) << b->text().toStdString();
         // another tab shows at the window's own size; back here, the panel has its room again
         window->PageControl1->setCurrentIndex(SettingsTabs::Courts);

@@ -8,8 +8,8 @@
 #include <QStringEncoder>
 #include <QTimer>
 #include <QWidget>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <zlib.h>
 
 namespace {
@@ -47,17 +47,21 @@ TEST(GatewayClientTest, SendRequestGoesOutByteForByteWithEveryValueEncodedFromGb
 
     const QByteArray line = "action=send&userid=%22%22&account=acc%201&password=p%26w%3D1"
                             "&mobile=13800000000%0D%0A13900000000&content=%C4%E3%BA%C3%20%D5%C5%C8%FD%2B%25&\r\n";
-    const QByteArray expected =
-        "POST /smsgbk.aspx?x=1 HTTP/1.0\r\n"
-        "Host: 127.0.0.1:" + QByteArray::number(gw.port()) + "\r\n"
-        "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"
-        "Accept-Charset: gb2312,utf-8;q=0.7,*;q=0.7\r\n"
-        "Accept-Encoding: gzip\r\n"
-        "User-Agent: Mozilla/5.0 (Windows; U; Windows NT 5.1; zh-CN; rv:1.9.0.1) Gecko/2008070208 Firefox/3.0.1\r\n"
-        "Connection: keep-alive\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\n"
-        "Content-Length: " + QByteArray::number(line.size()) + "\r\n"
-        "\r\n" + line;
+    const QByteArray expected = "POST /smsgbk.aspx?x=1 HTTP/1.0\r\n"
+                                "Host: 127.0.0.1:"
+        + QByteArray::number(gw.port())
+        + "\r\n"
+          "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"
+          "Accept-Charset: gb2312,utf-8;q=0.7,*;q=0.7\r\n"
+          "Accept-Encoding: gzip\r\n"
+          "User-Agent: Mozilla/5.0 (Windows; U; Windows NT 5.1; zh-CN; rv:1.9.0.1) Gecko/2008070208 Firefox/3.0.1\r\n"
+          "Connection: keep-alive\r\n"
+          "Content-Type: application/x-www-form-urlencoded\r\n"
+          "Content-Length: "
+        + QByteArray::number(line.size())
+        + "\r\n"
+          "\r\n"
+        + line;
     const auto got = gw.requests();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].toStdString(), expected.toStdString());
@@ -69,7 +73,8 @@ TEST(GatewayClientTest, ReplyPathsGiveTheBodyAsTextOrError)
 {
     const QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>余额不足</message></r>");
     const QString bare = QStringLiteral("<r><message>余额不足</message></r>");
-    const QString utf8Doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>余额不足</message></r>");
+    const QString utf8Doc =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>余额不足</message></r>");
     const QString wide = QStringLiteral("<r><message>账戶余额不足</message></r>");   // 戶 is GBK, not GB2312
     const QString wideDoc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?>") + wide;
     const QString wideXgbk = QStringLiteral("<?xml version=\"1.0\" encoding=\"x-gbk\"?>") + wide;
@@ -85,8 +90,8 @@ TEST(GatewayClientTest, ReplyPathsGiveTheBodyAsTextOrError)
         {"gzip inflated first", TestGateway::http(200, gzip(gbk(doc)), "Content-Encoding: gzip\r\n"), doc},
         {"any 2xx", TestGateway::http(201, gbk(doc)), doc},
         {"chunked",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n<r><m\r\n" +
-             QByteArray::number(gbk(bare).size() - 5, 16) + "\r\n" + gbk(bare).mid(5) + "\r\n0\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n<r><m\r\n"
+             + QByteArray::number(gbk(bare).size() - 5, 16) + "\r\n" + gbk(bare).mid(5) + "\r\n0\r\n\r\n",
          bare},
         {"no length: up to the close", "HTTP/1.0 200 OK\r\n\r\n" + gbk(bare), bare},
         {"a redirect is not followed", TestGateway::http(302, "", "Location: /smsgbk.aspx\r\n"), kGatewayError},
@@ -98,12 +103,12 @@ TEST(GatewayClientTest, ReplyPathsGiveTheBodyAsTextOrError)
         {"closed without a reply", QByteArray(), kGatewayError},
         // the gateway writes GBK whatever it calls it: a character outside
         // GB2312 comes through under every GBK label, as a browser reads it
-        {"GBK labelled gb2312 in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=gb2312\r\n"),
-         wide},
-        {"GBK labelled GB2312 in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=GB2312\r\n"),
-         wide},
-        {"GBK labelled x-gbk in the header", TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=x-gbk\r\n"),
-         wide},
+        {"GBK labelled gb2312 in the header",
+         TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=gb2312\r\n"), wide},
+        {"GBK labelled GB2312 in the header",
+         TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=GB2312\r\n"), wide},
+        {"GBK labelled x-gbk in the header",
+         TestGateway::http(200, gbk(wide), "Content-Type: text/xml; charset=x-gbk\r\n"), wide},
         {"GBK declared gb2312", TestGateway::http(200, gbk(wideDoc)), wideDoc},
         {"GBK declared x-gbk", TestGateway::http(200, gbk(wideXgbk)), wideXgbk},
     };
@@ -166,8 +171,8 @@ TEST(GatewayClientTest, AWaitingWindowKeepsPaintingUnderTheBusyCursor)
     std::optional<Qt::CursorShape> cursorWhileWaiting;
     QTimer::singleShot(100, &window, [&] {
         paintsBefore = window.paints;
-        cursorWhileWaiting = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
-                                                               : Qt::ArrowCursor;
+        cursorWhileWaiting =
+            QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor;
         window.update();
     });
     TestGateway gw;
@@ -195,8 +200,10 @@ TEST(GatewayClientTest, RepliesAreReadByTheRootsMessageAndOverage)
     } cases[] = {
         {QStringLiteral("<r><message>操作成功</message><overage>20</overage></r>"), true, QStringLiteral("操作成功"),
          QStringLiteral("20")},
-        {QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>密码错误</message></r>"), false,
-         QStringLiteral("密码错误"), {}},
+        {QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><r><message>密码错误</message></r>"),
+         false,
+         QStringLiteral("密码错误"),
+         {}},
         {QStringLiteral("<r><a><message>操作成功</message></a></r>"), false, {}, {}},
         {QStringLiteral("<r><overage>3</overage></r>"), false, {}, {}},
         {QStringLiteral(" 操作成功 "), false, QStringLiteral(" 操作成功 "), {}},

@@ -108,7 +108,8 @@ TEST_F(SmsSessionTest, ASentMessageRefreshesTheBalanceAFailedOneLeavesIt)
     EXPECT_EQ(SmsGateway().balance, QStringLiteral("20"));
     EXPECT_EQ(gw.requests().size(), 2u);
 
-    gw.setReplies({TestGateway::xml(QStringLiteral("操作成功")), TestGateway::xml(QStringLiteral("操作成功"), QStringLiteral("18"))});
+    gw.setReplies({TestGateway::xml(QStringLiteral("操作成功")),
+                   TestGateway::xml(QStringLiteral("操作成功"), QStringLiteral("18"))});
     EXPECT_TRUE(SendSms(QStringLiteral("13800000000\r\n13900000000"), QStringLiteral("通知")).ok);
     EXPECT_EQ(SmsGateway().balance, QStringLiteral("18"));
     const auto got = gw.requests();

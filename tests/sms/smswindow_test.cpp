@@ -1,10 +1,10 @@
 #include "fixture.h"
-#include "members/memberfixture.h"
 #include "members/birthdays.h"
 #include "members/forms/tmrtxform.h"
+#include "members/memberfixture.h"
 #include "settings/inifile.h"
-#include "settings/membersettings.h"
 #include "settings/memberlevels.h"
+#include "settings/membersettings.h"
 #include "sms/forms/tfsdxform.h"
 #include "sms/forms/tgjcxform.h"
 #include "sms/smsgateway.h"
@@ -153,7 +153,8 @@ TEST_F(SmsWindowTest, SendingNeedsALoginAndRefreshesTheCount)
 
     gw.setReplies({TestGateway::xml(QStringLiteral("操作成功"), QStringLiteral("10"))});
     ASSERT_TRUE(SmsLogin(QStringLiteral("acc"), QStringLiteral("pw")).ok);
-    gw.setReplies({TestGateway::xml(QStringLiteral("操作成功")), TestGateway::xml(QStringLiteral("操作成功"), QStringLiteral("8"))});
+    gw.setReplies({TestGateway::xml(QStringLiteral("操作成功")),
+                   TestGateway::xml(QStringLiteral("操作成功"), QStringLiteral("8"))});
     prompts.clear();
     w->BitBtn2Click();
     EXPECT_EQ(prompts.last(), QStringLiteral("短信发送成功！"));
@@ -184,8 +185,8 @@ TEST_F(SmsWindowTest, TheNumberCheckStopsAtTheFirstLineThatIsNotElevenDigits)
         {"  \n", "手机号码不能为空！", MsgIcon::Error, ""},
         {"13800000001\n93800000002", "检查完成，手机号码全部正确！", MsgIcon::Exclamation, ""},
         {"13800000001\n93800000002\n", "检查完成，手机号码全部正确！", MsgIcon::Exclamation, ""},
-        {"13800000001\n1380000000\n138000000023", "有不正确的手机号[1380000000]，请修改后再发送短信！", MsgIcon::Exclamation,
-         "1380000000\n"},
+        {"13800000001\n1380000000\n138000000023", "有不正确的手机号[1380000000]，请修改后再发送短信！",
+         MsgIcon::Exclamation, "1380000000\n"},
         // the line where it stands, not an earlier line that holds its text
         {"13800000001\n1380000000", "有不正确的手机号[1380000000]，请修改后再发送短信！", MsgIcon::Exclamation,
          "1380000000"},

@@ -57,15 +57,16 @@ std::vector<QByteArray> TestGateway::requests()
 
 QByteArray TestGateway::http(int status, const QByteArray &body, const QByteArray &headerLines)
 {
-    return "HTTP/1.0 " + QByteArray::number(status) + " X\r\n" + headerLines +
-           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "HTTP/1.0 " + QByteArray::number(status) + " X\r\n" + headerLines
+        + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 QByteArray TestGateway::xml(const QString &message, const QString &overage)
 {
-    QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><returnsms><returnstatus>Success</returnstatus>"
-                                 "<message>%1</message>")
-                      .arg(message);
+    QString doc =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"gb2312\"?><returnsms><returnstatus>Success</returnstatus>"
+                       "<message>%1</message>")
+            .arg(message);
     if (!overage.isNull())
         doc += QStringLiteral("<overage>%1</overage>").arg(overage);
     doc += QStringLiteral("</returnsms>");

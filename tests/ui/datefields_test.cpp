@@ -1,8 +1,8 @@
 // Typed dates and times are taken exactly as typed or refused with a message,
 // in every window that has such a field.
 #include "app/forms/thbdlform.h"
-#include "finance/handover.h"
 #include "data/session.h"
+#include "finance/handover.h"
 #include "fixture.h"
 #include "frontdesk/forms/tsjcxform.h"
 #include "frontdesk/forms/tyddjlrform.h"
@@ -48,17 +48,30 @@ TEST(TypedDateTexts, OnlyWholeRealDaysAndTimesOfDay)
     const struct {
         const char *text;
         QDate date;
-    } dates[] = {{"2027-01-01", QDate(2027, 1, 1)}, {"2028-02-29", QDate(2028, 2, 29)}, {"2026-02-29", {}},
-                 {"2026-02-30", {}},                {"2026-13-01", {}},                {"2027-1-01", {}},
-                 {"2027-01-1", {}},                 {"27-01-01", {}},                  {"--", {}},
-                 {"2027-01-01 ", {}},               {"２０２７-01-01", {}}};
+    } dates[] = {{"2027-01-01", QDate(2027, 1, 1)},
+                 {"2028-02-29", QDate(2028, 2, 29)},
+                 {"2026-02-29", {}},
+                 {"2026-02-30", {}},
+                 {"2026-13-01", {}},
+                 {"2027-1-01", {}},
+                 {"2027-01-1", {}},
+                 {"27-01-01", {}},
+                 {"--", {}},
+                 {"2027-01-01 ", {}},
+                 {"２０２７-01-01", {}}};
     for (const auto &c : dates)
         EXPECT_EQ(parseTypedDate(u(c.text)), c.date) << c.text;
     const struct {
         const char *text;
         QTime time;
-    } times[] = {{"00:00:00", QTime(0, 0)}, {"23:59:59", QTime(23, 59, 59)}, {"24:00:00", {}}, {"25:61:00", {}},
-                 {"12:60:00", {}},          {"1:00:00", {}},                 {"01:00", {}},    {"::", {}}};
+    } times[] = {{"00:00:00", QTime(0, 0)},
+                 {"23:59:59", QTime(23, 59, 59)},
+                 {"24:00:00", {}},
+                 {"25:61:00", {}},
+                 {"12:60:00", {}},
+                 {"1:00:00", {}},
+                 {"01:00", {}},
+                 {"::", {}}};
     for (const auto &c : times)
         EXPECT_EQ(parseTypedTime(u(c.text)), c.time) << c.text;
 }
@@ -131,18 +144,25 @@ TyddjlrForm *reservationEntry()
     return f;
 }
 
-template <int Field> FieldUnderTest reservationField(TypedFieldTest &t)
+template <int Field>
+FieldUnderTest reservationField(TypedFieldTest &t)
 {
     TyddjlrForm *f = reservationEntry();
     static const char *const columns[] = {"预抵时间", "保留时间", "预离时间"};
-    QLineEdit *const fields[] = {f->DateEdit1->lineEdit(), f->DateEdit2->lineEdit(), f->DateEdit3->lineEdit(),
-                                 f->MaskEdit1,             f->MaskEdit2,             f->MaskEdit3};
+    QLineEdit *const fields[] = {f->DateEdit1->lineEdit(),
+                                 f->DateEdit2->lineEdit(),
+                                 f->DateEdit3->lineEdit(),
+                                 f->MaskEdit1,
+                                 f->MaskEdit2,
+                                 f->MaskEdit3};
     // the date part, or the time part, of the stored date-time
-    const QString sql = u("select substr([%1], %2) from [预订包间]").arg(u(columns[Field % 3]), Field < 3 ? u("1, 10") : u("12, 8"));
+    const QString sql =
+        u("select substr([%1], %2) from [预订包间]").arg(u(columns[Field % 3]), Field < 3 ? u("1, 10") : u("12, 8"));
     return {f, fields[Field], press(f->BitBtn1), [&t, sql] { return column(t, sql); }};
 }
 
-template <int Field> FieldUnderTest rangeField(TypedFieldTest &)
+template <int Field>
+FieldUnderTest rangeField(TypedFieldTest &)
 {
     TsjcxForm *f = Forms::get<TsjcxForm>();
     f->SetRange(Clock::now().addSecs(-6 * 3600), Clock::now());
@@ -183,16 +203,18 @@ FieldUnderTest handoverDay(TypedFieldTest &t)
 struct Case {
     const char *name;
     Opener open;
-    const char *good;      // typed, then taken exactly so
-    const char *bad;       // typed, then refused with a message containing `refusal`
+    const char *good;   // typed, then taken exactly so
+    const char *bad;    // typed, then refused with a message containing `refusal`
     const char *refusal;
 };
 
 const char *const kDateTimeRefusal = "不是有效的日期时间！";
 const Case kCases[] = {
     {"HolidayDate", holidayDate, "2027-01-01", "2026-02-30", "请选择正确的节日日期！"},
-    {"ReservationArrivalDate", reservationField<0>, "2027-01-01", "2026-02-30", "'2026-02-30 11:00:00' 不是有效的日期时间！"},
-    {"ReservationHoldDate", reservationField<1>, "2027-01-01", "2026-02-30", "'2026-02-30 12:00:00' 不是有效的日期时间！"},
+    {"ReservationArrivalDate", reservationField<0>, "2027-01-01", "2026-02-30",
+     "'2026-02-30 11:00:00' 不是有效的日期时间！"},
+    {"ReservationHoldDate", reservationField<1>, "2027-01-01", "2026-02-30",
+     "'2026-02-30 12:00:00' 不是有效的日期时间！"},
     {"ReservationLeaveDate", reservationField<2>, "2027-01-01", "2026-02-30", kDateTimeRefusal},
     {"ReservationArrivalTime", reservationField<3>, "23:59:59", "1:00:00", "'2026-12-21 1:00:00' 不是有效的日期时间！"},
     {"ReservationHoldTime", reservationField<4>, "23:59:59", "25:61:00", kDateTimeRefusal},

@@ -17,17 +17,12 @@ TEST(DialogKit, AmountAndRateEditsTakeOnlyTheKeysOfASignedNumberWithTheirDecimal
         const char *typed;
         const char *shown;
     } cases[] = {
-        {false, "12.34", "12.34"},
-        {false, "12.345", "12.34"},          // a third decimal is refused
-        {false, "-7.5", "-7.5"},
-        {false, "--3", "-3"},
-        {false, "3-", "3"},                  // the sign only in front
-        {false, "1a2,5", "125"},
-        {false, "12345678901", "1234567890"},   // ten digits before the point
-        {false, "1.2.3", "1.23"},
-        {true, "0.12345", "0.1234"},         // a rate keeps four decimals
-        {true, "-0.5", "-0.5"},
-        {true, "12345678901.5", "1234567890.5"},
+        {false, "12.34", "12.34"}, {false, "12.345", "12.34"},   // a third decimal is refused
+        {false, "-7.5", "-7.5"},   {false, "--3", "-3"},
+        {false, "3-", "3"},                                                // the sign only in front
+        {false, "1a2,5", "125"},   {false, "12345678901", "1234567890"},   // ten digits before the point
+        {false, "1.2.3", "1.23"},  {true, "0.12345", "0.1234"},            // a rate keeps four decimals
+        {true, "-0.5", "-0.5"},    {true, "12345678901.5", "1234567890.5"},
     };
     for (const auto &c : cases) {
         std::unique_ptr<QLineEdit> e(c.rate ? NamedRateEdit(QStringLiteral("CurrencyEdit1"))

@@ -5,14 +5,14 @@
 #include "board/forms/tmainform.h"
 #include "data/session.h"
 #include "fixture.h"
-#include "members/memberfixture.h"
-#include "openedcourts.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/tbtjsform.h"
 #include "frontdesk/forms/tthspform.h"
 #include "frontdesk/forms/tzjxfform.h"
 #include "frontdesk/opencourt.h"
 #include "members/forms/tmrtxform.h"
+#include "members/memberfixture.h"
+#include "openedcourts.h"
 #include "settings/courtsetup.h"
 #include "settings/goods.h"
 #include "ui/commands.h"
@@ -96,7 +96,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(EnterKeyTest, EnterFiresOnlyTheDefaultButtonAndNeverADestructiveOne)
 {
@@ -108,18 +108,22 @@ TEST_F(EnterKeyTest, EnterFiresOnlyTheDefaultButtonAndNeverADestructiveOne)
         {"交班管理", [] { Commands::run(S("交班管理")); }, {}},
         {"增加消费", [] { ShowBillEditor(S("A01")); }, {}},
         {"合并帐单", [] { OpenMergeBills(); }, {}},
-        {"消费转单", [] {
+        {"消费转单",
+         [] {
              // from the editor, on its first line
              auto *e = Forms::get<TzjxfForm>();
              e->PrepareBillEditor(S("A01"));
              e->SelectBillLine(0);
              e->BitBtn5Click();
-         }, {}},
-        {"换班登录", [] {
+         },
+         {}},
+        {"换班登录",
+         [] {
              auto *w = Forms::get<TreloginForm>();
              w->Prepare();
              ShowModal(w);
-         }, S("BitBtn1")},
+         },
+         S("BitBtn1")},
         {"设置输入法", [] { Commands::run(S("设置输入法")); }, S("BitBtn1")},
         {"调换场地", [] { OpenCourtChangeFor(S("A01")); }, S("BitBtn1")},
     };
@@ -136,9 +140,25 @@ TEST_F(EnterKeyTest, EnterFiresOnlyTheDefaultButtonAndNeverADestructiveOne)
 TEST_F(EnterKeyTest, NoCommandWindowFiresAButtonItDidNotMakeItsDefault)
 {
     Forms::get<TmainForm>()->CurrentItem = S("A01");
-    const char *commands[] = {"系统设置", "陪练管理", "操作权限", "您的公司名称、地址、电话设置", "更改当前用户操作密码",
-                              "预订管理", "更换场地", "修改登记", "宾客预订", "合并帐单", "场地状态", "场地开单",
-                              "增加消费", "数据备份", "数据恢复", "数据压缩", "数据清理", "交班管理", "设置输入法"};
+    const char *commands[] = {"系统设置",
+                              "陪练管理",
+                              "操作权限",
+                              "您的公司名称、地址、电话设置",
+                              "更改当前用户操作密码",
+                              "预订管理",
+                              "更换场地",
+                              "修改登记",
+                              "宾客预订",
+                              "合并帐单",
+                              "场地状态",
+                              "场地开单",
+                              "增加消费",
+                              "数据备份",
+                              "数据恢复",
+                              "数据压缩",
+                              "数据清理",
+                              "交班管理",
+                              "设置输入法"};
     for (const char *caption : commands) {
         SCOPED_TRACE(caption);
         ASSERT_TRUE(Commands::has(S(caption)));
@@ -162,11 +182,14 @@ TEST_F(EnterKeyTest, EnterInACommandFieldRunsItOnce)
     } cases[] = {
         {"场地开单: court", [] { Commands::run(S("场地开单")); }, {S("Edit1")}, "Z99"},
         {"场地开单: member", [] { Commands::run(S("场地开单")); }, {S("Edit5")}, "M404"},
-        {"换班登录", [] {
+        {"换班登录",
+         [] {
              auto *w = Forms::get<TreloginForm>();
              w->Prepare();
              ShowModal(w);
-         }, {S("Edit1"), S("BitBtn1")}, "wrong"},
+         },
+         {S("Edit1"), S("BitBtn1")},
+         "wrong"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.window);

@@ -39,7 +39,8 @@ TEST_F(FailureTextTest, AFullDiskAndAReadOnlyDatabaseAreSaidInPlainWords)
          QStringLiteral("磁盘已满，刚才的操作没有保存。"), "full"},
         {"read-only", [](Database &d) { d.execScript(QStringLiteral("PRAGMA query_only = 1")); },
          QStringLiteral("数据库文件或数据文件夹是只读的，刚才的操作没有保存。"), "readonly"},
-        {"other", [](Database &) {}, QStringLiteral("数据库操作失败，刚才的操作没有完成。"), "no such table", "没有的表"},
+        {"other", [](Database &) {}, QStringLiteral("数据库操作失败，刚才的操作没有完成。"), "no such table",
+         "没有的表"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -143,7 +143,11 @@ TEST_F(NotifierTableTest, EachSignalRefreshesTheWindowsThatShowItsData)
         std::function<void()> fire;
         QStringList refreshes;
     } table[] = {
-        {"courtStatesChanged", [&] { Q_EMIT n.courtStatesChanged({{u("A1"), u("占用"), u("可供")}}); }, {"TmainForm"}},
+        {"courtStatesChanged",
+         [&] {
+             Q_EMIT n.courtStatesChanged({{u("A1"), u("占用"), u("可供")}});
+         },
+         {"TmainForm"}},
         {"courtsChanged", [&] { Q_EMIT n.courtsChanged(CourtsChange::CourtsAdded, u("标准")); }, {"TmainForm"}},
         {"billChanged", [&] { Q_EMIT n.billChanged(billNo, u("A1")); }, {"TmainForm", "TzjxfForm", "TxfmxForm"}},
         {"reservationsChanged", [&] { Q_EMIT n.reservationsChanged(); }, {"TydglForm"}},

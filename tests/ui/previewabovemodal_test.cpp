@@ -1,11 +1,11 @@
 // A preview opened from a modal dialog takes clicks on top of it, and keeps
 // taking them when that dialog closes while the dialog under it still runs.
 #include "fixture.h"
-#include "openedcourts.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/txfzdform.h"
 #include "frontdesk/forms/tzjxfform.h"
 #include "frontdesk/opencourt.h"
+#include "openedcourts.h"
 #include "reports/forms/tzembpreview.h"
 #include "settings/courtsetup.h"
 #include "settings/goods.h"
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PreviewAboveModalTest, TransferSlipStaysUsableAboveTheEditorAfterTheTransferWindowCloses)
 {
@@ -103,7 +103,8 @@ TEST_F(PreviewAboveModalTest, TransferSlipStaysUsableAboveTheEditorAfterTheTrans
     ASSERT_TRUE(slipClicked);
     EXPECT_EQ(zoomRightAfterTheTransfer, 100) << "the slip takes clicks at once after the transfer window closed";
     EXPECT_EQ(zoomAfterItClosed, 100) << "and later, above the editor that still runs";
-    EXPECT_EQ(OpenBillNoOfCourt(db(), S("A02")), db().scalar(S("select [帐单号] from [顾客消费] where [项目编码]='101'")).toString())
+    EXPECT_EQ(OpenBillNoOfCourt(db(), S("A02")),
+              db().scalar(S("select [帐单号] from [顾客消费] where [项目编码]='101'")).toString())
         << "the line was transferred";
     QCoreApplication::processEvents();
     ASSERT_TRUE(slip->isVisible()) << "the slip outlives both dialogs";

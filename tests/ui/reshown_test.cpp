@@ -8,8 +8,8 @@
 #include "fixture.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/tbtjsform.h"
-#include "frontdesk/forms/tthspform.h"
 #include "frontdesk/forms/tgktcform.h"
+#include "frontdesk/forms/tthspform.h"
 #include "frontdesk/forms/tzjxfform.h"
 #include "goods/forms/tckszsform.h"
 #include "goods/forms/tghsxxsform.h"
@@ -125,72 +125,94 @@ std::vector<Opened> mostUsedDialogs()
     return {
         {"会员密码输入窗口", [] { AskMemberPassword(S("M1"), HashMemberPassword(S("1234"))); }, "Edit1"},
         {"退单窗口", openReturn, "Edit1"},
-        {"商品类别设置", [] {
+        {"商品类别设置",
+         [] {
              auto *f = Forms::get<TsplbForm>();
              f->PrepareAdd();
              ShowModal(f);
-         }, "Edit1"},
-        {"陪练等级设置", [] {
+         },
+         "Edit1"},
+        {"陪练等级设置",
+         [] {
              auto *f = Forms::get<TfwsdjForm>();
              f->PrepareAdd();
              ShowModal(f);
-         }, "Edit1"},
-        {"仓库设置", [] {
+         },
+         "Edit1"},
+        {"仓库设置",
+         [] {
              auto *f = Forms::get<TckszsForm>();
              f->PrepareAdd();
              ShowModal(f);
-         }, "Edit1"},
-        {"仓库设置: rename", [] {
+         },
+         "Edit1"},
+        {"仓库设置: rename",
+         [] {
              auto *f = Forms::get<TckszsForm>();
              f->PrepareEdit(S("000"), S("主库"));
              ShowModal(f);
-         }, "Edit2"},
+         },
+         "Edit2"},
         {"公司信息设置", [] { Commands::run(S("您的公司名称、地址、电话设置")); }, "Edit1"},
-        {"修改密码", [] {
+        {"修改密码",
+         [] {
              auto *f = Forms::get<TxgmmForm>();
              f->Prepare(S("M1"));
              ShowModal(f);
-         }, "Edit2"},
+         },
+         "Edit2"},
         {"更改当前用户操作密码", [] { Commands::run(S("更改当前用户操作密码")); }, "Edit1"},
-        {"会员等级设置", [] {
+        {"会员等级设置",
+         [] {
              auto *f = Forms::get<ThydjForm>();
              f->PrepareAdd();
              ShowModal(f);
-         }, "Edit1"},
-        {"可刷卡次数", [] {
+         },
+         "Edit1"},
+        {"可刷卡次数",
+         [] {
              auto *f = Forms::get<TskcsForm>();
              f->PrepareAdd(S("101"), S("矿泉水"), Money::fromYuan(2).raw());
              ShowModal(f);
-         }, "Edit1"},
-        {"换班登录", [] {
+         },
+         "Edit1"},
+        {"换班登录",
+         [] {
              auto *f = Forms::get<TreloginForm>();
              f->Prepare();
              ShowModal(f);
-         }, "ComboBox1"},
-        {"供货商信息", [] {
+         },
+         "ComboBox1"},
+        {"供货商信息",
+         [] {
              auto *f = Forms::get<TghsxxsForm>();
              f->PrepareAdd();
              ShowModal(f);
-         }, "Edit1"},
-        {"代金券发放", [] {
+         },
+         "Edit1"},
+        {"代金券发放",
+         [] {
              auto *f = Forms::get<TffdjqForm>();
              f->PrepareIssue();
              ShowModal(f);
-         }, "Edit1"},
+         },
+         "Edit1"},
         {"场地开单", [] { Commands::run(S("场地开单")); }, "TreeView1"},
         {"增加消费", [] { ShowBillEditor(S("A01")); }, "Edit1"},
-        {"消费转单", [] {
+        {"消费转单",
+         [] {
              auto *e = Forms::get<TzjxfForm>();
              e->PrepareBillEditor(S("A01"));
              e->SelectBillLine(1);
              e->BitBtn5Click();
-         }, "ComboBox1"},
+         },
+         "ComboBox1"},
         {"调换场地", [] { OpenCourtChangeFor(S("A01")); }, "ComboBox1"},
         {"合并帐单", [] { OpenMergeBills(); }, "Edit1"},
         {"设置输入法", [] { Commands::run(S("设置输入法")); }, "ComboBox1"},
     };
 }
-} // namespace
+}   // namespace
 
 // The first showing is left by a click on its cancel button, the second is
 // typed into at once: the keys reach the field, not that button.
@@ -276,25 +298,30 @@ TEST_F(ReshownTest, EnterFromTheFirstFieldMovesOnAndPressesTheOkButton)
     const QString stored = HashMemberPassword(S("1234"));
     bool accepted = false;
     const std::vector<EnterPath> cases{
-        {"商品类别设置", [] {
+        {"商品类别设置",
+         [] {
              auto *f = Forms::get<TsplbForm>();
              f->PrepareAdd();
              ShowModal(f);
-         }, [](QDialog *d) { QTest::keyClicks(d->findChild<QLineEdit *>(S("Edit1")), S("yl")); }, 3,
+         },
+         [](QDialog *d) { QTest::keyClicks(d->findChild<QLineEdit *>(S("Edit1")), S("yl")); }, 3,
          [&] { return db().queryOne(S("select 1 from [商品类别] where [商品类别]='yl'")).has_value(); }},
-        {"仓库设置", [] {
+        {"仓库设置",
+         [] {
              auto *f = Forms::get<TckszsForm>();
              f->PrepareAdd();
              ShowModal(f);
-         }, [](QDialog *d) {
+         },
+         [](QDialog *d) {
              QTest::keyClicks(d->findChild<QLineEdit *>(S("Edit1")), S("009"));
              d->findChild<QLineEdit *>(S("Edit2"))->setText(S("北库"));
-         }, 3, [&] { return Warehouses::Name(db(), S("009")) == S("北库"); }},
+         },
+         3, [&] { return Warehouses::Name(db(), S("009")) == S("北库"); }},
         {"会员密码输入窗口", [&] { accepted = AskMemberPassword(S("M1"), stored); },
          [](QDialog *d) { QTest::keyClicks(d->findChild<QLineEdit *>(S("Edit1")), S("1234")); }, 2,
          [&] { return accepted; }},
-        {"退单窗口", openReturn,
-         [](QDialog *d) { QTest::keyClicks(d->findChild<QLineEdit *>(S("Edit1")), S("3")); }, 2, [&] { return lastReturned(db()) == S("-3.00"); }},
+        {"退单窗口", openReturn, [](QDialog *d) { QTest::keyClicks(d->findChild<QLineEdit *>(S("Edit1")), S("3")); }, 2,
+         [&] { return lastReturned(db()) == S("-3.00"); }},
     };
     for (const EnterPath &c : cases) {
         SCOPED_TRACE(c.window);
@@ -352,19 +379,19 @@ TEST_F(ReshownTest, EnterOnACheckBoxOrRadioButtonMovesOnAndChangesNothing)
     auto *recharge = Forms::get<ThyczForm>();
     recharge->Prepare(0, S("M1"), S("王"), S("0.00"), Rate::fromRaw(10000));
     const bool ticked = recharge->CheckBox1->isChecked();   // as its last use left it
-    run([&] { ShowModal(recharge); }, [&](QDialog *d) {
-        EXPECT_EQ(QApplication::focusWidget(), recharge->CurrencyEdit1);
-        QStringList path;
-        for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            path << QApplication::focusWidget()->objectName();
-        }
-        EXPECT_EQ(path, (QStringList{S("CurrencyEdit2"), S("CheckBox1"), S("BitBtn1")}));
-        EXPECT_EQ(recharge->CheckBox1->isChecked(), ticked);
-        return d->result();
-    });
+    run([&] { ShowModal(recharge); },
+        [&](QDialog *d) {
+            EXPECT_EQ(QApplication::focusWidget(), recharge->CurrencyEdit1);
+            QStringList path;
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                path << QApplication::focusWidget()->objectName();
+            }
+            EXPECT_EQ(path, (QStringList{S("CurrencyEdit2"), S("CheckBox1"), S("BitBtn1")}));
+            EXPECT_EQ(recharge->CheckBox1->isChecked(), ticked);
+            return d->result();
+        });
     EXPECT_TRUE(prompts.messages.empty()) << prompts.last().toStdString();
-
 
     QDialog d;
     auto *edit = new QLineEdit(&d);

@@ -160,10 +160,10 @@ namespace {
 int layerOf(const QString &subsystem)
 {
     static const QHash<QString, int> layers{
-        {QStringLiteral("data"), 0},      {QStringLiteral("settings"), 1}, {QStringLiteral("maintenance"), 1},
-        {QStringLiteral("goods"), 2},     {QStringLiteral("frontdesk"), 3}, {QStringLiteral("board"), 3},
-        {QStringLiteral("members"), 4},   {QStringLiteral("sms"), 4},       {QStringLiteral("checkout"), 5},
-        {QStringLiteral("finance"), 6},   {QStringLiteral("reports"), 7},   {QStringLiteral("app"), 8},
+        {QStringLiteral("data"), 0},    {QStringLiteral("settings"), 1},  {QStringLiteral("maintenance"), 1},
+        {QStringLiteral("goods"), 2},   {QStringLiteral("frontdesk"), 3}, {QStringLiteral("board"), 3},
+        {QStringLiteral("members"), 4}, {QStringLiteral("sms"), 4},       {QStringLiteral("checkout"), 5},
+        {QStringLiteral("finance"), 6}, {QStringLiteral("reports"), 7},   {QStringLiteral("app"), 8},
     };
     return layers.value(subsystem, -1);
 }
@@ -189,8 +189,9 @@ QStringList climbsOf(const QString &path, const QList<Include> &includes)
         if (theirs < 0)
             faults << where + QStringLiteral(" (a folder with no place in the layer order)");
         else if (ui ? theirs > 0 : theirs > own)
-            faults << where + (ui ? QStringLiteral(" (ui/ reaches the data layer only)")
-                                  : QStringLiteral(" (an include that climbs)"));
+            faults << where
+                    + (ui ? QStringLiteral(" (ui/ reaches the data layer only)")
+                          : QStringLiteral(" (an include that climbs)"));
     }
     return faults;
 }
@@ -233,7 +234,7 @@ TEST(SourceRules, TheLayerCheckerTellsAClimbFromAStepDown)
         {"frontdesk/partnerline.cpp", "settings/partners.h", false},
         {"app/startup.cpp", "maintenance/leftovers.h", false},
         {"ui/rightcheck.cpp", "data/rights.h", false},
-        {"checkout/forms/tsyjzform.cpp", "app/login.h", false},         // windows follow their own rule
+        {"checkout/forms/tsyjzform.cpp", "app/login.h", false},   // windows follow their own rule
         {"checkout/checkoutbooking.cpp", "QString", false},
     };
     for (const auto &c : cases) {
@@ -377,8 +378,8 @@ QStringList foreignWritesOf(const QString &module, const QSet<QString> &tables)
         if (owner == tableOwners().constEnd())
             faults << module + QStringLiteral(" writes [") + table + QStringLiteral("] (a table with no owner)");
         else if (!owner->contains(module) && !pendingForeignWrites().contains(module + QLatin1Char(' ') + table))
-            faults << module + QStringLiteral(" writes [") + table + QStringLiteral("], owned by ") +
-                          owner->join(QStringLiteral(", "));
+            faults << module + QStringLiteral(" writes [") + table + QStringLiteral("], owned by ")
+                    + owner->join(QStringLiteral(", "));
     }
     return faults;
 }
@@ -430,7 +431,8 @@ TEST(SourceRules, TheOwnerCheckerTellsAForeignWriteFromAStepCall)
         {"maintenance/clearing", R"x(S("delete from [技师]"))x", false},
         {"checkout/checkoutbooking", R"x(Partners::FreePartner(db, no); S("select * from [技师]"))x", false},
         {"frontdesk/returns", R"x(S("insert into [顾客消费] ([帐单号]) values (:z)"))x", true},
-        {"frontdesk/returns", R"x(InsertReturnLine(db, line, amount, now); SetLineCommissionQuantity(db, id, q))x", false},
+        {"frontdesk/returns", R"x(InsertReturnLine(db, line, amount, now); SetLineCommissionQuantity(db, id, q))x",
+         false},
         {"maintenance/backup", R"x(QStringLiteral("delete from [即时提醒]"))x", true},
         {"maintenance/backup", R"x(ClearInstantReminders(dm.mainADOC))x", false},
     };
@@ -460,8 +462,8 @@ QStringList unguardedHandlersOf(const QString &path, const QString &text)
         const QString code = QString(lines[i]).remove(comment);
         const QRegularExpressionMatch m = bare.match(code);
         if (m.hasMatch())
-            faults << path + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(" ") + m.captured(1) +
-                          QStringLiteral("() without the error boundary (OnSignal, OnClick, OnEnter)");
+            faults << path + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(" ") + m.captured(1)
+                    + QStringLiteral("() without the error boundary (OnSignal, OnClick, OnEnter)");
     }
     return faults;
 }
@@ -472,7 +474,7 @@ QString textOf(const QString &file)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-} // namespace
+}   // namespace
 
 TEST(SourceRules, EveryWindowHandlerIsConnectedUnderTheErrorBoundary)
 {
@@ -498,12 +500,14 @@ TEST(SourceRules, TheHandlerCheckerFindsEveryBareConnection)
         const char *text;
         bool fault;
     } cases[] = {
-        {"frontdesk/forms/tgkkdform.cpp", "    connect(BitBtn1, &QPushButton::clicked, this, &TgkkdForm::BitBtn1Click);", true},
+        {"frontdesk/forms/tgkkdform.cpp",
+         "    connect(BitBtn1, &QPushButton::clicked, this, &TgkkdForm::BitBtn1Click);", true},
         {"frontdesk/forms/tgkkdform.cpp", "    QObject::connect(b, &QPushButton::clicked, ctx, f);", true},
         {"goods/forms/tdjcxform.cpp", "    connect(\n        ComboBox1, &QComboBox::activated, this, f);", true},
         {"ui/grid.cpp", "    connect(view, &QTableView::clicked, view, f);", true},
         {"goods/forms/tkcbjform.cpp", "    RunOnEnter(Edit1, [this] { BitBtn1Click(); });", true},
-        {"frontdesk/forms/tgkkdform.cpp", "    OnSignal(BitBtn1, &QPushButton::clicked, this, &TgkkdForm::BitBtn1Click);", false},
+        {"frontdesk/forms/tgkkdform.cpp",
+         "    OnSignal(BitBtn1, &QPushButton::clicked, this, &TgkkdForm::BitBtn1Click);", false},
         {"finance/forms/tyybbform.cpp", "    OnClick(BitBtn1, this, [this] { BitBtn1Click(); });", false},
         {"finance/forms/tyybbform.cpp", "    OnEnter(Edit1, this, [this] { BitBtn1Click(); });", false},
         {"frontdesk/forms/tgkkdform.cpp", "    // a bare connect(...) would let a refusal escape", false},
@@ -535,14 +539,17 @@ QStringList kitCopiesIn(const QString &path, const QString &text)
     } copies[] = {
         {QRegularExpression(QStringLiteral(R"(\b(namedLabel|speedButton)\s*\()")), "NamedLabel / FlatButton"},
         // a helper under another name whose whole body is a kit function's
-        {QRegularExpression(QStringLiteral(R"(QLabel \*\w+\([^)]*\)\s*\{\s*(auto|QLabel) \*(\w+) = new QLabel(\(\w*\))?;)"
-                                           R"(\s*\2->setObjectName\([^;]*\);\s*return \2;\s*\})")),
+        {QRegularExpression(
+             QStringLiteral(R"(QLabel \*\w+\([^)]*\)\s*\{\s*(auto|QLabel) \*(\w+) = new QLabel(\(\w*\))?;)"
+                            R"(\s*\2->setObjectName\([^;]*\);\s*return \2;\s*\})")),
          "NamedLabel"},
-        {QRegularExpression(QStringLiteral(R"(QPushButton \*\w+\([^)]*\)\s*\{\s*(auto|QPushButton) \*(\w+) = NamedButton\([^;]*\);)"
-                                           R"(\s*\2->setFlat\(true\);\s*return \2;\s*\})")),
+        {QRegularExpression(
+             QStringLiteral(R"(QPushButton \*\w+\([^)]*\)\s*\{\s*(auto|QPushButton) \*(\w+) = NamedButton\([^;]*\);)"
+                            R"(\s*\2->setFlat\(true\);\s*return \2;\s*\})")),
          "FlatButton"},
-        {QRegularExpression(QStringLiteral(R"(QTableView \*\w+\([^)]*\)\s*\{\s*(auto|QTableView) \*(\w+) = new QTableView;)"
-                                           R"(\s*\2->setObjectName\([^;]*\);\s*SetupGrid\(\2, \w+\);\s*return \2;\s*\})")),
+        {QRegularExpression(
+             QStringLiteral(R"(QTableView \*\w+\([^)]*\)\s*\{\s*(auto|QTableView) \*(\w+) = new QTableView;)"
+                            R"(\s*\2->setObjectName\([^;]*\);\s*SetupGrid\(\2, \w+\);\s*return \2;\s*\})")),
          "NamedGrid"},
         {QRegularExpression(QStringLiteral("XXXYYYZZZ")), "kNoMatchKey"},
         {QRegularExpression(QStringLiteral(R"(\{0,10\}\(\\\\\.(\[0-9\]|\\\\d)\{0,[24]\})")),
@@ -557,9 +564,9 @@ QStringList kitCopiesIn(const QString &path, const QString &text)
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
             const int line = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
-            faults << path + QLatin1Char(':') + QString::number(line) + QStringLiteral(" has its own ") +
-                          m.captured().section(QLatin1Char('\n'), 0, 0).trimmed() + QStringLiteral(" (use ") + QString::fromUtf8(c.instead) +
-                          QLatin1Char(')');
+            faults << path + QLatin1Char(':') + QString::number(line) + QStringLiteral(" has its own ")
+                    + m.captured().section(QLatin1Char('\n'), 0, 0).trimmed() + QStringLiteral(" (use ")
+                    + QString::fromUtf8(c.instead) + QLatin1Char(')');
         }
     }
     return faults;
@@ -591,8 +598,7 @@ TEST(SourceRules, WindowsBuildTheirControlsThroughTheKitNotWithCopiesOfTheirOwn)
         {"goods/forms/tghsxxform.cpp", "QPushButton *speedButton(const QString &caption, const QString &name)", true},
         {"finance/forms/tcwzhglform.cpp", "const QString kNoItem = QStringLiteral(\"XXXYYYZZZ\");", true},
         {"board/courtboard.h", "inline const QString kNoBillNo = QStringLiteral(\"XXXYYYZZZ\");", true},
-        {"members/forms/thyczform.cpp",
-         R"(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")))", true},
+        {"members/forms/thyczform.cpp", R"(QRegularExpression(QStringLiteral("-?[0-9]{0,10}(\\.[0-9]{0,2})?")))", true},
         {"members/forms/thyzzform.cpp", R"(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,2})?")))", true},
         {"finance/forms/tsrszform.cpp", R"(QRegularExpression(QStringLiteral("-?\\d{0,10}(\\.\\d{0,4})?")))", true},
         {"frontdesk/transfer.cpp", "namespace {\nQString S(const char *s) { return QString::fromUtf8(s); }\n}", true},

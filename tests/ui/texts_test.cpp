@@ -2,13 +2,13 @@
 // pop-up, fields that take no typing, bill numbers and column titles that are
 // not cut, slip values that stop before the next column, the print picture.
 #include "fixture.h"
-#include "openedcourts.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/forms/tbtjsform.h"
 #include "frontdesk/forms/tzjxfform.h"
 #include "frontdesk/opencourt.h"
 #include "frontdesk/transfer.h"
 #include "maintenance/forms/tsjysform.h"
+#include "openedcourts.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/frontdeskslips.h"
 #include "settings/courtsetup.h"
@@ -59,7 +59,7 @@ private:
     QFont m_font;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SkinnedTest, DropDownPopupShowsItsCurrentEntryHighlightedAndReadable)
 {
@@ -178,7 +178,8 @@ TEST_F(CutTextsTest, BillEditorTitlesAreWholeAndHiddenColumnsStayHidden)
 {
     auto *w = Forms::get<TzjxfForm>();
     w->PrepareBillEditor(S("A01"));
-    AddGoodsLine(db(), w->FBillNo, S("A01"), S("101"), S("农夫山泉天然矿泉水大瓶装"), Money::fromYuan(2), 1, Goods::kPresetPrice);
+    AddGoodsLine(db(), w->FBillNo, S("A01"), S("101"), S("农夫山泉天然矿泉水大瓶装"), Money::fromYuan(2), 1,
+                 Goods::kPresetPrice);
     w->ReloadBillLines();
     const struct {
         QTableView *grid;
@@ -210,8 +211,9 @@ TEST_F(CutTextsTest, SlipValuesStopBeforeTheNextColumn)
     const QString longName = S("农夫山泉天然矿泉水大瓶装特惠装");
     // "加单" of a long-named item in a large quantity writes the line and its slip row
     ClearAddedItemSlip(db());
-    const qint64 id = AddGoodsLine(db(), OpenBillNoOfCourt(db(), S("A01")), S("A01"), S("101"), longName, Money::fromYuan(2),
-                                   *Quantity::parse(QStringLiteral("123456.5")), Goods::kPresetPrice);
+    const qint64 id =
+        AddGoodsLine(db(), OpenBillNoOfCourt(db(), S("A01")), S("A01"), S("101"), longName, Money::fromYuan(2),
+                     *Quantity::parse(QStringLiteral("123456.5")), Goods::kPresetPrice);
     const BillLine line = *ReadBillLine(db(), id);
     const struct {
         const char *slip;
@@ -230,7 +232,8 @@ TEST_F(CutTextsTest, SlipValuesStopBeforeTheNextColumn)
         ASSERT_NE(quantity, nullptr);
         for (auto [item, nextColumn] : {std::pair{name, 24.3}, std::pair{quantity, 35.5}}) {
             EXPECT_TRUE(item->clip) << item->text.toStdString();
-            EXPECT_LE(item->rect.right(), left + nextColumn - 1.0) << item->text.toStdString() << " is cut before the next column";
+            EXPECT_LE(item->rect.right(), left + nextColumn - 1.0)
+                << item->text.toStdString() << " is cut before the next column";
         }
         EXPECT_NEAR(quantity->rect.left(), left + 24.3, 1e-9) << "the columns stand where they were";
     }

@@ -101,7 +101,8 @@ TEST_F(WindowSizeTest, EveryTimeFieldShowsTheWholeTimeEvenInASqueezedWindow)
         QApplication::processEvents();
         ExpectWholeTimes(times);
         for (DateField *d : w->findChildren<DateField *>())
-            EXPECT_GE(d->lineEdit()->contentsRect().width(), d->lineEdit()->fontMetrics().horizontalAdvance(u("0000-00-00")));
+            EXPECT_GE(d->lineEdit()->contentsRect().width(),
+                      d->lineEdit()->fontMetrics().horizontalAdvance(u("0000-00-00")));
         w->close();
     }
 }

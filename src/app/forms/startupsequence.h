@@ -10,7 +10,10 @@ class QWidget;
 // window, the main window and the others following one per idle turn once the
 // login window is on screen (CreateRemainingWindowsWhenShown), the main
 // window first.
-enum class StartUpWindows { All, LoginFirst };
+enum class StartUpWindows {
+    All,
+    LoginFirst
+};
 
 // The login window to show; nullptr when the database cannot be opened: its
 // reason has been shown and no window has been created.

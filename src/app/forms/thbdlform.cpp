@@ -36,8 +36,8 @@ VARNEL_COMMAND(hbdl, "交班管理", [] {
 });
 
 namespace {
-const QStringList kMoneyColumns{QStringLiteral("交接金额"), QStringLiteral("本班收款金额"), QStringLiteral("上交营业款"),
-                                QStringLiteral("下放营业款"), QStringLiteral("签单金额")};
+const QStringList kMoneyColumns{QStringLiteral("交接金额"), QStringLiteral("本班收款金额"),
+                                QStringLiteral("上交营业款"), QStringLiteral("下放营业款"), QStringLiteral("签单金额")};
 
 // an amount as typed: empty is 0; nullopt when it is not an amount
 std::optional<Money> typedAmount(const QLineEdit *e)
@@ -157,7 +157,8 @@ void ThbdlForm::Prepare(const QDateTime &now)
     m_handedIn = Money();
     m_passedOn = Money();
     const HandoverFigures &f = m_figures;
-    LabelPeriod->setText(QStringLiteral("当班时间：") + fmtDateTime(f.shiftStart) + QStringLiteral(" 至 ") + fmtDateTime(f.openedAt));
+    LabelPeriod->setText(QStringLiteral("当班时间：") + fmtDateTime(f.shiftStart) + QStringLiteral(" 至 ")
+                         + fmtDateTime(f.openedAt));
     LabelPrevious->setText(fmtMoney(f.previousBalance));
     LabelCash->setText(fmtMoney(f.cash));
     LabelStoredValue->setText(fmtMoney(f.storedValue));
@@ -180,7 +181,10 @@ void ThbdlForm::Prepare(const QDateTime &now)
     PageControl1->setCurrentIndex(0);
 }
 
-void ThbdlForm::showHandoverAmount() { LabelHandover->setText(fmtMoney(m_figures.shownAmount(m_handedIn, m_passedOn))); }
+void ThbdlForm::showHandoverAmount()
+{
+    LabelHandover->setText(fmtMoney(m_figures.shownAmount(m_handedIn, m_passedOn)));
+}
 
 void ThbdlForm::showHistory(const RowSet &rows)
 {
@@ -194,7 +198,8 @@ const RowSet &ThbdlForm::history() const { return historyModel->rows(); }
 bool ThbdlForm::CurrencyEdit1Exit()
 {
     const auto v = typedAmount(CurrencyEdit1);
-    const QString refusal = v ? CheckHandedIn(*v, m_figures.takingsTotal()) : QStringLiteral("上交营业款不是有效的金额！");
+    const QString refusal =
+        v ? CheckHandedIn(*v, m_figures.takingsTotal()) : QStringLiteral("上交营业款不是有效的金额！");
     if (!refusal.isEmpty()) {
         Msg::warn(refusal);
         CurrencyEdit1->setFocus();

@@ -1,8 +1,8 @@
 #pragma once
+#include "app/forms/tsplashform.h"
 #include <QDialog>
 #include <QPointer>
 #include <functional>
-#include "app/forms/tsplashform.h"
 
 class QComboBox;
 class QLineEdit;

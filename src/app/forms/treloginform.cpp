@@ -50,7 +50,8 @@ void TreloginForm::Prepare()
 void TreloginForm::BitBtn1Click()
 {
     const QString name = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
-    if (!LoginAccepted(CheckLogin(DB(), name, Edit1->text()), ComboBox1, Edit1, QStringLiteral("您输入的密码不对，不能换班登录！")))
+    if (!LoginAccepted(CheckLogin(DB(), name, Edit1->text()), ComboBox1, Edit1,
+                       QStringLiteral("您输入的密码不对，不能换班登录！")))
         return;
     ThbdlForm *handover = Forms::get<ThbdlForm>();
     BookHandover(DB(), handover->figures(), name, handover->handedIn(), handover->passedOn(), Clock::now());

@@ -7,8 +7,10 @@ class TsplashForm : public QWidget {
 public:
     TsplashForm();
     bool hasPicture() const { return !m_picture.isNull(); }
+
 protected:
     void paintEvent(QPaintEvent *) override;
+
 private:
     QImage m_picture;
 };

@@ -1,8 +1,8 @@
 #include "board/forms/tmainform.h"
 #include "app/login.h"
 #include "board/courtboard.h"
-#include "board/minutetick.h"
 #include "board/forms/minutetimer.h"
+#include "board/minutetick.h"
 #include "board/repricing.h"
 #include "board/shiftrotation.h"
 #include "data/apppaths.h"
@@ -17,12 +17,12 @@
 #include "settings/inifile.h"
 #include "sms/smsgateway.h"
 #include "ui/boardselection.h"
-#include "ui/handlers.h"
-#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
+#include "ui/rightcheck.h"
 #include "ui/skin.h"
 
 #include <QApplication>
@@ -31,8 +31,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFormLayout>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,19 +183,19 @@ void TmainForm::CourtStatesChanged(const QList<CourtStateChange> &changes)
 void TmainForm::CourtsChanged(CourtsChange change, const QString &courtTypeName)
 {
     switch (change) {
-    case CourtsChange::TypeAdded:
-        AddCourtTab(courtTypeName);
-        break;
-    case CourtsChange::TypeDeleted:
-        RebuildCourtBoard();
-        break;
-    case CourtsChange::CourtsAdded:
-    case CourtsChange::CourtDeleted:
-        RefillCourtTab(courtTypeName);
-        break;
-    case CourtsChange::TypeEdited:
-    case CourtsChange::CourtEdited:
-        break;   // nothing the board shows
+        case CourtsChange::TypeAdded:
+            AddCourtTab(courtTypeName);
+            break;
+        case CourtsChange::TypeDeleted:
+            RebuildCourtBoard();
+            break;
+        case CourtsChange::CourtsAdded:
+        case CourtsChange::CourtDeleted:
+            RefillCourtTab(courtTypeName);
+            break;
+        case CourtsChange::TypeEdited:
+        case CourtsChange::CourtEdited:
+            break;   // nothing the board shows
     }
 }
 
@@ -215,11 +215,11 @@ struct CommandRow {
     const char *caption;   // its text, and the key of its registered handler
     const char *place;     // kToolBar, a main-menu title, kTopLevel, kCourtPopup or kFilterPopup
     std::optional<QStyle::StandardPixmap> icon = std::nullopt;   // toolbar pictures
-    const char *right = nullptr;     // the function whose right is checked first
-    const char *refusal = nullptr;   // replaces the standard refusal text
+    const char *right = nullptr;                                 // the function whose right is checked first
+    const char *refusal = nullptr;                               // replaces the standard refusal text
     void (TmainForm::*own)() = nullptr;      // a handler of the main window instead of a registered one
     QAction *TmainForm::*member = nullptr;   // the field that names the action
-    const char *key = nullptr;                // the registered handler when it is not the caption
+    const char *key = nullptr;               // the registered handler when it is not the caption
 };
 
 const char *const kGuests = "来宾管理";
@@ -229,10 +229,13 @@ const char *const kAbout = "帮助";
 
 using M = TmainForm;
 const CommandRow kCommandRows[] = {
-    {"ToolButton1", "场地开单", kToolBar, QStyle::SP_FileDialogNewFolder, "场地开单", nullptr, nullptr, &M::ToolButton1},
-    {"ToolButton4", "增加消费", kToolBar, QStyle::SP_FileDialogContentsView, nullptr, nullptr, nullptr, &M::ToolButton4},
+    {"ToolButton1", "场地开单", kToolBar, QStyle::SP_FileDialogNewFolder, "场地开单", nullptr, nullptr,
+     &M::ToolButton1},
+    {"ToolButton4", "增加消费", kToolBar, QStyle::SP_FileDialogContentsView, nullptr, nullptr, nullptr,
+     &M::ToolButton4},
     {"ToolButton3", "宾客结帐", kToolBar, QStyle::SP_DialogApplyButton, "宾客结帐", nullptr, nullptr, &M::ToolButton3},
-    {"ToolButton2", "预订管理", kToolBar, QStyle::SP_FileDialogDetailedView, "预订管理", nullptr, nullptr, &M::ToolButton2},
+    {"ToolButton2", "预订管理", kToolBar, QStyle::SP_FileDialogDetailedView, "预订管理", nullptr, nullptr,
+     &M::ToolButton2},
     {"ToolButton5", "会员管理", kToolBar, QStyle::SP_DirHomeIcon, nullptr, nullptr, nullptr, &M::ToolButton5},
     {"ToolButton8", "短信群发", kToolBar, QStyle::SP_MessageBoxInformation, nullptr, nullptr, nullptr, &M::ToolButton8},
     {"ToolButton6", "营业查询", kToolBar, QStyle::SP_FileDialogInfoView, nullptr, nullptr, nullptr, &M::ToolButton6},
@@ -316,9 +319,9 @@ void TmainForm::buildCommands()
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     const QHash<QString, QWidget *> places{
-        {u8(kToolBar), ToolBar1},       {u8(kTopLevel), MainMenu1},     {u8(kGuests), MainMenuGuests},
-        {u8(kCashier), MainMenuCashier}, {u8(kSystem), MainMenuSystem}, {u8(kAbout), MainMenuAbout},
-        {u8(kCourtPopup), PopupMenu1},  {u8(kFilterPopup), PopupMenu2},
+        {u8(kToolBar), ToolBar1},        {u8(kTopLevel), MainMenu1},     {u8(kGuests), MainMenuGuests},
+        {u8(kCashier), MainMenuCashier}, {u8(kSystem), MainMenuSystem},  {u8(kAbout), MainMenuAbout},
+        {u8(kCourtPopup), PopupMenu1},   {u8(kFilterPopup), PopupMenu2},
     };
 
     for (const CommandRow &row : kCommandRows) {
@@ -586,8 +589,7 @@ QListWidget *TmainForm::newCourtView()
 
 bool TmainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         if (auto *view = qobject_cast<QListWidget *>(watched->parent()); view && CourtViews.contains(view))
             NewListViewClick(view);
     return QMainWindow::eventFilter(watched, event);
@@ -828,8 +830,8 @@ void AutoBackup()
     {
         ShownWork wait(QStringLiteral("备份数据"), QStringLiteral("正在备份，请稍候......"));
         DM().close();
-        r = RunAutoBackup(AppPaths::databaseFile(), DM().key(), Ini::autoBackupFolder(), Clock::today(), FileCreationTimeUtc,
-                          wait.progress());
+        r = RunAutoBackup(AppPaths::databaseFile(), DM().key(), Ini::autoBackupFolder(), Clock::today(),
+                          FileCreationTimeUtc, wait.progress());
     }
     if (r.damaged())
         Msg::error(DamagedDatabaseMessage(r.copy, r.target));

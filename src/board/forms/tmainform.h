@@ -48,18 +48,18 @@ public:
     QAction *ToolButton1, *ToolButton4, *ToolButton3, *ToolButton2, *ToolButton5, *ToolButton8, *ToolButton6,
         *ToolButton9, *ToolButton12, *ToolButton10, *ToolButton7, *ToolButton11;
     QMenuBar *MainMenu1;
-    QMenu *MainMenuGuests;   // 来宾管理
-    QMenu *MainMenuCashier;  // 收银结算
-    QMenu *MainMenuSystem;   // 系统维护
-    QMenu *MainMenuAbout;    // 帮助
-    QAction *N16, *N35, *N17, *N18, *N19, *N20;          // 来宾管理
-    QAction *N21, *N22, *N23, *N24;                      // 收银结算
-    QAction *N11, *N12, *N13, *N14, *N15, *N38, *N39;    // 系统维护
-    QAction *N8, *N10;                                   // 版权信息, 系统介绍
-    QAction *N5, *N6, *N7;                               // 设置输入法, 操作手册, 退出系统
+    QMenu *MainMenuGuests;                              // 来宾管理
+    QMenu *MainMenuCashier;                             // 收银结算
+    QMenu *MainMenuSystem;                              // 系统维护
+    QMenu *MainMenuAbout;                               // 帮助
+    QAction *N16, *N35, *N17, *N18, *N19, *N20;         // 来宾管理
+    QAction *N21, *N22, *N23, *N24;                     // 收银结算
+    QAction *N11, *N12, *N13, *N14, *N15, *N38, *N39;   // 系统维护
+    QAction *N8, *N10;                                  // 版权信息, 系统介绍
+    QAction *N5, *N6, *N7;                              // 设置输入法, 操作手册, 退出系统
     QMenu *PopupMenu1;
     QAction *N25, *N26, *N27, *N28, *N30, *N31, *N32, *N29, *N33, *N34;
-    QMenu *PopupMenu2;                                   // state filter
+    QMenu *PopupMenu2;   // state filter
     QAction *N37, *N40, *N42, *N41, *N44;
 
     // Every command runs here: the rights check of its function name when it
@@ -71,17 +71,17 @@ public:
     QTabWidget *PageControl1;
     QList<QListWidget *> CourtViews;   // one per court-type tab, in tab order
     int TabCount = 0;
-    QList<QIcon> ImageList2;           // the pictures of "可供", "占用", "预订", "停用"
+    QList<QIcon> ImageList2;   // the pictures of "可供", "占用", "预订", "停用"
     // The court last clicked or found by the quick find, as its court number;
     // empty when none.
     QString CurrentItem;
 
     QLabel *Clock1;
-    QLabel *Label1;                                        // "场地信息" / court + "场地 信息"
+    QLabel *Label1;   // "场地信息" / court + "场地 信息"
     QLabel *Label11, *Label12, *Label13, *Label14, *Label15;
     QLabel *Label22, *Label23, *Label24, *Label25, *Label26;   // total, occupied, free, reserved, out of service
-    QLineEdit *Edit1;                                      // quick find
-    QLabel *Panel12;                                       // bill panel title
+    QLineEdit *Edit1;                                          // quick find
+    QLabel *Panel12;                                           // bill panel title
     QToolButton *SpeedButton1, *SpeedButton2;
     QTableView *DBGrid1;
     RowSetModel *DBGrid1Model;

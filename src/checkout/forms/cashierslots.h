@@ -11,7 +11,11 @@ class TsyjzForm;
 // How a count-card hand-off ended: the lines not confirmed (the checkout goes
 // on without the card), confirmed but the combined payment cancelled, or
 // booked by the combined payment.
-enum class CountCardOutcome { NotConfirmed, Cancelled, Booked };
+enum class CountCardOutcome {
+    NotConfirmed,
+    Cancelled,
+    Booked
+};
 
 namespace CashierSlots {
 // 联合结帐: the combined payment for the checkout the cashier window holds

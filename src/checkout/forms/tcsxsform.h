@@ -71,11 +71,11 @@ public Q_SLOTS:
     void Edit1KeyPress();   // Enter: the member entry
     void Edit4Click();
     void Edit4Change();
-    void BitBtn1Click();    // also a double-click on a line
+    void BitBtn1Click();   // also a double-click on a line
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
-    void BitBtn5Click();    // also a double-click on an item
+    void BitBtn5Click();   // also a double-click on an item
     void BitBtn6Click();
     void BitBtn7Click();
     void BitBtn8Click();

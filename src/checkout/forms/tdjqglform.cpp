@@ -180,10 +180,11 @@ void TdjqglForm::SpeedButton4Click()
     try {
         FFilter = QueryPeriodFromTyped(DateEdit1->text(), MaskEdit1->text(), DateEdit2->text(), MaskEdit2->text());
     } catch (const Refusal &r) {
-        ShowRefusal(r, {{PeriodFromDateField, DateEdit1->lineEdit()},
-                        {PeriodFromTimeField, MaskEdit1},
-                        {PeriodToDateField, DateEdit2->lineEdit()},
-                        {PeriodToTimeField, MaskEdit2}});
+        ShowRefusal(r,
+                    {{PeriodFromDateField, DateEdit1->lineEdit()},
+                     {PeriodFromTimeField, MaskEdit1},
+                     {PeriodToDateField, DateEdit2->lineEdit()},
+                     {PeriodToTimeField, MaskEdit2}});
         return;
     }
     if (FOpen)

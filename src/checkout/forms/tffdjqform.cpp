@@ -60,11 +60,12 @@ TffdjqForm::TffdjqForm()
     when->addWidget(DateEdit1);
     when->addWidget(MaskEdit1);
     auto *grid = new QGridLayout;
-    LabelledRows(grid, {{s("代金券编号："), numbers},
-                        {s("代金券面值："), CurrencyEdit1},
-                        {s("发放时间："), when},
-                        {s("有效状态："), ComboBox1},
-                        {s("说    明："), Edit3}});
+    LabelledRows(grid,
+                 {{s("代金券编号："), numbers},
+                  {s("代金券面值："), CurrencyEdit1},
+                  {s("发放时间："), when},
+                  {s("有效状态："), ComboBox1},
+                  {s("说    明："), Edit3}});
     FieldsAboveButtons(this, grid, OkCancelRow(BitBtn1, BitBtn2));
     setFixedSize(360, 250);
     InstallEnterMovesFocus(this);
@@ -129,11 +130,12 @@ void TffdjqForm::BitBtn1Click()
         else
             EditVoucher(DB(), FVoucherId, in);
     } catch (const Refusal &r) {
-        ShowRefusal(r, {{VoucherFirstNoField, Edit1},
-                        {VoucherLastNoField, Edit2},
-                        {VoucherFaceValueField, CurrencyEdit1},
-                        {VoucherDateField, DateEdit1->lineEdit()},
-                        {VoucherTimeField, MaskEdit1}});
+        ShowRefusal(r,
+                    {{VoucherFirstNoField, Edit1},
+                     {VoucherLastNoField, Edit2},
+                     {VoucherFaceValueField, CurrencyEdit1},
+                     {VoucherDateField, DateEdit1->lineEdit()},
+                     {VoucherTimeField, MaskEdit1}});
         return;
     }
     accept();

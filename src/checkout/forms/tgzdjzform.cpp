@@ -197,5 +197,5 @@ void OpenOnAccountBills(const QString &caption) { Forms::get<TgzdjzForm>()->Open
 
 VARNEL_COMMAND(onAccountBills, "已挂帐单结帐", [] { OpenOnAccountBills(QStringLiteral("已挂帐单结帐")); });
 
-[[maybe_unused]] static const bool onAccountOffered =
-    (HandOffs::openOnAccountBills = [] { OpenOnAccountBills(QStringLiteral("挂帐单查询")); }, true);
+[[maybe_unused]] static const bool onAccountOffered = (
+    HandOffs::openOnAccountBills = [] { OpenOnAccountBills(QStringLiteral("挂帐单查询")); }, true);

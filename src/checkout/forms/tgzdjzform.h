@@ -34,7 +34,7 @@ public:
     QPushButton *SpeedButton6;   // 退出
     QLabel *Panel3;              // 会员挂帐单
     QTableView *DBGrid1;
-    QLabel *Panel1;              // 消费明细
+    QLabel *Panel1;   // 消费明细
     QTableView *DBGrid2;
 
     // the bills as listed now (with the filter)
@@ -53,9 +53,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void reloadList();            // the query again, without filter
+    void reloadList();   // the query again, without filter
     void showBills(const RowSet &bills);
-    void loadLines();             // the lines of the current bill
+    void loadLines();   // the lines of the current bill
     QString currentBillNo() const;
     RowSet m_all;
     RowSetModel *m_bills = nullptr;

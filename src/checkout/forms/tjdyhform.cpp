@@ -65,10 +65,11 @@ TjdyhForm::TjdyhForm()
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
 
     auto *grid = new QGridLayout;
-    LabelledRows(grid, {{QStringLiteral("切换签单员工："), ComboBox1},
-                        {QStringLiteral("输入密码："), Edit1},
-                        {QStringLiteral("签单优惠说明："), Edit2},
-                        {QStringLiteral("当前顾客消费金额："), Label8}});
+    LabelledRows(grid,
+                 {{QStringLiteral("切换签单员工："), ComboBox1},
+                  {QStringLiteral("输入密码："), Edit1},
+                  {QStringLiteral("签单优惠说明："), Edit2},
+                  {QStringLiteral("当前顾客消费金额："), Label8}});
     auto *radios = new QHBoxLayout;
     radios->addWidget(RadioButton1);
     radios->addWidget(RadioButton2);
@@ -132,9 +133,9 @@ SigningMode TjdyhForm::mode() const
 void TjdyhForm::modeChosen()
 {
     const SigningMode m = mode();
-    Label6->setText(m == SigningMode::Rate          ? kRateCaption
-                    : m == SigningMode::FinalAmount ? kFinalCaption
-                                                    : kAmountCaption);
+    Label6->setText(m == SigningMode::Rate              ? kRateCaption
+                        : m == SigningMode::FinalAmount ? kFinalCaption
+                                                        : kAmountCaption);
     Label11->setVisible(m == SigningMode::Rate);
     Edit3->clear();
     Label9->setText(Label8->text());

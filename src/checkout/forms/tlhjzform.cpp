@@ -159,10 +159,14 @@ void TlhjzForm::FormCreate()
 QLineEdit *TlhjzForm::amountBox(CombinedMeans m) const
 {
     switch (m) {
-    case CombinedMeans::Cash: return CurrencyEdit2;
-    case CombinedMeans::Voucher: return CurrencyEdit3;
-    case CombinedMeans::CreditCard: return CurrencyEdit4;
-    case CombinedMeans::StoredValue: break;
+        case CombinedMeans::Cash:
+            return CurrencyEdit2;
+        case CombinedMeans::Voucher:
+            return CurrencyEdit3;
+        case CombinedMeans::CreditCard:
+            return CurrencyEdit4;
+        case CombinedMeans::StoredValue:
+            break;
     }
     return CurrencyEdit5;
 }
@@ -170,10 +174,14 @@ QLineEdit *TlhjzForm::amountBox(CombinedMeans m) const
 QCheckBox *TlhjzForm::paymentBox(CombinedMeans m) const
 {
     switch (m) {
-    case CombinedMeans::Cash: return CheckBox1;
-    case CombinedMeans::Voucher: return CheckBox2;
-    case CombinedMeans::CreditCard: return CheckBox3;
-    case CombinedMeans::StoredValue: break;
+        case CombinedMeans::Cash:
+            return CheckBox1;
+        case CombinedMeans::Voucher:
+            return CheckBox2;
+        case CombinedMeans::CreditCard:
+            return CheckBox3;
+        case CombinedMeans::StoredValue:
+            break;
     }
     return CheckBox4;
 }

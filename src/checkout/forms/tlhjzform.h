@@ -18,10 +18,10 @@ class QPushButton;
 
 // What the opener of the window decides.
 struct CombinedOpening {
-    Money countCard;               // CurrencyEdit7: the confirmed count-card amount
-    bool countCardLines = false;   // opened by a count-card hand-off after its confirmation
-    bool storedValueOpen = false;  // CheckBox4 enabled (the cashier in stored-value mode)
-    bool settleOnAccount = false;  // FSettleOnAccount
+    Money countCard;                // CurrencyEdit7: the confirmed count-card amount
+    bool countCardLines = false;    // opened by a count-card hand-off after its confirmation
+    bool storedValueOpen = false;   // CheckBox4 enabled (the cashier in stored-value mode)
+    bool settleOnAccount = false;   // FSettleOnAccount
 };
 
 class TlhjzForm : public QDialog {
@@ -44,19 +44,19 @@ public:
     QLabel *Label12;            // 找零
     QCheckBox *CheckBox5;       // 计次卡支付 (disabled)
     QLineEdit *CurrencyEdit7;
-    QCheckBox *CheckBox1;       // 用现金支付
+    QCheckBox *CheckBox1;   // 用现金支付
     QLineEdit *CurrencyEdit2;
-    QCheckBox *CheckBox2;       // 代金券支付
+    QCheckBox *CheckBox2;   // 代金券支付
     QLineEdit *CurrencyEdit3;
-    QCheckBox *CheckBox3;       // 信用卡支付
+    QCheckBox *CheckBox3;   // 信用卡支付
     QLineEdit *CurrencyEdit4;
-    QLineEdit *Edit1;           // 卡号
-    QCheckBox *CheckBox4;       // 储值卡支付
+    QLineEdit *Edit1;       // 卡号
+    QCheckBox *CheckBox4;   // 储值卡支付
     QLineEdit *CurrencyEdit5;
-    QLineEdit *Edit2;           // 结帐备注
-    QCheckBox *CheckBox6;       // 打印结帐单
-    QPushButton *BitBtn3;       // 确定
-    QPushButton *BitBtn4;       // 取消
+    QLineEdit *Edit2;       // 结帐备注
+    QCheckBox *CheckBox6;   // 打印结帐单
+    QPushButton *BitBtn3;   // 确定
+    QPushButton *BitBtn4;   // 取消
 
     bool FSettleOnAccount = false;
     std::optional<CheckoutResult> FResult;

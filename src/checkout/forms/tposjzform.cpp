@@ -52,7 +52,8 @@ PosReceipt receiptOf(const CounterSaleResult &r)
     p.companyName = company.name;
     p.phone = company.phone;
     p.address = company.address;
-    p.time = QDateTime::fromString(r.time, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toString(QStringLiteral("yy-MM-dd HH:mm"));
+    p.time =
+        QDateTime::fromString(r.time, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toString(QStringLiteral("yy-MM-dd HH:mm"));
     p.saleNo = r.billNo;
     p.cashier = Session::operatorName();
     p.memberName = r.memberName;
@@ -83,12 +84,13 @@ TposjzForm::TposjzForm()
     BitBtn2 = NamedButton(s("取消退出"), QStringLiteral("BitBtn2"));
 
     auto *grid = new QGridLayout;
-    LabelledRows(grid, {{s("流水号："), Label8},
-                        {s("消费金额："), Label9},
-                        {s("应收金额："), Label10},
-                        {s("实收金额："), Label11},
-                        {s("宾客支付："), CurrencyEdit1},
-                        {s("找零："), Label12}});
+    LabelledRows(grid,
+                 {{s("流水号："), Label8},
+                  {s("消费金额："), Label9},
+                  {s("应收金额："), Label10},
+                  {s("实收金额："), Label11},
+                  {s("宾客支付："), CurrencyEdit1},
+                  {s("找零："), Label12}});
     auto *unit = new QLabel(s("（单位:元）"));
     unit->setObjectName(QStringLiteral("Label6"));
     grid->addWidget(unit, 3, 2);

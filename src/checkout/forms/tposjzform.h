@@ -23,11 +23,11 @@ public:
     void Prepare(const QString &saleNo, Money total, bool payByCard, const QString &memberNo,
                  const QString &memberName);
 
-    QLabel *Label8;    // 流水号
-    QLabel *Label9;    // 消费金额
-    QLabel *Label10;   // 应收金额
-    QLabel *Label11;   // 实收金额
-    QLabel *Label12;   // 找零
+    QLabel *Label8;             // 流水号
+    QLabel *Label9;             // 消费金额
+    QLabel *Label10;            // 应收金额
+    QLabel *Label11;            // 实收金额
+    QLabel *Label12;            // 找零
     QLineEdit *CurrencyEdit1;   // 宾客支付
     QCheckBox *CheckBox1;       // 打印结账单
     QPushButton *BitBtn1;       // 确定结账

@@ -1,15 +1,16 @@
 #include "checkout/forms/tsyjzform.h"
 #include "app/jpegimage.h"
-#include "checkout/forms/cashierslots.h"
-#include "checkout/forms/checkoutreceipt.h"
-#include "checkout/forms/tjdyhform.h"
 #include "checkout/cashieradjust.h"
 #include "checkout/checkoutbooking.h"
 #include "checkout/combinedpayment.h"
+#include "checkout/forms/cashierslots.h"
+#include "checkout/forms/checkoutreceipt.h"
+#include "checkout/forms/tjdyhform.h"
 #include "checkout/memberentry.h"
 #include "checkout/prebill.h"
 #include "checkout/worktables.h"
 #include "data/clock.h"
+#include "data/numbers.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
@@ -19,12 +20,11 @@
 #include "reports/forms/tzembpreview.h"
 #include "reports/tjzdreportform.h"
 #include "settings/companyinfo.h"
-#include "data/numbers.h"
+#include "ui/boardselection.h"
+#include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
-#include "ui/boardselection.h"
-#include "ui/commands.h"
 #include "ui/grid.h"
 #include "ui/handlers.h"
 #include "ui/handoffs.h"
@@ -442,10 +442,7 @@ void TsyjzForm::showAmounts()
     CurrencyEdit2Change();
 }
 
-Money TsyjzForm::typedTendered() const
-{
-    return Numbers::ParseAmount(CurrencyEdit2->text()).roundedToCents();
-}
+Money TsyjzForm::typedTendered() const { return Numbers::ParseAmount(CurrencyEdit2->text()).roundedToCents(); }
 
 void TsyjzForm::CurrencyEdit2Change()
 {
@@ -559,10 +556,7 @@ void TsyjzForm::SpeedButton1Click()
     showAmounts();
 }
 
-void TsyjzForm::SpeedButton2Click()
-{
-    Panel5->hide();
-}
+void TsyjzForm::SpeedButton2Click() { Panel5->hide(); }
 
 void TsyjzForm::showReceipt(const QString &checkoutNo, const QString &cardLine)
 {
@@ -580,10 +574,7 @@ QString memberCardLine(const PreparedCheckout &c)
 }
 }
 
-void TsyjzForm::BitBtn3Click()
-{
-    showReceipt(m_checkout.checkoutNo, memberCardLine(m_checkout));
-}
+void TsyjzForm::BitBtn3Click() { showReceipt(m_checkout.checkoutNo, memberCardLine(m_checkout)); }
 
 void TsyjzForm::BitBtn2Click()
 {
@@ -628,21 +619,21 @@ void TsyjzForm::Edit1KeyPress()
         return;
     const MemberEntryResult r = EnterMemberAtCashier(DB(), m_checkout, Edit1->text(), askPassword);
     switch (r.outcome) {
-    case MemberEntryOutcome::Skipped:
-        return;
-    case MemberEntryOutcome::Refused:
-        if (r.refusal)
-            ShowRefusal(*r.refusal);
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
-    case MemberEntryOutcome::PasswordFailed:
-        showPhoto(r.photoPath);
-        Edit1->setText(kWalkIn);
-        Edit1->setFocus();
-        return;
-    case MemberEntryOutcome::Accepted:
-        break;
+        case MemberEntryOutcome::Skipped:
+            return;
+        case MemberEntryOutcome::Refused:
+            if (r.refusal)
+                ShowRefusal(*r.refusal);
+            Edit1->clear();
+            Edit1->setFocus();
+            return;
+        case MemberEntryOutcome::PasswordFailed:
+            showPhoto(r.photoPath);
+            Edit1->setText(kWalkIn);
+            Edit1->setFocus();
+            return;
+        case MemberEntryOutcome::Accepted:
+            break;
     }
     // the payment box as the member's card pays: the deduction, or cash from 0
     CurrencyEdit2->setText(m_checkout.initialTendered().toString());
@@ -650,8 +641,8 @@ void TsyjzForm::Edit1KeyPress()
     showPhoto(r.photoPath.isEmpty() ? m_checkout.photoPath : r.photoPath);
     focusPayment();
     // the cashier window stays open behind the count-card windows unless they booked
-    if (m_checkout.countCardOffered && CashierSlots::countCardLines &&
-        CashierSlots::countCardLines(*this) == CountCardOutcome::Booked) {
+    if (m_checkout.countCardOffered && CashierSlots::countCardLines
+        && CashierSlots::countCardLines(*this) == CountCardOutcome::Booked) {
         m_booked = true;
         accept();
     }

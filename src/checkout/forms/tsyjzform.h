@@ -39,13 +39,13 @@ public:
     void ShowCheckout();
 
     // ---- controls ----
-    QLabel *Label17;            // 结帐单号
-    QLabel *Label18;            // 结帐场地
-    QLabel *Label20;            // 消费金额
-    QLineEdit *Edit1;           // 会员编号
-    QLabel *Label21;            // 会员姓名
-    QLabel *Label22;            // 会员级别
-    QLabel *Label8;             // 当前积分： / 卡内余额： /   卡次数：
+    QLabel *Label17;    // 结帐单号
+    QLabel *Label18;    // 结帐场地
+    QLabel *Label20;    // 消费金额
+    QLineEdit *Edit1;   // 会员编号
+    QLabel *Label21;    // 会员姓名
+    QLabel *Label22;    // 会员级别
+    QLabel *Label8;     // 当前积分： / 卡内余额： /   卡次数：
     QLabel *Label23;
     QLabel *Label24;            // 打折比率
     QLabel *Label25;            // 应收金额
@@ -65,21 +65,21 @@ public:
     QAction *N1;                // pop-up "打折"
     QFrame *Panel4;             // the line-discount panel
     QLabel *Label29;
-    QLineEdit *Edit3;           // its rate
-    QPushButton *BitBtn5;       // 确定
-    QPushButton *BitBtn6;       // 取消
-    QFrame *Panel5;             // the member's photo
+    QLineEdit *Edit3;       // its rate
+    QPushButton *BitBtn5;   // 确定
+    QPushButton *BitBtn6;   // 取消
+    QFrame *Panel5;         // the member's photo
     QLabel *Image1;
     QLabel *Label30;
-    QToolButton *SpeedButton2;  // 关闭
-    QToolButton *SpeedButton1;  // 优惠
-    QPushButton *BitBtn1;       // 直接结帐
-    QPushButton *BitBtn2;       // 联合结帐
-    QPushButton *BitBtn3;       // 打印清单
-    QPushButton *BitBtn4;       // 取消退出
+    QToolButton *SpeedButton2;   // 关闭
+    QToolButton *SpeedButton1;   // 优惠
+    QPushButton *BitBtn1;        // 直接结帐
+    QPushButton *BitBtn2;        // 联合结帐
+    QPushButton *BitBtn3;        // 打印清单
+    QPushButton *BitBtn4;        // 取消退出
 
 public Q_SLOTS:
-    void Edit1KeyPress();          // Enter in the member box: the member entry
+    void Edit1KeyPress();   // Enter in the member box: the member entry
     void CurrencyEdit2Change();
     void StateBoxPressed(QCheckBox *box);
     void StateBoxReleased(QCheckBox *box);

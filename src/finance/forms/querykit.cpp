@@ -68,8 +68,11 @@ std::optional<QueryPeriod> PeriodBoxes::read() const
     try {
         return QueryPeriodFromTyped(fromDate->text(), fromTime->text(), toDate->text(), toTime->text());
     } catch (const Refusal &r) {
-        ShowRefusal(r, {{PeriodFromDateField, fromDate->lineEdit()}, {PeriodFromTimeField, fromTime},
-                        {PeriodToDateField, toDate->lineEdit()}, {PeriodToTimeField, toTime}});
+        ShowRefusal(r,
+                    {{PeriodFromDateField, fromDate->lineEdit()},
+                     {PeriodFromTimeField, fromTime},
+                     {PeriodToDateField, toDate->lineEdit()},
+                     {PeriodToTimeField, toTime}});
         return std::nullopt;
     }
 }
@@ -101,4 +104,4 @@ WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
-} // namespace QueryKit
+}   // namespace QueryKit

@@ -73,4 +73,4 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-} // namespace QueryKit
+}   // namespace QueryKit

@@ -36,8 +36,8 @@ public:
     // TabSheet2 离场宾客消费明细
     QGroupBox *GroupBox1;
     QueryKit::PeriodBoxes period;   // DateEdit1 MaskEdit1 / DateEdit2 MaskEdit2
-    QComboBox *ComboBox2;   // 结帐状态
-    QComboBox *ComboBox3;   // 按结帐单号 / 按消费项目
+    QComboBox *ComboBox2;           // 结帐状态
+    QComboBox *ComboBox3;           // 按结帐单号 / 按消费项目
     QLineEdit *Edit2;
     QPushButton *SpeedButton4, *SpeedButton5, *SpeedButton6, *SpeedButton10;
     QLabel *Panel5;

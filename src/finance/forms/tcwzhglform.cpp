@@ -1,11 +1,11 @@
 #include "finance/forms/tcwzhglform.h"
-#include "finance/forms/querykit.h"
 #include "data/clock.h"
 #include "data/notifier.h"
 #include "data/period.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "finance/businessstatement.h"
+#include "finance/forms/querykit.h"
 #include "finance/forms/tfyszform.h"
 #include "finance/forms/tsrszform.h"
 #include "finance/payables.h"
@@ -57,8 +57,7 @@ class RowColourDelegate : public GridDelegate {
 public:
     RowColourDelegate(std::function<QColor(int row)> colour, QObject *parent)
         : GridDelegate(GridColours{}, parent), m_colour(std::move(colour))
-    {
-    }
+    {}
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem opt(option);
@@ -134,10 +133,7 @@ TcwzhglForm::TcwzhglForm()
     OnSignal(&Notify(), &Notifier::financeEntriesChanged, this, &TcwzhglForm::entriesChanged);
 }
 
-void TcwzhglForm::entriesChanged()
-{
-    RefreshSummary(DayRangeFromTyped(DateEdit1->text(), DateEdit2->text()));
-}
+void TcwzhglForm::entriesChanged() { RefreshSummary(DayRangeFromTyped(DateEdit1->text(), DateEdit2->text())); }
 
 namespace {
 // A tab's tool bar: its buttons, a gap, then its period and query controls.
@@ -224,9 +220,12 @@ QWidget *TcwzhglForm::statementPage()
     DBGrid3->setItemDelegate(new RowColourDelegate(
         [this](int row) -> QColor {
             switch (StatementLabelColour(m_statement->rows().value(row, 0).toString())) {
-            case StatementColour::Red: return Qt::red;
-            case StatementColour::Navy: return QColor(0, 0, 128);
-            case StatementColour::Black: break;
+                case StatementColour::Red:
+                    return Qt::red;
+                case StatementColour::Navy:
+                    return QColor(0, 0, 128);
+                case StatementColour::Black:
+                    break;
             }
             return Qt::black;
         },
@@ -361,8 +360,8 @@ void TcwzhglForm::BitBtn5Click()
         return;
     }
     m_kind = ComboBox1->currentIndex() == 1 ? SummaryKind::Expense
-             : ComboBox1->currentIndex() == 2 ? SummaryKind::Income
-                                              : SummaryKind::All;
+        : ComboBox1->currentIndex() == 2    ? SummaryKind::Income
+                                            : SummaryKind::All;
     RefreshSummary(range);
 }
 
@@ -413,10 +412,7 @@ void TcwzhglForm::SpeedButton2Click()
     ShowModal(d);
 }
 
-void TcwzhglForm::N1Click()
-{
-    ShowPreview(TfysrhzreportForm::layout(m_summary->rows(), rangeText(m_summaryRange)));
-}
+void TcwzhglForm::N1Click() { ShowPreview(TfysrhzreportForm::layout(m_summary->rows(), rangeText(m_summaryRange))); }
 
 void TcwzhglForm::N2Click()
 {

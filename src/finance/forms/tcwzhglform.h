@@ -50,18 +50,18 @@ public:
     QGroupBox *GroupBox2;
 
     void FormCreate();
-    void BitBtn5Click();          // 查询: the summary of the typed range and kind
-    void DBGrid1CellClick();      // the entries of the current item
-    void SpeedButton1Click();     // 增加费用
-    void SpeedButton2Click();     // 增加收入
-    void N1Click();               // prints the summary
-    void N2Click();               // prints the entries of the current item
-    void SpeedButton7Click();     // the business statement
-    void DBGrid3CellClick();      // the detail of the current statement row
-    void SpeedButton3Click();     // prints the statement
-    void SpeedButton10Click();    // receivables and payables
-    void DBGrid5CellClick();      // the lines of the current document
-    void SpeedButton8Click();     // prints the documents
+    void BitBtn5Click();         // 查询: the summary of the typed range and kind
+    void DBGrid1CellClick();     // the entries of the current item
+    void SpeedButton1Click();    // 增加费用
+    void SpeedButton2Click();    // 增加收入
+    void N1Click();              // prints the summary
+    void N2Click();              // prints the entries of the current item
+    void SpeedButton7Click();    // the business statement
+    void DBGrid3CellClick();     // the detail of the current statement row
+    void SpeedButton3Click();    // prints the statement
+    void SpeedButton10Click();   // receivables and payables
+    void DBGrid5CellClick();     // the lines of the current document
+    void SpeedButton8Click();    // prints the documents
 
     // The summary over the range with the kind filter of the last summary
     // query, then its caption bar and first item's entries: what a saved

@@ -49,7 +49,7 @@ private:
 
     RowSetModel *m_totals;
     RowSetModel *m_details;
-    QueryPeriod m_totalsPeriod;    // of the totals shown
-    QueryPeriod m_detailsPeriod;   // of the details shown
+    QueryPeriod m_totalsPeriod;           // of the totals shown
+    QueryPeriod m_detailsPeriod;          // of the details shown
     QString m_detailsNo, m_detailsName;   // the partner whose details were built
 };

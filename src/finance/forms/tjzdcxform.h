@@ -24,7 +24,7 @@ public:
     // period, an empty keyword and today's bills unfiltered.
     void PrepareForToday();
 
-    QLineEdit *Edit1;   // 关键字
+    QLineEdit *Edit1;               // 关键字
     QueryKit::PeriodBoxes period;   // DateEdit1 MaskEdit1 / DateEdit2 MaskEdit2
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton10;
     QLabel *Panel3;
@@ -34,11 +34,11 @@ public:
     // the bills shown now
     const RowSet &shown() const;
 
-    void SpeedButton1Click();    // 查询
-    void StateFilter(int item);  // N1Click..N5Click (item 0..4)
-    void SpeedButton3Click();    // 刷新
-    void SpeedButton4Click();    // 列清单
-    void SpeedButton5Click();    // 打印
+    void SpeedButton1Click();     // 查询
+    void StateFilter(int item);   // N1Click..N5Click (item 0..4)
+    void SpeedButton3Click();     // 刷新
+    void SpeedButton4Click();     // 列清单
+    void SpeedButton5Click();     // 打印
 
 protected:
     void done(int r) override;

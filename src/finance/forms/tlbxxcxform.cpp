@@ -53,9 +53,12 @@ QWidget *TlbxxcxForm::page(GuestPage &p, int tab)
     const int d = first ? 1 : 3;
     p.period.create(QStringLiteral("DateEdit%1").arg(d), QStringLiteral("MaskEdit%1").arg(d),
                     QStringLiteral("DateEdit%1").arg(d + 1), QStringLiteral("MaskEdit%1").arg(d + 1));
-    p.query = SpeedButton(QStringLiteral("查询"), first ? QStringLiteral("SpeedButton1") : QStringLiteral("SpeedButton4"));
-    p.print = SpeedButton(QStringLiteral("打印"), first ? QStringLiteral("SpeedButton2") : QStringLiteral("SpeedButton6"));
-    p.refresh = SpeedButton(QStringLiteral("刷新"), first ? QStringLiteral("SpeedButton3") : QStringLiteral("SpeedButton8"));
+    p.query =
+        SpeedButton(QStringLiteral("查询"), first ? QStringLiteral("SpeedButton1") : QStringLiteral("SpeedButton4"));
+    p.print =
+        SpeedButton(QStringLiteral("打印"), first ? QStringLiteral("SpeedButton2") : QStringLiteral("SpeedButton6"));
+    p.refresh =
+        SpeedButton(QStringLiteral("刷新"), first ? QStringLiteral("SpeedButton3") : QStringLiteral("SpeedButton8"));
     p.title = TitleStrip(QStringLiteral("宾客信息"), first ? QStringLiteral("Panel3") : QStringLiteral("Panel5"));
     p.model = new RowSetModel(this);
     p.model->setMoneyColumns({QStringLiteral("押金金额"), QStringLiteral("消费金额")});

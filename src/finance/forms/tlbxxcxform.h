@@ -29,8 +29,8 @@ public:
     // One tab: its boxes, its grid and what filled it.
     struct GuestPage {
         Queries::GuestTab kind = Queries::GuestTab::OnSite;
-        QLineEdit *name = nullptr;       // 宾客姓名
-        QueryKit::PeriodBoxes period;    // 进场时间 … 至 …
+        QLineEdit *name = nullptr;           // 宾客姓名
+        QueryKit::PeriodBoxes period;        // 进场时间 … 至 …
         QLineEdit *operatorName = nullptr;   // 开单员工
         QPushButton *query = nullptr, *print = nullptr, *refresh = nullptr;
         QLabel *title = nullptr;
@@ -40,8 +40,10 @@ public:
     };
 
     QTabWidget *PageControl1;
-    GuestPage onSite;     // TabSheet1: Edit1, DateEdit1/MaskEdit1 … DateEdit2/MaskEdit2, Edit2, SpeedButton1-3, Panel3, DBGrid1
-    GuestPage departed;   // TabSheet2: Edit3, DateEdit3/MaskEdit3 … DateEdit4/MaskEdit4, Edit4, SpeedButton4/6/8, Panel5, DBGrid2
+    GuestPage
+        onSite;   // TabSheet1: Edit1, DateEdit1/MaskEdit1 … DateEdit2/MaskEdit2, Edit2, SpeedButton1-3, Panel3, DBGrid1
+    GuestPage
+        departed;   // TabSheet2: Edit3, DateEdit3/MaskEdit3 … DateEdit4/MaskEdit4, Edit4, SpeedButton4/6/8, Panel5, DBGrid2
 
     const RowSet &shown(const GuestPage &page) const;
     void Query(GuestPage &page);     // 查询 (SpeedButton1Click, SpeedButton4Click)

@@ -27,8 +27,8 @@ const QList<int> kSummaryWidths{178, 150, 150, 150};
 const QList<int> kLineWidths{120, 75, 75, 75, 80, 120, 80};
 
 // one tab: the name and range boxes with the three buttons above the grid
-QWidget *page(QLabel *nameLabel, QLineEdit *name, QLabel *fromLabel, QLabel *toLabel, const QueryKit::PeriodBoxes &period,
-              std::initializer_list<QPushButton *> buttons, QTableView *grid)
+QWidget *page(QLabel *nameLabel, QLineEdit *name, QLabel *fromLabel, QLabel *toLabel,
+              const QueryKit::PeriodBoxes &period, std::initializer_list<QPushButton *> buttons, QTableView *grid)
 {
     auto *w = new QWidget;
     auto *row = new QHBoxLayout;
@@ -96,12 +96,12 @@ TspxftjForm::TspxftjForm()
 
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(page(Label4, Edit1, Label3, Label1, m_summaryPeriod, {SpeedButton1, SpeedButton2, SpeedButton3},
-                              DBGrid1),
-                         QStringLiteral("商品消费汇总"));
-    PageControl1->addTab(page(Label6, Edit2, Label2, Label5, m_linesPeriod, {SpeedButton4, SpeedButton5, SpeedButton6},
-                              DBGrid2),
-                         QStringLiteral("商品消费明细"));
+    PageControl1->addTab(
+        page(Label4, Edit1, Label3, Label1, m_summaryPeriod, {SpeedButton1, SpeedButton2, SpeedButton3}, DBGrid1),
+        QStringLiteral("商品消费汇总"));
+    PageControl1->addTab(
+        page(Label6, Edit2, Label2, Label5, m_linesPeriod, {SpeedButton4, SpeedButton5, SpeedButton6}, DBGrid2),
+        QStringLiteral("商品消费明细"));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(PageControl1);
@@ -179,8 +179,8 @@ void TspxftjForm::SpeedButton4Click()
 
 void TspxftjForm::SpeedButton2Click()
 {
-    ShowPreview(TspxfhzreportForm::layout(GoodsSalesRowSet(m_summary),
-                                          m_summaryPeriod.fromText() + QStringLiteral(" 至 ") + m_summaryPeriod.toText()));
+    ShowPreview(TspxfhzreportForm::layout(
+        GoodsSalesRowSet(m_summary), m_summaryPeriod.fromText() + QStringLiteral(" 至 ") + m_summaryPeriod.toText()));
 }
 
 void TspxftjForm::SpeedButton5Click()

@@ -44,7 +44,7 @@ public Q_SLOTS:
     void SpeedButton5Click();   // 打印 the lines
 
 protected:
-    void done(int r) override;  // FormClose
+    void done(int r) override;   // FormClose
 
 private:
     void showSummary(const QVector<GoodsSalesRow> &rows);

@@ -111,8 +111,9 @@ void FinanceEntryDialog::BitBtn2Click()
     try {
         SaveFinanceEntry(DB(), r);
     } catch (const Refusal &refusal) {
-        ShowRefusal(refusal, {{EntryDateField, DateEdit1->lineEdit()}, {EntryItemField, ComboBox1},
-                              {EntryAmountField, CurrencyEdit1}});
+        ShowRefusal(
+            refusal,
+            {{EntryDateField, DateEdit1->lineEdit()}, {EntryItemField, ComboBox1}, {EntryAmountField, CurrencyEdit1}});
         return;
     }
     accept();   // the finance window follows the saved entry

@@ -35,8 +35,8 @@ public:
     QLineEdit *CurrencyEdit1, *Edit1;
 
     void FormCreate();
-    void BitBtn2Click();       // 保存
-    void SpeedButton1Click();  // the item-type editor
+    void BitBtn2Click();        // 保存
+    void SpeedButton1Click();   // the item-type editor
 
 private:
     FinanceKind m_kind;

@@ -26,9 +26,9 @@ using namespace QueryKit;
 namespace {
 // 帐单号 90; 场地号 to 计次卡 70; 收款时间, 进场时间 120; 收款人, 结帐状态,
 // 当前状态 70; 信用卡号 hidden; 会员编号 70; 会员姓名 90; 结帐备注 150
-const QList<int> kWidths{90, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70,
-                         120, 120, 70, 70, 70, -1, 70, 90, 150};
-const QStringList kMoney{"押金", "消费金额", "优惠金额", "实收金额", "签单/抹零", "现金", "储值卡", "代金券", "信用卡", "计次卡"};
+const QList<int> kWidths{90, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 70, 120, 120, 70, 70, 70, -1, 70, 90, 150};
+const QStringList kMoney{"押金", "消费金额", "优惠金额", "实收金额", "签单/抹零",
+                         "现金", "储值卡",   "代金券",   "信用卡",   "计次卡"};
 }
 
 TsymxcxForm::TsymxcxForm()
@@ -120,7 +120,8 @@ void TsymxcxForm::SpeedButton1Click()
     const QString cashier = ComboBox1->currentIndex() > 0 ? ComboBox1->currentText() : QString();
     const QString method = ComboBox2->currentIndex() > 0 ? ComboBox2->currentText() : QString();
     RowSet rows;
-    const auto p = period.readRows(rows, [&](const QueryPeriod &q) { return Queries::CollectionRows(DB(), q, cashier, method); });
+    const auto p =
+        period.readRows(rows, [&](const QueryPeriod &q) { return Queries::CollectionRows(DB(), q, cashier, method); });
     m_read = p;
     if (p)
         m_period = *p;
@@ -142,10 +143,7 @@ void TsymxcxForm::SpeedButton3Click()
     ShowPreview(TgrxfmxreportForm::layout(lines, lines.size()));
 }
 
-void TsymxcxForm::SpeedButton4Click()
-{
-    ShowPreview(TskmxreportForm::layout(shown(), m_period.from, m_period.to));
-}
+void TsymxcxForm::SpeedButton4Click() { ShowPreview(TskmxreportForm::layout(shown(), m_period.from, m_period.to)); }
 
 void TsymxcxForm::done(int r)
 {

@@ -25,8 +25,8 @@ public:
     // bills unfiltered.
     void PrepareForToday();
 
-    QComboBox *ComboBox1;   // 收款人
-    QComboBox *ComboBox2;   // 收款方式
+    QComboBox *ComboBox1;           // 收款人
+    QComboBox *ComboBox2;           // 收款方式
     QueryKit::PeriodBoxes period;   // DateEdit1 MaskEdit1 / DateEdit2 MaskEdit2
     QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton6;
     QLabel *Panel4;

@@ -26,11 +26,11 @@ public:
     // shown (a refusal, or no open bill on the court).
     bool PrepareForCourt(const QString &courtNo);
 
-    QLabel *Panel4;      // 在场宾客人数
-    QLineEdit *Edit1;    // 指定场地
+    QLabel *Panel4;     // 在场宾客人数
+    QLineEdit *Edit1;   // 指定场地
     QTreeWidget *TreeView1;
-    QLabel *Label2;      // 消费合计
-    QLabel *Label3;      // 所在场地
+    QLabel *Label2;         // 消费合计
+    QLabel *Label3;         // 所在场地
     QPushButton *BitBtn1;   // 打印
     QTableView *DBGrid1;
 

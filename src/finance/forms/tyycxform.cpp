@@ -42,7 +42,8 @@ constexpr int kHeight = 250;
 void checkButtonRight(int index) { CheckRight(QString::fromUtf8(TyycxForm::kButtons[index].right)); }
 
 // the query window prepared for today, then shown on top of the hub
-template <class Window> void openForToday()
+template <class Window>
+void openForToday()
 {
     Window *w = Forms::get<Window>();
     w->PrepareForToday();
@@ -77,10 +78,14 @@ TyycxForm::TyycxForm()
     void (TyycxForm::*handlers[8])() = {&TyycxForm::BitBtn1Click, &TyycxForm::BitBtn2Click, &TyycxForm::BitBtn3Click,
                                         &TyycxForm::BitBtn4Click, &TyycxForm::BitBtn5Click, &TyycxForm::BitBtn6Click,
                                         &TyycxForm::BitBtn7Click, &TyycxForm::BitBtn8Click};
-    const QStyle::StandardPixmap icons[8] = {
-        QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView,
-        QStyle::SP_FileDialogInfoView,     QStyle::SP_DirHomeIcon,            QStyle::SP_DialogYesButton,
-        QStyle::SP_DriveHDIcon,            QStyle::SP_FileIcon};
+    const QStyle::StandardPixmap icons[8] = {QStyle::SP_FileDialogContentsView,
+                                             QStyle::SP_FileDialogDetailedView,
+                                             QStyle::SP_FileDialogListView,
+                                             QStyle::SP_FileDialogInfoView,
+                                             QStyle::SP_DirHomeIcon,
+                                             QStyle::SP_DialogYesButton,
+                                             QStyle::SP_DriveHDIcon,
+                                             QStyle::SP_FileIcon};
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(30, 24, 30, 24);
     grid->setHorizontalSpacing(20);

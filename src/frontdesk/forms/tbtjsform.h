@@ -19,7 +19,7 @@ public:
     QPushButton *BitBtn1, *BitBtn2;
     RowSetModel *leftModel, *rightModel;
 
-    void Prepare();     // empties both work tables and fills the left one
+    void Prepare();   // empties both work tables and fills the left one
     void Edit1Change();
     void SpeedButton1Click();   // 添加到合并区
     void SpeedButton2Click();   // 从合并区删除

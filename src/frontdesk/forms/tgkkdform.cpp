@@ -2,10 +2,10 @@
 #include "data/clock.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
-#include "reports/tkdxxreportform.h"
-#include "reports/forms/tzembpreview.h"
 #include "frontdesk/forms/tyzhyform.h"
 #include "frontdesk/membercheck.h"
+#include "reports/forms/tzembpreview.h"
+#include "reports/tkdxxreportform.h"
 #include "settings/courtsetup.h"
 #include "ui/datefield.h"
 #include "ui/formregistry.h"
@@ -21,11 +21,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QPainter>
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TgkkdForm);
@@ -73,7 +73,8 @@ QIcon nodeIcon()
     return icon;
 }
 
-template <class Parent> QTreeWidgetItem *newNode(Parent *parent, const QString &text)
+template <class Parent>
+QTreeWidgetItem *newNode(Parent *parent, const QString &text)
 {
     auto *n = new QTreeWidgetItem(parent, QStringList{text});
     n->setIcon(0, nodeIcon());
@@ -155,7 +156,8 @@ TgkkdForm::TgkkdForm()
     g->addWidget(new QLabel(QStringLiteral("押金金额：")), 1, 2);
     CurrencyEdit1 = new QLineEdit;
     CurrencyEdit1->setObjectName(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), CurrencyEdit1));
+    CurrencyEdit1->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), CurrencyEdit1));
     g->addWidget(CurrencyEdit1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("预离时间：")), 2, 0);
     MaskEdit1 = MakeTimeField(QStringLiteral("MaskEdit1"));
@@ -276,10 +278,7 @@ void TgkkdForm::PrepareOpenCourtWindow(const QString &courtNo, Mode mode)
     LastOpening = {};
 }
 
-void TgkkdForm::showPendingCount()
-{
-    Panel5->setText(QStringLiteral("预备开单场地：共（%1）个").arg(FPendingCount));
-}
+void TgkkdForm::showPendingCount() { Panel5->setText(QStringLiteral("预备开单场地：共（%1）个").arg(FPendingCount)); }
 
 void TgkkdForm::selectNeighbour(QTreeWidgetItem *node)
 {
@@ -382,24 +381,24 @@ bool TgkkdForm::checkMember()
 {
     const MemberCheckResult r = CheckMemberAtOpening(DB(), Edit5->text(), Clock::today());
     switch (r.outcome) {
-    case MemberCheckOutcome::Skipped:
-        return true;
-    case MemberCheckOutcome::Refused:
-        Msg::warn(r.message);
-        Edit5->clear();
-        Edit5->setFocus();
-        return false;
-    case MemberCheckOutcome::NeedsPassword:
-        if (!HandOffs::askMemberPassword || !HandOffs::askMemberPassword(r.memberNo, r.storedPassword)) {
-            Edit5->setText(kWalkInGuest);
-            Label8->setText(QStringLiteral("0.00"));
+        case MemberCheckOutcome::Skipped:
+            return true;
+        case MemberCheckOutcome::Refused:
+            Msg::warn(r.message);
+            Edit5->clear();
+            Edit5->setFocus();
             return false;
-        }
-        [[fallthrough]];
-    case MemberCheckOutcome::Confirmed:
-        Label8->setText(fmtMoney(r.balance));
-        Edit5->setEnabled(false);
-        return true;
+        case MemberCheckOutcome::NeedsPassword:
+            if (!HandOffs::askMemberPassword || !HandOffs::askMemberPassword(r.memberNo, r.storedPassword)) {
+                Edit5->setText(kWalkInGuest);
+                Label8->setText(QStringLiteral("0.00"));
+                return false;
+            }
+            [[fallthrough]];
+        case MemberCheckOutcome::Confirmed:
+            Label8->setText(fmtMoney(r.balance));
+            Edit5->setEnabled(false);
+            return true;
     }
     return false;
 }

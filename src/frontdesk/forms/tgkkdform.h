@@ -15,31 +15,35 @@ class QTreeWidgetItem;
 class TgkkdForm : public QDialog {
     Q_OBJECT
 public:
-    enum class Mode { None, Free, Reserved };
+    enum class Mode {
+        None,
+        Free,
+        Reserved
+    };
 
     TgkkdForm();
     // Resets the window for a new opening, with the court pending in free or
     // reserved mode.
     void PrepareOpenCourtWindow(const QString &courtNo, Mode mode);
 
-    QTreeWidget *TreeView1;    // 可供场地
-    QTreeWidget *TreeView2;    // 预备开单场地
+    QTreeWidget *TreeView1;   // 可供场地
+    QTreeWidget *TreeView2;   // 预备开单场地
     QLabel *Panel5;
-    QLineEdit *Edit1;          // 查找场地
-    QToolButton *SpeedButton1; // 添加到开单区
-    QToolButton *SpeedButton2; // 从开单区删除
-    QLineEdit *Edit5;          // 会员编号
-    QLabel *Label8;            // 卡内余额
-    QLineEdit *Edit2;          // 主单场地
-    QLineEdit *CurrencyEdit1;  // 押金金额
-    QLineEdit *MaskEdit1;      // 预离时间
-    QCheckBox *CheckBox1;      // 提前
-    QLineEdit *Edit3;          // 分钟
-    QLineEdit *Edit4;          // 备注信息
-    QLabel *Label19;           // 验证会员
-    QCheckBox *CheckBox2;      // 打印开单信息
-    QPushButton *BitBtn1;      // 确定
-    QPushButton *BitBtn2;      // 取消
+    QLineEdit *Edit1;            // 查找场地
+    QToolButton *SpeedButton1;   // 添加到开单区
+    QToolButton *SpeedButton2;   // 从开单区删除
+    QLineEdit *Edit5;            // 会员编号
+    QLabel *Label8;              // 卡内余额
+    QLineEdit *Edit2;            // 主单场地
+    QLineEdit *CurrencyEdit1;    // 押金金额
+    QLineEdit *MaskEdit1;        // 预离时间
+    QCheckBox *CheckBox1;        // 提前
+    QLineEdit *Edit3;            // 分钟
+    QLineEdit *Edit4;            // 备注信息
+    QLabel *Label19;             // 验证会员
+    QCheckBox *CheckBox2;        // 打印开单信息
+    QPushButton *BitBtn1;        // 确定
+    QPushButton *BitBtn2;        // 取消
     int FPendingCount = 0;
 
     // moves a free court of the free list into the pending list; false when

@@ -5,10 +5,10 @@
 #include "frontdesk/returns.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
-#include "ui/selectonfocus.h"
 #include "ui/formregistry.h"
 #include "ui/handlers.h"
 #include "ui/refusals.h"
+#include "ui/selectonfocus.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

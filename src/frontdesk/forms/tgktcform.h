@@ -12,8 +12,8 @@ class TgktcForm : public QDialog {
     Q_OBJECT
 public:
     TgktcForm();
-    QLineEdit *Edit1;      // 退单数量
-    QLabel *Label3;        // 可退数量
+    QLineEdit *Edit1;   // 退单数量
+    QLabel *Label3;     // 可退数量
     QPushButton *BitBtn1, *BitBtn2;
 
     QString FBillNo, FCourtNo, FItemCode, FItemName, FPartner, FBillingMode;

@@ -17,13 +17,13 @@ public:
     // Start and end shown as their date and time parts.
     void SetRange(const QDateTime &from, const QDateTime &to);
 
-    QLabel *Label1;          // "进场时间："
-    DateField *DateEdit1;    // 起始
+    QLabel *Label1;         // "进场时间："
+    DateField *DateEdit1;   // 起始
     QLineEdit *MaskEdit1;
-    DateField *DateEdit2;    // 终止
+    DateField *DateEdit2;   // 终止
     QLineEdit *MaskEdit2;
-    QPushButton *BitBtn1;    // 确定
-    QPushButton *BitBtn2;    // 取消
+    QPushButton *BitBtn1;   // 确定
+    QPushButton *BitBtn2;   // 取消
 
     // the range read by "确定"
     QDateTime From, To;

@@ -4,11 +4,11 @@
 #include "data/utf8.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "settings/courtsetup.h"
-#include "ui/handlers.h"
-#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
+#include "ui/rightcheck.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,27 +76,27 @@ void TspztForm::act(StateButton button)
 {
     const QString court = Label3->text();
     switch (DecideStateAction(button, Label4->text())) {
-    case StateAction::Refuse:
-        Msg::warn(kNoHostBill);
-        return;
-    case StateAction::SetFree:
-        SwitchCourtService(DB(), court, true);
-        break;
-    case StateAction::SetOutOfService:
-        SwitchCourtService(DB(), court, false);
-        break;
-    case StateAction::OpenCourt:
-    case StateAction::OpenReserved:
-        CheckRight(S("场地开单"));
-        if (OpenCourtHandOff)
-            OpenCourtHandOff(FCourtType, court, Label4->text() == S("预订"));
-        break;
-    case StateAction::Reserve:
-        if (ReserveCourtHandOff)
-            ReserveCourtHandOff(FCourtType, court);
-        break;
-    case StateAction::Nothing:
-        break;
+        case StateAction::Refuse:
+            Msg::warn(kNoHostBill);
+            return;
+        case StateAction::SetFree:
+            SwitchCourtService(DB(), court, true);
+            break;
+        case StateAction::SetOutOfService:
+            SwitchCourtService(DB(), court, false);
+            break;
+        case StateAction::OpenCourt:
+        case StateAction::OpenReserved:
+            CheckRight(S("场地开单"));
+            if (OpenCourtHandOff)
+                OpenCourtHandOff(FCourtType, court, Label4->text() == S("预订"));
+            break;
+        case StateAction::Reserve:
+            if (ReserveCourtHandOff)
+                ReserveCourtHandOff(FCourtType, court);
+            break;
+        case StateAction::Nothing:
+            break;
     }
     accept();
 }

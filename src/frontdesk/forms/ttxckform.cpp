@@ -9,9 +9,9 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QScreen>
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TtxckForm);
@@ -46,7 +46,8 @@ public:
 }
 
 TtxckForm::TtxckForm()
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("txckForm"));
     setWindowTitle(QStringLiteral("提醒窗口"));
@@ -88,10 +89,7 @@ void TtxckForm::hideEvent(QHideEvent *e)
     SetInstantRemindersShown(isVisible());   // still visible when only minimised
 }
 
-void TtxckForm::Reload()
-{
-    DBGrid1Model->setRows(InstantReminders(DB()));
-}
+void TtxckForm::Reload() { DBGrid1Model->setRows(InstantReminders(DB())); }
 
 void ShowReminder()
 {

@@ -50,7 +50,8 @@ TxgdjForm::TxgdjForm()
     CurrencyEdit1->setReadOnly(true);
     CurrencyEdit2 = new QLineEdit;
     CurrencyEdit2->setObjectName(S("CurrencyEdit2"));
-    CurrencyEdit2->setValidator(new QRegularExpressionValidator(QRegularExpression(S("[0-9]*\\.?[0-9]{0,2}")), CurrencyEdit2));
+    CurrencyEdit2->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(S("[0-9]*\\.?[0-9]{0,2}")), CurrencyEdit2));
     Edit1 = new QLineEdit;
     Edit1->setObjectName(S("Edit1"));
     BitBtn1 = new QPushButton(S("确定"));

@@ -37,8 +37,10 @@ public:
     {
         if (role == Qt::ForegroundRole) {
             const QString st = rows().text(index.row(), QStringLiteral("当前状态"));
-            if (st == QStringLiteral("停工")) return QColor(128, 128, 128);
-            if (st == QStringLiteral("忙")) return QColor(Qt::red);
+            if (st == QStringLiteral("停工"))
+                return QColor(128, 128, 128);
+            if (st == QStringLiteral("忙"))
+                return QColor(Qt::red);
         }
         return RowSetModel::data(index, role);
     }
@@ -113,8 +115,9 @@ void TxzjsForm::FormCreate()
     FUnitPrice = Money();
 }
 
-void TxzjsForm::Prepare(const QString &courtNo, const QString &category, const QString &itemCode, const QString &itemName,
-                        const QString &billingMode, const QString &billNo, Quantity quantity, Money unitPrice)
+void TxzjsForm::Prepare(const QString &courtNo, const QString &category, const QString &itemCode,
+                        const QString &itemName, const QString &billingMode, const QString &billNo, Quantity quantity,
+                        Money unitPrice)
 {
     FCourtNo = courtNo;
     FItemCategory = category;

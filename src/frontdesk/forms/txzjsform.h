@@ -19,9 +19,9 @@ public:
     TxzjsForm();
     void FormCreate();
 
-    QLabel *Label5;            // 服务项目
-    QLineEdit *Edit1;          // 陪练编号/姓名
-    QLineEdit *Edit2;          // 计时提醒 minutes
+    QLabel *Label5;     // 服务项目
+    QLineEdit *Edit1;   // 陪练编号/姓名
+    QLineEdit *Edit2;   // 计时提醒 minutes
     QCheckBox *CheckBox1;
     QRadioButton *RadioButton1, *RadioButton2;   // 轮单, 点单
     QTableView *DBGrid1;
@@ -33,7 +33,7 @@ public:
     Money FUnitPrice;
     int FConfirmed = 0;
     int FReassign = 0;
-    qint64 FLineId = 0;        // the line written on "确定"
+    qint64 FLineId = 0;   // the line written on "确定"
 
     // The editor's hand-over: fields, empty search, 0 minutes, "轮单", no
     // reminder, the partners on shift now.

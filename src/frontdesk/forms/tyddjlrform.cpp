@@ -1,24 +1,24 @@
 #include "frontdesk/forms/tyddjlrform.h"
 #include "data/clock.h"
-#include "data/prompter.h"
 #include "data/errors.h"
+#include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
-#include "settings/courtsetup.h"
 #include "frontdesk/forms/boardcourt.h"
 #include "frontdesk/forms/entryfields.h"
 #include "frontdesk/forms/tspztform.h"
 #include "frontdesk/reservations.h"
-#include "ui/handlers.h"
-#include "ui/rightcheck.h"
+#include "settings/courtsetup.h"
 #include "ui/commands.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
+#include "ui/rightcheck.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -163,8 +163,9 @@ TyddjlrForm::TyddjlrForm()
     OnSignal(BitBtn2, &QPushButton::clicked, this, &TyddjlrForm::BitBtn2Click);
     OnSignal(this, &QDialog::rejected, this, &TyddjlrForm::closeGrids);
     InstallEnterMovesFocus(this);
-    RegisterInputMethodFields("TyddjlrForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
-                                              QStringLiteral("Edit4"), QStringLiteral("Edit5"), QStringLiteral("Memo1")});
+    RegisterInputMethodFields("TyddjlrForm",
+                              {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
+                               QStringLiteral("Edit4"), QStringLiteral("Edit5"), QStringLiteral("Memo1")});
 }
 
 void TyddjlrForm::fillCourtTypes()

@@ -28,35 +28,35 @@ public:
     bool FNewBooking = false;
     qint64 FBookingId = 0;
 
-    QLineEdit *Edit1;          // 会员编号
-    QLineEdit *Edit2;          // 宾客姓名
-    QLineEdit *Edit3;          // 联系电话
-    QLineEdit *Edit4;          // 公司名称
-    QComboBox *ComboBox1;      // 场地类型
-    QComboBox *ComboBox2;      // 场地编号
-    DateField *DateEdit1;      // 预抵时间
+    QLineEdit *Edit1;       // 会员编号
+    QLineEdit *Edit2;       // 宾客姓名
+    QLineEdit *Edit3;       // 联系电话
+    QLineEdit *Edit4;       // 公司名称
+    QComboBox *ComboBox1;   // 场地类型
+    QComboBox *ComboBox2;   // 场地编号
+    DateField *DateEdit1;   // 预抵时间
     QLineEdit *MaskEdit1;
-    DateField *DateEdit2;      // 保留时间
+    DateField *DateEdit2;   // 保留时间
     QLineEdit *MaskEdit2;
-    DateField *DateEdit3;      // 预离时间
+    DateField *DateEdit3;   // 预离时间
     QLineEdit *MaskEdit3;
-    QLineEdit *Edit5;          // 预订单号
-    QPlainTextEdit *Memo1;     // 备注
-    QToolButton *SpeedButton1; // 添加到预订列表
-    QGroupBox *GroupBox1;      // "已预订的宾客"
+    QLineEdit *Edit5;            // 预订单号
+    QPlainTextEdit *Memo1;       // 备注
+    QToolButton *SpeedButton1;   // 添加到预订列表
+    QGroupBox *GroupBox1;        // "已预订的宾客"
     QTableView *DBGrid1;
     RowSetModel *DBGrid1Model;
-    QGroupBox *GroupBox2;      // "本次预订的场地"
+    QGroupBox *GroupBox2;   // "本次预订的场地"
     QTableView *DBGrid2;
     RowSetModel *DBGrid2Model;
-    QPushButton *BitBtn1;      // 确定
-    QPushButton *BitBtn2;      // 取消
+    QPushButton *BitBtn1;   // 确定
+    QPushButton *BitBtn2;   // 取消
 
 public Q_SLOTS:
     void Edit1Exit();
     void ComboBox1Change();
     void ComboBox2Change();
-    void ArrivalExit();        // leaving the arrival date or time
+    void ArrivalExit();   // leaving the arrival date or time
     void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();

@@ -5,9 +5,9 @@
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "frontdesk/forms/tsjcxform.h"
-#include "reports/forms/tydbjreportform.h"
 #include "frontdesk/forms/tyddjlrform.h"
 #include "frontdesk/reservations.h"
+#include "reports/forms/tydbjreportform.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
@@ -223,10 +223,7 @@ void TydglForm::BitBtn5Click() { PopupMenu1->popup(QCursor::pos()); }
 
 void TydglForm::BitBtn6Click() { ApplyFilter(ReservationFilter::none()); }
 
-void TydglForm::BitBtn7Click()
-{
-    Forms::get<TydbjreportForm>()->Preview(BuildReservationReport(ShownRows()));
-}
+void TydglForm::BitBtn7Click() { Forms::get<TydbjreportForm>()->Preview(BuildReservationReport(ShownRows())); }
 
 void TydglForm::BitBtn8Click() { PopupMenu2->popup(QCursor::pos()); }
 

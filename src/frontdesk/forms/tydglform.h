@@ -31,16 +31,16 @@ public:
     const ReservationFilter &CurrentFilter() const { return FFilter; }
     int CurrentRowIndex() const;   // -1: none
 
-    QLineEdit *Edit1;        // 场地号/姓名
-    QPushButton *BitBtn1;    // 添加预订
-    QPushButton *BitBtn2;    // 修改
-    QPushButton *BitBtn3;    // 删除
-    QPushButton *BitBtn4;    // 查询
-    QPushButton *BitBtn5;    // 过滤
-    QPushButton *BitBtn6;    // 刷新
-    QPushButton *BitBtn7;    // 打印
-    QPushButton *BitBtn8;    // 取消/还原
-    QPushButton *BitBtn9;    // 退出
+    QLineEdit *Edit1;       // 场地号/姓名
+    QPushButton *BitBtn1;   // 添加预订
+    QPushButton *BitBtn2;   // 修改
+    QPushButton *BitBtn3;   // 删除
+    QPushButton *BitBtn4;   // 查询
+    QPushButton *BitBtn5;   // 过滤
+    QPushButton *BitBtn6;   // 刷新
+    QPushButton *BitBtn7;   // 打印
+    QPushButton *BitBtn8;   // 取消/还原
+    QPushButton *BitBtn9;   // 退出
     QTableView *DBGrid1;
     RowSetModel *DBGrid1Model;
     QMenu *PopupMenu1;       // filters
@@ -50,7 +50,7 @@ public:
 
 public Q_SLOTS:
     void BitBtn1Click();
-    void BitBtn2Click();     // also a double-click on a row
+    void BitBtn2Click();   // also a double-click on a row
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn5Click();

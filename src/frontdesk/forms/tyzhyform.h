@@ -17,8 +17,9 @@ public:
 
     QLineEdit *Edit1;
     QToolButton *SpeedButton1;
-    QLabel *Label12, *Label13, *Label14, *Label15;                       // name, sex, birthday, phone
-    QLabel *Label16, *Label17, *Label18, *Label19, *Label20, *Label21;   // card, level, state, balance, points, registered
+    QLabel *Label12, *Label13, *Label14, *Label15;   // name, sex, birthday, phone
+    QLabel *Label16, *Label17, *Label18, *Label19, *Label20,
+        *Label21;   // card, level, state, balance, points, registered
     QLabel *Image1;
     QTableView *DBGrid1;
     RowSetModel *DBGrid1Model;

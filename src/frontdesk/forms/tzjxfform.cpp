@@ -1,10 +1,9 @@
 #include "frontdesk/forms/tzjxfform.h"
-#include "data/utf8.h"
-#include "ui/dialogkit.h"
+#include "data/notifier.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
-#include "data/notifier.h"
 #include "data/thalvexdm.h"
+#include "data/utf8.h"
 #include "frontdesk/billchange.h"
 #include "frontdesk/billlines.h"
 #include "frontdesk/courtchange.h"
@@ -14,10 +13,11 @@
 #include "frontdesk/forms/txzjsform.h"
 #include "frontdesk/returns.h"
 #include "frontdesk/transfer.h"
-#include "settings/goods.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/frontdeskslips.h"
+#include "settings/goods.h"
 #include "ui/commands.h"
+#include "ui/dialogkit.h"
 #include "ui/emptydefault.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
@@ -150,10 +150,14 @@ TzjxfForm::TzjxfForm()
     setFixedSize(980, 560);
 
     OnSignal(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { ChooseGoodsRow(i.row()); });
-    OnSignal(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { ChooseGoodsRow(i.row()); AddLineClick(); });
+    OnSignal(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        ChooseGoodsRow(i.row());
+        AddLineClick();
+    });
     OnSignal(TreeView1, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem *n) { ChooseTreeNode(n); });
     OnSignal(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *n) {
-        if (n && n->childCount() == 0) AddLineClick();
+        if (n && n->childCount() == 0)
+            AddLineClick();
     });
     OnSignal(Edit1, &QLineEdit::textChanged, this, &TzjxfForm::Edit1Change);
     OnSignal(BitBtn1, &QPushButton::clicked, this, &TzjxfForm::AddLineClick);
@@ -195,8 +199,9 @@ void TzjxfForm::fillTree()
         auto *node = new QTreeWidgetItem(root, {cat});
         const RowSet items = Goods::ItemsOfCategory(DB(), cat);
         for (int k = 0; k < items.size(); ++k)
-            new QTreeWidgetItem(node, {items.text(k, S("项目编码")) + S(":") + items.text(k, S("项目名称")) + S(" ￥")
-                                       + items.money(k, S("预设单价")).toString()});
+            new QTreeWidgetItem(node,
+                                {items.text(k, S("项目编码")) + S(":") + items.text(k, S("项目名称")) + S(" ￥")
+                                 + items.money(k, S("预设单价")).toString()});
     }
     TreeView1->collapseAll();
     root->setExpanded(true);
@@ -205,8 +210,8 @@ void TzjxfForm::fillTree()
 void TzjxfForm::ReloadBillLines()
 {
     billModel->setRows(BillLineGrid(DB(), FBillNo, FCourtNo));
-    billModel->setTitles({S("编号"), S("场地号"), S("项目编码"), S("消费项目"), S("单价"), S("打折比例"), S("数量"), S("金额"),
-                          S("消费时间"), S("陪练"), S("记帐人"), S("计费方式")});
+    billModel->setTitles({S("编号"), S("场地号"), S("项目编码"), S("消费项目"), S("单价"), S("打折比例"), S("数量"),
+                          S("金额"), S("消费时间"), S("陪练"), S("记帐人"), S("计费方式")});
     SetColumnWidthsShowing(DBGrid2, {0, 50, 0, 90, 40, 50, 40, 40, 120, 50, 50, 0});
     for (int c : {0, 2, 11})
         DBGrid2->setColumnHidden(c, true);

@@ -20,15 +20,15 @@ class TzjxfForm : public QDialog {
 public:
     TzjxfForm();
 
-    QLineEdit *Edit1;        // 项目搜索
-    QLineEdit *Edit2;        // 消费数量
-    QLabel *Label3;          // 消费场地
-    QPushButton *BitBtn7;    // 加单 (left)
+    QLineEdit *Edit1;       // 项目搜索
+    QLineEdit *Edit2;       // 消费数量
+    QLabel *Label3;         // 消费场地
+    QPushButton *BitBtn7;   // 加单 (left)
     QTabWidget *PageControl1;
-    QTableView *DBGrid1;     // goods list
-    QTreeWidget *TreeView1;  // goods tree
+    QTableView *DBGrid1;      // goods list
+    QTreeWidget *TreeView1;   // goods tree
     QLabel *Panel4;
-    QTableView *DBGrid2;     // bill lines
+    QTableView *DBGrid2;   // bill lines
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn5, *BitBtn4, *BitBtn6;
     RowSetModel *goodsModel, *billModel;
 
@@ -46,12 +46,12 @@ public:
     void ChooseGoodsRow(int row);
     void ChooseTreeNode(QTreeWidgetItem *node);
     void Edit1Change();
-    void AddLineClick();     // 加单
-    void BitBtn2Click();     // 退单
-    void BitBtn3Click();     // 赠单
-    void BitBtn5Click();     // 转单
-    void BitBtn4Click();     // 打印
-    void BitBtn6Click();     // 退出
+    void AddLineClick();   // 加单
+    void BitBtn2Click();   // 退单
+    void BitBtn3Click();   // 赠单
+    void BitBtn5Click();   // 转单
+    void BitBtn4Click();   // 打印
+    void BitBtn6Click();   // 退出
     void SelectBillLine(int row);
 
 protected:

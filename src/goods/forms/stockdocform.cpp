@@ -1,6 +1,7 @@
 #include "goods/forms/stockdocform.h"
 #include "app/login.h"
 #include "data/clock.h"
+#include "data/numbers.h"
 #include "data/rowsetmodel.h"
 #include "data/session.h"
 #include "data/thalvexdm.h"
@@ -11,7 +12,6 @@
 #include "goods/warehouses.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/tcgjhreportform.h"
-#include "data/numbers.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -183,10 +183,7 @@ QComboBox *StockDocForm::pickList(const QString &name)
     return box;
 }
 
-QLineEdit *StockDocForm::amountBox(const QString &name)
-{
-    return NamedMoneyEdit(name);
-}
+QLineEdit *StockDocForm::amountBox(const QString &name) { return NamedMoneyEdit(name); }
 
 void StockDocForm::setButtonsEnabled(bool enabled)
 {

@@ -82,8 +82,8 @@ protected:
     // The layout of the windows with two lists before the date (transfer,
     // loss and overage) and the handling employee in the foot, with the tab
     // order through them.
-    void layOutTwoLists(const QString &firstCaption, QComboBox *first, const QString &secondCaption,
-                        QComboBox *second, QComboBox *handler);
+    void layOutTwoLists(const QString &firstCaption, QComboBox *first, const QString &secondCaption, QComboBox *second,
+                        QComboBox *handler);
 
     // the header fields of the save
     virtual StockDocumentRequest request() const = 0;

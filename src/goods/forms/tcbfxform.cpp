@@ -144,8 +144,11 @@ void TcbfxForm::BitBtn1Click()
     try {
         period = QueryPeriodFromTyped(DateEdit1->text(), MaskEdit1->text(), DateEdit2->text(), MaskEdit2->text());
     } catch (const Refusal &r) {
-        ShowRefusal(r, {{PeriodFromDateField, DateEdit1}, {PeriodFromTimeField, MaskEdit1},
-                        {PeriodToDateField, DateEdit2}, {PeriodToTimeField, MaskEdit2}});
+        ShowRefusal(r,
+                    {{PeriodFromDateField, DateEdit1},
+                     {PeriodFromTimeField, MaskEdit1},
+                     {PeriodToDateField, DateEdit2},
+                     {PeriodToTimeField, MaskEdit2}});
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -169,10 +172,7 @@ void TcbfxForm::CheckBox1Click()
     ComboBox1Change();
 }
 
-void TcbfxForm::BitBtn3Click()
-{
-    ShowPreview(TcbfxreportForm::layout(CostRowSet(m_shown), m_fromDate, m_toDate));
-}
+void TcbfxForm::BitBtn3Click() { ShowPreview(TcbfxreportForm::layout(CostRowSet(m_shown), m_fromDate, m_toDate)); }
 
 void TcbfxForm::done(int r)
 {

@@ -1,7 +1,7 @@
 #include "goods/forms/tcgjhxgspform.h"
 #include "data/clock.h"
-#include "data/thalvexdm.h"
 #include "data/numbers.h"
+#include "data/thalvexdm.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"

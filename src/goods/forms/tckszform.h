@@ -11,11 +11,11 @@ class TckszForm : public QDialog {
 public:
     TckszForm();
 
-    QTableView *DBGrid1;     // the warehouses by number
-    QPushButton *BitBtn1;    // 添加
-    QPushButton *BitBtn2;    // 修改 (also a double click on a row)
-    QPushButton *BitBtn3;    // 删除
-    QPushButton *BitBtn4;    // 关闭
+    QTableView *DBGrid1;    // the warehouses by number
+    QPushButton *BitBtn1;   // 添加
+    QPushButton *BitBtn2;   // 修改 (also a double click on a row)
+    QPushButton *BitBtn3;   // 删除
+    QPushButton *BitBtn4;   // 关闭
     RowSetModel *listModel;
 
     // Opens the list; the hub shows the window after it.

@@ -10,10 +10,10 @@ class TckszsForm : public QDialog {
 public:
     TckszsForm();
 
-    QLineEdit *Edit1;        // 仓库编号：
-    QLineEdit *Edit2;        // 仓库名称：
-    QPushButton *BitBtn1;    // 确定
-    QPushButton *BitBtn2;    // 取消
+    QLineEdit *Edit1;       // 仓库编号：
+    QLineEdit *Edit2;       // 仓库名称：
+    QPushButton *BitBtn1;   // 确定
+    QPushButton *BitBtn2;   // 取消
 
     int FIsNew = 0;
 

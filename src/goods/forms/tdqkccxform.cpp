@@ -1,12 +1,12 @@
 #include "goods/forms/tdqkccxform.h"
 #include "data/clock.h"
+#include "data/notifier.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "goods/stockquery.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/tdqkcreportform.h"
 #include "settings/goods.h"
-#include "data/notifier.h"
 #include "ui/application.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
@@ -39,7 +39,8 @@ QLabel *named(const QString &text, const char *name, const char *colour = nullpt
     auto *l = new QLabel(text);
     l->setObjectName(QString::fromLatin1(name));
     if (colour)
-        l->setStyleSheet(QStringLiteral("color: %1;%2").arg(QLatin1String(colour), bold ? QStringLiteral(" font-weight: bold;") : QString()));
+        l->setStyleSheet(QStringLiteral("color: %1;%2")
+                             .arg(QLatin1String(colour), bold ? QStringLiteral(" font-weight: bold;") : QString()));
     return l;
 }
 }
@@ -97,8 +98,9 @@ TdqkccxForm::TdqkccxForm()
         l->setMinimumWidth(56);
     auto *figures = new QHBoxLayout(Panel3);
     figures->setContentsMargins(4, 2, 4, 2);
-    const std::pair<QLabel *, QLabel *> pairs[] = {{Label7, Label14},  {Label8, Label15},  {Label9, Label16}, {Label10, Label17},
-                                                   {Label11, Label18}, {Label12, Label19}, {Label13, Label20}};
+    const std::pair<QLabel *, QLabel *> pairs[] = {{Label7, Label14},  {Label8, Label15},  {Label9, Label16},
+                                                   {Label10, Label17}, {Label11, Label18}, {Label12, Label19},
+                                                   {Label13, Label20}};
     for (const auto &[heading, value] : pairs) {
         figures->addWidget(heading);
         figures->addWidget(value);
@@ -215,8 +217,11 @@ void TdqkccxForm::fillStrip(const StockLine &line)
     try {
         period = QueryPeriodFromTyped(DateEdit1->text(), MaskEdit1->text(), DateEdit2->text(), MaskEdit2->text());
     } catch (const Refusal &r) {
-        ShowRefusal(r, {{PeriodFromDateField, DateEdit1}, {PeriodFromTimeField, MaskEdit1},
-                        {PeriodToDateField, DateEdit2}, {PeriodToTimeField, MaskEdit2}});
+        ShowRefusal(r,
+                    {{PeriodFromDateField, DateEdit1},
+                     {PeriodFromTimeField, MaskEdit1},
+                     {PeriodToDateField, DateEdit2},
+                     {PeriodToTimeField, MaskEdit2}});
         return;
     }
     const QVector<Quantity> sums = ItemMovements(DB(), line.itemCode, period);
@@ -239,7 +244,10 @@ void TdqkccxForm::DBGrid1CellClick(int row)
         fillStrip(m_shown[row]);
 }
 
-void TdqkccxForm::BitBtn3Click() { ShowPreview(TdqkcreportForm::layout(StockLineRows(m_shown, false), ComboBox1->currentText())); }
+void TdqkccxForm::BitBtn3Click()
+{
+    ShowPreview(TdqkcreportForm::layout(StockLineRows(m_shown, false), ComboBox1->currentText()));
+}
 
 void TdqkccxForm::done(int r)
 {

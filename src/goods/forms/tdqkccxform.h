@@ -45,13 +45,13 @@ public Q_SLOTS:
     void BitBtn3Click();              // 打印
 
 protected:
-    void done(int r) override;        // FormClose
+    void done(int r) override;   // FormClose
 
 private:
     void showLines(const QVector<StockLine> &lines);
     void emptyStrip();
     void fillStrip(const StockLine &line);
-    QVector<StockLine> m_all;         // the all-warehouse stock read at opening
+    QVector<StockLine> m_all;   // the all-warehouse stock read at opening
     QVector<StockLine> m_shown;
     RowSetModel *m_model;
 };

@@ -24,7 +24,7 @@ public:
     QPushButton *BitBtn3;        // 打印
     QGroupBox *GroupBox1;        // 供货商信息
     QTableView *DBGrid1;
-    QGroupBox *GroupBox2;        // 往来帐务
+    QGroupBox *GroupBox2;   // 往来帐务
     QTableView *DBGrid2;
     RowSetModel *supplierModel;
     RowSetModel *historyModel;

@@ -16,8 +16,9 @@
 
 VARNEL_REGISTER_FORM(TghsxxsForm);
 static const bool kInputFields =
-    (RegisterInputMethodFields("TghsxxsForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
-                                              QStringLiteral("Edit4"), QStringLiteral("Edit5")}),
+    (RegisterInputMethodFields("TghsxxsForm",
+                               {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
+                                QStringLiteral("Edit4"), QStringLiteral("Edit5")}),
      true);
 
 TghsxxsForm::TghsxxsForm()
@@ -34,12 +35,13 @@ TghsxxsForm::TghsxxsForm()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     auto *g = new QGridLayout;
-    LabelledRows(g, {{QStringLiteral("单位编号："), Edit1},
-                     {QStringLiteral("单位名称："), Edit2},
-                     {QStringLiteral("联 系 人："), Edit3},
-                     {QStringLiteral("联系电话："), Edit4},
-                     {QStringLiteral("联系地址："), Edit5},
-                     {QStringLiteral("备注信息："), Memo1}});
+    LabelledRows(g,
+                 {{QStringLiteral("单位编号："), Edit1},
+                  {QStringLiteral("单位名称："), Edit2},
+                  {QStringLiteral("联 系 人："), Edit3},
+                  {QStringLiteral("联系电话："), Edit4},
+                  {QStringLiteral("联系地址："), Edit5},
+                  {QStringLiteral("备注信息："), Memo1}});
     BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
@@ -76,8 +78,9 @@ void TghsxxsForm::PrepareEdit(const QString &supplierNo)
 void TghsxxsForm::BitBtn1Click()
 {
     try {
-        Suppliers::Save(DB(), FIsNew == 1,
-                        {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Memo1->toPlainText()});
+        Suppliers::Save(
+            DB(), FIsNew == 1,
+            {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(), Memo1->toPlainText()});
     } catch (const Refusal &r) {
         ShowRefusal(r, {{Suppliers::NumberField, Edit1}, {Suppliers::NameField, Edit2}});
         return;

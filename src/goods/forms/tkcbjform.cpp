@@ -1,11 +1,11 @@
 #include "goods/forms/tkcbjform.h"
+#include "data/notifier.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "goods/stockalert.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/tkcbjreportform.h"
 #include "settings/goods.h"
-#include "data/notifier.h"
 #include "ui/application.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
@@ -34,7 +34,9 @@ const QList<int> kWidths{100, 160, 60, 100, 100, 80, 100, 0};
 // the selected cell green with red text; the orange cell lines.
 class AlertDelegate : public GridDelegate {
 public:
-    AlertDelegate(const QVector<StockLine> *lines, QObject *parent) : GridDelegate(GridColours{}, parent), m_lines(lines) {}
+    AlertDelegate(const QVector<StockLine> *lines, QObject *parent)
+        : GridDelegate(GridColours{}, parent), m_lines(lines)
+    {}
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem opt(option);

@@ -35,7 +35,8 @@ VARNEL_COMMAND(goodsHub, "商品管理", [] { ShowModal(Forms::get<TspglForm>())
 namespace {
 // the rights check under the button's caption, then the button's window;
 // a refused right stops the button and leaves the hub open
-template <class F> void guarded(const QString &functionName, F &&open)
+template <class F>
+void guarded(const QString &functionName, F &&open)
 {
     RunGuarded([&] {
         CheckRight(functionName);
@@ -115,14 +116,38 @@ TspglForm::TspglForm()
     OnSignal(SpeedButton3, &QPushButton::clicked, this, &TspglForm::SpeedButton3Click);
 }
 
-void TspglForm::BitBtn1Click() { guarded(BitBtn1->text(), [this] { openPurchaseWindow(); }); }
-void TspglForm::BitBtn2Click() { guarded(BitBtn2->text(), [this] { openReturnWindow(); }); }
-void TspglForm::BitBtn3Click() { guarded(BitBtn3->text(), [this] { openTransferWindow(); }); }
-void TspglForm::BitBtn4Click() { guarded(BitBtn4->text(), [this] { openLossGainWindow(); }); }
-void TspglForm::BitBtn5Click() { guarded(BitBtn5->text(), [this] { openDocumentQuery(); }); }
-void TspglForm::BitBtn6Click() { guarded(BitBtn6->text(), [this] { openStockQuery(); }); }
-void TspglForm::BitBtn7Click() { guarded(BitBtn7->text(), [this] { openCostAnalysis(); }); }
-void TspglForm::BitBtn8Click() { guarded(BitBtn8->text(), [this] { openStockAlert(); }); }
+void TspglForm::BitBtn1Click()
+{
+    guarded(BitBtn1->text(), [this] { openPurchaseWindow(); });
+}
+void TspglForm::BitBtn2Click()
+{
+    guarded(BitBtn2->text(), [this] { openReturnWindow(); });
+}
+void TspglForm::BitBtn3Click()
+{
+    guarded(BitBtn3->text(), [this] { openTransferWindow(); });
+}
+void TspglForm::BitBtn4Click()
+{
+    guarded(BitBtn4->text(), [this] { openLossGainWindow(); });
+}
+void TspglForm::BitBtn5Click()
+{
+    guarded(BitBtn5->text(), [this] { openDocumentQuery(); });
+}
+void TspglForm::BitBtn6Click()
+{
+    guarded(BitBtn6->text(), [this] { openStockQuery(); });
+}
+void TspglForm::BitBtn7Click()
+{
+    guarded(BitBtn7->text(), [this] { openCostAnalysis(); });
+}
+void TspglForm::BitBtn8Click()
+{
+    guarded(BitBtn8->text(), [this] { openStockAlert(); });
+}
 
 void TspglForm::SpeedButton1Click()
 {
@@ -134,8 +159,14 @@ void TspglForm::SpeedButton1Click()
     });
 }
 
-void TspglForm::SpeedButton2Click() { guarded(SpeedButton2->text(), [this] { openSuppliers(); }); }
-void TspglForm::SpeedButton3Click() { guarded(SpeedButton3->text(), [this] { openWarehouses(); }); }
+void TspglForm::SpeedButton2Click()
+{
+    guarded(SpeedButton2->text(), [this] { openSuppliers(); });
+}
+void TspglForm::SpeedButton3Click()
+{
+    guarded(SpeedButton3->text(), [this] { openWarehouses(); });
+}
 
 // ---- the windows of the buttons
 

@@ -43,14 +43,14 @@ private:
     // The windows each button prepares and shows after its rights check.
     // The entry windows draw today's next number (NextDocumentNumber) and
     // empty the draft lines (ClearDraftLines) when they are prepared.
-    void openPurchaseWindow();      // TcgjhForm
-    void openReturnWindow();        // TcgthForm
-    void openTransferWindow();      // TkcdbForm
-    void openLossGainWindow();      // TbsbyForm
-    void openDocumentQuery();       // TdjcxForm
-    void openStockQuery();          // TdqkccxForm
-    void openCostAnalysis();        // TcbfxForm
-    void openStockAlert();          // TkcbjForm
-    void openSuppliers();           // TghsxxForm
-    void openWarehouses();          // TckszForm
+    void openPurchaseWindow();   // TcgjhForm
+    void openReturnWindow();     // TcgthForm
+    void openTransferWindow();   // TkcdbForm
+    void openLossGainWindow();   // TbsbyForm
+    void openDocumentQuery();    // TdjcxForm
+    void openStockQuery();       // TdqkccxForm
+    void openCostAnalysis();     // TcbfxForm
+    void openStockAlert();       // TkcbjForm
+    void openSuppliers();        // TghsxxForm
+    void openWarehouses();       // TckszForm
 };

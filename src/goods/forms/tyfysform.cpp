@@ -1,6 +1,6 @@
 #include "goods/forms/tyfysform.h"
-#include "data/thalvexdm.h"
 #include "data/numbers.h"
+#include "data/thalvexdm.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"

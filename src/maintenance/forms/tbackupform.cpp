@@ -53,7 +53,8 @@ QLabel *heading(const QString &text)
 }
 
 // heading, one labelled field, three buttons
-void layOut(QDialog *d, const QString &title, const QString &label, QLineEdit *edit, QPushButton *a, QPushButton *b, QPushButton *c)
+void layOut(QDialog *d, const QString &title, const QString &label, QLineEdit *edit, QPushButton *a, QPushButton *b,
+            QPushButton *c)
 {
     auto *v = new QVBoxLayout(d);
     v->addWidget(heading(title));

@@ -47,9 +47,10 @@ TsjysForm::TsjysForm()
 {
     setObjectName(QStringLiteral("sjysForm"));
     setWindowTitle(QStringLiteral("数据压缩"));
-    Memo1 = note(QStringLiteral("随着输入数据的增多，数据库文件自然会相应加大。本系统具有数据压缩功能，以便于更快地搜索数据。"
-                                "用户在使用本功能前必须关闭主窗口以外的其它所有窗口。"),
-                 QColor(255, 255, 225));
+    Memo1 = note(
+        QStringLiteral("随着输入数据的增多，数据库文件自然会相应加大。本系统具有数据压缩功能，以便于更快地搜索数据。"
+                       "用户在使用本功能前必须关闭主窗口以外的其它所有窗口。"),
+        QColor(255, 255, 225));
     BitBtn1 = NamedButton(QStringLiteral("开始压缩"), QStringLiteral("BitBtn1"));
     layOut(this, Memo1, BitBtn1);
     OnSignal(BitBtn1, &QPushButton::clicked, this, &TsjysForm::BitBtn1Click);
@@ -74,9 +75,11 @@ TsjqlForm::TsjqlForm()
 {
     setObjectName(QStringLiteral("sjqlForm"));
     setWindowTitle(QStringLiteral("数据清理"));
-    Memo1 = note(QStringLiteral("系统数据只能清理一次，请慎重使用本功能。本功能清除商品进退货情况、费用收入情况、开单记录、消费记录、"
-                                "结帐记录等信息，系统各项基本档案各项数据不在清理范围，继续保留。如需清除请用户自行删除。"),
-                 QColor(255, 255, 255));
+    Memo1 =
+        note(QStringLiteral(
+                 "系统数据只能清理一次，请慎重使用本功能。本功能清除商品进退货情况、费用收入情况、开单记录、消费记录、"
+                 "结帐记录等信息，系统各项基本档案各项数据不在清理范围，继续保留。如需清除请用户自行删除。"),
+             QColor(255, 255, 255));
     BitBtn1 = NamedButton(QStringLiteral("开始清理"), QStringLiteral("BitBtn1"));
     BitBtn1->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
     layOut(this, Memo1, BitBtn1);

@@ -15,7 +15,9 @@ VARNEL_REGISTER_FORM(TysgcForm);
 
 // every maintenance job reports to this window
 [[maybe_unused]] static const bool showsTheWork = [] {
-    WorkDisplay::begin = [](const QString &caption, const QString &text) { Forms::get<TysgcForm>()->ShowWorking(caption, text); };
+    WorkDisplay::begin = [](const QString &caption, const QString &text) {
+        Forms::get<TysgcForm>()->ShowWorking(caption, text);
+    };
     WorkDisplay::step = [](double fraction) { Forms::get<TysgcForm>()->ShowProgress(fraction); };
     WorkDisplay::end = [] { Forms::get<TysgcForm>()->EndWorking(); };
     return true;

@@ -60,10 +60,8 @@ const QList<int> kTopUpWidths{120, 120, 230, 120, 120, 120};
 const QList<int> kCountTopUpWidths{120, 120, 120, 120, 120, 230};
 const QList<int> kRedemptionWidths{-1, 95, 95, 129, 95, 129, 95, 95, 95};
 const QList<int> kMemberGridWidths[5] = {
-    {162, 230, 200, 230},
-    {70, 70, 90, 65, 65, 65, 65, 65, 70, 70, 120},
-    {130, 130, 130, 130, 170, 130},
-    {120, 120, 180, 140, 140, 120},
+    {162, 230, 200, 230},           {70, 70, 90, 65, 65, 65, 65, 65, 70, 70, 120},
+    {130, 130, 130, 130, 170, 130}, {120, 120, 180, 140, 140, 120},
     {120, 120, 140, 140, 120, 180},
 };
 const QStringList kBillMoney{"消费金额", "优惠金额", "实收金额", "储值卡消费", "计次卡消费"};
@@ -94,7 +92,8 @@ QLabel *captionPanel(const QString &text, const QString &name)
     return l;
 }
 
-template <class F> void onClick(QPushButton *b, QObject *ctx, F f)
+template <class F>
+void onClick(QPushButton *b, QObject *ctx, F f)
 {
     OnSignal(b, &QPushButton::clicked, ctx, f);
 }
@@ -129,24 +128,28 @@ ThyglForm::ThyglForm()
     SpeedButton15 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton15"));
     SpeedButton16 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton16"));
     PageControl1->addTab(recordPage(transfers, QStringLiteral("储值卡转帐记录"), NamedLineEdit(QStringLiteral("Edit3")),
-                                    {new QLabel(QStringLiteral("转帐类型：")), ComboBox2}, {SpeedButton15, SpeedButton16},
-                                    NamedGrid(QStringLiteral("DBGrid3")), kTransferMoney),
+                                    {new QLabel(QStringLiteral("转帐类型：")), ComboBox2},
+                                    {SpeedButton15, SpeedButton16}, NamedGrid(QStringLiteral("DBGrid3")),
+                                    kTransferMoney),
                          QStringLiteral("储值卡转帐记录查询"));
     SpeedButton17 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton17"));
     SpeedButton18 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton18"));
-    PageControl1->addTab(recordPage(topUps, QStringLiteral("储值卡充值记录"), NamedLineEdit(QStringLiteral("Edit4")), {},
-                                    {SpeedButton17, SpeedButton18}, NamedGrid(QStringLiteral("DBGrid4")), kTopUpMoney),
+    PageControl1->addTab(recordPage(topUps, QStringLiteral("储值卡充值记录"), NamedLineEdit(QStringLiteral("Edit4")),
+                                    {}, {SpeedButton17, SpeedButton18}, NamedGrid(QStringLiteral("DBGrid4")),
+                                    kTopUpMoney),
                          QStringLiteral("储值卡充值记录"));
     SpeedButton24 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton24"));
     SpeedButton25 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton25"));
-    PageControl1->addTab(recordPage(countTopUps, QStringLiteral("计次卡充值记录"), NamedLineEdit(QStringLiteral("Edit6")), {},
-                                    {SpeedButton24, SpeedButton25}, NamedGrid(QStringLiteral("DBGrid5")), kCountTopUpMoney),
+    PageControl1->addTab(recordPage(countTopUps, QStringLiteral("计次卡充值记录"),
+                                    NamedLineEdit(QStringLiteral("Edit6")), {}, {SpeedButton24, SpeedButton25},
+                                    NamedGrid(QStringLiteral("DBGrid5")), kCountTopUpMoney),
                          QStringLiteral("计次卡充值记录"));
     SpeedButton19 = FlatButton(QStringLiteral("查询"), QStringLiteral("SpeedButton19"));
     SpeedButton20 = FlatButton(QStringLiteral("删除"), QStringLiteral("SpeedButton20"));
     SpeedButton21 = FlatButton(QStringLiteral("打印"), QStringLiteral("SpeedButton21"));
-    PageControl1->addTab(recordPage(redemptions, QStringLiteral("兑换商品记录"), NamedLineEdit(QStringLiteral("Edit5")), {},
-                                    {SpeedButton19, SpeedButton20, SpeedButton21}, NamedGrid(QStringLiteral("DBGrid11")), {}),
+    PageControl1->addTab(recordPage(redemptions, QStringLiteral("兑换商品记录"), NamedLineEdit(QStringLiteral("Edit5")),
+                                    {}, {SpeedButton19, SpeedButton20, SpeedButton21},
+                                    NamedGrid(QStringLiteral("DBGrid11")), {}),
                          QStringLiteral("兑换商品记录"));
 
     // the date boxes keep the names of the tabs' order: 1/2, 3/4, 5/6, 9/10, 7/8
@@ -227,8 +230,8 @@ QWidget *ThyglForm::memberPage()
     tools->addWidget(Edit1);
     tools->addWidget(new QLabel(QStringLiteral("会员等级：")));
     tools->addWidget(ComboBox1);
-    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7,
-                           SpeedButton23, SpeedButton8, SpeedButton9})
+    for (QPushButton *b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6,
+                           SpeedButton7, SpeedButton23, SpeedButton8, SpeedButton9})
         tools->addWidget(b);
     tools->addStretch();
 
@@ -492,10 +495,7 @@ void ThyglForm::SpeedButton8Click()
     layOutMembers();
 }
 
-void ThyglForm::SpeedButton9Click()
-{
-    ShowPreview(ThyxxreportForm::layout(m_shown, m_shown.size()));
-}
+void ThyglForm::SpeedButton9Click() { ShowPreview(ThyxxreportForm::layout(m_shown, m_shown.size())); }
 
 void ThyglForm::DBGrid1CellClick()
 {
@@ -518,11 +518,21 @@ void ThyglForm::showMemberGrids(const QString &memberNo)
 void ThyglForm::layOutRecordTab(RecordTab &tab)
 {
     switch (tab.kind) {
-    case HistoryTab::Bills: layOutGrid(tab.grid, kBillWidths, {1, 2, 10}); break;
-    case HistoryTab::Transfers: layOutGrid(tab.grid, kTransferWidths); break;
-    case HistoryTab::TopUps: layOutGrid(tab.grid, kTopUpWidths); break;
-    case HistoryTab::CountTopUps: layOutGrid(tab.grid, kCountTopUpWidths); break;
-    case HistoryTab::Redemptions: layOutGrid(tab.grid, kRedemptionWidths); break;
+        case HistoryTab::Bills:
+            layOutGrid(tab.grid, kBillWidths, {1, 2, 10});
+            break;
+        case HistoryTab::Transfers:
+            layOutGrid(tab.grid, kTransferWidths);
+            break;
+        case HistoryTab::TopUps:
+            layOutGrid(tab.grid, kTopUpWidths);
+            break;
+        case HistoryTab::CountTopUps:
+            layOutGrid(tab.grid, kCountTopUpWidths);
+            break;
+        case HistoryTab::Redemptions:
+            layOutGrid(tab.grid, kRedemptionWidths);
+            break;
     }
 }
 
@@ -536,8 +546,8 @@ void ThyglForm::showRecordRows(RecordTab &tab, const RowSet &rows)
 
 void ThyglForm::applyRecordSearch(RecordTab &tab)
 {
-    const TransferKind kind = tab.kind == HistoryTab::Transfers ? TransferKind(std::max(0, ComboBox2->currentIndex()))
-                                                                : TransferKind::All;
+    const TransferKind kind =
+        tab.kind == HistoryTab::Transfers ? TransferKind(std::max(0, ComboBox2->currentIndex())) : TransferKind::All;
     showRecordRows(tab, FilterHistory(tab.read, tab.kind, tab.search->text(), kind));
 }
 
@@ -560,8 +570,11 @@ void ThyglForm::QueryTab(RecordTab &tab)
     try {
         period = PeriodFromTyped(tab.fromDate->text(), tab.fromTime->text(), tab.toDate->text(), tab.toTime->text());
     } catch (const Refusal &r) {
-        ShowRefusal(r, {{FromDateField, tab.fromDate->lineEdit()}, {FromTimeField, tab.fromTime},
-                        {ToDateField, tab.toDate->lineEdit()}, {ToTimeField, tab.toTime}});
+        ShowRefusal(r,
+                    {{FromDateField, tab.fromDate->lineEdit()},
+                     {FromTimeField, tab.fromTime},
+                     {ToDateField, tab.toDate->lineEdit()},
+                     {ToTimeField, tab.toTime}});
         return;
     }
     {
@@ -618,11 +631,21 @@ void ThyglForm::PrintTab(RecordTab &tab)
     const QString period = PeriodText(tab.period);
     const QString maker = Session::operatorName();
     switch (tab.kind) {
-    case HistoryTab::Bills: ShowPreview(ThyxfqkreportForm::layout(rows, period, maker, rows.size())); break;
-    case HistoryTab::Transfers: ShowPreview(ThyzzhzreportForm::layout(rows, period, maker, rows.size())); break;
-    case HistoryTab::TopUps: ShowPreview(ThyczhzreportForm::layout(rows, period, maker, rows.size())); break;
-    case HistoryTab::CountTopUps: ShowPreview(ThyjcczhzreportForm::layout(rows, period, maker, rows.size())); break;
-    case HistoryTab::Redemptions: ShowPreview(TdhspjlreportForm::layout(rows, rows.size())); break;
+        case HistoryTab::Bills:
+            ShowPreview(ThyxfqkreportForm::layout(rows, period, maker, rows.size()));
+            break;
+        case HistoryTab::Transfers:
+            ShowPreview(ThyzzhzreportForm::layout(rows, period, maker, rows.size()));
+            break;
+        case HistoryTab::TopUps:
+            ShowPreview(ThyczhzreportForm::layout(rows, period, maker, rows.size()));
+            break;
+        case HistoryTab::CountTopUps:
+            ShowPreview(ThyjcczhzreportForm::layout(rows, period, maker, rows.size()));
+            break;
+        case HistoryTab::Redemptions:
+            ShowPreview(TdhspjlreportForm::layout(rows, rows.size()));
+            break;
     }
 }
 

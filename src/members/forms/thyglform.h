@@ -48,8 +48,8 @@ public:
     // 会员基本信息维护
     QLineEdit *Edit1;
     QComboBox *ComboBox1;
-    QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6,
-        *SpeedButton7, *SpeedButton23, *SpeedButton8, *SpeedButton9;
+    QPushButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6, *SpeedButton7,
+        *SpeedButton23, *SpeedButton8, *SpeedButton9;
     QLabel *Panel2;   // 会员信息
     QTableView *DBGrid1;
     QSplitter *Splitter1;
@@ -72,24 +72,24 @@ public:
     bool selectMember(const QString &memberNo);
 
     void FormCreate();
-    void SpeedButton1Click();   // 添加会员
-    void SpeedButton2Click();   // 修改 (and a double click on the list)
-    void SpeedButton3Click();   // 删除
-    void SpeedButton4Click();   // 充值
-    void SpeedButton5Click();   // 转帐
-    void SpeedButton6Click();   // 兑换商品
-    void SpeedButton7Click();   // 改密码
-    void SpeedButton23Click();  // 补卡
-    void SpeedButton8Click();   // 查询
-    void SpeedButton9Click();   // 打印
-    void DBGrid1CellClick();    // the grids of the selected member
-    void BillFilter(int choice);   // an item of the "过滤" menu (BillStateChoices)
-    void SpeedButton12Click();  // 刷新
-    void SpeedButton13Click();  // 列清单
-    void QueryTab(RecordTab &tab);   // "查询" of a record tab
+    void SpeedButton1Click();                // 添加会员
+    void SpeedButton2Click();                // 修改 (and a double click on the list)
+    void SpeedButton3Click();                // 删除
+    void SpeedButton4Click();                // 充值
+    void SpeedButton5Click();                // 转帐
+    void SpeedButton6Click();                // 兑换商品
+    void SpeedButton7Click();                // 改密码
+    void SpeedButton23Click();               // 补卡
+    void SpeedButton8Click();                // 查询
+    void SpeedButton9Click();                // 打印
+    void DBGrid1CellClick();                 // the grids of the selected member
+    void BillFilter(int choice);             // an item of the "过滤" menu (BillStateChoices)
+    void SpeedButton12Click();               // 刷新
+    void SpeedButton13Click();               // 列清单
+    void QueryTab(RecordTab &tab);           // "查询" of a record tab
     void showTodayRecords(RecordTab &tab);   // the tab's boxes and rows set to today
-    void PrintTab(RecordTab &tab);   // "打印" of a record tab
-    void SpeedButton20Click();  // 删除 of the exchange tab: the undo of a record
+    void PrintTab(RecordTab &tab);           // "打印" of a record tab
+    void SpeedButton20Click();               // 删除 of the exchange tab: the undo of a record
 
 protected:
     void done(int r) override;
@@ -112,8 +112,8 @@ private:
 
     RowSetModel *m_members;
     RowSetModel *m_grids[5];
-    RowSet m_read;     // ADODS_hyxx as read
-    RowSet m_shown;    // as filtered
+    RowSet m_read;    // ADODS_hyxx as read
+    RowSet m_shown;   // as filtered
     MemberFilter m_filter;
     bool m_open = false;
 };

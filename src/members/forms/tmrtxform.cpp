@@ -47,14 +47,14 @@ QPixmap cakePicture()
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(120, 70, 30), 1.5));
     p.setBrush(QColor(250, 220, 170));
-    p.drawRoundedRect(QRectF(6, 36, 44, 24), 4, 4);            // lower layer
+    p.drawRoundedRect(QRectF(6, 36, 44, 24), 4, 4);   // lower layer
     p.setBrush(QColor(240, 120, 150));
-    p.drawRoundedRect(QRectF(12, 22, 32, 16), 3, 3);           // upper layer
+    p.drawRoundedRect(QRectF(12, 22, 32, 16), 3, 3);   // upper layer
     p.setBrush(QColor(255, 255, 255));
-    p.drawRect(QRectF(26, 8, 4, 14));                          // candle
+    p.drawRect(QRectF(26, 8, 4, 14));   // candle
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 170, 0));
-    p.drawEllipse(QRectF(25, 1, 6, 8));                        // flame
+    p.drawEllipse(QRectF(25, 1, 6, 8));   // flame
     return pm;
 }
 }

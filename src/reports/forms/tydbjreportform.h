@@ -19,6 +19,6 @@ public:
     // Takes the rows and labels and opens a new print preview.
     void Preview(const ReservationReport &report);
 
-    QLabel *QRLabel1;            // the count label, "记录数：" + rows
-    ReservationReport Report;    // what was handed to the last preview
+    QLabel *QRLabel1;           // the count label, "记录数：" + rows
+    ReservationReport Report;   // what was handed to the last preview
 };

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -53,13 +53,13 @@ QIcon printerIcon()
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(60, 60, 60), 1.5));
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(9, 3, 14, 10));                        // the sheet going in
+    p.drawRect(QRectF(9, 3, 14, 10));   // the sheet going in
     p.setBrush(QColor(150, 160, 175));
-    p.drawRoundedRect(QRectF(3, 11, 26, 12), 2, 2);          // the body
+    p.drawRoundedRect(QRectF(3, 11, 26, 12), 2, 2);   // the body
     p.setBrush(QColor(90, 200, 90));
-    p.drawEllipse(QRectF(23, 14, 3, 3));                     // the lamp
+    p.drawEllipse(QRectF(23, 14, 3, 3));   // the lamp
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(8, 19, 16, 10));                       // the printed sheet
+    p.drawRect(QRectF(8, 19, 16, 10));   // the printed sheet
     p.setPen(QPen(QColor(60, 60, 60), 1));
     for (int y : {22, 25})
         p.drawLine(QPointF(11, y), QPointF(21, y));
@@ -73,7 +73,7 @@ QList<TZembPreview *> &previews()
     return list;
 }
 
-} // namespace
+}   // namespace
 
 // ---- the preview control ---------------------------------------------------------
 
@@ -100,10 +100,7 @@ void ReportPreviewControl::setModel(const Report::PageModel &model)
     relayout();
 }
 
-double ReportPreviewControl::pixelsPerMm() const
-{
-    return m_zoom / 100.0 * logicalDpiX() / 25.4;
-}
+double ReportPreviewControl::pixelsPerMm() const { return m_zoom / 100.0 * logicalDpiX() / 25.4; }
 
 bool ReportPreviewControl::setZoom(int percent)
 {
@@ -148,15 +145,17 @@ void ReportPreviewControl::relayout()
 {
     const double ppm = pixelsPerMm();
     const QSizeF paper = m_model.paper.isEmpty() ? QSizeF(210, 297) : m_model.paper;
-    m_canvas->resize(std::max(1, int(std::ceil(paper.width() * ppm))), std::max(1, int(std::ceil(paper.height() * ppm))));
+    m_canvas->resize(std::max(1, int(std::ceil(paper.width() * ppm))),
+                     std::max(1, int(std::ceil(paper.height() * ppm))));
     m_canvas->update();
 }
 
 // ---- the window -------------------------------------------------------------------
 
 TZembPreview::TZembPreview(const Report::PageModel &model, const QString &documentName)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_documentName(documentName.isEmpty() ? model.title : documentName)
 {
     setObjectName(QStringLiteral("ZembPreview"));
@@ -175,7 +174,8 @@ TZembPreview::TZembPreview(const Report::PageModel &model, const QString &docume
     };
     auto standard = [this](QStyle::StandardPixmap icon) { return style()->standardIcon(icon); };
     button(ToolButton1, "ToolButton1", QStringLiteral("按页面高度显示"), standard(QStyle::SP_TitleBarNormalButton));
-    button(ToolButton2, "ToolButton2", QStringLiteral("按页面宽度显示"), standard(QStyle::SP_ToolBarHorizontalExtensionButton));
+    button(ToolButton2, "ToolButton2", QStringLiteral("按页面宽度显示"),
+           standard(QStyle::SP_ToolBarHorizontalExtensionButton));
     button(ToolButton3, "ToolButton3", QStringLiteral("按实际大小显示"), standard(QStyle::SP_FileDialogContentsView));
     TrackBar1 = new QSlider(Qt::Horizontal, bar);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -189,7 +189,8 @@ TZembPreview::TZembPreview(const Report::PageModel &model, const QString &docume
     button(ToolButton7, "ToolButton7", QStringLiteral("后一页"), standard(QStyle::SP_MediaSeekForward));
     button(ToolButton8, "ToolButton8", QStringLiteral("最后一页"), standard(QStyle::SP_MediaSkipForward));
     bar->addSeparator();
-    button(ToolButton10, "ToolButton10", QStringLiteral("打印机和页面设置"), standard(QStyle::SP_FileDialogDetailedView));
+    button(ToolButton10, "ToolButton10", QStringLiteral("打印机和页面设置"),
+           standard(QStyle::SP_FileDialogDetailedView));
     button(ToolButton11, "ToolButton11", QStringLiteral("打印"), printerIcon());
     bar->addSeparator();
     BitBtn1 = new QPushButton(QStringLiteral("关闭"), bar);
@@ -251,7 +252,8 @@ bool TZembPreview::eventFilter(QObject *watched, QEvent *event)
         if (next && next->window() == m_opener) {
             // still counted as modal: ask again once its modal loop is left
             m_opener->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] { stayAbove(QApplication::activeModalWidget()); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { stayAbove(QApplication::activeModalWidget()); }, Qt::QueuedConnection);
         } else {
             stayAbove(next);
         }
@@ -269,8 +271,9 @@ QPrinter *TZembPreview::printer()
         m_printer->setDocName(m_documentName);
         const Report::PageModel &m = model();
         if (!m.paper.isEmpty())
-            m_printer->setPageLayout(QPageLayout(QPageSize(m.paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                                                 QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            m_printer->setPageLayout(
+                QPageLayout(QPageSize(m.paper, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     }
     return m_printer.get();
 }
@@ -308,8 +311,9 @@ void PrintPages(const Report::PageModel &model, QPrinter &printer)
     // a file holds the pages as the preview shows them, on the report's own
     // paper, whatever paper the dialog offered
     if (printer.outputFormat() == QPrinter::PdfFormat && !model.paper.isEmpty())
-        printer.setPageLayout(QPageLayout(QPageSize(model.paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                                          QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        printer.setPageLayout(
+            QPageLayout(QPageSize(model.paper, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter p;
     if (!p.begin(&printer))
         throw Refusal(QStringLiteral("无法打印：打印机不可用！"));

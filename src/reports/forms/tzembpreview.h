@@ -29,11 +29,11 @@ public:
     void setModel(const Report::PageModel &model);
     const Report::PageModel &model() const { return m_model; }
 
-    int zoom() const { return m_zoom; }              // percent
+    int zoom() const { return m_zoom; }   // percent
     bool setZoom(int percent);
-    void zoomToFit();                                // whole page in the view
-    void zoomToWidth();                              // page width in the view
-    int pageNumber() const { return m_page; }        // 1-based
+    void zoomToFit();                           // whole page in the view
+    void zoomToWidth();                         // page width in the view
+    int pageNumber() const { return m_page; }   // 1-based
     bool setPageNumber(int page);
     int pageCount() const { return m_model.pageCount(); }
     double pixelsPerMm() const;
@@ -59,7 +59,7 @@ public:
     QToolButton *ToolButton10, *ToolButton11;                             // printer set-up, print
     QPushButton *BitBtn1;                                                 // 关闭
 
-    QPrinter *printer();                     // the preview's printer, set to the report's paper
+    QPrinter *printer();   // the preview's printer, set to the report's paper
     const Report::PageModel &model() const { return QRPreview1->model(); }
 
     // open previews, oldest first (for tests and the window list)
@@ -94,6 +94,6 @@ private:
 
 // Opens a new preview of the pages (documentName names the print job).
 TZembPreview *ShowPreview(const Report::PageModel &model, const QString &documentName = {});
-TZembPreview *ShowPreview(const Report::Layout &layout);     // prepare + show
+TZembPreview *ShowPreview(const Report::Layout &layout);   // prepare + show
 // Prints every page on the printer as it is set up.
 void PrintPages(const Report::PageModel &model, QPrinter &printer);

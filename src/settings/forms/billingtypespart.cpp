@@ -50,10 +50,7 @@ BillingTypesPart::BillingTypesPart()
 
 void BillingTypesPart::load() { ReopenList(); }
 
-void BillingTypesPart::release()
-{
-    model->setRows(RowSet());
-}
+void BillingTypesPart::release() { model->setRows(RowSet()); }
 
 void BillingTypesPart::ReopenList()
 {

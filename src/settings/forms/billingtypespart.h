@@ -14,11 +14,11 @@ public:
     void release() override;
     QString subPage() const override { return QStringLiteral("场地计费设置"); }
 
-    QTableView *DBGrid11;     // the billing types
-    QPushButton *BitBtn32;    // 添加类型
-    QPushButton *BitBtn33;    // 修改类型
-    QPushButton *BitBtn34;    // 删除类型
-    QPushButton *BitBtn35;    // 关闭
+    QTableView *DBGrid11;    // the billing types
+    QPushButton *BitBtn32;   // 添加类型
+    QPushButton *BitBtn33;   // 修改类型
+    QPushButton *BitBtn34;   // 删除类型
+    QPushButton *BitBtn35;   // 关闭
     RowSetModel *model;
 
     void ReopenList();

@@ -1,17 +1,17 @@
 #include "settings/forms/checkoutsettingspage.h"
+#include "data/numbers.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/checkoutsettings.h"
 #include "settings/discountschemes.h"
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tyhfaform.h"
-#include "data/numbers.h"
 #include "ui/dialogkit.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -69,7 +69,11 @@ void makeExclusive(const QList<QCheckBox *> &group, QObject *context, std::funct
 
 CheckoutSettingsPage::CheckoutSettingsPage()
 {
-    auto box = [](const QString &text, const char *name) { auto *c = new QCheckBox(text); c->setObjectName(QString::fromLatin1(name)); return c; };
+    auto box = [](const QString &text, const char *name) {
+        auto *c = new QCheckBox(text);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
     auto line = [](const char *name) {
         auto *e = new QLineEdit;
         e->setObjectName(QString::fromLatin1(name));
@@ -77,7 +81,11 @@ CheckoutSettingsPage::CheckoutSettingsPage()
         MakeNumericField(e, NumericKind::Decimal, QStringLiteral("0"));
         return e;
     };
-    auto button = [](const QString &text, const char *name) { auto *b = new QPushButton(text); b->setObjectName(QString::fromLatin1(name)); return b; };
+    auto button = [](const QString &text, const char *name) {
+        auto *b = new QPushButton(text);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
     CheckBox6 = box(QStringLiteral("结帐时自动将应收金额取整"), "CheckBox6");
     CheckBox7 = box(QStringLiteral("结帐时自动将应收金额四舍五入"), "CheckBox7");
     CheckBox8 = box(QStringLiteral("启用全场打折"), "CheckBox8");
@@ -116,9 +124,10 @@ CheckoutSettingsPage::CheckoutSettingsPage()
     row({new QLabel(QStringLiteral("3.")), CheckBox12, Edit7, new QLabel(QStringLiteral("元以上优惠")), Edit8,
          new QLabel(QStringLiteral("元")), CheckBox13, CheckBox14});
     row({redNote(QStringLiteral("（注：以帐单消费金额为准！默认情况同时作用于会员和非会员。）"))});
-    row({new QLabel(QStringLiteral("4.")), CheckBox15, SpeedButton1, redNote(QStringLiteral("（注：以帐单消费金额为准！默认同时作用于会员和非会员。）"))});
-    row({new QLabel(QStringLiteral("5.")), CheckBox16, redNote(QStringLiteral("（注：可以在结帐窗口右击消费明细中的项目任何打折。）")),
-         CheckoutSaveButton});
+    row({new QLabel(QStringLiteral("4.")), CheckBox15, SpeedButton1,
+         redNote(QStringLiteral("（注：以帐单消费金额为准！默认同时作用于会员和非会员。）"))});
+    row({new QLabel(QStringLiteral("5.")), CheckBox16,
+         redNote(QStringLiteral("（注：可以在结帐窗口右击消费明细中的项目任何打折。）")), CheckoutSaveButton});
 
     // the scheme panel
     Panel6 = new QWidget;
@@ -223,11 +232,11 @@ void CheckoutSettingsPage::SaveClick()
     for (QLineEdit *e : {Edit4, Edit5, Edit6, Edit7, Edit8})
         if (e->text().trimmed().isEmpty())
             e->setText(QStringLiteral("0"));
-    const CheckoutSettingsInput in{CheckBox6->isChecked(), CheckBox7->isChecked(),
-                                   CheckBox8->isChecked(), Edit4->text(),
-                                   CheckBox9->isChecked(), Edit5->text(), Edit6->text(), CheckBox10->isChecked(), CheckBox11->isChecked(),
-                                   CheckBox12->isChecked(), Edit7->text(), Edit8->text(), CheckBox13->isChecked(), CheckBox14->isChecked(),
-                                   CheckBox15->isChecked(), CheckBox16->isChecked()};
+    const CheckoutSettingsInput in{
+        CheckBox6->isChecked(),  CheckBox7->isChecked(),  CheckBox8->isChecked(),  Edit4->text(),
+        CheckBox9->isChecked(),  Edit5->text(),           Edit6->text(),           CheckBox10->isChecked(),
+        CheckBox11->isChecked(), CheckBox12->isChecked(), Edit7->text(),           Edit8->text(),
+        CheckBox13->isChecked(), CheckBox14->isChecked(), CheckBox15->isChecked(), CheckBox16->isChecked()};
     try {
         SaveCheckoutSettings(DB(), in);
     } catch (const Refusal &r) {

@@ -1,5 +1,4 @@
 #include "settings/forms/courtspart.h"
-#include "ui/dialogkit.h"
 #include "data/notifier.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
@@ -7,6 +6,7 @@
 #include "settings/forms/tbjlxform.h"
 #include "settings/forms/tbjxxform.h"
 #include "settings/forms/tplzjbjform.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/handlers.h"
@@ -26,7 +26,6 @@ VARNEL_SETTINGS_PART(CourtsPart, SettingsTabs::Courts, SettingsTabs::LoadCourts)
 namespace {
 const QString kAllCourts = QStringLiteral("所有场地");
 
-
 std::optional<int> selectedRow(const QTableView *grid, const RowSetModel *model)
 {
     if (model->rowCount() == 0)
@@ -40,7 +39,8 @@ CourtsPart::CourtsPart()
 {
     // the grids follow every change of the court types and courts, made here or in the editor dialogs
     OnSignal(&Notify(), &Notifier::courtsChanged, this, [this](CourtsChange change) {
-        if (change == CourtsChange::TypeAdded || change == CourtsChange::TypeEdited || change == CourtsChange::TypeDeleted)
+        if (change == CourtsChange::TypeAdded || change == CourtsChange::TypeEdited
+            || change == CourtsChange::TypeDeleted)
             ReopenCourtTypes();
         if (change != CourtsChange::TypeAdded && change != CourtsChange::TypeEdited)
             ReopenCourts();
@@ -185,7 +185,8 @@ void CourtsPart::BitBtn3Click()
         Msg::warn(QStringLiteral("此场地类型正在使用，不能删除！"));
         return;
     }
-    if (!Msg::ask(QStringLiteral("删除此场地类型将连同属于此场地类型的编号全部删除！真的要删除？"), QStringLiteral("删除")))
+    if (!Msg::ask(QStringLiteral("删除此场地类型将连同属于此场地类型的编号全部删除！真的要删除？"),
+                  QStringLiteral("删除")))
         return;
     try {
         CourtSetup::DeleteCourtType(DB(), id);

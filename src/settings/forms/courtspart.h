@@ -17,16 +17,16 @@ public:
     void load() override;
     void release() override;
 
-    QTableView *DBGrid1;       // court types
-    QTableView *DBGrid2;       // courts
-    QComboBox *ComboBox1;      // 按场地类型过滤：
-    QPushButton *BitBtn1;      // 添加类型
-    QPushButton *BitBtn2;      // 修改类型
-    QPushButton *BitBtn3;      // 删除类型
-    QPushButton *BitBtn4;      // 单个添加
-    QPushButton *BitBtn5;      // 批量添加
-    QPushButton *BitBtn6;      // 修改场地
-    QPushButton *BitBtn7;      // 删除场地
+    QTableView *DBGrid1;    // court types
+    QTableView *DBGrid2;    // courts
+    QComboBox *ComboBox1;   // 按场地类型过滤：
+    QPushButton *BitBtn1;   // 添加类型
+    QPushButton *BitBtn2;   // 修改类型
+    QPushButton *BitBtn3;   // 删除类型
+    QPushButton *BitBtn4;   // 单个添加
+    QPushButton *BitBtn5;   // 批量添加
+    QPushButton *BitBtn6;   // 修改场地
+    QPushButton *BitBtn7;   // 删除场地
     RowSetModel *typesModel;
     RowSetModel *courtsModel;
 

@@ -1,12 +1,12 @@
 #include "settings/forms/goodspart.h"
-#include "data/thalvexdm.h"
-#include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
 #include "settings/forms/tsplbform.h"
 #include "settings/forms/tspszform.h"
 #include "settings/forms/ttcszform.h"
 #include "settings/goods.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/handlers.h"
@@ -23,8 +23,7 @@
 
 VARNEL_SETTINGS_PART(GoodsSettingsPart, SettingsTabs::Goods, SettingsTabs::LoadGoods);
 
-namespace {
-}
+namespace {}
 
 GoodsSettingsPart::GoodsSettingsPart()
 {
@@ -168,7 +167,8 @@ void GoodsSettingsPart::DeleteCategoryClick()
         return;
     const QString name = categoryModel->rows().text(r, QStringLiteral("商品类别"));
     Goods::CheckCategoryDeletable(name);
-    if (!Msg::ask(QStringLiteral("删除此商品类型将连同属于此商品类型的商品全部删除！真的要删除？"), QStringLiteral("删除")))
+    if (!Msg::ask(QStringLiteral("删除此商品类型将连同属于此商品类型的商品全部删除！真的要删除？"),
+                  QStringLiteral("删除")))
         return;
     Goods::DeleteCategory(DB(), name);
     reopenCategories();

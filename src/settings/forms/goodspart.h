@@ -15,10 +15,10 @@ public:
     void load() override;
     void release() override;
 
-    QTableView *DBGrid3;          // categories
+    QTableView *DBGrid3;   // categories
     QPushButton *AddCategoryButton, *EditCategoryButton, *DeleteCategoryButton;
-    QComboBox *ComboBox2;         // 按项目类别过滤：
-    QTableView *DBGrid4;          // items
+    QComboBox *ComboBox2;   // 按项目类别过滤：
+    QTableView *DBGrid4;    // items
     QPushButton *AddItemButton, *EditItemButton, *DeleteItemButton, *CommissionButton;
     RowSetModel *categoryModel;
     RowSetModel *itemModel;

@@ -22,8 +22,9 @@
 VARNEL_SETTINGS_PART(HolidaysPart, SettingsTabs::Billing, SettingsTabs::LoadHolidays);
 
 namespace {
-const QStringList kDays{QStringLiteral("星期一"), QStringLiteral("星期二"), QStringLiteral("星期三"), QStringLiteral("星期四"),
-                        QStringLiteral("星期五"), QStringLiteral("星期六"), QStringLiteral("星期日")};
+const QStringList kDays{QStringLiteral("星期一"), QStringLiteral("星期二"), QStringLiteral("星期三"),
+                        QStringLiteral("星期四"), QStringLiteral("星期五"), QStringLiteral("星期六"),
+                        QStringLiteral("星期日")};
 }
 
 HolidaysPart::HolidaysPart()
@@ -69,7 +70,8 @@ HolidaysPart::HolidaysPart()
     specialRow->addLayout(special);
     specialRow->addWidget(DBGrid12, 1);
 
-    auto *note1 = new QLabel(QStringLiteral("提示：在此设置的节假日是为场地计时费准备，在增加场地类型时为场地指定相应的计费方式后，"));
+    auto *note1 = new QLabel(
+        QStringLiteral("提示：在此设置的节假日是为场地计时费准备，在增加场地类型时为场地指定相应的计费方式后，"));
     auto *note2 = new QLabel(QStringLiteral("系统会根据当天的日期自动选择相应的计费方式对场地进行计费！"));
     note1->setStyleSheet(QStringLiteral("color: red;"));
     note2->setStyleSheet(QStringLiteral("color: red;"));
@@ -106,10 +108,7 @@ void HolidaysPart::load()
     }
 }
 
-void HolidaysPart::release()
-{
-    model->setRows(RowSet());
-}
+void HolidaysPart::release() { model->setRows(RowSet()); }
 
 void HolidaysPart::ReopenSpecialDates()
 {

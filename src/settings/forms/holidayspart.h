@@ -24,11 +24,11 @@ public:
     std::array<QCheckBox *, 7> set1{};
     std::array<QCheckBox *, 7> set2{};
     DateField *DateEdit1;
-    QLineEdit *Edit1;              // 节日名称：
-    QPushButton *SpeedButton1;     // 添加节假日
-    QPushButton *SpeedButton2;     // 删除节假日
-    QTableView *DBGrid12;          // the special dates
-    QPushButton *BitBtn36;         // 保存
+    QLineEdit *Edit1;            // 节日名称：
+    QPushButton *SpeedButton1;   // 添加节假日
+    QPushButton *SpeedButton2;   // 删除节假日
+    QTableView *DBGrid12;        // the special dates
+    QPushButton *BitBtn36;       // 保存
     RowSetModel *model;
 
     void ReopenSpecialDates();

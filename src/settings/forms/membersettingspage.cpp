@@ -1,4 +1,5 @@
 #include "settings/forms/membersettingspage.h"
+#include "data/numbers.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/countcards.h"
@@ -7,12 +8,11 @@
 #include "settings/forms/tjckszform.h"
 #include "settings/memberlevels.h"
 #include "settings/membersettings.h"
-#include "data/numbers.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,9 +29,22 @@ VARNEL_SETTINGS_PART(MemberSettingsPage, SettingsTabs::Members, SettingsTabs::Lo
 
 MemberSettingsPage::MemberSettingsPage()
 {
-    auto box = [](const QString &text, const char *name) { auto *c = new QCheckBox(text); c->setObjectName(QString::fromLatin1(name)); return c; };
-    auto line = [](const char *name) { auto *e = new QLineEdit; e->setObjectName(QString::fromLatin1(name)); e->setFixedWidth(60); return e; };
-    auto button = [](const QString &text, const char *name) { auto *b = new QPushButton(text); b->setObjectName(QString::fromLatin1(name)); return b; };
+    auto box = [](const QString &text, const char *name) {
+        auto *c = new QCheckBox(text);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
+    auto line = [](const char *name) {
+        auto *e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
+        e->setFixedWidth(60);
+        return e;
+    };
+    auto button = [](const QString &text, const char *name) {
+        auto *b = new QPushButton(text);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
     CheckBox3 = box(QStringLiteral("启用会员积分"), "CheckBox3");
     CheckBox4 = box(QStringLiteral("启用储值卡折对比例"), "CheckBox4");
     CheckBox5 = box(QStringLiteral("启用生日提前提醒"), "CheckBox5");
@@ -126,22 +139,16 @@ void MemberSettingsPage::release()
     cardModel->setRows(RowSet());
 }
 
-void MemberSettingsPage::reloadLevels()
-{
-    FillGrid(DBGrid8, levelModel, MemberLevelList(DB()), {130, 125, 125, 125});
-}
+void MemberSettingsPage::reloadLevels() { FillGrid(DBGrid8, levelModel, MemberLevelList(DB()), {130, 125, 125, 125}); }
 
-void MemberSettingsPage::reloadCardTypes()
-{
-    FillGrid(DBGrid13, cardModel, CountCardTypeList(DB()), {140, 140, 226});
-}
+void MemberSettingsPage::reloadCardTypes() { FillGrid(DBGrid13, cardModel, CountCardTypeList(DB()), {140, 140, 226}); }
 
 bool MemberSettingsPage::levelsShown() const { return PageControl3->currentIndex() == 0; }
 
 void MemberSettingsPage::SaveMemberSettingsClick()
 {
-    MemberSettingsInput in{CheckBox3->isChecked(), Edit2->text(), CheckBox4->isChecked(), Edit3->text(),
-                           CheckBox5->isChecked(), Edit9->text()};
+    MemberSettingsInput in{CheckBox3->isChecked(), Edit2->text(),          CheckBox4->isChecked(),
+                           Edit3->text(),          CheckBox5->isChecked(), Edit9->text()};
     MemberSettings saved;
     try {
         saved = SaveMemberSettings(DB(), in);

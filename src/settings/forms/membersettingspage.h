@@ -18,12 +18,12 @@ public:
     void load() override;
     void release() override;
 
-    QCheckBox *CheckBox3;   // 启用会员积分
-    QLineEdit *Edit2;       // 每消费 ... 元积一分
-    QCheckBox *CheckBox4;   // 启用储值卡折对比例
-    QLineEdit *Edit3;       // 折对比例为
-    QCheckBox *CheckBox5;   // 启用生日提前提醒
-    QLineEdit *Edit9;       // 生日提前 ... 天提醒
+    QCheckBox *CheckBox3;            // 启用会员积分
+    QLineEdit *Edit2;                // 每消费 ... 元积一分
+    QCheckBox *CheckBox4;            // 启用储值卡折对比例
+    QLineEdit *Edit3;                // 折对比例为
+    QCheckBox *CheckBox5;            // 启用生日提前提醒
+    QLineEdit *Edit9;                // 生日提前 ... 天提醒
     QPushButton *MemberSaveButton;   // 保存
     QTabWidget *PageControl3;        // 会员等级设置 / 计次卡类型设置
     QTableView *DBGrid8;             // member levels

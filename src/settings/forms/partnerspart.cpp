@@ -1,13 +1,13 @@
 #include "settings/forms/partnerspart.h"
-#include "data/thalvexdm.h"
-#include "ui/dialogkit.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
 #include "settings/forms/tfwbcform.h"
 #include "settings/forms/tfwsdjform.h"
 #include "settings/forms/tjsszform.h"
 #include "settings/partners.h"
 #include "settings/shifts.h"
+#include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
 #include "ui/handlers.h"
@@ -224,7 +224,8 @@ void PartnerSettingsPart::EditGradeClick()
     if (r < 0)
         return;
     TfwsdjForm *d = Forms::get<TfwsdjForm>();
-    d->PrepareEdit(gradeModel->rows().text(r, QStringLiteral("类型编号")), gradeModel->rows().text(r, QStringLiteral("陪练等级")));
+    d->PrepareEdit(gradeModel->rows().text(r, QStringLiteral("类型编号")),
+                   gradeModel->rows().text(r, QStringLiteral("陪练等级")));
     if (ShowModal(d) == QDialog::Accepted)
         reopenGrades();
 }

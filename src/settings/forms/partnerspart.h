@@ -15,15 +15,15 @@ public:
     void load() override;
     void release() override;
 
-    QCheckBox *CheckBox1;          // 启用陪练状态
-    QCheckBox *CheckBox2;          // 陪练自动排班
+    QCheckBox *CheckBox1;   // 启用陪练状态
+    QCheckBox *CheckBox2;   // 陪练自动排班
     QPushButton *SaveSwitchesButton;
-    QTableView *DBGrid5;           // shifts
+    QTableView *DBGrid5;   // shifts
     QPushButton *AddShiftButton, *EditShiftButton, *DeleteShiftButton;
-    QTableView *DBGrid6;           // grades
+    QTableView *DBGrid6;   // grades
     QPushButton *AddGradeButton, *EditGradeButton, *DeleteGradeButton;
-    QComboBox *ComboBox4;          // 按陪练等级过滤：
-    QTableView *DBGrid7;           // partners
+    QComboBox *ComboBox4;   // 按陪练等级过滤：
+    QTableView *DBGrid7;    // partners
     QPushButton *AddPartnerButton, *EditPartnerButton, *DeletePartnerButton;
     RowSetModel *shiftModel, *gradeModel, *partnerModel;
 

@@ -23,14 +23,28 @@ public:
 
 namespace SettingsTabs {
 // tab index: 0 场地设置, 1 商品项目设置, 2 陪练设置, 3 会员设置, 4 计费设置
-enum : int { Courts = 0, Goods = 1, Partners = 2, Members = 3, Billing = 4 };
+enum : int {
+    Courts = 0,
+    Goods = 1,
+    Partners = 2,
+    Members = 3,
+    Billing = 4
+};
 // load order of the parts, as the window fills them
-enum : int { LoadCourts = 1, LoadGoods = 2, LoadPartners = 3, LoadMembers = 4,
-             LoadCheckoutSettings = 5, LoadBillingTypes = 6, LoadHolidays = 7 };
+enum : int {
+    LoadCourts = 1,
+    LoadGoods = 2,
+    LoadPartners = 3,
+    LoadMembers = 4,
+    LoadCheckoutSettings = 5,
+    LoadBillingTypes = 6,
+    LoadHolidays = 7
+};
 
 void registerPart(int tab, int loadOrder, const char *className, std::function<SettingsPart *()> factory);
 
-template <class T> struct Registrar {
+template <class T>
+struct Registrar {
     Registrar(int tab, int loadOrder, const char *name)
     {
         registerPart(tab, loadOrder, name, [] { return static_cast<SettingsPart *>(new T()); });
@@ -38,5 +52,5 @@ template <class T> struct Registrar {
 };
 }
 
-#define VARNEL_SETTINGS_PART(Class, Tab, LoadOrder) \
+#define VARNEL_SETTINGS_PART(Class, Tab, LoadOrder)                                                                    \
     static SettingsTabs::Registrar<Class> varnelSettingsPart_##Class(Tab, LoadOrder, #Class)

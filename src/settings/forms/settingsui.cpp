@@ -24,4 +24,3 @@ void FillGrid(QTableView *grid, RowSetModel *model, const RowSet &rows, const QL
     if (!rows.isEmpty())
         grid->setCurrentIndex(model->index(0, 0));
 }
-

@@ -3,8 +3,8 @@
 // and grids over a RowSet.
 #include "ui/grid.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 
 class QLineEdit;
 class QTableView;
@@ -12,7 +12,10 @@ class QWidget;
 class RowSet;
 class RowSetModel;
 
-enum class NumericKind { Digits, Decimal };
+enum class NumericKind {
+    Digits,
+    Decimal
+};
 
 // Only digits (and "." for Decimal) can be typed or pasted; Backspace passes.
 // A non-null emptyText is put into the field when it loses the focus empty.

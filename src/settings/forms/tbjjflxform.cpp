@@ -56,7 +56,8 @@ TbjjflxForm::TbjjflxForm()
     CheckBox1 = new QCheckBox(QStringLiteral("费用封顶"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CurrencyEdit1 = NamedLineEdit(QStringLiteral("CurrencyEdit1"));
-    CurrencyEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), CurrencyEdit1));
+    CurrencyEdit1->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*(\\.\\d{0,2})?")), CurrencyEdit1));
     CheckBox2 = new QCheckBox(QStringLiteral("费用取整"));
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox3 = new QCheckBox(QStringLiteral("费用四舍五入"));
@@ -133,7 +134,8 @@ TbjjflxForm::TbjjflxForm()
     mg->addWidget(CheckBox4, 1, 0);
     mg->addWidget(CheckBox5, 2, 0);
     mg->addWidget(RadioButton2, 3, 0);
-    mg->addWidget(red(QStringLiteral("注：1.第一种计费方式，如每10分钟计费一次，那么10分钟的价格就是（按分钟折算）")), 4, 0);
+    mg->addWidget(red(QStringLiteral("注：1.第一种计费方式，如每10分钟计费一次，那么10分钟的价格就是（按分钟折算）")),
+                  4, 0);
     mg->addWidget(red(QStringLiteral("如果选了第一个单位按全额收取，如1小时80元，那么开场就是80元；")), 5, 0);
     mg->addWidget(red(QStringLiteral("如果选了不足半小时按计费单位一半收取，如消费超过1小时10分就按1个半")), 6, 0);
     mg->addWidget(red(QStringLiteral("小时收取。")), 7, 0);

@@ -17,24 +17,24 @@ class TbjjflxForm : public QDialog {
 public:
     TbjjflxForm();
 
-    QLineEdit *Edit3;            // 计费类型：
-    QLineEdit *Edit1;            // 宾客进场： … 分钟开始计费
-    QCheckBox *CheckBox1;        // 费用封顶
-    QLineEdit *CurrencyEdit1;    // 封顶金额
-    QCheckBox *CheckBox2;        // 费用取整
-    QCheckBox *CheckBox3;        // 费用四舍五入
-    QRadioButton *RadioButton1;  // 按时间片
-    QLineEdit *Edit2;            // 每 … 分钟计费一次
-    QCheckBox *CheckBox4;        // 第一个计费单位按全额收取
-    QCheckBox *CheckBox5;        // 不足半小时的按计费单位一半收取
-    QRadioButton *RadioButton2;  // 按一个计费单位计费
+    QLineEdit *Edit3;             // 计费类型：
+    QLineEdit *Edit1;             // 宾客进场： … 分钟开始计费
+    QCheckBox *CheckBox1;         // 费用封顶
+    QLineEdit *CurrencyEdit1;     // 封顶金额
+    QCheckBox *CheckBox2;         // 费用取整
+    QCheckBox *CheckBox3;         // 费用四舍五入
+    QRadioButton *RadioButton1;   // 按时间片
+    QLineEdit *Edit2;             // 每 … 分钟计费一次
+    QCheckBox *CheckBox4;         // 第一个计费单位按全额收取
+    QCheckBox *CheckBox5;         // 不足半小时的按计费单位一半收取
+    QRadioButton *RadioButton2;   // 按一个计费单位计费
     // the period rows "时间段1：" to "时间段4："
     std::array<QComboBox *, 4> startLists{};   // ComboBox1, 3, 5, 7
     std::array<QComboBox *, 4> endLists{};     // ComboBox2, 4, 6, 8
     std::array<QLineEdit *, 4> hoursEdits{};   // Edit4, 6, 8, 10
     std::array<QLineEdit *, 4> priceEdits{};   // Edit5, 7, 9, 11
-    QPushButton *BitBtn1;        // 确定
-    QPushButton *BitBtn2;        // 取消
+    QPushButton *BitBtn1;                      // 确定
+    QPushButton *BitBtn2;                      // 取消
 
     int FIsNew = 1;
 

@@ -13,11 +13,11 @@ class TbjlxForm : public QDialog {
 public:
     TbjlxForm();
 
-    QLineEdit *Edit1;                        // 场地名称：
-    std::array<QCheckBox *, 4> boxes{};      // CheckBox1..4
-    std::array<QComboBox *, 4> lists{};      // ComboBox1..4
-    QPushButton *BitBtn1;                    // 确定
-    QPushButton *BitBtn2;                    // 取消
+    QLineEdit *Edit1;                     // 场地名称：
+    std::array<QCheckBox *, 4> boxes{};   // CheckBox1..4
+    std::array<QComboBox *, 4> lists{};   // ComboBox1..4
+    QPushButton *BitBtn1;                 // 确定
+    QPushButton *BitBtn2;                 // 取消
 
     int FIsNew = 1;
     qint64 FRowId = 0;

@@ -14,7 +14,8 @@
 #include <QPushButton>
 
 VARNEL_REGISTER_FORM(TbjxxForm);
-static const bool kInputFields = (RegisterInputMethodFields("TbjxxForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2")}), true);
+static const bool kInputFields =
+    (RegisterInputMethodFields("TbjxxForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2")}), true);
 
 TbjxxForm::TbjxxForm()
 {
@@ -26,9 +27,10 @@ TbjxxForm::TbjxxForm()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     Edit2 = NamedLineEdit(QStringLiteral("Edit2"));
     auto *g = new QGridLayout;
-    LabelledRows(g, {{QStringLiteral("场地编号："), Edit1},
-                     {QStringLiteral("场地名称："), ComboBox1},
-                     {QStringLiteral("所在区域："), Edit2}});
+    LabelledRows(g,
+                 {{QStringLiteral("场地编号："), Edit1},
+                  {QStringLiteral("场地名称："), ComboBox1},
+                  {QStringLiteral("所在区域："), Edit2}});
     BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));

@@ -11,11 +11,11 @@ class TbjxxForm : public QDialog {
 public:
     TbjxxForm();
 
-    QLineEdit *Edit1;        // 场地编号：
-    QComboBox *ComboBox1;    // 场地名称： (court types)
-    QLineEdit *Edit2;        // 所在区域：
-    QPushButton *BitBtn1;    // 确定
-    QPushButton *BitBtn2;    // 取消
+    QLineEdit *Edit1;       // 场地编号：
+    QComboBox *ComboBox1;   // 场地名称： (court types)
+    QLineEdit *Edit2;       // 所在区域：
+    QPushButton *BitBtn1;   // 确定
+    QPushButton *BitBtn2;   // 取消
 
     int FIsNew = 1;
     qint64 FRowId = 0;

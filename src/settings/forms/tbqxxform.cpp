@@ -43,8 +43,12 @@ TbqxxForm::TbqxxForm() : openUrl([](const QUrl &u) { QDesktopServices::openUrl(u
     Image1->setScaledContents(true);
     Image1->setFixedHeight(150);
 
-    auto *supplier = new QLabel(QStringLiteral("Varnel乒乓球馆管理系统6.0版\n开发：Varnel软件工作室\n技术支持与服务：请通过下列网址或电子邮箱与我们联系"), this);
-    auto *owner = new QLabel(QStringLiteral("本软件的著作权归Varnel软件工作室所有，未经许可不得复制、传播或用于商业用途。"), this);
+    auto *supplier = new QLabel(
+        QStringLiteral(
+            "Varnel乒乓球馆管理系统6.0版\n开发：Varnel软件工作室\n技术支持与服务：请通过下列网址或电子邮箱与我们联系"),
+        this);
+    auto *owner = new QLabel(
+        QStringLiteral("本软件的著作权归Varnel软件工作室所有，未经许可不得复制、传播或用于商业用途。"), this);
     owner->setWordWrap(true);
 
     Memo1 = new QPlainTextEdit(this);
@@ -54,12 +58,11 @@ TbqxxForm::TbqxxForm() : openUrl([](const QUrl &u) { QDesktopServices::openUrl(u
     pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     pal.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
     Memo1->setPalette(pal);
-    Memo1->setPlainText(QStringLiteral(
-        "使用条款\n"
-        "1. 本软件授权给购买单位在其营业场所内使用。\n"
-        "2. 不得对本软件进行反向工程、反编译或反汇编。\n"
-        "3. 请定期备份数据；因硬件故障、误操作等原因造成的数据损失，开发者不承担责任。\n"
-        "4. 授权单位可获得软件的免费升级与技术支持服务。"));
+    Memo1->setPlainText(QStringLiteral("使用条款\n"
+                                       "1. 本软件授权给购买单位在其营业场所内使用。\n"
+                                       "2. 不得对本软件进行反向工程、反编译或反汇编。\n"
+                                       "3. 请定期备份数据；因硬件故障、误操作等原因造成的数据损失，开发者不承担责任。\n"
+                                       "4. 授权单位可获得软件的免费升级与技术支持服务。"));
 
     Label7 = new LinkLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));

@@ -13,6 +13,7 @@ public:
     explicit LinkLabel(QWidget *parent = nullptr);
 Q_SIGNALS:
     void clicked();
+
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 };
@@ -22,11 +23,11 @@ class TbqxxForm : public QDialog {
     Q_OBJECT
 public:
     TbqxxForm();
-    void FormCreate();           // reads the link settings
+    void FormCreate();   // reads the link settings
 
     QLabel *Image1;
-    QPlainTextEdit *Memo1;       // terms of use
-    LinkLabel *Label7;           // web address
+    QPlainTextEdit *Memo1;                            // terms of use
+    LinkLabel *Label7;                                // web address
     LinkLabel *Label8, *Label9, *Label10, *Label11;   // mail addresses
 
     // asks the desktop to open a URL; tests replace it

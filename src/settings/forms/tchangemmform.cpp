@@ -54,23 +54,23 @@ void TchangemmForm::BitBtn1Click()
 {
     const PasswordChange c = ChangeOperatorPassword(DB(), UserName, Edit1->text(), Edit2->text(), Edit3->text());
     switch (c) {
-    case PasswordChange::WrongOldPassword:
-        Msg::warn(PasswordChangeText(c));
-        Edit1->clear();
-        Edit1->setFocus();
-        return;
-    case PasswordChange::EmptyPassword:
-        Msg::error(PasswordChangeText(c));
-        Edit2->setFocus();
-        return;
-    case PasswordChange::PasswordsDiffer:
-        Msg::warn(PasswordChangeText(c));
-        Edit2->clear();
-        Edit3->clear();
-        Edit2->setFocus();
-        return;
-    case PasswordChange::Ok:
-        break;
+        case PasswordChange::WrongOldPassword:
+            Msg::warn(PasswordChangeText(c));
+            Edit1->clear();
+            Edit1->setFocus();
+            return;
+        case PasswordChange::EmptyPassword:
+            Msg::error(PasswordChangeText(c));
+            Edit2->setFocus();
+            return;
+        case PasswordChange::PasswordsDiffer:
+            Msg::warn(PasswordChangeText(c));
+            Edit2->clear();
+            Edit3->clear();
+            Edit2->setFocus();
+            return;
+        case PasswordChange::Ok:
+            break;
     }
     accept();
 }

@@ -12,9 +12,9 @@ public:
     void Prepare(const QString &userName);   // fields emptied, UserName set
 
     QString UserName;
-    QLineEdit *Edit1;   // 原密码
-    QLineEdit *Edit2;   // 新密码
-    QLineEdit *Edit3;   // 确认密码
+    QLineEdit *Edit1;       // 原密码
+    QLineEdit *Edit2;       // 新密码
+    QLineEdit *Edit3;       // 确认密码
     QPushButton *BitBtn1;   // 确定
     QPushButton *BitBtn2;   // 取消
 

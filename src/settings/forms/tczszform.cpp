@@ -4,13 +4,13 @@
 #include "data/session.h"
 #include "data/thalvexdm.h"
 #include "settings/forms/tgzrysingleform.h"
-#include "ui/handlers.h"
-#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
 #include "ui/modal.h"
+#include "ui/rightcheck.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

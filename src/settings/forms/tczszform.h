@@ -22,13 +22,13 @@ public:
     QString CurrentOperator() const;
     int OperatorCount() const;
 
-    QTableView *DBGrid1;   // operators
-    QTableView *DBGrid2;   // rights
-    QPushButton *BitBtn1;  // 增加
-    QPushButton *BitBtn2;  // 删除
+    QTableView *DBGrid1;    // operators
+    QTableView *DBGrid2;    // rights
+    QPushButton *BitBtn1;   // 增加
+    QPushButton *BitBtn2;   // 删除
     RowSetModel *operatorsModel;
     RowSetModel *rightsModel;
-    RightsCache rights;    // ADOQ_czqx
+    RightsCache rights;   // ADOQ_czqx
 
 public Q_SLOTS:
     void DBGrid1CellClick(const QModelIndex &index);

@@ -1,13 +1,13 @@
 #include "settings/forms/tfwbcform.h"
 #include "data/thalvexdm.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "settings/shifts.h"
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,12 +1,12 @@
 #include "settings/forms/tfwsdjform.h"
 #include "data/thalvexdm.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

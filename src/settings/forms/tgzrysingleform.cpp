@@ -52,26 +52,26 @@ void TgzrysingleForm::BitBtn1Click()
 {
     const NewOperatorCheck c = CheckNewOperator(DB(), Edit1->text(), Edit2->text(), Edit3->text());
     switch (c) {
-    case NewOperatorCheck::EmptyName:
-        Msg::error(NewOperatorCheckText(c));
-        Edit1->setFocus();
-        return;
-    case NewOperatorCheck::EmptyPassword:
-        Msg::error(NewOperatorCheckText(c));
-        Edit2->setFocus();
-        return;
-    case NewOperatorCheck::PasswordsDiffer:
-        Msg::warn(NewOperatorCheckText(c));
-        Edit2->clear();
-        Edit3->clear();
-        Edit2->setFocus();
-        return;
-    case NewOperatorCheck::NameTaken:
-        Msg::warn(NewOperatorCheckText(c));
-        Prepare();
-        return;
-    case NewOperatorCheck::Ok:
-        break;
+        case NewOperatorCheck::EmptyName:
+            Msg::error(NewOperatorCheckText(c));
+            Edit1->setFocus();
+            return;
+        case NewOperatorCheck::EmptyPassword:
+            Msg::error(NewOperatorCheckText(c));
+            Edit2->setFocus();
+            return;
+        case NewOperatorCheck::PasswordsDiffer:
+            Msg::warn(NewOperatorCheckText(c));
+            Edit2->clear();
+            Edit3->clear();
+            Edit2->setFocus();
+            return;
+        case NewOperatorCheck::NameTaken:
+            Msg::warn(NewOperatorCheckText(c));
+            Prepare();
+            return;
+        case NewOperatorCheck::Ok:
+            break;
     }
     TczszForm *rights = Forms::get<TczszForm>();
     rights->rights.save(DB());

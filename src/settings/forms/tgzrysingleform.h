@@ -11,9 +11,9 @@ public:
     TgzrysingleForm();
     void Prepare();   // the three fields emptied
 
-    QLineEdit *Edit1;   // 操作人员
-    QLineEdit *Edit2;   // 操作密码
-    QLineEdit *Edit3;   // 确认密码
+    QLineEdit *Edit1;       // 操作人员
+    QLineEdit *Edit2;       // 操作密码
+    QLineEdit *Edit3;       // 确认密码
     QPushButton *BitBtn1;   // 确定
     QPushButton *BitBtn2;   // 取消
 

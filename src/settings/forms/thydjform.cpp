@@ -1,14 +1,14 @@
 #include "settings/forms/thydjform.h"
+#include "data/numbers.h"
 #include "data/thalvexdm.h"
 #include "settings/forms/settingsui.h"
 #include "settings/memberlevels.h"
-#include "data/numbers.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -25,7 +25,10 @@ ThydjForm::ThydjForm()
 {
     setObjectName(QStringLiteral("hydjForm"));
     setWindowTitle(QStringLiteral("会员等级设置"));
-    auto named = [](QWidget *w, const char *name) { w->setObjectName(QString::fromLatin1(name)); return w; };
+    auto named = [](QWidget *w, const char *name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
     Edit1 = new QLineEdit;
     Edit2 = new QLineEdit;
     Edit3 = new QLineEdit;
@@ -112,8 +115,10 @@ void ThydjForm::CheckBox1Click()
 void ThydjForm::BitBtn1Click()
 {
     try {
-        SaveMemberLevel(DB(), {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), CheckBox1->isChecked(), SpinEdit1->value()},
-                        FIsNew == 1);
+        SaveMemberLevel(
+            DB(),
+            {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), CheckBox1->isChecked(), SpinEdit1->value()},
+            FIsNew == 1);
     } catch (const Refusal &r) {
         ShowRefusal(r, {{LevelNameField, Edit1}});
         return;

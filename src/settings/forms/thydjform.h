@@ -18,14 +18,14 @@ public:
     void PrepareEdit(const QString &levelName);
 
     int FIsNew = 1;
-    QLineEdit *Edit1;      // 会员等级
-    QLineEdit *Edit2;      // 初始积分
-    QLineEdit *Edit3;      // 商品打折
-    QLineEdit *Edit4;      // 场地费打折
-    QCheckBox *CheckBox1;  // 限制每天使用
-    QSpinBox *SpinEdit1;   // 次
-    QPushButton *BitBtn1;  // 确定
-    QPushButton *BitBtn2;  // 取消
+    QLineEdit *Edit1;       // 会员等级
+    QLineEdit *Edit2;       // 初始积分
+    QLineEdit *Edit3;       // 商品打折
+    QLineEdit *Edit4;       // 场地费打折
+    QCheckBox *CheckBox1;   // 限制每天使用
+    QSpinBox *SpinEdit1;    // 次
+    QPushButton *BitBtn1;   // 确定
+    QPushButton *BitBtn2;   // 取消
 
 public Q_SLOTS:
     void CheckBox1Click();

@@ -1,4 +1,5 @@
 #include "settings/forms/tjckszform.h"
+#include "data/numbers.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/countcards.h"
@@ -6,13 +7,12 @@
 #include "settings/forms/settingsui.h"
 #include "settings/forms/tskcsform.h"
 #include "settings/goodsfilter.h"
-#include "data/numbers.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
 #include "ui/modal.h"
+#include "ui/refusals.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -72,7 +72,8 @@ TjckszForm::TjckszForm()
     OnSignal(BitBtn1, &QPushButton::clicked, this, &TjckszForm::BitBtn1Click);
     OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     DBGrid2->installEventFilter(this);
-    RegisterInputMethodFields("TjckszForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")});
+    RegisterInputMethodFields("TjckszForm",
+                              {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")});
 }
 
 void TjckszForm::openGoods()
@@ -128,7 +129,8 @@ void TjckszForm::BitBtn3Click()
         return;
     }
     auto *uses = Forms::get<TskcsForm>();
-    uses->PrepareAdd(code, goods.text(row, QStringLiteral("项目名称")), WholeUnitPrice(goods.money(row, QStringLiteral("单价"))));
+    uses->PrepareAdd(code, goods.text(row, QStringLiteral("项目名称")),
+                     WholeUnitPrice(goods.money(row, QStringLiteral("单价"))));
     ShowModal(uses);
     reloadWork();
 }
@@ -175,7 +177,8 @@ bool TjckszForm::eventFilter(QObject *watched, QEvent *event)
 void TjckszForm::BitBtn1Click()
 {
     try {
-        SaveCountCardType(DB(), {Edit2->text(), Edit3->text(), Numbers::ParseAmount(CurrencyEdit1->text())}, FIsNew == 1);
+        SaveCountCardType(DB(), {Edit2->text(), Edit3->text(), Numbers::ParseAmount(CurrencyEdit1->text())},
+                          FIsNew == 1);
     } catch (const Refusal &r) {
         ShowRefusal(r, {{CardTypeNoField, Edit2}, {CardTypeNameField, Edit3}, {OpeningAmountField, CurrencyEdit1}});
         return;

@@ -1,7 +1,7 @@
 #include "settings/forms/tjsglform.h"
-#include "data/thalvexdm.h"
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
 #include "reports/forms/tzembpreview.h"
 #include "reports/partnerlist.h"
 #include "settings/forms/tjspbform.h"
@@ -37,8 +37,7 @@ namespace {
 // Rows coloured by the partner's state; the selected cell green with blue text.
 class PartnerGridDelegate : public GridDelegate {
 public:
-    PartnerGridDelegate(const RowSetModel *model, QObject *parent)
-        : GridDelegate(colours(), parent), m_model(model) {}
+    PartnerGridDelegate(const RowSetModel *model, QObject *parent) : GridDelegate(colours(), parent), m_model(model) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -79,8 +78,8 @@ QIcon stateImage(const QColor &colour)
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(colour);
     p.setPen(QPen(QColor(60, 60, 60), 1.5));
-    p.drawEllipse(QRectF(9, 2, 18, 14));               // head
-    p.drawRoundedRect(QRectF(4, 18, 28, 16), 6, 6);    // body
+    p.drawEllipse(QRectF(9, 2, 18, 14));              // head
+    p.drawRoundedRect(QRectF(4, 18, 28, 16), 6, 6);   // body
     return QIcon(pm);
 }
 
@@ -272,8 +271,7 @@ void TjsglForm::StateCommand(PartnerBoard::Command command)
     QStringList captions;
     for (int i = 0; i < ListView1->count(); ++i)
         captions << ListView1->item(i)->text();
-    if (const int at = PartnerBoard::FindIconItem(captions, no); at >= 0)
-    {
+    if (const int at = PartnerBoard::FindIconItem(captions, no); at >= 0) {
         ListView1->item(at)->setIcon(ImageList1[icon]);
         ListView1->item(at)->setData(Qt::UserRole, icon);
     }

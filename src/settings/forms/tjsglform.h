@@ -22,17 +22,17 @@ public:
 
     QTabWidget *PageControl1;
     // page "陪练管理"
-    QComboBox *ComboBox1;    // 服务班次：
-    QLineEdit *Edit1;        // 陪练姓名：
-    QPushButton *BitBtn1;    // 查询
-    QPushButton *BitBtn2;    // 刷新
-    QPushButton *BitBtn3;    // 打印
-    QTableView *DBGrid1;     // 陪练人员信息
-    QPushButton *BitBtn4;    // 排班
-    QPushButton *BitBtn5;    // 停工
-    QPushButton *BitBtn6;    // 开工
-    QPushButton *BitBtn7;    // 空闲
-    QPushButton *BitBtn8;    // 繁忙
+    QComboBox *ComboBox1;   // 服务班次：
+    QLineEdit *Edit1;       // 陪练姓名：
+    QPushButton *BitBtn1;   // 查询
+    QPushButton *BitBtn2;   // 刷新
+    QPushButton *BitBtn3;   // 打印
+    QTableView *DBGrid1;    // 陪练人员信息
+    QPushButton *BitBtn4;   // 排班
+    QPushButton *BitBtn5;   // 停工
+    QPushButton *BitBtn6;   // 开工
+    QPushButton *BitBtn7;   // 空闲
+    QPushButton *BitBtn8;   // 繁忙
     // page "陪练状态"
     QPushButton *BitBtn9;    // 过滤状态
     QPushButton *BitBtn10;   // 刷新
@@ -42,16 +42,16 @@ public:
     QMenu *PopupMenu1;       // 所有服务生, 空闲服务生, 繁忙服务生, 停工服务生
     QListWidget *ListView1;
     RowSetModel *model;
-    QIcon ImageList1[3];     // free, busy, off duty
+    QIcon ImageList1[3];   // free, busy, off duty
 
     // Fills the board (the shift list, the grid, the icon list); the command
     // "陪练管理" then shows it modally.
     void Prepare();
 
-    void BitBtn1Click();     // 查询
-    void BitBtn2Click();     // 刷新
-    void BitBtn3Click();     // 打印
-    void BitBtn4Click();     // 排班
+    void BitBtn1Click();                                // 查询
+    void BitBtn2Click();                                // 刷新
+    void BitBtn3Click();                                // 打印
+    void BitBtn4Click();                                // 排班
     void StateCommand(PartnerBoard::Command command);   // 停工, 开工, 空闲, 繁忙
     void ShowIconList(const std::optional<QString> &state);
 

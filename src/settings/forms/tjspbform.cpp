@@ -1,8 +1,6 @@
 #include "settings/forms/tjspbform.h"
-#include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
+#include "data/thalvexdm.h"
 #include "settings/forms/tfwbcform.h"
 #include "settings/partnerboard.h"
 #include "settings/partners.h"
@@ -10,6 +8,8 @@
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
+#include "ui/refusals.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,13 +1,13 @@
 #include "settings/forms/tjsszform.h"
-#include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
+#include "data/thalvexdm.h"
 #include "settings/partners.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,10 +19,11 @@
 #include <QVBoxLayout>
 
 VARNEL_REGISTER_FORM(TjsszForm);
-static const bool kImFields = (RegisterInputMethodFields("TjsszForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"),
-                                                                       QStringLiteral("Edit3"), QStringLiteral("Edit4"),
-                                                                       QStringLiteral("Memo1")}),
-                               true);
+static const bool kImFields =
+    (RegisterInputMethodFields("TjsszForm",
+                               {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
+                                QStringLiteral("Edit4"), QStringLiteral("Memo1")}),
+     true);
 
 TjsszForm::TjsszForm()
 {

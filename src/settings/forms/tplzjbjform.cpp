@@ -48,10 +48,11 @@ TplzjbjForm::TplzjbjForm()
     marker->addWidget(Edit3);
     marker->addWidget(RadioButton1);
     marker->addWidget(RadioButton2);
-    LabelledRows(g, {{QStringLiteral("编号范围："), range},
-                     {QStringLiteral("标记字符："), marker},
-                     {QStringLiteral("场地名称："), ComboBox1},
-                     {QStringLiteral("所在区域："), Edit4}});
+    LabelledRows(g,
+                 {{QStringLiteral("编号范围："), range},
+                  {QStringLiteral("标记字符："), marker},
+                  {QStringLiteral("场地名称："), ComboBox1},
+                  {QStringLiteral("所在区域："), Edit4}});
     BitBtn1 = NamedButton(QStringLiteral("确定"), QStringLiteral("BitBtn1"));
     BitBtn2 = NamedButton(QStringLiteral("取消"), QStringLiteral("BitBtn2"));
     FieldsAboveButtons(this, g, OkCancelRow(BitBtn1, BitBtn2));
@@ -77,7 +78,8 @@ void TplzjbjForm::BitBtn1Click()
 {
     const QString type = ComboBox1->currentIndex() >= 0 ? ComboBox1->currentText() : QString();
     try {
-        CourtSetup::AddCourtRun(DB(), Edit1->text(), Edit2->text(), Edit3->text(), RadioButton1->isChecked(), type, Edit4->text());
+        CourtSetup::AddCourtRun(DB(), Edit1->text(), Edit2->text(), Edit3->text(), RadioButton1->isChecked(), type,
+                                Edit4->text());
     } catch (const Refusal &r) {
         ShowRefusal(r);
         if (r.field == CourtSetup::RangeToField)

@@ -12,15 +12,15 @@ class TplzjbjForm : public QDialog {
 public:
     TplzjbjForm();
 
-    QLineEdit *Edit1;            // 编号范围： from
-    QLineEdit *Edit2;            // 至 to
-    QLineEdit *Edit3;            // 标记字符：
-    QRadioButton *RadioButton1;  // 置前
-    QRadioButton *RadioButton2;  // 置后
-    QComboBox *ComboBox1;        // 场地名称：
-    QLineEdit *Edit4;            // 所在区域：
-    QPushButton *BitBtn1;        // 确定
-    QPushButton *BitBtn2;        // 取消
+    QLineEdit *Edit1;             // 编号范围： from
+    QLineEdit *Edit2;             // 至 to
+    QLineEdit *Edit3;             // 标记字符：
+    QRadioButton *RadioButton1;   // 置前
+    QRadioButton *RadioButton2;   // 置后
+    QComboBox *ComboBox1;         // 场地名称：
+    QLineEdit *Edit4;             // 所在区域：
+    QPushButton *BitBtn1;         // 确定
+    QPushButton *BitBtn2;         // 取消
 
     void PrepareShow();
 

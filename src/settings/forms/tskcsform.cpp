@@ -2,11 +2,11 @@
 #include "data/thalvexdm.h"
 #include "settings/countcards.h"
 #include "settings/forms/settingsui.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
+#include "ui/refusals.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -23,10 +23,10 @@ public:
     QString FItemName;
     qint64 FLineId = 0;
 
-    QLabel *Label2;        // the item name
-    QLineEdit *Edit1;      // 刷卡次数
-    QPushButton *BitBtn1;  // 确定
-    QPushButton *BitBtn2;  // 取消
+    QLabel *Label2;         // the item name
+    QLineEdit *Edit1;       // 刷卡次数
+    QPushButton *BitBtn1;   // 确定
+    QPushButton *BitBtn2;   // 取消
 
 public Q_SLOTS:
     void BitBtn1Click();

@@ -11,11 +11,11 @@ class TsplbForm : public QDialog {
 public:
     TsplbForm();
 
-    QLineEdit *Edit1;            // 商品类别：
-    QRadioButton *RadioButton1;  // 需要提成
-    QRadioButton *RadioButton2;  // 不需要提成
-    QPushButton *BitBtn1;        // 确定
-    QPushButton *BitBtn2;        // 取消
+    QLineEdit *Edit1;             // 商品类别：
+    QRadioButton *RadioButton1;   // 需要提成
+    QRadioButton *RadioButton2;   // 不需要提成
+    QPushButton *BitBtn1;         // 确定
+    QPushButton *BitBtn2;         // 取消
 
     int FIsNew = 1;
     qint64 FRowId = 0;

@@ -1,15 +1,15 @@
 #include "settings/forms/tspszform.h"
-#include "data/thalvexdm.h"
 #include "data/errors.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
+#include "data/numbers.h"
+#include "data/thalvexdm.h"
 #include "settings/forms/settingsui.h"
 #include "settings/goods.h"
-#include "data/numbers.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +21,9 @@
 
 VARNEL_REGISTER_FORM(TspszForm);
 static const bool kImFields =
-    (RegisterInputMethodFields("TspszForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")}), true);
+    (RegisterInputMethodFields("TspszForm",
+                               {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")}),
+     true);
 
 namespace {
 QLineEdit *named(const char *name)
@@ -166,8 +168,12 @@ void TspszForm::BitBtn1Click()
     try {
         Goods::SaveItem(DB(), FIsNew == 1, in);
     } catch (const Refusal &e) {
-        ShowRefusal(e, {{Goods::ItemCode, Edit1}, {Goods::ItemName, Edit2}, {Goods::ItemCategory, ComboBox2},
-                        {Goods::ItemAlarm, Edit4}, {Goods::ItemPoints, Edit5}});
+        ShowRefusal(e,
+                    {{Goods::ItemCode, Edit1},
+                     {Goods::ItemName, Edit2},
+                     {Goods::ItemCategory, ComboBox2},
+                     {Goods::ItemAlarm, Edit4},
+                     {Goods::ItemPoints, Edit5}});
         return;
     }
     accept();

@@ -9,11 +9,11 @@ class TsrfForm : public QDialog {
     Q_OBJECT
 public:
     TsrfForm();
-    void FormCreate();           // lists the installed input methods, nothing selected
+    void FormCreate();   // lists the installed input methods, nothing selected
 
     QComboBox *ComboBox1;
-    QPushButton *BitBtn1;        // 确定
-    QPushButton *BitBtn2;        // 取消
+    QPushButton *BitBtn1;   // 确定
+    QPushButton *BitBtn2;   // 取消
 
 public Q_SLOTS:
     void BitBtn1Click();

@@ -1,14 +1,14 @@
 #include "settings/forms/ttcszform.h"
-#include "data/thalvexdm.h"
 #include "data/rowsetmodel.h"
+#include "data/thalvexdm.h"
 #include "settings/commission.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "settings/forms/settingsui.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
 #include "ui/formregistry.h"
 #include "ui/grid.h"
+#include "ui/handlers.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -16,19 +16,19 @@ class TtcszForm : public QDialog {
 public:
     TtcszForm();
 
-    QLabel *Label5;             // item name (blue)
-    QLabel *Label6;             // unit price + "元" (blue)
-    QComboBox *ComboBox1;       // 陪练等级：
-    QLineEdit *Edit1;           // 轮单提成：
-    QLineEdit *Edit2;           // 点单提成：
-    QPushButton *BitBtn3;       // 添加
-    QPushButton *BitBtn4;       // 删除
-    QTableView *DBGrid1;        // work rows
-    QRadioButton *RadioButton1; // 按固定金额计算提成
-    QRadioButton *RadioButton2; // 按比例计算提成
-    QCheckBox *CheckBox1;       // 此项设置作用于所有同类商品
-    QPushButton *BitBtn1;       // 确定
-    QPushButton *BitBtn2;       // 取消
+    QLabel *Label5;               // item name (blue)
+    QLabel *Label6;               // unit price + "元" (blue)
+    QComboBox *ComboBox1;         // 陪练等级：
+    QLineEdit *Edit1;             // 轮单提成：
+    QLineEdit *Edit2;             // 点单提成：
+    QPushButton *BitBtn3;         // 添加
+    QPushButton *BitBtn4;         // 删除
+    QTableView *DBGrid1;          // work rows
+    QRadioButton *RadioButton1;   // 按固定金额计算提成
+    QRadioButton *RadioButton2;   // 按比例计算提成
+    QCheckBox *CheckBox1;         // 此项设置作用于所有同类商品
+    QPushButton *BitBtn1;         // 确定
+    QPushButton *BitBtn2;         // 取消
     RowSetModel *model;
 
     QString FItemCode;

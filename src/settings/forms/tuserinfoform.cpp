@@ -60,8 +60,9 @@ TuserinfoForm::TuserinfoForm()
     OnSignal(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
     OnSignal(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     InstallEnterMovesFocus(this);
-    RegisterInputMethodFields("TuserinfoForm", {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
-                                                QStringLiteral("Edit4"), QStringLiteral("Edit5")});
+    RegisterInputMethodFields("TuserinfoForm",
+                              {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"),
+                               QStringLiteral("Edit4"), QStringLiteral("Edit5")});
 }
 
 QString TuserinfoForm::FCompanyName() const { return Session::companyName(); }

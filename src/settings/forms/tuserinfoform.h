@@ -15,11 +15,11 @@ public:
     // Puts the stored row into the fields (done before each showing).
     void LoadCompanyInfo();
 
-    QLineEdit *Edit1;   // 公司名称
-    QLineEdit *Edit2;   // 公司电话
-    QLineEdit *Edit3;   // 电子邮箱
-    QLineEdit *Edit4;   // 公司网址
-    QLineEdit *Edit5;   // 公司地址
+    QLineEdit *Edit1;       // 公司名称
+    QLineEdit *Edit2;       // 公司电话
+    QLineEdit *Edit3;       // 电子邮箱
+    QLineEdit *Edit4;       // 公司网址
+    QLineEdit *Edit5;       // 公司地址
     QPushButton *BitBtn1;   // 确定
     QPushButton *BitBtn2;   // 取消
 

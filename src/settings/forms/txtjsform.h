@@ -10,7 +10,7 @@ class TxtjsForm : public QDialog {
     Q_OBJECT
 public:
     TxtjsForm();
-    QLabel *Label1;              // heading
+    QLabel *Label1;   // heading
     QPlainTextEdit *Memo1;
-    QPushButton *BitBtn1;        // 关闭
+    QPushButton *BitBtn1;   // 关闭
 };

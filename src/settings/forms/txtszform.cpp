@@ -1,10 +1,10 @@
 #include "settings/forms/txtszform.h"
 #include "data/errors.h"
-#include "ui/rightcheck.h"
 #include "ui/commands.h"
 #include "ui/formregistry.h"
 #include "ui/handoffs.h"
 #include "ui/modal.h"
+#include "ui/rightcheck.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,8 +41,8 @@ TxtszForm::TxtszForm()
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    const QStringList captions = {QStringLiteral("场地设置"), QStringLiteral("商品项目设置"), QStringLiteral("陪练设置"),
-                                  QStringLiteral("会员设置"), QStringLiteral("计费设置")};
+    const QStringList captions = {QStringLiteral("场地设置"), QStringLiteral("商品项目设置"),
+                                  QStringLiteral("陪练设置"), QStringLiteral("会员设置"), QStringLiteral("计费设置")};
     for (const QString &c : captions) {
         auto *page = new QWidget;
         auto *l = new QVBoxLayout(page);
@@ -75,7 +75,8 @@ void TxtszForm::buildParts()
     m_built = true;
     std::vector<QVBoxLayout *> &tabs = m_tabs;
     std::vector<PartDef> sorted = defs();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const PartDef &a, const PartDef &b) { return a.loadOrder < b.loadOrder; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const PartDef &a, const PartDef &b) { return a.loadOrder < b.loadOrder; });
     for (const PartDef &d : sorted) {
         SettingsPart *p = d.factory();
         p->setObjectName(QString::fromLatin1(d.name));
@@ -149,6 +150,7 @@ VARNEL_COMMAND(systemSettings, "系统设置", [] {
 });
 
 // the goods hub's "商品设置": the same window on its goods page
-static const bool kGoodsSettingsHandOff = (HandOffs::openGoodsSettings = [] {
-    Forms::get<TxtszForm>()->LoadSettingsWindow(QStringLiteral("商品设置"), SettingsTabs::Goods);
-}, true);
+static const bool kGoodsSettingsHandOff = (
+    HandOffs::openGoodsSettings =
+        [] { Forms::get<TxtszForm>()->LoadSettingsWindow(QStringLiteral("商品设置"), SettingsTabs::Goods); },
+    true);

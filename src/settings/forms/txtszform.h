@@ -22,7 +22,8 @@ public:
     QTabWidget *subPages(int tab) const;
 
     // The part of the given class, or nullptr.
-    template <class T> T *part() const
+    template <class T>
+    T *part() const
     {
         ensureParts();
         for (SettingsPart *p : m_parts)
@@ -45,8 +46,8 @@ protected:
 private:
     void ensureParts() const;
     void buildParts();
-    std::vector<QVBoxLayout *> m_tabs;           // the layout of each tab's page
+    std::vector<QVBoxLayout *> m_tabs;   // the layout of each tab's page
     bool m_built = false;
-    std::vector<SettingsPart *> m_parts;         // in load order
-    std::map<int, QTabWidget *> m_subPages;      // by tab
+    std::vector<SettingsPart *> m_parts;      // in load order
+    std::map<int, QTabWidget *> m_subPages;   // by tab
 };

@@ -1,16 +1,16 @@
 #include "settings/forms/tyhfaform.h"
+#include "data/numbers.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
 #include "settings/discountschemes.h"
 #include "settings/forms/goodspick.h"
 #include "settings/forms/settingsui.h"
 #include "settings/goodsfilter.h"
-#include "data/numbers.h"
-#include "ui/handlers.h"
-#include "ui/refusals.h"
 #include "ui/dialogkit.h"
 #include "ui/formregistry.h"
+#include "ui/handlers.h"
 #include "ui/inputmethod.h"
+#include "ui/refusals.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -89,7 +89,8 @@ TyhfaForm::TyhfaForm()
 
 void TyhfaForm::openGoods()
 {
-    FillGrid(DBGrid1, goodsModel, GoodsMatching(DB(), kGoodsColumns, Edit1->text(), QStringLiteral("rowid")), {80, 90, 60});
+    FillGrid(DBGrid1, goodsModel, GoodsMatching(DB(), kGoodsColumns, Edit1->text(), QStringLiteral("rowid")),
+             {80, 90, 60});
 }
 
 void TyhfaForm::reloadWork() { FillGrid(DBGrid2, workModel, SchemeWork(DB()), {90, 90, 80}); }
@@ -116,7 +117,8 @@ void TyhfaForm::BitBtn3Click()
         return;
     const RowSet &goods = goodsModel->rows();
     try {
-        AddSchemeWorkItem(DB(), goods.text(row, QStringLiteral("项目编码")), goods.text(row, QStringLiteral("项目名称")), Edit3->text());
+        AddSchemeWorkItem(DB(), goods.text(row, QStringLiteral("项目编码")),
+                          goods.text(row, QStringLiteral("项目名称")), Edit3->text());
     } catch (const Refusal &r) {
         ShowRefusal(r, {{SchemeRateField, Edit3}});
         return;
@@ -127,7 +129,9 @@ void TyhfaForm::BitBtn3Click()
 void TyhfaForm::BitBtn1Click()
 {
     try {
-        SaveDiscountScheme(DB(), {Edit2->text(), Numbers::ParseAmount(CurrencyEdit1->text()), CheckBox1->isChecked(), CheckBox2->isChecked()});
+        SaveDiscountScheme(DB(),
+                           {Edit2->text(), Numbers::ParseAmount(CurrencyEdit1->text()), CheckBox1->isChecked(),
+                            CheckBox2->isChecked()});
     } catch (const Refusal &r) {
         ShowRefusal(r, {{SchemeNameField, Edit2}});
         return;

@@ -3,9 +3,9 @@
 #include "data/prompter.h"
 #include "data/rowsetmodel.h"
 #include "data/thalvexdm.h"
+#include "members/memberlist.h"
 #include "sms/forms/tgjcxform.h"
 #include "sms/smsgateway.h"
-#include "members/memberlist.h"
 #include "sms/smsrecipients.h"
 #include "sms/smssettings.h"
 #include "ui/commands.h"
@@ -121,7 +121,8 @@ TfsdxForm::TfsdxForm()
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     Memo1 = namedMemo("Memo1");
-    Label1 = NamedLabel(QStringLiteral("Label1"), QStringLiteral("提示：一个手机号一行，手机号前请不要加0，否则发送不成功。"));
+    Label1 = NamedLabel(QStringLiteral("Label1"),
+                        QStringLiteral("提示：一个手机号一行，手机号前请不要加0，否则发送不成功。"));
     Label1->setWordWrap(true);
     Label2 = NamedLabel(QStringLiteral("Label2"), QStringLiteral("<a href=\"check\">检查手机号</a>"));
     Label2->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -129,10 +130,15 @@ TfsdxForm::TfsdxForm()
     Label7 = NamedLabel(QStringLiteral("Label7"), QStringLiteral("设置签名："));
     Edit3 = NamedLineEdit(QStringLiteral("Edit3"));
     BitBtn2 = NamedButton(QStringLiteral("发送短信"), QStringLiteral("BitBtn2"));
-    Label5 = NamedLabel(QStringLiteral("Label5"), QStringLiteral("提示：1、短信内容以签名为结束，如“【Varnel软件】”，不加签名，短信将发送不成功；短信最多输入70个"
-                                       "文字（含签名，括号也算）；"));
-    Label6 = NamedLabel(QStringLiteral("Label6"), QStringLiteral("2、此平台仅用于发送通知、提醒、物流、验证码等信息，杜绝发送一切商业广告。以免您误发广告给您关停帐"
-                                       "号，带来金额损失。"));
+    Label5 = NamedLabel(
+        QStringLiteral("Label5"),
+        QStringLiteral("提示：1、短信内容以签名为结束，如“【Varnel软件】”，不加签名，短信将发送不成功；短信最多输入70个"
+                       "文字（含签名，括号也算）；"));
+    Label6 = NamedLabel(
+        QStringLiteral("Label6"),
+        QStringLiteral(
+            "2、此平台仅用于发送通知、提醒、物流、验证码等信息，杜绝发送一切商业广告。以免您误发广告给您关停帐"
+            "号，带来金额损失。"));
     Label5->setWordWrap(true);
     Label6->setWordWrap(true);
     {
@@ -335,23 +341,23 @@ void TfsdxForm::Label2Click()
 {
     const PhoneCheck check = CheckPhoneNumbers(Memo1->toPlainText());
     switch (check.outcome) {
-    case PhoneCheck::Empty:
-        Msg::error(QStringLiteral("手机号码不能为空！"));
-        Memo1->setFocus();
-        return;
-    case PhoneCheck::BadLine: {
-        Msg::warn(BadPhoneText(check.line));
-        QTextCursor c = Memo1->textCursor();
-        const int end = qMin(check.selectStart + check.selectLength, int(Memo1->toPlainText().size()));
-        c.setPosition(check.selectStart);
-        c.setPosition(end, QTextCursor::KeepAnchor);
-        Memo1->setTextCursor(c);
-        Memo1->setFocus();
-        return;
-    }
-    case PhoneCheck::AllCorrect:
-        Msg::warn(QStringLiteral("检查完成，手机号码全部正确！"));
-        return;
+        case PhoneCheck::Empty:
+            Msg::error(QStringLiteral("手机号码不能为空！"));
+            Memo1->setFocus();
+            return;
+        case PhoneCheck::BadLine: {
+            Msg::warn(BadPhoneText(check.line));
+            QTextCursor c = Memo1->textCursor();
+            const int end = qMin(check.selectStart + check.selectLength, int(Memo1->toPlainText().size()));
+            c.setPosition(check.selectStart);
+            c.setPosition(end, QTextCursor::KeepAnchor);
+            Memo1->setTextCursor(c);
+            Memo1->setFocus();
+            return;
+        }
+        case PhoneCheck::AllCorrect:
+            Msg::warn(QStringLiteral("检查完成，手机号码全部正确！"));
+            return;
     }
 }
 

@@ -65,7 +65,7 @@ public Q_SLOTS:
     void N1Click();
     void N2Click();
     void N4Click();
-    void BitBtn5Click();    // the listed members' phones to the numbers
+    void BitBtn5Click();   // the listed members' phones to the numbers
 
 protected:
     void done(int r) override;
