@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake ninja-build pkg-config tzdata qt6-base-dev qt6-base-dev-tools
           libsqlcipher-dev sqlcipher libgtest-dev libgmock-dev libjpeg62-turbo-dev libssl-dev
           xvfb xauth fonts-wqy-microhei poppler-utils ccache
-          qt6-translations-l10n zlib1g-dev)
+          qt6-translations-l10n zlib1g-dev clang-format)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
