@@ -20,7 +20,7 @@ protected:
 TEST_F(IniFileTest, AnUnreadableOldFileIsRewrittenWithTheValueAndThatIsNoFailure)
 {
     const std::vector<QByteArray> garbage{
-        QByteArray("\x00\x01\x02\xff\xfe binary\n", 17),
+        QByteArray("\x00\x01\x02\xff\xfe binary\n", 13),
         QByteArray("[kelvo\nInput\n=\n[[[]]]\n\"unterminated\n"),
         QByteArray(2000, '\x80'),
     };

@@ -60,11 +60,11 @@ protected:
         x.window = w;
         for (QAbstractItemModel *m : w->findChildren<QAbstractItemModel *>()) {
             const auto count = [&x] { ++x.modelSignals; };
-            QObject::connect(m, &QAbstractItemModel::modelReset, w, count);
-            QObject::connect(m, &QAbstractItemModel::dataChanged, w, count);
-            QObject::connect(m, &QAbstractItemModel::rowsInserted, w, count);
-            QObject::connect(m, &QAbstractItemModel::rowsRemoved, w, count);
-            QObject::connect(m, &QAbstractItemModel::layoutChanged, w, count);
+            QObject::connect(m, &QAbstractItemModel::modelReset, &context, count);
+            QObject::connect(m, &QAbstractItemModel::dataChanged, &context, count);
+            QObject::connect(m, &QAbstractItemModel::rowsInserted, &context, count);
+            QObject::connect(m, &QAbstractItemModel::rowsRemoved, &context, count);
+            QObject::connect(m, &QAbstractItemModel::layoutChanged, &context, count);
         }
     }
     void mark()
@@ -83,6 +83,8 @@ protected:
         return r;
     }
     std::map<QString, Watch> watched;
+    // the connections end with the test: the windows outlive it, the counts do not
+    QObject context;
 };
 
 TEST_F(NotifierTableTest, EachSignalRefreshesTheWindowsThatShowItsData)
