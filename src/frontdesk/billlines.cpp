@@ -69,12 +69,10 @@ std::optional<BillLine> ReadBillLine(Database &db, qint64 lineId)
     return l;
 }
 
-qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &when)
+namespace {
+// one line of a running bill at the amount given
+qint64 insertLine(Database &db, const NewBillLine &line, Money amount, const QDateTime &when)
 {
-    // a line always belongs to a running bill; a court marked occupied without
-    // one must not collect lines that no checkout would ever find
-    if (line.billNo.trimmed().isEmpty())
-        throw Refusal(S("该场地没有开单，不能增加消费！"));
     db.exec(
         S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
           "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
@@ -84,12 +82,22 @@ qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &wh
          {S("xfxm"), line.itemName},
          {S("dj"), QVariant::fromValue(line.unitPrice)},
          {S("sl"), line.quantity.stored()},
-         {S("je"), QVariant::fromValue(LineAmount(line.unitPrice, line.quantity))},
+         {S("je"), QVariant::fromValue(amount)},
          {S("sj"), fmtDateTime(when)},
          {S("pl"), line.partnerName},
          {S("jzr"), Session::operatorName()},
          {S("jffs"), line.billingMode}});
     return db.lastInsertId();
+}
+}
+
+qint64 InsertBillLine(Database &db, const NewBillLine &line, const QDateTime &when)
+{
+    // a line always belongs to a running bill; a court marked occupied without
+    // one must not collect lines that no checkout would ever find
+    if (line.billNo.trimmed().isEmpty())
+        throw Refusal(S("该场地没有开单，不能增加消费！"));
+    return insertLine(db, line, LineAmount(line.unitPrice, line.quantity), when);
 }
 
 void InsertSlipRow(Database &db, const QString &billNo, const QString &courtNo, const QString &itemName,
@@ -230,21 +238,7 @@ void SetTimeFee(Database &db, qint64 lineId, Money fee)
 
 qint64 InsertReturnLine(Database &db, const NewBillLine &line, Money amount, const QDateTime &when)
 {
-    db.exec(
-        S("insert into [顾客消费] ([帐单号],[场地号],[项目编码],[消费项目],[项目单价],[打折比例],[消费数量],"
-          "[消费金额],[消费时间],[陪练],[记帐人],[计费方式]) values (:zdh,:cdh,:xmbm,:xfxm,:dj,1,:sl,:je,:sj,:pl,:jzr,:jffs)"),
-        {{S("zdh"), line.billNo},
-         {S("cdh"), line.courtNo},
-         {S("xmbm"), line.itemCode},
-         {S("xfxm"), line.itemName},
-         {S("dj"), QVariant::fromValue(line.unitPrice)},
-         {S("sl"), line.quantity.stored()},
-         {S("je"), QVariant::fromValue(amount)},
-         {S("sj"), fmtDateTime(when)},
-         {S("pl"), line.partnerName},
-         {S("jzr"), Session::operatorName()},
-         {S("jffs"), line.billingMode}});
-    return db.lastInsertId();
+    return insertLine(db, line, amount, when);
 }
 
 void MoveCourtLines(Database &db, const QString &oldCourt, const QString &newCourt)

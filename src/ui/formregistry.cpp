@@ -95,12 +95,6 @@ void Forms::createUpTo(int order)
         }
 }
 
-void Forms::destroyAll()
-{
-    for (auto it = entries().rbegin(); it != entries().rend(); ++it)
-        delete it->widget.data();
-}
-
 QStringList Forms::creationOrder()
 {
     std::vector<Entry *> sorted;

@@ -14,10 +14,9 @@ namespace Forms {
 void registerForm(int order, std::type_index type, const char *name, std::function<QWidget *()> factory);
 QWidget *instance(std::type_index type);   // creates on first use
 bool exists(std::type_index type);
-void createAll();             // in start-up order
-void createUpTo(int order);   // those placed at or before `order`
-bool createNext();            // the first not created yet; false when none is left
-void destroyAll();
+void createAll();               // in start-up order
+void createUpTo(int order);     // those placed at or before `order`
+bool createNext();              // the first not created yet; false when none is left
 QStringList creationOrder();    // class names, for checks
 QStringList createdWindows();   // class names, as they were created
 

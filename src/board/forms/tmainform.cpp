@@ -145,7 +145,7 @@ void TmainForm::BillChanged(const QString &billNo, const QString &courtNo)
     if (m_shownCourt.isEmpty())
         return;
     if (courtNo == m_shownCourt || (!m_shownBill.isEmpty() && billNo == m_shownBill))
-        RunGuarded([this] { refreshShownCourt(); });
+        refreshShownCourt();
 }
 
 void TmainForm::refreshShownCourt()
