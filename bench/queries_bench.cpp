@@ -78,9 +78,8 @@ int main(int argc, char **argv)
                                      "where [收款时间]>=:f and [收款时间]<=:t"),
                       range);
               }));
-    table.row("a year of bills narrowed by a keyword", measure([&](int) {
-                  Queries::FilterBillsByKeyword(Queries::BillQueryRows(db, year), QStringLiteral("0123"));
-              }));
+    table.row("a year of bills narrowed by a keyword",
+              measure([&](int) { Queries::BillQueryRows(db, year, QStringLiteral("0123")); }));
     table.row("one day of bills read (the window's opening)", measure([&](int) { Queries::BillQueryRows(db, day); }));
     table.row("a year of bills for one cashier (收银明细查询)",
               measure([&](int) { Queries::CollectionRows(db, year, QStringLiteral("小张"), QString()); }));

@@ -2,6 +2,7 @@
 #include "data/clock.h"
 #include "data/decimal.h"
 #include "data/errors.h"
+#include "data/textmatch.h"
 
 #include <sqlite3.h>
 
@@ -210,6 +211,12 @@ void Database::open(const QString &path, const QByteArray &key)
     if (sqlite3_exec(db, "PRAGMA synchronous=EXTRA", nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(db);
         sqlite3_free(err);
+        sqlite3_close(db);
+        throw DbError(msg);
+    }
+    // the keyword filters' match, for the lists that narrow in SQL
+    if (RegisterContainsTyped(db) != SQLITE_OK) {
+        const QString msg = sqliteMessage(db);
         sqlite3_close(db);
         throw DbError(msg);
     }

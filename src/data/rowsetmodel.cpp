@@ -1,5 +1,6 @@
 #include "data/rowsetmodel.h"
 #include "data/decimal.h"
+#include "data/errors.h"
 
 #include <QLocale>
 #include <stdexcept>
@@ -10,8 +11,34 @@ void RowSetModel::setRows(const RowSet &rows)
 {
     beginResetModel();
     m_rows = rows;
+    m_keyed = KeyedRows();
+    m_isKeyed = false;
     resolveColumns();
     endResetModel();
+}
+
+void RowSetModel::setKeyedRows(const KeyedRows &rows)
+{
+    beginResetModel();
+    m_rows = RowSet();
+    m_keyed = rows;
+    m_isKeyed = true;
+    resolveColumns();
+    endResetModel();
+}
+
+// A cell of keyed rows is read from the database while the grid paints: a
+// failed read shows an empty cell rather than unwinding through the paint.
+QVariant RowSetModel::cell(int row, int col) const
+{
+    if (!m_isKeyed)
+        return m_rows.value(row, col);
+    try {
+        return m_keyed.value(row, col);
+    } catch (const DbError &e) {
+        qWarning("%s", qPrintable(e.message()));
+        return {};
+    }
 }
 
 void RowSetModel::setMoneyColumns(const QStringList &names)
@@ -40,12 +67,12 @@ void RowSetModel::resolveColumns()
     m_bool.clear();
     const auto resolve = [this](const QStringList &names, QSet<int> &into) {
         for (const QString &n : names) {
-            const int c = m_rows.column(n);
+            const int c = column(n);
             if (c >= 0)
                 into.insert(c);
-            else if (!m_rows.columns.isEmpty())
+            else if (!columns().isEmpty())
                 throw std::logic_error(QStringLiteral("表格没有列“%1”（现有列：%2）")
-                                           .arg(n, m_rows.columns.join(QStringLiteral("，")))
+                                           .arg(n, columns().join(QStringLiteral("，")))
                                            .toStdString());
         }
     };
@@ -55,17 +82,17 @@ void RowSetModel::resolveColumns()
     resolve(m_boolNames, m_bool);
 }
 
-int RowSetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows.size(); }
-int RowSetModel::columnCount(const QModelIndex &parent) const
+int RowSetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.columns.size());
+    return parent.isValid() ? 0 : m_isKeyed ? m_keyed.size() : m_rows.size();
 }
+int RowSetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(columns().size()); }
 
 QVariant RowSetModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const QVariant v = m_rows.value(index.row(), index.column());
+    const QVariant v = cell(index.row(), index.column());
     if (m_bool.contains(index.column())) {
         if (role == Qt::CheckStateRole)
             return v.toLongLong() != 0 ? Qt::Checked : Qt::Unchecked;
@@ -89,7 +116,7 @@ QVariant RowSetModel::headerData(int section, Qt::Orientation o, int role) const
 {
     if (o == Qt::Horizontal) {
         if (role == Qt::DisplayRole)
-            return section < m_titles.size() ? m_titles[section] : m_rows.columns.value(section);
+            return section < m_titles.size() ? m_titles[section] : columns().value(section);
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
     }

@@ -1,33 +1,29 @@
 #include "finance/billquery.h"
-#include "data/rowfilter.h"
-#include "data/textmatch.h"
-#include "data/thalvexdm.h"
 
 namespace {
-const DatasetDefinition kBills("ADOQ_jzdcx",
-                               "select [帐单号],[场地号],[会员姓名] as [宾客姓名],[押金] as [已收押金],"
-                               "[消费金额] as [应收金额],[实收金额],[进场时间],[收款时间] as [结算时间],"
-                               "[结帐状态] as [结算状态],[结帐备注] as [备注] from [结帐单] "
-                               "where [收款时间]>=:time1 and [收款时间]<=:time2 order by [收款时间] desc, rowid desc");
+const QString kColumns = QStringLiteral(
+    "[帐单号],[场地号],[会员姓名] as [宾客姓名],[押金] as [已收押金],[消费金额] as [应收金额],[实收金额],"
+    "[进场时间],[收款时间] as [结算时间],[结帐状态] as [结算状态],[结帐备注] as [备注]");
+
+KeyedRows bills(Database &db, const QueryPeriod &period, const QString &narrowing, Params p)
+{
+    p.insert(QStringLiteral("time1"), period.from);
+    p.insert(QStringLiteral("time2"), period.to);
+    return KeyedRows(db, QStringLiteral("[结帐单]"), kColumns,
+                     QStringLiteral("where [收款时间]>=:time1 and [收款时间]<=:time2") + narrowing +
+                         QStringLiteral(" order by [收款时间] desc, rowid desc"),
+                     p);
+}
 }
 
 namespace Queries {
 
-RowSet BillQueryRows(Database &db, const QueryPeriod &period)
+KeyedRows BillQueryRows(Database &db, const QueryPeriod &period, const QString &keyword)
 {
-    return queryDataset(db, QStringLiteral("ADOQ_jzdcx"),
-                        {{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}});
-}
-
-RowSet FilterBillsByKeyword(const RowSet &bills, const QString &keyword)
-{
-    static const QString columns[] = {QStringLiteral("帐单号"), QStringLiteral("场地号"), QStringLiteral("宾客姓名")};
-    return FilterRows(bills, [&](int r) {
-        for (const QString &c : columns)
-            if (ContainsTyped(bills.text(r, c), keyword))
-                return true;
-        return false;
-    });
+    if (keyword.trimmed().isEmpty())
+        return bills(db, period, {}, {});
+    return bills(db, period, QStringLiteral(" and contains_typed(:keyword,[帐单号],[场地号],[会员姓名])"),
+                 {{QStringLiteral("keyword"), keyword}});
 }
 
 const QVector<StateChoice> &BillQueryStateChoices()
@@ -42,9 +38,11 @@ const QVector<StateChoice> &BillQueryStateChoices()
     return choices;
 }
 
-RowSet FilterBillsOfState(const RowSet &bills, const QString &state)
+KeyedRows BillQueryRowsOfState(Database &db, const QueryPeriod &period, const QString &state)
 {
-    return FilterRows(bills, [&](int r) { return bills.text(r, QStringLiteral("结算状态")) == state; });
+    // the column compares without regard to case; the filter compares the value exactly
+    return bills(db, period, QStringLiteral(" and [结帐状态]=:state collate binary"),
+                 {{QStringLiteral("state"), state}});
 }
 
 }   // namespace Queries

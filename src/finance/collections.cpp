@@ -1,12 +1,5 @@
 #include "finance/collections.h"
 #include "data/rowfilter.h"
-#include "data/thalvexdm.h"
-
-namespace {
-const DatasetDefinition kBills("ADOQ_jzd",
-                               "select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
-                               "order by [收款时间], rowid");
-}
 
 namespace Queries {
 
@@ -25,28 +18,23 @@ const QStringList &PayMethodChoices()
     return choices;
 }
 
-RowSet CollectionRows(Database &db, const QueryPeriod &period)
-{
-    return queryDataset(db, QStringLiteral("ADOQ_jzd"),
-                        {{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}});
-}
+KeyedRows CollectionRows(Database &db, const QueryPeriod &period) { return CollectionRows(db, period, {}, {}); }
 
-RowSet CollectionRows(Database &db, const QueryPeriod &period, const QString &cashier, const QString &payMethod)
+KeyedRows CollectionRows(Database &db, const QueryPeriod &period, const QString &cashier, const QString &payMethod)
 {
-    if (cashier.isEmpty() && payMethod.isEmpty())
-        return CollectionRows(db, period);
     // the columns compare without regard to case; the narrowing compares values exactly
-    QString sql = QStringLiteral("select * from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2");
+    QString where = QStringLiteral("where [收款时间]>=:time1 and [收款时间]<=:time2");
     Params p{{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}};
     if (!cashier.isEmpty()) {
-        sql += QStringLiteral(" and [收款人]=:skr collate binary");
+        where += QStringLiteral(" and [收款人]=:skr collate binary");
         p.insert(QStringLiteral("skr"), cashier);
     }
     if (!payMethod.isEmpty()) {
-        sql += QStringLiteral(" and [收款方式]=:skfs collate binary");
+        where += QStringLiteral(" and [收款方式]=:skfs collate binary");
         p.insert(QStringLiteral("skfs"), payMethod);
     }
-    return db.query(sql + QStringLiteral(" order by [收款时间], rowid"), p);
+    return KeyedRows(db, QStringLiteral("[结帐单]"), QStringLiteral("*"),
+                     where + QStringLiteral(" order by [收款时间], rowid"), p);
 }
 
 RowSet FilterCollections(const RowSet &bills, const QString &cashier, const QString &payMethod)

@@ -1,8 +1,9 @@
 #pragma once
 // Collections by cashier "按收银员查询收款": every checkout bill paid in a
-// period (all settlement states), narrowed on the rows read to one cashier
-// and one means of payment.
+// period (all settlement states), narrowed to one cashier and one means of
+// payment.
 #include "data/database.h"
+#include "data/keyedrows.h"
 #include "data/period.h"
 
 #include <QStringList>
@@ -18,13 +19,13 @@ QStringList CashierChoices(Database &db);
 const QStringList &PayMethodChoices();
 
 // Every column of the bills whose pay time lies in the period (both ends
-// included), oldest first.
-RowSet CollectionRows(Database &db, const QueryPeriod &period);
+// included), oldest first, by their keys.
+KeyedRows CollectionRows(Database &db, const QueryPeriod &period);
 
 // The same bills narrowed in SQL to the cashier and the means, compared as
 // FilterCollections compares them (exactly, as values); an empty cashier or
-// means keeps every bill. Only the bills shown are read.
-RowSet CollectionRows(Database &db, const QueryPeriod &period, const QString &cashier, const QString &payMethod);
+// means keeps every bill.
+KeyedRows CollectionRows(Database &db, const QueryPeriod &period, const QString &cashier, const QString &payMethod);
 
 // The bills taken by the cashier and paid by the means, compared as values;
 // an empty cashier or means (the lists' first choice, "所有…") keeps every bill.

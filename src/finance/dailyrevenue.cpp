@@ -25,13 +25,30 @@ QString BillStateText(BillStates states)
     return QString();
 }
 
-RowSet PaidBills(Database &db, const QueryPeriod &period)
+namespace {
+// "where" over the pay times of the period and the state chosen; the state
+// compares as the column does (without regard to case), as BillsInState does
+QString paidIn(const QueryPeriod &period, BillStates states, Params &p)
 {
-    return db.query(QStringLiteral("select [帐单号],[场地号],[进场时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
-                                   "[结帐状态],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款人],[收款时间] "
-                                   "from [结帐单] where [收款时间]>=:time1 and [收款时间]<=:time2 "
-                                   "order by [收款时间], rowid"),
-                    {{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}});
+    QString where = QStringLiteral("where [收款时间]>=:time1 and [收款时间]<=:time2");
+    p.insert(QStringLiteral("time1"), period.from);
+    p.insert(QStringLiteral("time2"), period.to);
+    if (!BillStateText(states).isEmpty()) {
+        where += QStringLiteral(" and [结帐状态]=:zt");
+        p.insert(QStringLiteral("zt"), BillStateText(states));
+    }
+    return where;
+}
+}
+
+KeyedRows PaidBills(Database &db, const QueryPeriod &period, BillStates states)
+{
+    Params p;
+    const QString where = paidIn(period, states, p);
+    return KeyedRows(db, QStringLiteral("[结帐单]"),
+                     QStringLiteral("[帐单号],[场地号],[进场时间],[消费金额],[优惠金额],[实收金额],[签单/抹零],"
+                                    "[结帐状态],[现金],[储值卡],[代金券],[信用卡],[计次卡],[收款人],[收款时间]"),
+                     where + QStringLiteral(" order by [收款时间], rowid"), p);
 }
 
 RowSet BillsInState(const RowSet &bills, BillStates states)
@@ -56,17 +73,13 @@ QueryPeriod DaysFromTyped(const QString &fromDate, const QString &toDate)
 RowSet BuildDailyRevenue(Database &db, const QueryPeriod &period, BillStates states)
 {
     const QStringList &money = RevenueMoneyColumns();
-    QString where = QStringLiteral("[收款时间]>=:time1 and [收款时间]<=:time2");
-    Params p{{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}};
-    if (!BillStateText(states).isEmpty()) {
-        where += QStringLiteral(" and [结帐状态]=:zt");
-        p.insert(QStringLiteral("zt"), BillStateText(states));
-    }
+    Params p;
+    const QString where = paidIn(period, states, p);
     QStringList cols;
     for (const QString &c : money)
         cols << QLatin1Char('[') + c + QLatin1Char(']');
     const RowSet bills =
-        db.query(QStringLiteral("select substr([收款时间],1,10) as [结算日期],%1 from [结帐单] where %2")
+        db.query(QStringLiteral("select substr([收款时间],1,10) as [结算日期],%1 from [结帐单] %2")
                      .arg(cols.join(QLatin1Char(',')), where),
                  p);
 

@@ -4,6 +4,7 @@
 // table 月营业报表). A bill belongs to the day of its pay time; a bill left
 // on account and settled later counts on its settlement day.
 #include "data/database.h"
+#include "data/keyedrows.h"
 #include "data/period.h"
 
 // Which settlement states a report takes: every state (cancelled and
@@ -18,11 +19,13 @@ enum class BillStates {
 // The stored state a choice keeps; empty for All.
 QString BillStateText(BillStates states);
 
-// The bills paid in the period, both ends included, by pay time (then table
-// order): 帐单号, 场地号, 进场时间, 消费金额, 优惠金额, 实收金额, 签单/抹零,
-// 结帐状态, 现金, 储值卡, 代金券, 信用卡, 计次卡, 收款人, 收款时间.
-RowSet PaidBills(Database &db, const QueryPeriod &period);
-// The rows of those in the state chosen (a filter on the rows read).
+// The bills paid in the period, both ends included, in the state chosen, by
+// pay time (then table order), by their keys: 帐单号, 场地号, 进场时间,
+// 消费金额, 优惠金额, 实收金额, 签单/抹零, 结帐状态, 现金, 储值卡, 代金券,
+// 信用卡, 计次卡, 收款人, 收款时间. The state narrows in SQL as BillsInState
+// narrows the rows read.
+KeyedRows PaidBills(Database &db, const QueryPeriod &period, BillStates states = BillStates::All);
+// The rows of bills read in the state chosen.
 RowSet BillsInState(const RowSet &bills, BillStates states);
 
 // The days from `from` 00:00:00 to `to` 23:59:59, as typed in two date boxes;

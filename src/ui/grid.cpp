@@ -65,7 +65,8 @@ void SetColumnWidths(QTableView *grid, const QList<int> &widths)
         grid->setColumnWidth(i, widths[i]);
 }
 
-void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
+void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues,
+                            int measuredRows)
 {
     QHeaderView *header = grid->horizontalHeader();
     for (int i = 0; i < widths.size(); ++i) {
@@ -73,16 +74,23 @@ void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QL
         if (w > 0) {
             w = std::max(w, header->sectionSizeHint(i));
             if (wholeValues.contains(i) && grid->model()) {
-                // the item view's text margins on both sides and the cell line
-                const int margins =
-                    2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
-                const QAbstractItemModel *m = grid->model();
-                for (int r = 0; r < m->rowCount(); ++r)
-                    w = std::max(w, grid->fontMetrics().horizontalAdvance(m->index(r, i).data().toString()) + margins);
+                const int rows = grid->model()->rowCount();
+                w = std::max(w, ValuesWidth(grid, i, 0, measuredRows < 0 ? rows : std::min(rows, measuredRows)));
             }
         }
         grid->setColumnWidth(i, w);
     }
+}
+
+int ValuesWidth(const QTableView *grid, int column, int firstRow, int endRow)
+{
+    // the item view's text margins on both sides and the cell line
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    const QAbstractItemModel *m = grid->model();
+    int w = 0;
+    for (int r = firstRow; m && r < endRow; ++r)
+        w = std::max(w, grid->fontMetrics().horizontalAdvance(m->index(r, column).data().toString()) + margins);
+    return w;
 }
 
 int CurrentRow(const QTableView *grid)

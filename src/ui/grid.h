@@ -38,5 +38,10 @@ void SetColumnWidths(QTableView *grid, const QList<int> &widths);
 int CurrentRow(const QTableView *grid);
 // The same widths, widened where a column's title would be cut, and for the
 // columns in wholeValues also where a value would be (numbers that tell rows
-// apart). A width of 0 hides the column as before.
-void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {});
+// apart). A width of 0 hides the column as before. The values of every row
+// are measured, or of the first measuredRows rows when it is not negative.
+void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {},
+                            int measuredRows = -1);
+// The width that shows the widest value of rows firstRow .. endRow-1 of a
+// column whole.
+int ValuesWidth(const QTableView *grid, int column, int firstRow, int endRow);

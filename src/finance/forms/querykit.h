@@ -30,13 +30,23 @@ QPushButton *SpeedButton(const QString &caption, const QString &name);
 QTableView *ListGrid(const QString &name, RowSetModel *model);
 // Centred titles and the widths in column order; -1 hides a column. A title
 // is never cut, nor a value of the columns in wholeValues (numbers and times
-// that tell rows apart).
+// that tell rows apart). Over keyed rows the values of the first page are
+// measured, and those of the rows shown as the grid scrolls.
 void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {});
 // The row of the grid's current index; -1 when the grid shows no row.
 int SelectedRow(const QTableView *grid);
 // The guarded handlers of every window (ui/handlers.h).
 using ::OnClick;
 using ::OnEnter;
+
+// The wait cursor while a query runs.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 // The start and end date and time boxes of a query period.
 struct PeriodBoxes {
@@ -53,24 +63,27 @@ struct PeriodBoxes {
     // the typed period; a refusal is shown with the focus on its box, and
     // nothing comes back
     std::optional<QueryPeriod> read() const;
-    // Reads the rows of the typed period into `rows` under the wait cursor;
-    // a refused period empties them, so nothing is shown until the next good
-    // query. The period read, or nothing when it was refused.
-    std::optional<QueryPeriod> readRows(RowSet &rows, const std::function<RowSet(const QueryPeriod &)> &reader) const;
+    // Reads the rows of the typed period into `rows` (a RowSet or KeyedRows)
+    // under the wait cursor; a refused period empties them, so nothing is
+    // shown until the next good query. The period read, or nothing when it
+    // was refused.
+    template <class Rows, class Reader>
+    std::optional<QueryPeriod> readRows(Rows &rows, const Reader &reader) const
+    {
+        const std::optional<QueryPeriod> p = read();
+        if (!p) {
+            rows = Rows();
+            return std::nullopt;
+        }
+        WaitCursor wait;
+        rows = reader(*p);
+        return p;
+    }
     // the four boxes' texts as a report prints them
     QString fromText() const;
     QString toText() const;
     // Enter in any of the four boxes runs f
     void onEnter(QObject *context, const std::function<void()> &f);
-};
-
-// The wait cursor while a query runs.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
 }   // namespace QueryKit

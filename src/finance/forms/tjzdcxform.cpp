@@ -91,11 +91,11 @@ TjzdcxForm::TjzdcxForm()
     NoAutoDefaultButtons(this);
 }
 
-const RowSet &TjzdcxForm::shown() const { return m_model->rows(); }
+const KeyedRows &TjzdcxForm::shown() const { return m_model->keyedRows(); }
 
-void TjzdcxForm::show(const RowSet &rows)
+void TjzdcxForm::show(const KeyedRows &rows)
 {
-    m_model->setRows(rows);
+    m_model->setKeyedRows(rows);
     LayOutGrid(DBGrid1, kWidths, {0, 6, 7});
     if (!rows.isEmpty())
         DBGrid1->selectRow(0);
@@ -106,19 +106,19 @@ void TjzdcxForm::PrepareForToday()
     period.setToday();
     Edit1->clear();
     m_period = QueryDayPeriod(Clock::today());
-    m_read = Queries::BillQueryRows(DB(), m_period);
-    show(m_read);
+    m_read = m_period;
+    show(Queries::BillQueryRows(DB(), m_period));
 }
 
 void TjzdcxForm::SpeedButton1Click()
 {
-    const auto p = period.readRows(m_read, [](const QueryPeriod &q) { return Queries::BillQueryRows(DB(), q); });
-    if (!p) {
-        show(m_read);
-        return;
-    }
-    m_period = *p;
-    show(Queries::FilterBillsByKeyword(m_read, Edit1->text()));
+    // the keyword narrows the bills in the query itself
+    const QString keyword = Edit1->text();
+    KeyedRows rows;
+    m_read = period.readRows(rows, [&](const QueryPeriod &q) { return Queries::BillQueryRows(DB(), q, keyword); });
+    if (m_read)
+        m_period = *m_read;
+    show(rows);
 }
 
 void TjzdcxForm::StateFilter(int item)
@@ -126,10 +126,15 @@ void TjzdcxForm::StateFilter(int item)
     const auto &choices = Queries::BillQueryStateChoices();
     if (item < 0 || item >= choices.size())
         return;
-    show(Queries::FilterBillsOfState(m_read, choices[item].state));
+    WaitCursor wait;
+    show(m_read ? Queries::BillQueryRowsOfState(DB(), *m_read, choices[item].state) : KeyedRows());
 }
 
-void TjzdcxForm::SpeedButton3Click() { show(m_read); }
+void TjzdcxForm::SpeedButton3Click()
+{
+    WaitCursor wait;
+    show(m_read ? Queries::BillQueryRows(DB(), *m_read) : KeyedRows());
+}
 
 void TjzdcxForm::SpeedButton4Click()
 {
@@ -140,12 +145,16 @@ void TjzdcxForm::SpeedButton4Click()
     ShowPreview(TgrxfmxreportForm::layout(lines, lines.size()));
 }
 
-void TjzdcxForm::SpeedButton5Click() { ShowPreview(TjzdcxreportForm::layout(shown(), QueryPeriodText(m_period))); }
+void TjzdcxForm::SpeedButton5Click()
+{
+    WaitCursor wait;   // the report reads every bill's cells
+    ShowPreview(TjzdcxreportForm::layout(shown(), QueryPeriodText(m_period)));
+}
 
 void TjzdcxForm::done(int r)
 {
     // closing drops the filter and the bills read
-    m_read = RowSet();
-    m_model->setRows(RowSet());
+    m_read.reset();
+    m_model->setKeyedRows(KeyedRows());
     QDialog::done(r);
 }

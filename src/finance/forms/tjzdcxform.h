@@ -2,11 +2,12 @@
 // The bill query "结帐单查询": the bills paid in a period, newest first,
 // narrowed by a keyword or one settlement state; prints the list and the
 // lines of the selected bill.
+#include "data/keyedrows.h"
 #include "data/period.h"
-#include "data/rowset.h"
 #include "finance/forms/querykit.h"
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -31,8 +32,8 @@ public:
     QTableView *DBGrid1;
     QMenu *PopupMenu1;   // N1..N5: the state filters
 
-    // the bills shown now
-    const RowSet &shown() const;
+    // the bills shown now, by their keys
+    const KeyedRows &shown() const;
 
     void SpeedButton1Click();     // 查询
     void StateFilter(int item);   // N1Click..N5Click (item 0..4)
@@ -44,9 +45,11 @@ protected:
     void done(int r) override;
 
 private:
-    void show(const RowSet &rows);
+    void show(const KeyedRows &rows);
 
     RowSetModel *m_model;
-    RowSet m_read;          // the bills the last query read
-    QueryPeriod m_period;   // the period of that query
+    // the period of the last query read, whose bills 刷新 and the state
+    // filters read again (none after a period that could not be read)
+    std::optional<QueryPeriod> m_read;
+    QueryPeriod m_period;   // the period of the last good query, as printed
 };

@@ -90,11 +90,11 @@ void TsymxcxForm::FormCreate()
     ComboBox2->addItems(Queries::PayMethodChoices());
 }
 
-const RowSet &TsymxcxForm::shown() const { return m_model->rows(); }
+const KeyedRows &TsymxcxForm::shown() const { return m_model->keyedRows(); }
 
-void TsymxcxForm::show(const RowSet &rows)
+void TsymxcxForm::show(const KeyedRows &rows)
 {
-    m_model->setRows(rows);
+    m_model->setKeyedRows(rows);
     LayOutGrid(DBGrid1, kWidths, {0, 14, 15});
     if (!rows.isEmpty())
         DBGrid1->selectRow(0);
@@ -119,7 +119,7 @@ void TsymxcxForm::SpeedButton1Click()
     // the cashier and the means narrow the bills in the query itself
     const QString cashier = ComboBox1->currentIndex() > 0 ? ComboBox1->currentText() : QString();
     const QString method = ComboBox2->currentIndex() > 0 ? ComboBox2->currentText() : QString();
-    RowSet rows;
+    KeyedRows rows;
     const auto p =
         period.readRows(rows, [&](const QueryPeriod &q) { return Queries::CollectionRows(DB(), q, cashier, method); });
     m_read = p;
@@ -131,7 +131,7 @@ void TsymxcxForm::SpeedButton1Click()
 void TsymxcxForm::SpeedButton2Click()
 {
     WaitCursor wait;
-    show(m_read ? Queries::CollectionRows(DB(), *m_read) : RowSet());
+    show(m_read ? Queries::CollectionRows(DB(), *m_read) : KeyedRows());
 }
 
 void TsymxcxForm::SpeedButton3Click()
@@ -143,11 +143,15 @@ void TsymxcxForm::SpeedButton3Click()
     ShowPreview(TgrxfmxreportForm::layout(lines, lines.size()));
 }
 
-void TsymxcxForm::SpeedButton4Click() { ShowPreview(TskmxreportForm::layout(shown(), m_period.from, m_period.to)); }
+void TsymxcxForm::SpeedButton4Click()
+{
+    WaitCursor wait;   // the report reads every bill's cells
+    ShowPreview(TskmxreportForm::layout(shown(), m_period.from, m_period.to));
+}
 
 void TsymxcxForm::done(int r)
 {
     m_read.reset();
-    m_model->setRows(RowSet());
+    m_model->setKeyedRows(KeyedRows());
     QDialog::done(r);
 }

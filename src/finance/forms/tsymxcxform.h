@@ -2,8 +2,8 @@
 // Collections by cashier "按收银员查询收款": the bills paid in a period,
 // narrowed to one cashier and one means of payment; prints the list and the
 // lines of the selected bill.
+#include "data/keyedrows.h"
 #include "data/period.h"
-#include "data/rowset.h"
 #include "finance/forms/querykit.h"
 
 #include <QDialog>
@@ -32,7 +32,8 @@ public:
     QLabel *Panel4;
     QTableView *DBGrid1;
 
-    const RowSet &shown() const;
+    // the bills shown now, by their keys
+    const KeyedRows &shown() const;
 
     void FormCreate();
     void SpeedButton1Click();   // 查询
@@ -44,7 +45,7 @@ protected:
     void done(int r) override;
 
 private:
-    void show(const RowSet &rows);
+    void show(const KeyedRows &rows);
 
     RowSetModel *m_model;
     // the period of the last query read, which 刷新 shows again in full

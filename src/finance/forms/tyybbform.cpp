@@ -191,8 +191,8 @@ void TyybbForm::PrepareReports()
 
 void TyybbForm::showBills(const QueryPeriod &period, BillStates states)
 {
-    m_bills->setRows(RowSet());
-    m_bills->setRows(BillsInState(PaidBills(DB(), period), states));
+    m_bills->setKeyedRows(KeyedRows());   // a failed read leaves the grid empty
+    m_bills->setKeyedRows(PaidBills(DB(), period, states));
     m_billPeriod = period;
     LayOutGrid(DBGrid1, kBillWidths, {0, 2, 14});
 }
@@ -229,7 +229,8 @@ void TyybbForm::SpeedButton4Click()
 
 void TyybbForm::SpeedButton2Click()
 {
-    ShowPreview(TryybbreportForm::layout(m_bills->rows(), m_billPeriod.from, m_billPeriod.to));
+    WaitCursor wait;   // the report reads every bill's cells
+    ShowPreview(TryybbreportForm::layout(m_bills->keyedRows(), m_billPeriod.from, m_billPeriod.to));
 }
 
 void TyybbForm::SpeedButton5Click()
@@ -237,13 +238,13 @@ void TyybbForm::SpeedButton5Click()
     ShowPreview(TyyybbreportForm::layout(m_days->rows(), m_dayPeriod.from.left(10), m_dayPeriod.to.left(10)));
 }
 
-const RowSet &TyybbForm::billRows() const { return m_bills->rows(); }
+const KeyedRows &TyybbForm::billRows() const { return m_bills->keyedRows(); }
 const RowSet &TyybbForm::dayRows() const { return m_days->rows(); }
 
 void TyybbForm::done(int r)
 {
     // leaving drops the filters and closes both lists
-    m_bills->setRows(RowSet());
+    m_bills->setKeyedRows(KeyedRows());
     m_days->setRows(RowSet());
     QDialog::done(r);
 }

@@ -50,7 +50,7 @@ public:
     void SpeedButton4Click();   // the roll-up of the typed days
     void SpeedButton5Click();   // prints it
 
-    const RowSet &billRows() const;
+    const KeyedRows &billRows() const;   // by their keys
     const RowSet &dayRows() const;
 
 protected:

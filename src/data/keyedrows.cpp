@@ -1,0 +1,155 @@
+#include "data/keyedrows.h"
+#include "data/errors.h"
+
+namespace {
+const QString kKeyParam = QStringLiteral("keyed_rowid");
+}
+
+void KeyedRows::Shared::append(qint64 key)
+{
+    if (count % kPageRows == 0) {
+        if (!chunks.empty())
+            chunks.back().deltas.shrink_to_fit();   // full: no room kept for growth
+        chunks.push_back({key, {}});
+    } else {
+        // unsigned, so that any two keys' difference wraps and comes back
+        const quint64 d = quint64(key) - quint64(last);
+        quint64 z = (d << 1) ^ quint64(qint64(d) >> 63);
+        std::string &out = chunks.back().deltas;
+        for (; z >= 0x80; z >>= 7)
+            out.push_back(char(z | 0x80));
+        out.push_back(char(z));
+    }
+    last = key;
+    ++count;
+}
+
+std::vector<qint64> KeyedRows::Shared::chunkKeys(int chunk) const
+{
+    const KeyChunk &c = chunks[size_t(chunk)];
+    std::vector<qint64> keys{c.first};
+    keys.reserve(kPageRows);
+    quint64 key = quint64(c.first);
+    for (size_t i = 0; i < c.deltas.size();) {
+        quint64 z = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto b = quint8(c.deltas[i++]);
+            z |= quint64(b & 0x7f) << shift;
+            if (!(b & 0x80))
+                break;
+        }
+        key += (z >> 1) ^ (0 - (z & 1));
+        keys.push_back(qint64(key));
+    }
+    return keys;
+}
+
+KeyedRows::KeyedRows(Database &db, const QString &table, const QString &columns, const QString &whereAndOrder,
+                     const Params &params)
+    : d(std::make_shared<Shared>())
+{
+    d->db = &db;
+    d->cellsSql = QStringLiteral("select %1 from %2 where rowid=:%3").arg(columns, table, kKeyParam);
+    // no row has the rowid NULL: the names without a row
+    this->columns = db.query(d->cellsSql, {{kKeyParam, QVariant()}}).columns;
+    db.forEachRow(QStringLiteral("select rowid from %1 %2").arg(table, whereAndOrder), params,
+                  [this](const StepRow &r) { d->append(r.integer(0)); });
+    if (!d->chunks.empty())
+        d->chunks.back().deltas.shrink_to_fit();
+}
+
+int KeyedRows::size() const { return d ? d->count : 0; }
+
+int KeyedRows::column(const QString &name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+namespace {
+void checkRow(int row, int size)
+{
+    if (row < 0 || row >= size)
+        throw DbError(QStringLiteral("没有此记录：%1").arg(row));
+}
+}
+
+qint64 KeyedRows::key(int row) const
+{
+    checkRow(row, size());
+    return d->chunkKeys(row / kPageRows)[size_t(row % kPageRows)];
+}
+
+QVector<QVector<QVariant>> KeyedRows::readRows(int first, int count) const
+{
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(count);
+    const int n = int(columns.size());
+    std::vector<qint64> keys;
+    for (int r = first; r < first + count; ++r) {
+        if (r == first || r % kPageRows == 0)
+            keys = d->chunkKeys(r / kPageRows);
+        QVector<QVariant> cells;
+        d->db->forEachRow(d->cellsSql, {{kKeyParam, keys[size_t(r % kPageRows)]}}, [&](const StepRow &row) {
+            cells.reserve(n);
+            for (int c = 0; c < n; ++c)
+                cells << row.value(c);
+        });
+        if (cells.isEmpty())   // deleted since the keys were read
+            cells.resize(n);
+        rows << cells;
+    }
+    return rows;
+}
+
+const RowSet &KeyedRows::pageOf(int row) const
+{
+    checkRow(row, size());
+    const int index = row / kPageRows;
+    Shared &s = *d;
+    Page *page = nullptr;
+    for (Page &p : s.pages)
+        if (p.index == index)
+            page = &p;
+    if (!page) {
+        if (s.pages.size() < size_t(kCachedPages)) {
+            page = &s.pages.emplace_back();
+        } else {
+            page = &s.pages.front();
+            for (Page &p : s.pages)
+                if (p.used < page->used)
+                    page = &p;
+        }
+        const int first = index * kPageRows;
+        page->index = -1;   // until its rows are in
+        page->rows.columns = columns;
+        page->rows.rows = readRows(first, std::min(kPageRows, size() - first));
+        page->index = index;
+    }
+    page->used = ++s.uses;
+    return page->rows;
+}
+
+QVariant KeyedRows::value(int row, int col) const
+{
+    const RowSet &p = pageOf(row);
+    if (col < 0 || col >= columns.size())
+        throw DbError(QStringLiteral("没有此字段：%1").arg(col));
+    return p.value(row % kPageRows, col);
+}
+
+QVariant KeyedRows::value(int row, const QString &col) const { return pageOf(row).value(row % kPageRows, col); }
+QString KeyedRows::text(int row, const QString &col) const { return pageOf(row).text(row % kPageRows, col); }
+qint64 KeyedRows::integer(int row, const QString &col) const { return pageOf(row).integer(row % kPageRows, col); }
+Money KeyedRows::money(int row, const QString &col) const { return pageOf(row).money(row % kPageRows, col); }
+bool KeyedRows::isNull(int row, const QString &col) const { return pageOf(row).isNull(row % kPageRows, col); }
+
+KeyedRows::operator RowSet() const
+{
+    RowSet all;
+    all.columns = columns;
+    all.rows = readRows(0, size());
+    return all;
+}
