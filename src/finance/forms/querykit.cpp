@@ -46,7 +46,7 @@ void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wh
     if (keyed && !wholeValues.isEmpty() && !grid->property("varnelWidensShownRows").toBool()) {
         // the rows further down are read as they come into view: their values widen the column then
         grid->setProperty("varnelWidensShownRows", true);
-        QObject::connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, grid, [grid, wholeValues] {
+        OnSignal(grid->verticalScrollBar(), &QScrollBar::valueChanged, grid, [grid, wholeValues] {
             const int first = grid->rowAt(0);
             if (first < 0)
                 return;
