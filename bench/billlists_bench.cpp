@@ -84,12 +84,13 @@ int main(int argc, char **argv)
 
     // the floor: one count over the same rows, with the same narrowing
     const auto count = [&](const QueryPeriod &p, const QString &narrowing = {}) {
-        return db.scalar(QStringLiteral("select count(*) from [结帐单] where [收款时间]>=:f and [收款时间]<=:t") +
-                             narrowing,
-                         {{QStringLiteral("f"), p.from}, {QStringLiteral("t"), p.to}})
+        return db
+            .scalar(QStringLiteral("select count(*) from [结帐单] where [收款时间]>=:f and [收款时间]<=:t") + narrowing,
+                    {{QStringLiteral("f"), p.from}, {QStringLiteral("t"), p.to}})
             .toLongLong();
     };
-    const QString byCashier = QStringLiteral(" and [收款人]='小张' collate binary and [收款方式]='现金' collate binary");
+    const QString byCashier =
+        QStringLiteral(" and [收款人]='小张' collate binary and [收款方式]='现金' collate binary");
     const QString byKeyword = QStringLiteral(" and ([帐单号] like '%0123%' or [场地号] like '%0123%' or "
                                              "[会员姓名] like '%0123%')");
     const QString onAccount = QStringLiteral(" and [结帐状态]='挂帐' collate binary");
@@ -108,9 +109,7 @@ int main(int argc, char **argv)
         return Queries::BillQueryRowsOfState(db, p, QStringLiteral("挂帐")).size();
     };
     const auto daily = [&](const QueryPeriod &p) { return PaidBills(db, p).size(); };
-    const auto dailySettled = [&](const QueryPeriod &p) {
-        return PaidBills(db, p, BillStates::Settled).size();
-    };
+    const auto dailySettled = [&](const QueryPeriod &p) { return PaidBills(db, p, BillStates::Settled).size(); };
 
     const Bench::Table table{60, 9, 2};
     struct Range {
@@ -147,6 +146,16 @@ int main(int argc, char **argv)
             std::printf("  %-60s %.2f\n", "ratio", l.median / f.median);
         }
     }
+
+    // what a grid reads as it shows a list: one page of cells, each run another page
+    std::printf("one page of cells (%d rows) of a five-year list, read as the grid comes to it\n",
+                KeyedRows::kPageRows);
+    const auto page = [&](const char *what, const KeyedRows &rows) {
+        table.row(what, Measure(9, [&](int run) { rows.value(run * KeyedRows::kPageRows, 0); }));
+    };
+    page("collections", Queries::CollectionRows(db, span));
+    page("bill query", Queries::BillQueryRows(db, span));
+    page("daily list", PaidBills(db, span));
 
     std::printf("peak memory growth over the five years, each on a fresh connection\n");
     const auto fresh = [&] {

@@ -39,6 +39,6 @@ void containsTyped(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 int RegisterContainsTyped(sqlite3 *db)
 {
-    return sqlite3_create_function(db, "contains_typed", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                   containsTyped, nullptr, nullptr);
+    return sqlite3_create_function(db, "contains_typed", -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, containsTyped,
+                                   nullptr, nullptr);
 }

@@ -10,8 +10,8 @@ KeyedRows bills(Database &db, const QueryPeriod &period, const QString &narrowin
     p.insert(QStringLiteral("time1"), period.from);
     p.insert(QStringLiteral("time2"), period.to);
     return KeyedRows(db, QStringLiteral("[结帐单]"), kColumns,
-                     QStringLiteral("where [收款时间]>=:time1 and [收款时间]<=:time2") + narrowing +
-                         QStringLiteral(" order by [收款时间] desc, rowid desc"),
+                     QStringLiteral("where [收款时间]>=:time1 and [收款时间]<=:time2") + narrowing
+                         + QStringLiteral(" order by [收款时间] desc, rowid desc"),
                      p);
 }
 }

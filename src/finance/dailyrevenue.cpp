@@ -78,10 +78,9 @@ RowSet BuildDailyRevenue(Database &db, const QueryPeriod &period, BillStates sta
     QStringList cols;
     for (const QString &c : money)
         cols << QLatin1Char('[') + c + QLatin1Char(']');
-    const RowSet bills =
-        db.query(QStringLiteral("select substr([收款时间],1,10) as [结算日期],%1 from [结帐单] %2")
-                     .arg(cols.join(QLatin1Char(',')), where),
-                 p);
+    const RowSet bills = db.query(QStringLiteral("select substr([收款时间],1,10) as [结算日期],%1 from [结帐单] %2")
+                                      .arg(cols.join(QLatin1Char(',')), where),
+                                  p);
 
     QMap<QString, QVector<Money>> days;   // ordered by day
     for (int i = 0; i < bills.size(); ++i) {

@@ -65,8 +65,7 @@ void SetColumnWidths(QTableView *grid, const QList<int> &widths)
         grid->setColumnWidth(i, widths[i]);
 }
 
-void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues,
-                            int measuredRows)
+void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues, int measuredRows)
 {
     QHeaderView *header = grid->horizontalHeader();
     for (int i = 0; i < widths.size(); ++i) {

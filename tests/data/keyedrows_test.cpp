@@ -91,7 +91,14 @@ TEST_F(KeyedRowsTest, CellsComeWithTheTypesValuesAndNamesOfTheSameQuery)
 TEST_F(KeyedRowsTest, KeysOfAnyOrderAndSizeComeBackAsRead)
 {
     // rowids far apart, negative, near the ends of the range, in no order
-    QList<qint64> ids{1, 2, 3, -5, 1000000, Q_INT64_C(4611686018427387904), Q_INT64_C(-9223372036854775807), 7,
+    QList<qint64> ids{1,
+                      2,
+                      3,
+                      -5,
+                      1000000,
+                      Q_INT64_C(4611686018427387904),
+                      Q_INT64_C(-9223372036854775807),
+                      7,
                       Q_INT64_C(9223372036854775807)};
     QRandomGenerator rng(7);
     while (ids.size() < 700)
@@ -198,10 +205,11 @@ TEST_F(KeyedRowsTest, TheModelShowsKeyedRowsAsItShowsARowSet)
 
 TEST_F(KeyedRowsTest, TheSqlKeywordMatchIsContainsTyped)
 {
-    const char *texts[] = {"ZD20261221-0001", "a5", "A5", "Ömer", "ÖMER", "straße", "STRASSE", "ΣΟΦΙΑ", "σοφια",
-                           "KELVIN", "张三(储值卡)", "100%", "a_b", "O'Neil", "*", "", "İstanbul", "ﬁne"};
-    const char *typed[] = {"", "   ", " a5 ", "ö", "Ö", "ß", "ss", "σ", "Σ", "ς", "\u212a", "k", "张",
-                           "%", "_", "'", "*", "0001", "i", "fi", "istanbul", "没有"};
+    const char *texts[] = {"ZD20261221-0001", "a5",     "A5",           "Ömer", "ÖMER", "straße", "STRASSE", "ΣΟΦΙΑ",
+                           "σοφια",           "KELVIN", "张三(储值卡)", "100%", "a_b",  "O'Neil", "*",       "",
+                           "İstanbul",        "ﬁne"};
+    const char *typed[] = {"",  "   ", " a5 ", "ö", "Ö", "ß", "ss",   "σ", "Σ",  "ς",        "\u212a",
+                           "k", "张",  "%",    "_", "'", "*", "0001", "i", "fi", "istanbul", "没有"};
     Transaction tx(db());
     for (const char *t : texts)
         add(0, S(t));
@@ -213,7 +221,8 @@ TEST_F(KeyedRowsTest, TheSqlKeywordMatchIsContainsTyped)
                        {{S("k"), S(k)}});
         for (int r = 0; r < rows.size(); ++r) {
             const bool expected = ContainsTyped(rows.text(r, S("名称")), S(k));
-            EXPECT_EQ(rows.value(r, 1).toLongLong(), expected ? 1 : 0) << k << " in " << rows.text(r, S("名称")).toStdString();
+            EXPECT_EQ(rows.value(r, 1).toLongLong(), expected ? 1 : 0)
+                << k << " in " << rows.text(r, S("名称")).toStdString();
             EXPECT_EQ(rows.value(r, 2).toLongLong(), expected || ContainsTyped(S("0"), S(k)) ? 1 : 0) << k;
         }
     }

@@ -37,9 +37,9 @@ TEST_F(BillListsTest, AKeywordNarrowsInSqlAsContainsTypedNarrowsTheRowsRead)
 {
     const RowSet all = BillQueryRows(db(), today);
     ASSERT_EQ(all.size(), 10);
-    const char *keywords[] = {"",  "  ", "ö",   "Ö",     "ömer", " STRASSE ", "straße", "Σ", "σοφ", "ς", "b",   "B8",
-                              "ä", "Ä1", "*",   "%",     "_",    "'",         "张",     "(", "卡)", "k", "\u212a", "没有",
-                              "a", "A1", "0001", "2026", "-"};
+    const char *keywords[] = {"",    "  ", "ö",      "Ö",    "ömer", " STRASSE ", "straße", "Σ",    "σοφ", "ς",
+                              "b",   "B8", "ä",      "Ä1",   "*",    "%",         "_",      "'",    "张",  "(",
+                              "卡)", "k",  "\u212a", "没有", "a",    "A1",        "0001",   "2026", "-"};
     for (const char *k : keywords) {
         RowSet expected;
         expected.columns = all.columns;
