@@ -157,6 +157,16 @@ int main(int argc, char **argv)
     page("bill query", Queries::BillQueryRows(db, span));
     page("daily list", PaidBills(db, span));
 
+    // printing builds the whole list's cells from the keys
+    std::printf("every row's cells at once, as printing reads them, one year\n");
+    table.row("collections: the keys read, then every row",
+              Measure(3, [&](int) { const RowSet all = Queries::CollectionRows(db, year); }));
+    table.row("collections: one SELECT of the same rows", Measure(3, [&](int) {
+                  db.query(QStringLiteral("select * from [结帐单] where [收款时间]>=:f and [收款时间]<=:t "
+                                          "order by [收款时间], rowid"),
+                           {{QStringLiteral("f"), year.from}, {QStringLiteral("t"), year.to}});
+              }));
+
     std::printf("peak memory growth over the five years, each on a fresh connection\n");
     const auto fresh = [&] {
         db.close();

@@ -1,8 +1,29 @@
 #include "data/keyedrows.h"
 #include "data/errors.h"
 
+#include <QHash>
+
 namespace {
-const QString kKeyParam = QStringLiteral("keyed_rowid");
+// the names of the parameters of one page's keys: k0, k1, …
+const QStringList &keyNames()
+{
+    static const QStringList names = [] {
+        QStringList l;
+        for (int i = 0; i < KeyedRows::kPageRows; ++i)
+            l << QStringLiteral("k%1").arg(i);
+        return l;
+    }();
+    return names;
+}
+
+// the keys bound to the page's parameters, NULL where the page has no more
+Params keyValues(const std::vector<qint64> &keys, size_t from, size_t count)
+{
+    Params p;
+    for (int i = 0; i < KeyedRows::kPageRows; ++i)
+        p.insert(keyNames()[i], size_t(i) < count ? QVariant(keys[from + size_t(i)]) : QVariant());
+    return p;
+}
 }
 
 void KeyedRows::Shared::append(qint64 key)
@@ -49,9 +70,12 @@ KeyedRows::KeyedRows(Database &db, const QString &table, const QString &columns,
     : d(std::make_shared<Shared>())
 {
     d->db = &db;
-    d->cellsSql = QStringLiteral("select %1 from %2 where rowid=:%3").arg(columns, table, kKeyParam);
-    // no row has the rowid NULL: the names without a row
-    this->columns = db.query(d->cellsSql, {{kKeyParam, QVariant()}}).columns;
+    // a page of rows in one statement (one read of the file, not one a row),
+    // each row after its rowid
+    d->cellsSql = QStringLiteral("select rowid,%1 from %2 where rowid in (%3)")
+                      .arg(columns, table, QLatin1Char(':') + keyNames().join(QStringLiteral(",:")));
+    // the names without a row
+    this->columns = db.query(QStringLiteral("select %1 from %2 where 0").arg(columns, table)).columns;
     db.forEachRow(QStringLiteral("select rowid from %1 %2").arg(table, whereAndOrder), params,
                   [this](const StepRow &r) { d->append(r.integer(0)); });
     if (!d->chunks.empty())
@@ -84,22 +108,23 @@ qint64 KeyedRows::key(int row) const
 
 QVector<QVector<QVariant>> KeyedRows::readRows(int first, int count) const
 {
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(count);
+    // rows deleted since the keys were read stay empty
+    QVector<QVector<QVariant>> rows(count, QVector<QVariant>(columns.size()));
     const int n = int(columns.size());
-    std::vector<qint64> keys;
-    for (int r = first; r < first + count; ++r) {
-        if (r == first || r % kPageRows == 0)
-            keys = d->chunkKeys(r / kPageRows);
-        QVector<QVariant> cells;
-        d->db->forEachRow(d->cellsSql, {{kKeyParam, keys[size_t(r % kPageRows)]}}, [&](const StepRow &row) {
-            cells.reserve(n);
+    for (int r = first; r < first + count;) {
+        const std::vector<qint64> keys = d->chunkKeys(r / kPageRows);
+        const size_t from = size_t(r % kPageRows);
+        const size_t take = std::min(keys.size() - from, size_t(first + count - r));
+        // the statement gives the rows in its own order: each goes to its key's place
+        QHash<qint64, int> at;
+        for (size_t i = 0; i < take; ++i)
+            at.insert(keys[from + i], r - first + int(i));
+        d->db->forEachRow(d->cellsSql, keyValues(keys, from, take), [&](const StepRow &row) {
+            QVector<QVariant> &cells = rows[at.value(row.integer(0))];
             for (int c = 0; c < n; ++c)
-                cells << row.value(c);
+                cells[c] = row.value(c + 1);
         });
-        if (cells.isEmpty())   // deleted since the keys were read
-            cells.resize(n);
-        rows << cells;
+        r += int(take);
     }
     return rows;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The rows a filtered SELECT matched, held by their keys: the ordered rowids
 // and the column list, each row's cells read by its rowid when first asked
-// for, a page of rows at a time. The keys are kept as the differences from
+// for, a page of rows at a time by one cached statement (one read of the
+// file a page: a statement of its own per row would lock and check the file
+// for every row). A few pages stay cached, so scrolling back and forth
+// reads nothing again. The keys are kept as the differences from
 // one to the next (a byte a row for rows in or against table order, which
 // lists by time mostly are), so a list of years of bills holds well under a
 // megabyte where its cells would take hundreds.
