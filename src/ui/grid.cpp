@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
@@ -65,8 +66,7 @@ void SetColumnWidths(QTableView *grid, const QList<int> &widths)
         grid->setColumnWidth(i, widths[i]);
 }
 
-void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues,
-                            int measuredRows)
+void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues, int measuredRows)
 {
     QHeaderView *header = grid->horizontalHeader();
     for (int i = 0; i < widths.size(); ++i) {
@@ -91,6 +91,24 @@ int ValuesWidth(const QTableView *grid, int column, int firstRow, int endRow)
     for (int r = firstRow; m && r < endRow; ++r)
         w = std::max(w, grid->fontMetrics().horizontalAdvance(m->index(r, column).data().toString()) + margins);
     return w;
+}
+
+void WidenAsRowsComeIntoView(QTableView *grid, const QList<int> &wholeValues)
+{
+    if (wholeValues.isEmpty() || grid->property("varnelWidensShownRows").toBool())
+        return;
+    grid->setProperty("varnelWidensShownRows", true);
+    QObject::connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, grid, [grid, wholeValues] {
+        const int first = grid->rowAt(0);
+        if (first < 0)
+            return;
+        int last = grid->rowAt(grid->viewport()->height() - 1);
+        if (last < 0)
+            last = grid->model()->rowCount() - 1;
+        for (int c : wholeValues)
+            if (!grid->isColumnHidden(c))
+                grid->setColumnWidth(c, std::max(grid->columnWidth(c), ValuesWidth(grid, c, first, last + 1)));
+    });
 }
 
 int CurrentRow(const QTableView *grid)

@@ -77,9 +77,14 @@ void layOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wh
     QList<int> shown;
     for (int w : widths)
         shown << std::max(w, 0);
-    SetColumnWidthsShowing(grid, shown, wholeValues);
+    // over keyed rows the first page is measured, and the rows shown as the grid scrolls
+    const auto *model = qobject_cast<const RowSetModel *>(grid->model());
+    const bool keyed = model && model->isKeyed();
+    SetColumnWidthsShowing(grid, shown, wholeValues, keyed ? KeyedRows::kPageRows : -1);
     for (int i = 0; i < widths.size(); ++i)
         grid->setColumnHidden(i, widths[i] < 0);
+    if (keyed)
+        WidenAsRowsComeIntoView(grid, wholeValues);
 }
 
 QLabel *captionPanel(const QString &text, const QString &name)
@@ -325,8 +330,7 @@ void ThyglForm::PrepareMemberWindow()
     Edit1->clear();
 
     m_filter = {};
-    m_read = ListedMembers(DB());
-    m_shown = m_read;
+    m_shown = ListedMembers(DB());
     m_open = true;
     layOutMembers();
 
@@ -340,7 +344,7 @@ void ThyglForm::PrepareMemberWindow()
 
 void ThyglForm::layOutMembers()
 {
-    m_members->setRows(m_shown);
+    m_members->setKeyedRows(m_shown);
     layOutGrid(DBGrid1, kMemberWidths, {0, 11, 14});
     if (!m_shown.isEmpty())
         DBGrid1->selectRow(0);
@@ -348,8 +352,7 @@ void ThyglForm::layOutMembers()
 
 void ThyglForm::reloadMembers(const QString &keepNo, int fallbackRow)
 {
-    m_read = ListedMembers(DB());
-    m_shown = FilterMembers(m_read, m_filter);
+    m_shown = ListedMembers(DB(), m_filter);
     layOutMembers();
     if (!selectMember(keepNo) && fallbackRow >= 0 && !m_shown.isEmpty())
         DBGrid1->selectRow(std::min(fallbackRow, m_shown.size() - 1));
@@ -491,7 +494,7 @@ void ThyglForm::SpeedButton23Click()
 void ThyglForm::SpeedButton8Click()
 {
     m_filter = {Edit1->text(), ComboBox1->currentText()};
-    m_shown = FilterMembers(m_read, m_filter);
+    m_shown = ListedMembers(DB(), m_filter);
     layOutMembers();
 }
 
@@ -654,8 +657,8 @@ void ThyglForm::done(int r)
     // closing drops the filters and closes the lists
     m_open = false;
     m_filter = {};
-    m_read = m_shown = RowSet();
-    m_members->setRows(RowSet());
+    m_shown = KeyedRows();
+    m_members->setKeyedRows(KeyedRows());
     for (RecordTab *tab : {&bills, &transfers, &topUps, &redemptions}) {
         tab->read = RowSet();
         tab->model->setRows(RowSet());
