@@ -130,6 +130,12 @@ int main(int argc, char **argv)
     table.row("every column read, then narrowed", measure([&](int) { FilterMembers(MemberList(list), narrowed); }));
     table.row("shown columns read and narrowed (ListedMembers)", measure([&](int) { ListedMembers(list, narrowed); }));
     table.row("the whole list unnarrowed (ListedMembers)", measure([&](int) { ListedMembers(list); }));
+    // what the grid reads on showing it: the keys and the first page of cells
+    table.row("the whole list and its first page of cells", measure([&](int) {
+                  const KeyedRows rows = ListedMembers(list);
+                  for (int c = 0; c < rows.columns.size(); ++c)
+                      rows.value(0, c);
+              }));
     // the floor: one plain SELECT of the shown columns, every cell stepped over
     table.row("  floor: plain SELECT of the shown columns", measure([&](int) {
                   long long touched = 0;

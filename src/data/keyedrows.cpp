@@ -67,6 +67,11 @@ std::vector<qint64> KeyedRows::Shared::chunkKeys(int chunk) const
 
 KeyedRows::KeyedRows(Database &db, const QString &table, const QString &columns, const QString &whereAndOrder,
                      const Params &params)
+    : KeyedRows(db, table, columns, QString(), whereAndOrder, params, {})
+{}
+
+KeyedRows::KeyedRows(Database &db, const QString &table, const QString &columns, const QString &keyColumns,
+                     const QString &whereAndOrder, const Params &params, const Keep &keep)
     : d(std::make_shared<Shared>())
 {
     d->db = &db;
@@ -76,8 +81,12 @@ KeyedRows::KeyedRows(Database &db, const QString &table, const QString &columns,
                       .arg(columns, table, QLatin1Char(':') + keyNames().join(QStringLiteral(",:")));
     // the names without a row
     this->columns = db.query(QStringLiteral("select %1 from %2 where 0").arg(columns, table)).columns;
-    db.forEachRow(QStringLiteral("select rowid from %1 %2").arg(table, whereAndOrder), params,
-                  [this](const StepRow &r) { d->append(r.integer(0)); });
+    const QString keys = keyColumns.isEmpty() ? QStringLiteral("rowid") : QStringLiteral("rowid,") + keyColumns;
+    db.forEachRow(QStringLiteral("select %1 from %2 %3").arg(keys, table, whereAndOrder), params,
+                  [this, &keep](const StepRow &r) {
+                      if (!keep || keep(r))
+                          d->append(r.integer(0));
+                  });
     if (!d->chunks.empty())
         d->chunks.back().deltas.shrink_to_fit();
 }

@@ -32,6 +32,12 @@ public:
     // list `columns` ("*", or names and "… as …").
     KeyedRows(Database &db, const QString &table, const QString &columns, const QString &whereAndOrder,
               const Params &params);
+    // The same, narrowed while the keys are read: a row is kept when keep
+    // holds for it, given the key query's row (the rowid, then the cells
+    // keyColumns names, a select list of the table).
+    using Keep = std::function<bool(const StepRow &)>;
+    KeyedRows(Database &db, const QString &table, const QString &columns, const QString &keyColumns,
+              const QString &whereAndOrder, const Params &params, const Keep &keep);
 
     // the cells' names, as the SELECT names them
     QStringList columns;

@@ -20,23 +20,13 @@ constexpr ListColumn kListColumns[] = {
     {"密码", false},       {"生日", true},      {"生日格式", false}, {"电话", true},       {"登记日期", true},
     {"当前状态", true},    {"永久会员", false}, {"有效日期", false}, {"备注", true},       {"照片", false},
 };
-constexpr int kNameColumn = 1;
-constexpr int kLevelColumn = 6;
-
-QStringList listColumnNames()
-{
-    QStringList names;
-    for (const ListColumn &c : kListColumns)
-        names << QString::fromUtf8(c.name);
-    return names;
-}
-
-QString listSelect()
+// the cells of a listed row: the hidden columns empty
+QString listCells()
 {
     QStringList cells;
     for (const ListColumn &c : kListColumns)
         cells << (c.shown ? QStringLiteral("[%1]") : QStringLiteral("null as [%1]")).arg(QString::fromUtf8(c.name));
-    return QStringLiteral("select %1 from [会员信息] order by [会员编号]").arg(cells.join(QLatin1Char(',')));
+    return cells.join(QLatin1Char(','));
 }
 
 bool levelMatches(const QString &stored, const QString &level)
@@ -46,27 +36,21 @@ bool levelMatches(const QString &stored, const QString &level)
 }
 }
 
-RowSet ListedMembers(Database &db, const MemberFilter &filter)
+KeyedRows ListedMembers(Database &db, const MemberFilter &filter)
 {
-    static const QStringList names = listColumnNames();
-    static const QString sql = listSelect();
+    static const QString cells = listCells();
+    static const QString order = QStringLiteral("order by [会员编号]");
     const QString level = filter.level.trimmed();
     const bool anyLevel = level.isEmpty() || level == kAllLevels;
     const bool anyName = filter.name.trimmed().isEmpty();
-    RowSet rows;
-    rows.columns = names;
-    db.forEachRow(sql, {}, [&](const StepRow &row) {
-        if (!anyName && !ContainsTyped(row.text(kNameColumn), filter.name))
-            return;
-        if (!anyLevel && !levelMatches(row.text(kLevelColumn), level))
-            return;
-        QVector<QVariant> cells(int(std::size(kListColumns)));
-        for (int c = 0; c < cells.size(); ++c)
-            if (kListColumns[c].shown)
-                cells[c] = row.value(c);
-        rows.rows.append(std::move(cells));
-    });
-    return rows;
+    if (anyName && anyLevel)
+        return KeyedRows(db, QStringLiteral("[会员信息]"), cells, order, {});
+    // the key query's cells: 1 the name, 2 the level
+    return KeyedRows(db, QStringLiteral("[会员信息]"), cells, QStringLiteral("[会员姓名],[会员等级]"), order, {},
+                     [&](const StepRow &row) {
+                         return (anyName || ContainsTyped(row.text(1), filter.name))
+                             && (anyLevel || levelMatches(row.text(2), level));
+                     });
 }
 
 RowSet FilterMembers(const RowSet &members, const MemberFilter &filter)

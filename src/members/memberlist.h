@@ -3,6 +3,7 @@
 // all its columns, ordered by number, and the narrowing of the rows read by
 // name and level.
 #include "data/database.h"
+#include "data/keyedrows.h"
 #include "data/textmatch.h"
 #include "settings/memberlevels.h"
 
@@ -25,8 +26,9 @@ RowSet FilterMembers(const RowSet &members, const MemberFilter &filter);
 
 // The member list as member management shows it: every column in table order,
 // ordered by member number, narrowed by the filter as FilterMembers narrows.
-// Only the columns the list shows are read; the ones it hides (discount flag,
+// The rows are held by their keys and a row's cells read when it is shown;
+// only the columns the list shows are read, the ones it hides (discount flag,
 // earned points, password, birthday key, permanence, expiry, photo) come back
-// empty. The rows are narrowed while they are read: a member left out has
-// only its name and level converted.
-RowSet ListedMembers(Database &db, const MemberFilter &filter = {});
+// empty. The keys are narrowed while they are read, on the name and level
+// alone.
+KeyedRows ListedMembers(Database &db, const MemberFilter &filter = {});

@@ -1,8 +1,11 @@
 #include "ui/grid.h"
+#include "data/rowsetmodel.h"
+#include "ui/handlers.h"
 
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
@@ -90,6 +93,39 @@ int ValuesWidth(const QTableView *grid, int column, int firstRow, int endRow)
     for (int r = firstRow; m && r < endRow; ++r)
         w = std::max(w, grid->fontMetrics().horizontalAdvance(m->index(r, column).data().toString()) + margins);
     return w;
+}
+
+void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
+{
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    QList<int> shown;
+    for (int w : widths)
+        shown << std::max(w, 0);
+    const auto *model = qobject_cast<const RowSetModel *>(grid->model());
+    const bool keyed = model && model->isKeyed();
+    SetColumnWidthsShowing(grid, shown, wholeValues, keyed ? KeyedRows::kPageRows : -1);
+    for (int i = 0; i < widths.size(); ++i)
+        grid->setColumnHidden(i, widths[i] < 0);
+    if (keyed)   // the rows further down are read as they come into view: their values widen the column then
+        WidenAsRowsComeIntoView(grid, wholeValues);
+}
+
+void WidenAsRowsComeIntoView(QTableView *grid, const QList<int> &wholeValues)
+{
+    if (wholeValues.isEmpty() || grid->property("varnelWidensShownRows").toBool())
+        return;
+    grid->setProperty("varnelWidensShownRows", true);
+    OnSignal(grid->verticalScrollBar(), &QScrollBar::valueChanged, grid, [grid, wholeValues] {
+        const int first = grid->rowAt(0);
+        if (first < 0)
+            return;
+        int last = grid->rowAt(grid->viewport()->height() - 1);
+        if (last < 0)
+            last = grid->model()->rowCount() - 1;
+        for (int c : wholeValues)
+            if (!grid->isColumnHidden(c))
+                grid->setColumnWidth(c, std::max(grid->columnWidth(c), ValuesWidth(grid, c, first, last + 1)));
+    });
 }
 
 int CurrentRow(const QTableView *grid)

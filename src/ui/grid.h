@@ -42,6 +42,15 @@ int CurrentRow(const QTableView *grid);
 // are measured, or of the first measuredRows rows when it is not negative.
 void SetColumnWidthsShowing(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {},
                             int measuredRows = -1);
+// Centred titles and the widths in column order; -1 hides a column. A title
+// is never cut, nor a value of the columns in wholeValues (numbers and times
+// that tell rows apart). Over keyed rows the values of the first page are
+// measured, and those of the rows shown as the grid scrolls.
+void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {});
+// For a grid over rows read as they are shown: the columns in wholeValues
+// widen, as the grid scrolls, to the values of the rows that come into view.
+// Set up once per grid; later calls do nothing.
+void WidenAsRowsComeIntoView(QTableView *grid, const QList<int> &wholeValues);
 // The width that shows the widest value of rows firstRow .. endRow-1 of a
 // column whole.
 int ValuesWidth(const QTableView *grid, int column, int firstRow, int endRow);

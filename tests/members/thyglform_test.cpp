@@ -377,3 +377,31 @@ TEST_F(ThyglFormTest, AMembersNameWithItsCardTypeIsShownAndPrintedWhole)
     ASSERT_NE(m.find(caption), nullptr);
     EXPECT_EQ(CutTexts(m).join(QStringLiteral(" | ")).toStdString(), "");
 }
+
+TEST_F(ThyglFormTest, ALongListIsReadAsItIsShownAndAWideNumberFarDownWidensItsColumnWhenScrolledTo)
+{
+    // past the first page of rows read, one member number longer than any before
+    for (int i = 0; i < 700; ++i)
+        member(db(), QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("会员%1").arg(i));
+    const QString wide = QStringLiteral("1699-00000000000000000");
+    member(db(), wide, QStringLiteral("最后一位"));
+    open();
+    w->resize(1366, 768);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->members().size(), 705);
+    const int widthNeeded = w->DBGrid1->fontMetrics().horizontalAdvance(wide);
+    EXPECT_LT(w->DBGrid1->columnWidth(0), widthNeeded);
+
+    w->DBGrid1->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(w->DBGrid1->columnWidth(0), widthNeeded);
+    w->grab().save(QStringLiteral("/tmp/h5_longmembers.png"));
+
+    // found far down after a change elsewhere, and narrowed to it by name
+    ASSERT_TRUE(w->selectMember(wide));
+    EXPECT_EQ(w->selectedMemberNo(), wide);
+    w->Edit1->setText(QStringLiteral("最后"));
+    w->SpeedButton8->click();
+    EXPECT_EQ(listed(), QStringList{wide});
+}

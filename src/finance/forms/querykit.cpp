@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableView>
 
 namespace QueryKit {
@@ -30,34 +29,6 @@ QTableView *ListGrid(const QString &name, RowSetModel *model)
     QTableView *g = NamedGrid(name);
     g->setModel(model);
     return g;
-}
-
-void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues)
-{
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    QList<int> shown;
-    for (int w : widths)
-        shown << std::max(w, 0);
-    const auto *model = qobject_cast<const RowSetModel *>(grid->model());
-    const bool keyed = model && model->isKeyed();
-    SetColumnWidthsShowing(grid, shown, wholeValues, keyed ? KeyedRows::kPageRows : -1);
-    for (int i = 0; i < widths.size(); ++i)
-        grid->setColumnHidden(i, widths[i] < 0);
-    if (keyed && !wholeValues.isEmpty() && !grid->property("varnelWidensShownRows").toBool()) {
-        // the rows further down are read as they come into view: their values widen the column then
-        grid->setProperty("varnelWidensShownRows", true);
-        OnSignal(grid->verticalScrollBar(), &QScrollBar::valueChanged, grid, [grid, wholeValues] {
-            const int first = grid->rowAt(0);
-            if (first < 0)
-                return;
-            int last = grid->rowAt(grid->viewport()->height() - 1);
-            if (last < 0)
-                last = grid->model()->rowCount() - 1;
-            for (int c : wholeValues)
-                if (!grid->isColumnHidden(c))
-                    grid->setColumnWidth(c, std::max(grid->columnWidth(c), ValuesWidth(grid, c, first, last + 1)));
-        });
-    }
 }
 
 int SelectedRow(const QTableView *grid) { return CurrentRow(grid); }

@@ -3,6 +3,7 @@
 // grids, the four boxes of a query period and the selected row of a grid.
 #include "data/period.h"
 #include "data/rowset.h"
+#include "ui/grid.h"
 #include "ui/handlers.h"
 
 #include <QList>
@@ -28,11 +29,7 @@ QLabel *TitleStrip(const QString &text, const QString &name);
 QPushButton *SpeedButton(const QString &caption, const QString &name);
 // A read-only, whole-row, striped list grid over its own model.
 QTableView *ListGrid(const QString &name, RowSetModel *model);
-// Centred titles and the widths in column order; -1 hides a column. A title
-// is never cut, nor a value of the columns in wholeValues (numbers and times
-// that tell rows apart). Over keyed rows the values of the first page are
-// measured, and those of the rows shown as the grid scrolls.
-void LayOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {});
+using ::LayOutGrid;
 // The row of the grid's current index; -1 when the grid shows no row.
 int SelectedRow(const QTableView *grid);
 // The guarded handlers of every window (ui/handlers.h).

@@ -69,19 +69,6 @@ const QStringList kTransferMoney{"转帐金额"};
 const QStringList kTopUpMoney{"本次充值金额", "折兑后金额"};
 const QStringList kCountTopUpMoney{"本次充值金额"};
 
-// Centred titles and the widths; a title is never cut, nor a value of the
-// columns in wholeValues (numbers and dates that tell rows apart).
-void layOutGrid(QTableView *grid, const QList<int> &widths, const QList<int> &wholeValues = {})
-{
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    QList<int> shown;
-    for (int w : widths)
-        shown << std::max(w, 0);
-    SetColumnWidthsShowing(grid, shown, wholeValues);
-    for (int i = 0; i < widths.size(); ++i)
-        grid->setColumnHidden(i, widths[i] < 0);
-}
-
 QLabel *captionPanel(const QString &text, const QString &name)
 {
     auto *l = new QLabel(text);
@@ -325,8 +312,7 @@ void ThyglForm::PrepareMemberWindow()
     Edit1->clear();
 
     m_filter = {};
-    m_read = ListedMembers(DB());
-    m_shown = m_read;
+    m_shown = ListedMembers(DB());
     m_open = true;
     layOutMembers();
 
@@ -340,16 +326,15 @@ void ThyglForm::PrepareMemberWindow()
 
 void ThyglForm::layOutMembers()
 {
-    m_members->setRows(m_shown);
-    layOutGrid(DBGrid1, kMemberWidths, {0, 11, 14});
+    m_members->setKeyedRows(m_shown);
+    LayOutGrid(DBGrid1, kMemberWidths, {0, 11, 14});
     if (!m_shown.isEmpty())
         DBGrid1->selectRow(0);
 }
 
 void ThyglForm::reloadMembers(const QString &keepNo, int fallbackRow)
 {
-    m_read = ListedMembers(DB());
-    m_shown = FilterMembers(m_read, m_filter);
+    m_shown = ListedMembers(DB(), m_filter);
     layOutMembers();
     if (!selectMember(keepNo) && fallbackRow >= 0 && !m_shown.isEmpty())
         DBGrid1->selectRow(std::min(fallbackRow, m_shown.size() - 1));
@@ -491,7 +476,7 @@ void ThyglForm::SpeedButton23Click()
 void ThyglForm::SpeedButton8Click()
 {
     m_filter = {Edit1->text(), ComboBox1->currentText()};
-    m_shown = FilterMembers(m_read, m_filter);
+    m_shown = ListedMembers(DB(), m_filter);
     layOutMembers();
 }
 
@@ -511,7 +496,7 @@ void ThyglForm::showMemberGrids(const QString &memberNo)
     QTableView *grids[5] = {DBGrid6, DBGrid7, DBGrid8, DBGrid9, DBGrid10};
     for (int i = 0; i < 5; ++i) {
         m_grids[i]->setRows(*rows[i]);
-        layOutGrid(grids[i], kMemberGridWidths[i], i == 1 ? QList<int>{1, 2, 10} : QList<int>{});
+        LayOutGrid(grids[i], kMemberGridWidths[i], i == 1 ? QList<int>{1, 2, 10} : QList<int>{});
     }
 }
 
@@ -519,19 +504,19 @@ void ThyglForm::layOutRecordTab(RecordTab &tab)
 {
     switch (tab.kind) {
         case HistoryTab::Bills:
-            layOutGrid(tab.grid, kBillWidths, {1, 2, 10});
+            LayOutGrid(tab.grid, kBillWidths, {1, 2, 10});
             break;
         case HistoryTab::Transfers:
-            layOutGrid(tab.grid, kTransferWidths);
+            LayOutGrid(tab.grid, kTransferWidths);
             break;
         case HistoryTab::TopUps:
-            layOutGrid(tab.grid, kTopUpWidths);
+            LayOutGrid(tab.grid, kTopUpWidths);
             break;
         case HistoryTab::CountTopUps:
-            layOutGrid(tab.grid, kCountTopUpWidths);
+            LayOutGrid(tab.grid, kCountTopUpWidths);
             break;
         case HistoryTab::Redemptions:
-            layOutGrid(tab.grid, kRedemptionWidths);
+            LayOutGrid(tab.grid, kRedemptionWidths);
             break;
     }
 }
@@ -654,8 +639,8 @@ void ThyglForm::done(int r)
     // closing drops the filters and closes the lists
     m_open = false;
     m_filter = {};
-    m_read = m_shown = RowSet();
-    m_members->setRows(RowSet());
+    m_shown = KeyedRows();
+    m_members->setKeyedRows(KeyedRows());
     for (RecordTab *tab : {&bills, &transfers, &topUps, &redemptions}) {
         tab->read = RowSet();
         tab->model->setRows(RowSet());

@@ -67,7 +67,7 @@ public:
     RecordTab bills, transfers, topUps, countTopUps, redemptions;
 
     // the member list as read and as shown (filtered)
-    const RowSet &members() const { return m_shown; }
+    const KeyedRows &members() const { return m_shown; }
     QString selectedMemberNo() const;
     bool selectMember(const QString &memberNo);
 
@@ -112,8 +112,7 @@ private:
 
     RowSetModel *m_members;
     RowSetModel *m_grids[5];
-    RowSet m_read;    // ADODS_hyxx as read
-    RowSet m_shown;   // as filtered
+    KeyedRows m_shown;   // ADODS_hyxx as the filters narrow it
     MemberFilter m_filter;
     bool m_open = false;
 };
