@@ -37,14 +37,13 @@ void build(Database &db, const QString &file)
     Transaction tx(db);
     // service i on day i / kPerDay of the span, between 09:00 and 23:59
     db.execScript(Bench::Sql(
-        QStringLiteral(
-            "with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
-            "insert into [员工提成] ([陪练编号],[陪练姓名],[服务项目],[提成比例],[数量],[消费金额],"
-            "[打折比例],[提成类型],[提成类别],[场地号],[帐单号],[服务时间],[标记编号]) "
-            "select printf('P%02d',i%{P}), '陪练'||(i%{P}), '陪打', case i%2 when 0 then 0.15 else 5 end, "
-            "1+i%3, 100500, case i%4 when 0 then 0.85 else 1 end, '轮单', 2-i%2, 'A'||(i%30), "
-            "printf('ZD%08d',i), datetime('2027-01-01', '-{DAYS} days', '+'||(i/{PERDAY})||' days', "
-            "'+'||(32400+(i%{PERDAY})*190)||' seconds'), i from n"),
+        QStringLiteral("with recursive n(i) as (select 0 union all select i+1 from n where i<{LAST}) "
+                       "insert into [员工提成] ([陪练编号],[陪练姓名],[服务项目],[提成比例],[数量],[消费金额],"
+                       "[打折比例],[提成类型],[提成类别],[场地号],[帐单号],[服务时间],[标记编号]) "
+                       "select printf('P%02d',i%{P}), '陪练'||(i%{P}), '陪打', case i%2 when 0 then 0.15 else 5 end, "
+                       "1+i%3, 100500, case i%4 when 0 then 0.85 else 1 end, '轮单', 2-i%2, 'A'||(i%30), "
+                       "printf('ZD%08d',i), datetime('2027-01-01', '-{DAYS} days', '+'||(i/{PERDAY})||' days', "
+                       "'+'||(32400+(i%{PERDAY})*190)||' seconds'), i from n"),
         {{"LAST", kDays * kPerDay - 1}, {"P", kPartners}, {"DAYS", kDays}, {"PERDAY", kPerDay}}));
     tx.commit();
 }
@@ -82,10 +81,10 @@ int main(int argc, char **argv)
     const auto params = [](const QueryPeriod &p) {
         return Params{{QStringLiteral("f"), p.from}, {QStringLiteral("t"), p.to}};
     };
-    const QString aggregate = QStringLiteral(
-        "select [陪练编号], sum(case [提成类别] when 1 then [数量]*[提成比例] else "
-        "[消费金额]*[数量]*[打折比例]*[提成比例]/10000.0 end) from [员工提成] "
-        "where [服务时间]>=:f and [服务时间]<=:t group by [陪练编号]");
+    const QString aggregate =
+        QStringLiteral("select [陪练编号], sum(case [提成类别] when 1 then [数量]*[提成比例] else "
+                       "[消费金额]*[数量]*[打折比例]*[提成比例]/10000.0 end) from [员工提成] "
+                       "where [服务时间]>=:f and [服务时间]<=:t group by [陪练编号]");
     const QString partnerRows = QStringLiteral(
         "select [服务时间],[服务项目],[提成类别],[消费金额],[数量],[打折比例],[提成比例] from [员工提成] "
         "where [陪练编号]=:p and [服务时间]>=:f and [服务时间]<=:t order by [服务时间], rowid");
@@ -108,8 +107,7 @@ int main(int argc, char **argv)
              const QDate first(2026, 12 - run % 12, 1);
              return QueryPeriodFromTexts(fmtDate(first), fmtDate(first.addMonths(1).addDays(-1)));
          }},
-        {"the year 2026", 5,
-         [&](int) { return QueryPeriodFromTexts(QStringLiteral("2026-01-01"), fmtDate(last)); }},
+        {"the year 2026", 5, [&](int) { return QueryPeriodFromTexts(QStringLiteral("2026-01-01"), fmtDate(last)); }},
         {"the whole span", 3,
          [&](int) { return QueryPeriodFromTexts(fmtDate(last.addDays(1 - kDays)), fmtDate(last)); }},
     };
