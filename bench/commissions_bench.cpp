@@ -113,6 +113,13 @@ int main(int argc, char **argv)
     };
 
     const Bench::Table table{58, 9, 2};
+    // what every rebuild of a work table pays however few its rows: a synced commit
+    table.row("a unit of work writing one work-table row", Bench::Measure(21, [&](int) {
+                  Transaction tx(db);
+                  db.exec(QStringLiteral("delete from [员工提成汇总]"));
+                  db.exec(QStringLiteral("insert into [员工提成汇总] ([陪练编号]) values ('P00')"));
+                  tx.commit();
+              }));
     for (const Range &r : ranges) {
         std::printf("%s\n", r.name);
         pair(

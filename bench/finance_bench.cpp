@@ -172,6 +172,13 @@ int main(int argc, char **argv)
         table.row(floor, fb);
         std::printf("      ratio %.2f\n", fa.median / fb.median);
     };
+    // what every rebuild of a work table pays however few its rows: a synced commit
+    table.row("a unit of work writing one work-table row", measure([&] {
+                  Transaction tx(db);
+                  db.exec(QStringLiteral("delete from [月营业报表]"));
+                  db.exec(QStringLiteral("insert into [月营业报表] ([结算日期]) values ('2026-06-30')"));
+                  tx.commit();
+              }));
     for (const Range &r : ranges) {
         std::printf("%s\n", r.name);
         const QueryPeriod p = DaysFromTyped(r.days.from, r.days.to);
