@@ -1,7 +1,9 @@
 #pragma once
 // Exact sums of money columns in SQL that cannot stop with SQLite's own
-// "integer overflow": whole yuan and the rest are summed apart and joined with
-// checked arithmetic, so a sum beyond what Money holds throws NumberOverflow.
+// "integer overflow": SQLite's sums where they are exact (whole units, no
+// running sum beyond 64 bits), otherwise whole yuan and the rest summed apart
+// and joined with checked arithmetic, so a sum beyond what Money holds throws
+// NumberOverflow.
 #include "data/database.h"
 
 #include <QList>
