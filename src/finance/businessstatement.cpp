@@ -38,7 +38,7 @@ Money costOf(Database &db, const QString &sql, const Params &p = {})
 
 Money paidOf(Database &db, const QString &where = {}, const Params &p = {})
 {
-    return SumMoneyColumns(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}, where, p)
+    return SumMoneyColumnsBySqlite(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}, where, p)
         .value(0)
         .roundedToCents();
 }

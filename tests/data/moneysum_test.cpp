@@ -1,6 +1,6 @@
-// Exact sums of stored money: SQLite's own sums where they are exact, the
-// split sums where a value is no whole number of units or a running sum
-// leaves 64 bits, and NumberOverflow only where the sum itself does not fit.
+// Exact sums of stored money, split or by SQLite's own sums where those are
+// exact: both agree on every stored sum, and refuse with NumberOverflow only
+// where the sum itself does not fit.
 #include "data/moneysum.h"
 #include "fixture.h"
 
@@ -31,18 +31,20 @@ TEST_F(MoneySumTest, EveryStoredSumComesOutExactOrRefused)
         for (const QVariant &v : c.stored)
             db().exec(QStringLiteral("insert into [费用收入] ([日期],[项目名称],[金额]) values ('2026-12-21','x',:v)"),
                       {{QStringLiteral("v"), v}});
-        const auto sum = [&] {
-            return SumMoneyColumns(db(), QStringLiteral("费用收入"), {QStringLiteral("金额"), QStringLiteral("金额")},
-                                   QStringLiteral("[日期]=:d"), {{QStringLiteral("d"), QStringLiteral("2026-12-21")}});
+        const auto sum = [&](auto sums) {
+            return sums(db(), QStringLiteral("费用收入"), {QStringLiteral("金额"), QStringLiteral("金额")},
+                        QStringLiteral("[日期]=:d"), {{QStringLiteral("d"), QStringLiteral("2026-12-21")}});
         };
-        if (!c.sum) {
-            EXPECT_THROW(sum(), NumberOverflow) << c.what;
-            continue;
+        for (auto sums : {&SumMoneyColumns, &SumMoneyColumnsBySqlite}) {
+            if (!c.sum) {
+                EXPECT_THROW(sum(sums), NumberOverflow) << c.what;
+                continue;
+            }
+            const QList<Money> got = sum(sums);
+            ASSERT_EQ(got.size(), 2) << c.what;
+            EXPECT_EQ(got[0].raw(), *c.sum) << c.what;
+            EXPECT_EQ(got[1].raw(), *c.sum) << c.what;
         }
-        const QList<Money> sums = sum();
-        ASSERT_EQ(sums.size(), 2) << c.what;
-        EXPECT_EQ(sums[0].raw(), *c.sum) << c.what;
-        EXPECT_EQ(sums[1].raw(), *c.sum) << c.what;
     }
 }
 }
