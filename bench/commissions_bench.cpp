@@ -5,7 +5,8 @@
 // roll-up per partner (陪练提成汇总) and one partner's details (陪练提成明细)
 // for a day, a month, a year and the whole span, each by turns with its
 // floor: one SQL query over the same rows (the aggregate per partner; the
-// partner's rows selected in the order shown). Prints the median of several
+// partner's rows selected in the order shown), and for the details also the
+// same rows copied into the work table by bare SQL. Prints the median of several
 // runs of each, and the peak memory of each over the whole span beside its
 // floor's.
 //
@@ -130,6 +131,24 @@ int main(int argc, char **argv)
             table, "  one partner's details (BuildCommissionDetail)", "  one SELECT of the partner's rows", r.runs,
             [&](int run) { Queries::BuildCommissionDetail(db, r.period(run), partnerNo(run)); },
             [&](int run) { db.query(partnerRows, partnerParams(r.period(run), run)); });
+        // a floor that writes too: the same rows copied into the work table by
+        // bare SQL in one unit of work (no exact sums) and read back as shown
+        pair(
+            table, "  one partner's details (BuildCommissionDetail)",
+            "  the rows copied by one INSERT … SELECT, read back", r.runs,
+            [&](int run) { Queries::BuildCommissionDetail(db, r.period(run), partnerNo(run)); },
+            [&](int run) {
+                Transaction tx(db);
+                db.exec(QStringLiteral("delete from [员工提成明细]"));
+                db.exec(
+                    QStringLiteral("insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],"
+                                   "[提成金额]) select [服务时间],[服务项目],'按比例提成',[消费金额],[提成比例],"
+                                   "[消费金额] from [员工提成] where [陪练编号]=:p and [服务时间]>=:f "
+                                   "and [服务时间]<=:t order by [服务时间], rowid"),
+                    partnerParams(r.period(run), run));
+                db.query(QStringLiteral("select * from [员工提成明细] order by [服务时间], rowid"));
+                tx.commit();
+            });
     }
     // the peak memory above the resident set before each, the floors first
     const QueryPeriod span = ranges.back().period(0);
