@@ -11,3 +11,9 @@
 // every row), in the order of `columns`.
 QList<Money> SumMoneyColumns(Database &db, const QString &table, const QStringList &columns, const QString &where = {},
                              const Params &params = {});
+
+// The same sums, taken from SQLite's own sum() where that is exact (every
+// value a whole number of units, no running sum beyond 64 bits) and from
+// SumMoneyColumns otherwise: one sum a column, for sums over many rows.
+QList<Money> SumMoneyColumnsBySqlite(Database &db, const QString &table, const QStringList &columns,
+                                     const QString &where = {}, const Params &params = {});

@@ -2,6 +2,11 @@
 #include "data/decimal.h"
 #include "data/moneysum.h"
 #include "finance/incomeexpense.h"
+#include "goods/costanalysis.h"
+
+#include <QHash>
+#include <string>
+#include <utility>
 
 namespace {
 const QString kIncomeHeading = QStringLiteral("[收入类]");
@@ -22,11 +27,6 @@ Params billParams(const DayRange &r)
 }
 Params entryParams(const DayRange &r) { return {{QStringLiteral("time1"), r.from}, {QStringLiteral("time2"), r.to}}; }
 
-Money sumEntries(Database &db, const QString &where, Params p)
-{
-    return SumMoneyColumns(db, QStringLiteral("费用收入"), {QStringLiteral("金额")}, where, p).value(0);
-}
-
 // quantity x unit cost over the rows read (quantity, unit cost), the exact
 // products summed and the sum rounded once to cents
 Money costOf(Database &db, const QString &sql, const Params &p = {})
@@ -36,26 +36,78 @@ Money costOf(Database &db, const QString &sql, const Params &p = {})
     return sum.roundedToCents();
 }
 
-Money kindSum(Database &db, const QString &kind, const DayRange *range)
+Money paidOf(Database &db, const QString &where = {}, const Params &p = {})
 {
-    QString where = QStringLiteral("[项目类型]=:xmlx");
-    Params p{{QStringLiteral("xmlx"), kind}};
-    if (range) {
-        where += QStringLiteral(" and [日期]>=:time1 and [日期]<=:time2");
-        p.insert(entryParams(*range));
-    }
-    return sumEntries(db, where, p).roundedToCents();
+    return SumMoneyColumnsBySqlite(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}, where, p)
+        .value(0)
+        .roundedToCents();
 }
 
-Money nameSum(Database &db, const QString &name, const DayRange *range)
-{
-    QString where = QStringLiteral("[项目名称]=:xmmc");
-    Params p{{QStringLiteral("xmmc"), name}};
-    if (range) {
-        where += QStringLiteral(" and [日期]>=:time1 and [日期]<=:time2");
-        p.insert(entryParams(*range));
+// The entries of 费用收入 summed in one pass, by kind and by item name (each
+// matched as its NOCASE column matches it), of all time and of the range
+// when one is given; each sum is taken to cents when it is asked for.
+class EntryTotals {
+public:
+    EntryTotals(Database &db, const DayRange *range)
+    {
+        const QString sql = QStringLiteral("select [项目类型],[项目名称],[金额],%1 from [费用收入]")
+                                .arg(range ? QStringLiteral("[日期]>=:time1 and [日期]<=:time2") : QStringLiteral("0"));
+        std::string buffer;
+        db.forEachRow(sql, range ? entryParams(*range) : Params(), [&](const StepRow &r) {
+            const Money amount = r.money(2);
+            const bool inRange = r.integer(3) != 0;
+            for (auto [col, sums] : {std::pair{0, &m_kinds}, std::pair{1, &m_names}}) {
+                if (r.isNull(col))
+                    continue;
+                const QByteArray key = NoCaseBytes(r.utf8(col), buffer);
+                auto it = sums->find(key);
+                if (it == sums->end())
+                    it = sums->insert(QByteArray(key.constData(), key.size()), {});
+                it->all += amount;
+                if (inRange)
+                    it->range += amount;
+            }
+        });
     }
-    return sumEntries(db, where, p).roundedToCents();
+    Money ofKind(const QString &kind, bool inRange) const { return of(m_kinds, kind, inRange); }
+    Money ofName(const QString &name, bool inRange) const { return of(m_names, name, inRange); }
+
+private:
+    struct Sums {
+        Money all, range;
+    };
+    static Money of(const QHash<QByteArray, Sums> &sums, const QString &key, bool inRange)
+    {
+        std::string buffer;
+        const auto it = sums.constFind(NoCaseBytes(key.toUtf8(), buffer));
+        return it == sums.cend() ? Money() : (inRange ? it->range : it->all).roundedToCents();
+    }
+    QHash<QByteArray, Sums> m_kinds, m_names;
+};
+
+StatementAmounts rangeAmounts(Database &db, const DayRange &range, const EntryTotals &entries)
+{
+    StatementAmounts a;
+    a.salesRevenue = paidOf(db, billRange(), billParams(range));
+    a.salesCost = costOf(db,
+                         QStringLiteral("select l.[消费数量], g.[单位成本] from [结帐清单] l "
+                                        "join [商品信息] g on g.[项目编码]=l.[项目编码] "
+                                        "where l.[入帐时间]>=:time1 and l.[入帐时间]<=:time2"),
+                         billParams(range));
+    a.otherIncome = entries.ofKind(kIncomeKindText, true);
+    a.otherExpenses = -entries.ofKind(kExpenseKindText, true);
+    return a;
+}
+
+// the paid amounts from the index of 实收金额 alone, the sold totals from the goods
+StatementAmounts allTimeAmounts(Database &db, const EntryTotals &entries)
+{
+    StatementAmounts a;
+    a.salesRevenue = paidOf(db);
+    a.salesCost = costOf(db, QStringLiteral("select [销售总数], [单位成本] from [商品信息]"));
+    a.otherIncome = entries.ofKind(kIncomeKindText, false);
+    a.otherExpenses = -entries.ofKind(kExpenseKindText, false);
+    return a;
 }
 
 QString text(Money m) { return fmtMoney(m); }
@@ -78,36 +130,16 @@ QString ProfitRateText(Money income, Money profit)
 
 StatementAmounts RangeAmounts(Database &db, const DayRange &range)
 {
-    StatementAmounts a;
-    a.salesRevenue =
-        SumMoneyColumns(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}, billRange(), billParams(range))
-            .value(0)
-            .roundedToCents();
-    a.salesCost = costOf(db,
-                         QStringLiteral("select l.[消费数量], g.[单位成本] from [结帐清单] l "
-                                        "join [商品信息] g on g.[项目编码]=l.[项目编码] "
-                                        "where l.[入帐时间]>=:time1 and l.[入帐时间]<=:time2"),
-                         billParams(range));
-    a.otherIncome = kindSum(db, kIncomeKindText, &range);
-    a.otherExpenses = -kindSum(db, kExpenseKindText, &range);
-    return a;
+    return rangeAmounts(db, range, EntryTotals(db, &range));
 }
 
-StatementAmounts AllTimeAmounts(Database &db)
-{
-    StatementAmounts a;
-    a.salesRevenue =
-        SumMoneyColumns(db, QStringLiteral("结帐单"), {QStringLiteral("实收金额")}).value(0).roundedToCents();
-    a.salesCost = costOf(db, QStringLiteral("select [销售总数], [单位成本] from [商品信息]"));
-    a.otherIncome = kindSum(db, kIncomeKindText, nullptr);
-    a.otherExpenses = -kindSum(db, kExpenseKindText, nullptr);
-    return a;
-}
+StatementAmounts AllTimeAmounts(Database &db) { return allTimeAmounts(db, EntryTotals(db, nullptr)); }
 
 QVector<StatementRow> BuildBusinessStatement(Database &db, const DayRange &range)
 {
-    const StatementAmounts all = AllTimeAmounts(db);
-    const StatementAmounts r = RangeAmounts(db, range);
+    const EntryTotals entries(db, &range);
+    const StatementAmounts all = allTimeAmounts(db, entries);
+    const StatementAmounts r = rangeAmounts(db, range, entries);
 
     QVector<StatementRow> rows;
     auto add = [&rows](const QString &label, Money inRange, Money allTime) {
@@ -116,10 +148,10 @@ QVector<StatementRow> BuildBusinessStatement(Database &db, const DayRange &range
     auto types = [&](FinanceKind kind) {
         for (const QString &name : ItemTypeNames(db, kind)) {
             const int sign = kind == FinanceKind::Income ? 1 : -1;
-            const Money allTime = nameSum(db, name, nullptr) * sign;
+            const Money allTime = entries.ofName(name, false) * sign;
             if (allTime.isZero())
                 continue;
-            add(kTypeIndent + name, nameSum(db, name, &range) * sign, allTime);
+            add(kTypeIndent + name, entries.ofName(name, true) * sign, allTime);
         }
     };
     add(kIncomeHeading, r.income(), all.income());

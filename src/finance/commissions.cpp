@@ -2,20 +2,32 @@
 #include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
+#include "goods/costanalysis.h"
 
 #include <QHash>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
+// The ledger rows of the range in table order, stepped: every row is read
+// from the table by rowid between the lowest and the highest rowid the time
+// index finds in the range, so neither the rows nor a sort of them are held.
+// The ledger is written as services happen, so its rowids follow its times
+// and the window stays narrow; a row timed out of turn widens it, nothing more.
 const DatasetDefinition kLedger("ADOQ_ygtchz",
-                                "select [陪练编号],[陪练姓名],[服务项目],[打折比例],[提成比例],[数量],"
-                                "[消费金额],[提成类别] from [员工提成] "
-                                "where [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
+                                "select [陪练编号],[陪练姓名],[打折比例],[提成比例],[数量],[消费金额],[提成类别] "
+                                "from [员工提成] where rowid>=:firstid and rowid<=:lastid "
+                                "and [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
+const QString kLedgerWindow = QStringLiteral("select min(rowid),max(rowid) from [员工提成] "
+                                             "where [服务时间]>=:begintime and [服务时间]<=:endtime");
+// one partner's rows in the order the details show them, straight from the
+// partner's index: the details' table then holds them in that order too
 const DatasetDefinition kPartnerLedger("ADOQ_ygtcmx",
                                        "select [提成比例],[打折比例],[服务时间],[服务项目],[数量],"
                                        "[消费金额],[提成类别] from [员工提成] where [陪练编号]=:jsbh "
-                                       "and [服务时间]>=:begintime and [服务时间]<=:endtime order by rowid");
+                                       "and [服务时间]>=:begintime and [服务时间]<=:endtime "
+                                       "order by [服务时间], rowid");
 const DatasetDefinition kSummary("ADODS_ygtchz", "select * from [员工提成汇总] order by rowid");
 const DatasetDefinition kDetail("ADODS_ygtcmx", "select * from [员工提成明细] order by [服务时间], rowid");
 
@@ -57,11 +69,23 @@ Wide exactTerm(const Queries::CommissionTerms &t)
     return mul(mul(mul(t.unitAmount.raw(), t.quantity.raw()), t.discountRate.raw()), t.commissionRate.raw());
 }
 
-Queries::CommissionTerms termsOf(const RowSet &rows, int r)
+// Where the terms stand in a row of one of the two ledger reads.
+struct TermColumns {
+    int amount, quantity, discount, rate, kind;
+};
+constexpr TermColumns kLedgerTerms{5, 4, 2, 3, 6};
+constexpr TermColumns kPartnerTerms{5, 4, 1, 0, 6};
+
+// the cells converted as a read into rows converts them
+Queries::CommissionTerms termsOf(const StepRow &r, const TermColumns &c)
 {
-    return {rows.money(r, QStringLiteral("消费金额")), Quantity::fromStored(rows.value(r, QStringLiteral("数量"))),
-            Rate::fromStored(rows.value(r, QStringLiteral("打折比例"))),
-            Rate::fromStored(rows.value(r, QStringLiteral("提成比例"))), rows.integer(r, QStringLiteral("提成类别"))};
+    return {Money::fromRaw(r.value(c.amount).toLongLong()), r.fixed4(c.quantity), r.fixed4(c.discount),
+            r.fixed4(c.rate), r.value(c.kind).toLongLong()};
+}
+
+Params periodParams(const QueryPeriod &period)
+{
+    return {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}};
 }
 }
 
@@ -92,27 +116,27 @@ RowSet BuildCommissionSummary(Database &db, const QueryPeriod &period)
     };
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [员工提成汇总]"));
-    const RowSet ledger =
-        queryDataset(db, QStringLiteral("ADOQ_ygtchz"),
-                     {{QStringLiteral("begintime"), period.from}, {QStringLiteral("endtime"), period.to}});
     // the summary row of each partner number, in the order first met; the
     // numbers are compared as the key column's NOCASE compares them (ASCII
     // letters without regard to case)
     std::vector<Partner> partners;
-    QHash<QString, int> index;
-    for (int r = 0; r < ledger.size(); ++r) {
-        const QString no = ledger.text(r, QStringLiteral("陪练编号"));
-        QString key = no;
-        for (QChar &c : key)
-            if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-                c = QChar(c.unicode() + ('a' - 'A'));
-        auto it = index.find(key);
-        if (it == index.end()) {
-            it = index.insert(key, int(partners.size()));
-            partners.push_back({no, ledger.text(r, QStringLiteral("陪练姓名")), Money()});
-        }
-        Partner &p = partners[size_t(*it)];
-        p.amount = AddCommission(p.amount, termsOf(ledger, r));
+    QHash<QByteArray, int> index;
+    std::string buffer;
+    Params params = periodParams(period);
+    const RowSet window = db.query(kLedgerWindow, params);
+    if (!window.value(0, 0).isNull()) {
+        params.insert(QStringLiteral("firstid"), window.value(0, 0));
+        params.insert(QStringLiteral("lastid"), window.value(0, 1));
+        db.forEachRow(ThalvexDMForm::catalogueSql(QStringLiteral("ADOQ_ygtchz")), params, [&](const StepRow &r) {
+            const QByteArray key = NoCaseBytes(r.utf8(0), buffer);
+            auto it = index.constFind(key);
+            if (it == index.constEnd()) {
+                it = index.insert(QByteArray(key.constData(), key.size()), int(partners.size()));
+                partners.push_back({r.value(0).toString(), r.value(1).toString(), Money()});
+            }
+            Partner &p = partners[size_t(*it)];
+            p.amount = AddCommission(p.amount, termsOf(r, kLedgerTerms));
+        });
     }
     for (const Partner &p : partners)
         db.exec(
@@ -129,23 +153,29 @@ RowSet BuildCommissionDetail(Database &db, const QueryPeriod &period, const QStr
 {
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [员工提成明细]"));
-    const RowSet ledger = queryDataset(db, QStringLiteral("ADOQ_ygtcmx"),
-                                       {{QStringLiteral("jsbh"), partnerNo},
-                                        {QStringLiteral("begintime"), period.from},
-                                        {QStringLiteral("endtime"), period.to}});
-    for (int r = 0; r < ledger.size(); ++r) {
-        const CommissionTerms t = termsOf(ledger, r);
+    Params params = periodParams(period);
+    params.insert(QStringLiteral("jsbh"), partnerNo);
+    const QString insert =
+        QStringLiteral("insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "
+                       "values (:time,:item,:kind,:total,:rate,:amount)");
+    // one set of values, refilled for each row
+    Params row{{QStringLiteral("time"), QVariant()}, {QStringLiteral("item"), QVariant()},
+               {QStringLiteral("kind"), QVariant()}, {QStringLiteral("total"), QVariant()},
+               {QStringLiteral("rate"), QVariant()}, {QStringLiteral("amount"), QVariant()}};
+    QVariant &time = row[QStringLiteral("time")], &item = row[QStringLiteral("item")],
+             &kind = row[QStringLiteral("kind")], &total = row[QStringLiteral("total")],
+             &rate = row[QStringLiteral("rate")], &amount = row[QStringLiteral("amount")];
+    db.forEachRow(ThalvexDMForm::catalogueSql(QStringLiteral("ADOQ_ygtcmx")), params, [&](const StepRow &r) {
+        const CommissionTerms t = termsOf(r, kPartnerTerms);
         const bool fixed = t.kind == 1;
-        db.exec(QStringLiteral(
-                    "insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "
-                    "values (:time,:item,:kind,:total,:rate,:amount)"),
-                {{QStringLiteral("time"), ledger.text(r, QStringLiteral("服务时间"))},
-                 {QStringLiteral("item"), ledger.text(r, QStringLiteral("服务项目"))},
-                 {QStringLiteral("kind"), fixed ? kFixedKindText : kRateKindText},
-                 {QStringLiteral("total"), QVariant::fromValue(ConsumeTotalOf(t))},
-                 {QStringLiteral("rate"), (fixed ? Rate() : t.commissionRate).stored()},
-                 {QStringLiteral("amount"), QVariant::fromValue(CommissionOf(t))}});
-    }
+        time = r.value(2).toString();
+        item = r.value(3).toString();
+        kind = fixed ? kFixedKindText : kRateKindText;
+        total = QVariant::fromValue(ConsumeTotalOf(t));
+        rate = (fixed ? Rate() : t.commissionRate).stored();
+        amount = QVariant::fromValue(CommissionOf(t));
+        db.exec(insert, row);
+    });
     RowSet detail = queryDataset(db, QStringLiteral("ADODS_ygtcmx"));
     tx.commit();
     return detail;

@@ -78,17 +78,23 @@ RowSet BuildDailyRevenue(Database &db, const QueryPeriod &period, BillStates sta
     QStringList cols;
     for (const QString &c : money)
         cols << QLatin1Char('[') + c + QLatin1Char(']');
-    const RowSet bills = db.query(QStringLiteral("select substr([收款时间],1,10) as [结算日期],%1 from [结帐单] %2")
-                                      .arg(cols.join(QLatin1Char(',')), where),
-                                  p);
-
+    // summed per day as the bills are read, none of them kept; the bills of
+    // one day mostly come one after another, so the day's sums are found
+    // again only when the day changes
     QMap<QString, QVector<Money>> days;   // ordered by day
-    for (int i = 0; i < bills.size(); ++i) {
-        QVector<Money> &sums = days[bills.text(i, QStringLiteral("结算日期"))];
-        sums.resize(money.size());
-        for (int c = 0; c < money.size(); ++c)
-            sums[c] += Money::fromRaw(bills.value(i, c + 1).toLongLong());
-    }
+    QVector<Money> *sums = nullptr;
+    QByteArray day;
+    db.forEachRow(QStringLiteral("select substr([收款时间],1,10) as [结算日期],%1 from [结帐单] %2")
+                      .arg(cols.join(QLatin1Char(',')), where),
+                  p, [&](const StepRow &r) {
+                      if (!sums || r.utf8(0) != QByteArrayView(day)) {
+                          day = r.utf8(0).toByteArray();
+                          sums = &days[r.value(0).toString()];
+                          sums->resize(money.size());
+                      }
+                      for (int c = 0; c < money.size(); ++c)
+                          (*sums)[c] += Money::fromRaw(r.value(c + 1).toLongLong());
+                  });
 
     QStringList names{QStringLiteral("jsrq")};
     for (int c = 0; c < money.size(); ++c)

@@ -230,3 +230,40 @@ TEST_F(BusinessStatementTest, TheSalesCostIsTheExactSumOfTheProductsRoundedOnce)
     EXPECT_EQ(detail->money(0, S("金额")), Y("0.01"));
 }
 }
+
+namespace {
+TEST_F(BusinessStatementTest, EntriesCountUnderTheirTypeWhateverTheCaseOfItsLatinLetters)
+{
+    // the entries' names compare as their column does: ASCII letters without
+    // regard to case, every other character as it is
+    AddItemType(db(), FinanceKind::Income, S("VIP场"), QString());
+    AddItemType(db(), FinanceKind::Expense, S("vip场"), QString());     // the same name, of the other kind
+    AddItemType(db(), FinanceKind::Income, S("ｖｉｐ场"), QString());   // full-width letters: another name
+    income(db(), "2026-12-10", "vip场", "10");
+    income(db(), "2026-12-21", "VIP场", "20");
+    income(db(), "2026-11-30", "Vip场", "5");   // before the range
+    expense(db(), "2026-12-01", "VIP场", "3");
+    income(db(), "2026-12-11", "ｖｉｐ场", "7");
+    const QVector<StatementRow> rows = statement("2026-12-01", "2026-12-21");
+    struct Expected {
+        const char *label, *period, *cumulative;
+    };
+    const Expected expected[] = {
+        {"  其它收入", "37.00", "42.00"}, {"    VIP场", "27.00", "32.00"},   {"    ｖｉｐ场", "7.00", "7.00"},
+        {"  其它支出", "3.00", "3.00"},   {"    vip场", "-27.00", "-32.00"},
+    };
+    for (const Expected &e : expected) {
+        const StatementRow *row = find(rows, e.label);
+        ASSERT_NE(row, nullptr) << e.label;
+        EXPECT_EQ(row->period, S(e.period)) << e.label;
+        EXPECT_EQ(row->cumulative, S(e.cumulative)) << e.label;
+    }
+    // the all-time amounts alone agree with the statement's column
+    const StatementAmounts all = AllTimeAmounts(db());
+    EXPECT_EQ(all.otherIncome, Y("42"));
+    EXPECT_EQ(all.otherExpenses, Y("3"));
+    const StatementAmounts range = RangeAmounts(db(), DayRangeFromTyped(S("2026-12-01"), S("2026-12-21")));
+    EXPECT_EQ(range.otherIncome, Y("37"));
+    EXPECT_EQ(range.otherExpenses, Y("3"));
+}
+}

@@ -106,3 +106,33 @@ TEST_F(DailyRevenueBillsTest, EveryStateIsListedAndSummedUnlessSettledBillsAreCh
               bills.money(3, S("实收金额")) + Y("100"));   // the cancelled bill and the recharge
 }
 }
+
+namespace {
+TEST_F(DailyRevenueBillsTest, EachDaySumsAllItsBillsWhateverOrderTheyAreReadIn)
+{
+    // by the pay-time index the bills come day by day; by a scan of the
+    // table the bill settled on the second day comes between two bills of
+    // the first, so each day's sums are met more than once
+    const auto build = [&] {
+        QList<QStringList> days;
+        for (BillStates states : {BillStates::All, BillStates::Settled}) {
+            const RowSet r = BuildDailyRevenue(db(), period, states);
+            for (int i = 0; i < r.size(); ++i) {
+                QStringList day{r.text(i, S("结算日期"))};
+                for (const QString &column : RevenueMoneyColumns())
+                    day << r.money(i, column).toString();
+                days << day;
+            }
+        }
+        return days;
+    };
+    const QList<QStringList> byIndex = build();
+    ASSERT_EQ(byIndex.size(), 4);
+    EXPECT_EQ(byIndex[0][0], S("2026-12-20"));
+    EXPECT_EQ(byIndex[0][3], S("30.00"));    // 实收金额 of the first day's two paid bills
+    EXPECT_EQ(byIndex[1][3], S("140.00"));   // the settled bill and the recharge; the cancelled one took nothing
+    db().exec(S("drop index [ix_CheckoutBill_PayTime]"));
+    db().exec(S("drop index [ix_CheckoutBill_Member]"));
+    EXPECT_EQ(build(), byIndex);
+}
+}

@@ -177,6 +177,110 @@ TEST_F(CommissionTest, ABuildThatFailsKeepsNothingOfItself)
     EXPECT_EQ(count(S("员工提成汇总")), 3);   // the last complete build, untouched
 }
 
+namespace {
+// The running total of a partner's ledger rows of the day folded in the
+// order given ("rowid" or "[服务时间], rowid"), read straight from the ledger.
+Money FoldedTotal(Database &db, const QString &partnerNo, const QString &order)
+{
+    const RowSet rows =
+        db.query(QStringLiteral("select [消费金额],[数量],[打折比例],[提成比例],[提成类别] from [员工提成] "
+                                "where [陪练编号]=:p and [服务时间]>='2026-12-21 00:00:00' "
+                                "and [服务时间]<='2026-12-21 23:59:59' order by ")
+                     + order,
+                 {{QStringLiteral("p"), partnerNo}});
+    Money total;
+    for (int r = 0; r < rows.size(); ++r)
+        total = AddCommission(total,
+                              {Money::fromRaw(rows.value(r, 0).toLongLong()), Quantity::fromStored(rows.value(r, 1)),
+                               Rate::fromStored(rows.value(r, 2)), Rate::fromStored(rows.value(r, 3)),
+                               rows.value(r, 4).toLongLong()});
+    return total;
+}
+}
+
+TEST_F(CommissionTest, HalfCentsRoundInTableOrderEvenWhereRowsAreTimedOutOfTurn)
+{
+    // P2 later gets a service timed before its first one of the day: table
+    // order 1.01, 5.025 -> 6.04, 5.025 -> 11.06, 1.01 = 12.07; in time order
+    // the half cents would fall on 2.02 and 7.04 and give 12.06
+    at("2026-12-21 16:00:00");
+    serve(bill, S("A2"), S("P2"), S("S1"));
+    at("2026-12-21 07:00:00");
+    serve(bill, S("A2"), S("P2"), S("S3"));
+    // P4: sixty services, each timed a minute before the last, half cents
+    // and whole cents mixed, between P3's services
+    for (int i = 0; i < 60; ++i) {
+        Clock::setFixed(parseDateTime(S("2026-12-21 22:00:00")).addSecs(-60 * i));
+        serve(bill, S("A1"), S("P4"), i % 3 == 2 ? S("S3") : S("S1"));
+        if (i % 10 == 0)
+            serve(bill, S("A2"), S("P3"), S("S4"));
+    }
+    ASSERT_NE(FoldedTotal(db(), S("P4"), S("rowid")), FoldedTotal(db(), S("P4"), S("[服务时间], rowid")));
+
+    const RowSet s = BuildCommissionSummary(db(), today);
+    EXPECT_EQ(col(s, "陪练编号"), (QStringList{"P1", "P2", "P3", "P4"}));
+    EXPECT_EQ(money(s, "提成金额"),
+              (QStringList{"17.54", "12.07", "80.00", FoldedTotal(db(), S("P4"), S("rowid")).toString()}));
+    for (int r = 0; r < s.size(); ++r)
+        EXPECT_EQ(s.money(r, S("提成金额")), FoldedTotal(db(), s.text(r, S("陪练编号")), S("rowid"))) << r;
+
+    // the details come by service time, the row timed out of turn first
+    const RowSet d = BuildCommissionDetail(db(), today, S("P2"));
+    EXPECT_EQ(
+        col(d, "服务时间"),
+        (QStringList{"2026-12-21 07:00:00", "2026-12-21 08:30:00", "2026-12-21 15:00:00", "2026-12-21 16:00:00"}));
+    EXPECT_EQ(money(d, "提成金额"), (QStringList{"1.01", "1.01", "5.02", "5.02"}));
+    const RowSet d4 = BuildCommissionDetail(db(), today, S("P4"));
+    ASSERT_EQ(d4.size(), 60);
+    EXPECT_EQ(d4.text(0, S("服务时间")), S("2026-12-21 21:01:00"));
+    EXPECT_EQ(d4.text(59, S("服务时间")), S("2026-12-21 22:00:00"));
+}
+
+TEST_F(CommissionTest, ThePartnersNameIsThatOfItsFirstRowInTableOrder)
+{
+    // P3 renamed after its service of the day, then served at an earlier time
+    Partners::PartnerInput in;
+    in.no = S("P3");
+    in.name = S("王明");
+    in.sex = S("女");
+    in.grade = S("中级");
+    Partners::SavePartner(db(), false, in);
+    at("2026-12-21 06:00:00");
+    serve(bill, S("A2"), S("P3"), S("S4"));
+    const RowSet s = BuildCommissionSummary(db(), today);
+    EXPECT_EQ(col(s, "陪练姓名"), (QStringList{"小王", "小李", "王小明"}));
+    EXPECT_EQ(s.money(2, S("提成金额")).toString(), S("30.00"));   // 20.00 + 10.00
+    // a range holding only the new row shows the new name
+    const RowSet early = BuildCommissionSummary(
+        db(), QueryPeriodFromTyped(S("2026-12-21"), S("06:00:00"), S("2026-12-21"), S("06:00:00")));
+    EXPECT_EQ(col(early, "陪练姓名"), QStringList{"王明"});
+    EXPECT_EQ(money(early, "提成金额"), QStringList{"10.00"});
+}
+
+TEST_F(CommissionTest, APartnerOrARangeWithoutRowsLeavesItsTableEmpty)
+{
+    BuildCommissionSummary(db(), today);
+    BuildCommissionDetail(db(), today, S("P1"));
+    ASSERT_EQ(count(S("员工提成明细")), 3);
+    // P4 served only the next day; a partner number nobody has
+    for (const char *no : {"P4", "P9"}) {
+        EXPECT_TRUE(BuildCommissionDetail(db(), today, S(no)).isEmpty()) << no;
+        EXPECT_EQ(count(S("员工提成明细")), 0) << no;
+    }
+    // the number is matched without regard to case, like the ledger's key
+    EXPECT_EQ(BuildCommissionDetail(db(), today, S("p1")).size(), 3);
+
+    // an end before the start, and a range between services, hold no row
+    const QueryPeriod reversed = QueryPeriodFromTyped(S("2026-12-21"), S("23:59:59"), S("2026-12-21"), S("00:00:00"));
+    const QueryPeriod between = QueryPeriodFromTyped(S("2026-12-21"), S("00:00:01"), S("2026-12-21"), S("08:29:59"));
+    for (const QueryPeriod &p : {reversed, between}) {
+        BuildCommissionSummary(db(), today);
+        EXPECT_TRUE(BuildCommissionSummary(db(), p).isEmpty()) << p.from.toStdString();
+        EXPECT_EQ(count(S("员工提成汇总")), 0);
+        EXPECT_TRUE(BuildCommissionDetail(db(), p, S("P1")).isEmpty());
+    }
+}
+
 class TfwstccxFormTest : public QueryWindowTest<CommissionTest> {
 protected:
     void SetUp() override

@@ -39,6 +39,8 @@ CREATE INDEX IF NOT EXISTS [ix_Member_MemberNo] ON [会员信息] ([会员编号
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_Member] ON [结帐单] ([会员编号], [收款时间]);
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_PayTime] ON [结帐单] ([收款时间]);
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_BillNo] ON [结帐单] ([帐单号]);
+-- CheckoutBill: the amount paid of all time, summed from the index alone (the business statement)
+CREATE INDEX IF NOT EXISTS [ix_CheckoutBill_Paid] ON [结帐单] ([实收金额]);
 
 -- CheckoutBillItem: the lines of a settled bill
 CREATE INDEX IF NOT EXISTS [ix_CheckoutBillItem_BillNo] ON [结帐清单] ([帐单号]);
