@@ -77,6 +77,17 @@ std::pair<Figures, Figures> MeasurePair(int runs, const std::function<void(Datab
     return {Summary(ma), Summary(mb)};
 }
 
+std::pair<Figures, Figures> MeasureByTurns(int runs, const std::function<void(int)> &a,
+                                           const std::function<void(int)> &b)
+{
+    std::vector<double> ma, mb;
+    for (int run = 0; run < runs; ++run) {
+        ma.push_back(TimeMs([&] { a(run); }));
+        mb.push_back(TimeMs([&] { b(run); }));
+    }
+    return {Summary(ma), Summary(mb)};
+}
+
 void Table::row(const char *what, const Figures &f) const
 {
     std::printf("  %-*s median %*.*f ms  (min %.*f, max %.*f)\n", nameWidth, what, valueWidth, decimals, f.median,

@@ -35,6 +35,9 @@ Figures Measure(int runs, const std::function<void(int)> &work);
 // falls on both alike.
 std::pair<Figures, Figures> MeasurePair(int runs, const std::function<void(Database &, int)> &work, Database &a,
                                         Database &b);
+// Two works on the same file, run by turns for the same reason.
+std::pair<Figures, Figures> MeasureByTurns(int runs, const std::function<void(int)> &a,
+                                           const std::function<void(int)> &b);
 
 // "  <what>  median <ms> ms  (min <ms>, max <ms>)" with the name padded to
 // one width, so that the rows of one benchmark line up
