@@ -45,6 +45,7 @@ struct Report {
     const char *what;
     const char *floor;
     Work report, floorQuery;
+    Work bareFloor = {};   // a second floor without the floor's grouping, where it sorts
 };
 
 DayRange daysOf(const QueryPeriod &p) { return {p.from.left(10), p.to.left(10)}; }
@@ -110,10 +111,12 @@ int main(int argc, char **argv)
     const std::vector<Report> reports = {
         {"cost analysis (RunCostAnalysis)", "lines per code, one SQL aggregate",
          [&](const QueryPeriod &p) { return (long long)RunCostAnalysis(db, p).size(); },
-         [&](const QueryPeriod &p) { return (long long)CostAggregate(db, p); }},
+         [&](const QueryPeriod &p) { return (long long)CostAggregate(db, p); },
+         [&](const QueryPeriod &p) { return (long long)LineSums(db, p); }},
         {"goods sales statistics (RunGoodsSalesSummary)", "lines per name, one SQL aggregate",
          [&](const QueryPeriod &p) { return (long long)RunGoodsSalesSummary(db, p, {}).size(); },
-         [&](const QueryPeriod &p) { return (long long)SalesAggregate(db, p); }},
+         [&](const QueryPeriod &p) { return (long long)SalesAggregate(db, p); },
+         [&](const QueryPeriod &p) { return (long long)LineSums(db, p); }},
         {"collections, every cashier and means (CollectionRows)", "count and sums of the bills",
          [&](const QueryPeriod &p) { return (long long)CollectionRows(db, p).size(); },
          [&](const QueryPeriod &p) { return (long long)BillSums(db, p); }},
@@ -163,6 +166,12 @@ int main(int argc, char **argv)
                 range.runs, [&](int run) { rows = r.report(range.period(run)); },
                 [&](int run) { floorRows = r.floorQuery(range.period(run)); });
             printRatio(range.name, report, floor);
+            if (r.bareFloor) {
+                const Bench::Figures bare =
+                    Bench::Measure(range.runs, [&](int run) { r.bareFloor(range.period(run)); });
+                std::printf("      against the lines' ungrouped count and sums %10.2f ms  ratio %5.2f\n", bare.median,
+                            report.median / bare.median);
+            }
         }
         std::printf("    rows over the widest range: report %lld, floor %lld\n", rows, floorRows);
         const QueryPeriod widest = ranges.back().period(0);
@@ -171,6 +180,12 @@ int main(int argc, char **argv)
         reopen();
         const double reportMb = Bench::PeakGrowthMb([&] { r.report(widest); });
         printMemory(reportMb, floorMb);
+        if (r.bareFloor) {
+            reopen();
+            const double bareMb = Bench::PeakGrowthMb([&] { r.bareFloor(widest); });
+            std::printf("      against the lines' ungrouped count and sums %6.1f MB  ratio %.2f\n", bareMb,
+                        reportMb / bareMb);
+        }
         std::fflush(stdout);
     }
 

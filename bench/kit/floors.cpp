@@ -27,6 +27,15 @@ int SalesAggregate(Database &db, const QueryPeriod &period)
         .size();
 }
 
+int LineSums(Database &db, const QueryPeriod &period)
+{
+    return db
+        .query(QStringLiteral("select count(*), sum([消费数量]), sum([应收金额]) from [结帐清单] where [入帐时间]>=:f "
+                              "and [入帐时间]<=:t"),
+               range(period))
+        .size();
+}
+
 int BillSums(Database &db, const QueryPeriod &period, const BillFilter &filter)
 {
     QString sql = QStringLiteral("select count(*), sum([押金]), sum([消费金额]), sum([实收金额]) from [结帐单] "

@@ -16,6 +16,9 @@ namespace Bench::Floors {
 int CostAggregate(Database &db, const QueryPeriod &period);
 // the lines entered in the period summed per name (the goods sales statistics)
 int SalesAggregate(Database &db, const QueryPeriod &period);
+// count and sums of the lines entered in the period, ungrouped: what reading
+// them costs without the sort a GROUP BY of an unindexed key needs
+int LineSums(Database &db, const QueryPeriod &period);
 
 // What narrows the bills paid in a period; empty keeps every bill. Cashier,
 // means and state compare exactly, the keyword is a part of the number, the
