@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Bench {
 
@@ -50,6 +52,38 @@ double PeakGrowthMb(const std::function<void()> &work)
     work();
     const long peak = statusKb("VmHWM:");
     return before < 0 || peak < 0 ? -1 : std::max(0L, peak - before) / 1024.0;
+}
+
+double InChild(const std::function<double()> &measure)
+{
+    std::fflush(stdout);
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        double value = -1;
+        try {
+            value = measure();
+        } catch (...) {}
+        const bool written = write(fds[1], &value, sizeof value) == sizeof value;
+        std::fflush(stdout);
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    double value = -1;
+    if (read(fds[0], &value, sizeof value) != sizeof value)
+        value = -1;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? value : -1;
 }
 
 Figures Summary(std::vector<double> ms)
