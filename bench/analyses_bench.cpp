@@ -20,12 +20,12 @@
 #include "goods/costanalysis.h"
 
 #include "benchkit.h"
+#include "floors.h"
+#include "hall.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 constexpr int kItems = 200;
@@ -71,9 +71,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const bool withoutIndexes = Bench::WithoutIndexes(argc, argv);
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--years") == 0)
-            kDays = 365 * std::max(1, std::atoi(argv[i + 1]));
+    kDays = 365 * Bench::YearsOption(argc, argv, 1);
     QTemporaryDir dir;
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("analyses.kvd")), withoutIndexes);
@@ -89,45 +87,38 @@ int main(int argc, char **argv)
     const QueryPeriod year = QueryPeriodFromTexts(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
     const QueryPeriod span =
         QueryPeriodFromTexts(fmtDate(QDate(2027, 1, 1).addDays(-kDays)), QStringLiteral("2026-12-31"));
-    const QString costAggregate = QStringLiteral(
-        "select l.[项目编码], count(*), sum(l.[消费数量]), sum(l.[应收金额]) from [结帐清单] l join [商品信息] g "
-        "on g.[项目编码]=l.[项目编码] where l.[入帐时间]>=:f and l.[入帐时间]<=:t group by l.[项目编码]");
-    const QString salesAggregate = QStringLiteral(
-        "select [消费项目], sum([消费数量]), sum([应收金额]) from [结帐清单] where [入帐时间]>=:f and [入帐时间]<=:t "
-        "group by [消费项目]");
-    const auto aggregate = [&](const QString &sql, const QueryPeriod &p) {
-        return db.query(sql, {{QStringLiteral("f"), p.from}, {QStringLiteral("t"), p.to}}).size();
-    };
+    using Bench::Floors::CostAggregate;
+    using Bench::Floors::SalesAggregate;
 
     std::printf("cost analysis (%lld rows for the year)\n", (long long)RunCostAnalysis(db, year).size());
     table.row("one day: roll-up into 成本分析", Measure(31, [&](int r) { RunCostAnalysis(db, day(r)); }));
-    table.row("one day: one SQL aggregate", Measure(31, [&](int r) { aggregate(costAggregate, day(r)); }));
+    table.row("one day: one SQL aggregate", Measure(31, [&](int r) { CostAggregate(db, day(r)); }));
     table.row("one month: roll-up into 成本分析", Measure(11, [&](int r) { RunCostAnalysis(db, month(r)); }));
-    table.row("one month: one SQL aggregate", Measure(11, [&](int r) { aggregate(costAggregate, month(r)); }));
+    table.row("one month: one SQL aggregate", Measure(11, [&](int r) { CostAggregate(db, month(r)); }));
     table.row("the year: roll-up into 成本分析", Measure(5, [&](int) { RunCostAnalysis(db, year); }));
-    table.row("the year: one SQL aggregate", Measure(5, [&](int) { aggregate(costAggregate, year); }));
+    table.row("the year: one SQL aggregate", Measure(5, [&](int) { CostAggregate(db, year); }));
 
     std::printf("goods sales statistics (%lld rows shown for the year)\n",
                 (long long)RunGoodsSalesSummary(db, year, {}).size());
     table.row("one day: roll-up into 商品消费汇总", Measure(31, [&](int r) { RunGoodsSalesSummary(db, day(r), {}); }));
-    table.row("one day: one SQL aggregate", Measure(31, [&](int r) { aggregate(salesAggregate, day(r)); }));
+    table.row("one day: one SQL aggregate", Measure(31, [&](int r) { SalesAggregate(db, day(r)); }));
     table.row("one month: roll-up into 商品消费汇总",
               Measure(11, [&](int r) { RunGoodsSalesSummary(db, month(r), {}); }));
-    table.row("one month: one SQL aggregate", Measure(11, [&](int r) { aggregate(salesAggregate, month(r)); }));
+    table.row("one month: one SQL aggregate", Measure(11, [&](int r) { SalesAggregate(db, month(r)); }));
     table.row("the year: roll-up into 商品消费汇总", Measure(5, [&](int) { RunGoodsSalesSummary(db, year, {}); }));
-    table.row("the year: one SQL aggregate", Measure(5, [&](int) { aggregate(salesAggregate, year); }));
+    table.row("the year: one SQL aggregate", Measure(5, [&](int) { SalesAggregate(db, year); }));
     if (kDays > 365) {
         std::printf("the whole span (%d days)\n", kDays);
         table.row("the span: roll-up into 成本分析", Measure(3, [&](int) { RunCostAnalysis(db, span); }));
-        table.row("the span: one SQL aggregate (cost)", Measure(3, [&](int) { aggregate(costAggregate, span); }));
+        table.row("the span: one SQL aggregate (cost)", Measure(3, [&](int) { CostAggregate(db, span); }));
         table.row("the span: roll-up into 商品消费汇总", Measure(3, [&](int) { RunGoodsSalesSummary(db, span, {}); }));
-        table.row("the span: one SQL aggregate (sales)", Measure(3, [&](int) { aggregate(salesAggregate, span); }));
+        table.row("the span: one SQL aggregate (sales)", Measure(3, [&](int) { SalesAggregate(db, span); }));
     }
     // the peak memory above the resident set before each, the floors first
     const QueryPeriod &widest = kDays > 365 ? span : year;
-    const double costFloorMb = Bench::PeakGrowthMb([&] { aggregate(costAggregate, widest); });
+    const double costFloorMb = Bench::PeakGrowthMb([&] { CostAggregate(db, widest); });
     const double costMb = Bench::PeakGrowthMb([&] { RunCostAnalysis(db, widest); });
-    const double salesFloorMb = Bench::PeakGrowthMb([&] { aggregate(salesAggregate, widest); });
+    const double salesFloorMb = Bench::PeakGrowthMb([&] { SalesAggregate(db, widest); });
     const double salesMb = Bench::PeakGrowthMb([&] { RunGoodsSalesSummary(db, widest, {}); });
     std::printf("peak memory growth over %d days: SQL aggregate (cost) %.1f MB, cost analysis %.1f MB; "
                 "SQL aggregate (sales) %.1f MB, goods sales %.1f MB\n",

@@ -16,6 +16,7 @@
 #include "finance/dailyrevenue.h"
 
 #include "benchkit.h"
+#include "floors.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -99,33 +100,13 @@ int main(int argc, char **argv)
                 Bench::Count(db, "费用收入"), kDays);
 
     // the floors: one SQL aggregate over the rows each report reads
-    const auto dailyAggregate = [&](const QueryPeriod &p) {
-        db.query(QStringLiteral("select substr([收款时间],1,10),sum([消费金额]),sum([优惠金额]),sum([实收金额]),"
-                                "sum([签单/抹零]),sum([现金]),sum([储值卡]),sum([代金券]),sum([信用卡]),sum([计次卡]) "
-                                "from [结帐单] where [收款时间]>=:a and [收款时间]<=:b group by 1"),
-                 {{QStringLiteral("a"), p.from}, {QStringLiteral("b"), p.to}});
-    };
-    const auto statementAggregate = [&](const DayRange &range) {
-        db.query(
-            QStringLiteral(
-                "select (select sum([实收金额]) from [结帐单] where [收款时间]>=:a and [收款时间]<=:b),"
-                "(select sum(l.[消费数量]*g.[单位成本]) from [结帐清单] l join [商品信息] g on g.[项目编码]=l.[项目编码] "
-                " where l.[入帐时间]>=:a and l.[入帐时间]<=:b),"
-                "(select sum([金额]) from [费用收入] where [日期]>=:c and [日期]<=:d and [项目类型]='收入'),"
-                "(select sum([金额]) from [费用收入] where [日期]>=:c and [日期]<=:d and [项目类型]='费用'),"
-                "(select sum([实收金额]) from [结帐单]),"
-                "(select sum([销售总数]*[单位成本]) from [商品信息])"),
-            {{QStringLiteral("a"), range.from + QStringLiteral(" 00:00:00")},
-             {QStringLiteral("b"), range.to + QStringLiteral(" 23:59:59")},
-             {QStringLiteral("c"), range.from},
-             {QStringLiteral("d"), range.to}});
-    };
 
     const Bench::Table table{56, 8, 2};
     const QueryPeriod year = DaysFromTyped(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
     table.row("monthly roll-up of the year, every state (BuildDailyRevenue)",
               measure([&] { BuildDailyRevenue(db, year, BillStates::All); }));
-    table.row("  one SQL aggregate per day over the same bills", measure([&] { dailyAggregate(year); }));
+    table.row("  one SQL aggregate per day over the same bills",
+              measure([&] { Bench::Floors::DailyRevenueAggregate(db, year); }));
     const QueryPeriod month = DaysFromTyped(QStringLiteral("2026-06-01"), QStringLiteral("2026-06-30"));
     table.row("daily list of one month (PaidBills)", measure([&] { PaidBills(db, month); }));
 
@@ -133,19 +114,14 @@ int main(int argc, char **argv)
     table.row("business statement of the year (BuildBusinessStatement)",
               measure([&] { BuildBusinessStatement(db, range); }));
     table.row("  one SQL aggregate over the same bills, lines and entries",
-              measure([&] { statementAggregate(range); }));
+              measure([&] { Bench::Floors::StatementAggregate(db, range.from, range.to); }));
     // one day: the all-time column reads what it always reads, the range almost nothing
     const DayRange oneDay{QStringLiteral("2026-06-30"), QStringLiteral("2026-06-30")};
     table.row("business statement of one day", measure([&] { BuildBusinessStatement(db, oneDay); }));
     // where the day's statement spends its time: the two columns' reads apart
     table.row("  its all-time amounts (AllTimeAmounts)", measure([&] { AllTimeAmounts(db); }));
     table.row("  its one day's amounts (RangeAmounts)", measure([&] { RangeAmounts(db, oneDay); }));
-    table.row("  the all-time column's aggregate alone", measure([&] {
-                  db.query(QStringLiteral("select (select sum([实收金额]) from [结帐单]),"
-                                          "(select sum([销售总数]*[单位成本]) from [商品信息]),"
-                                          "(select sum([金额]) from [费用收入] where [项目类型]='收入'),"
-                                          "(select sum([金额]) from [费用收入] where [项目类型]='费用')"));
-              }));
+    table.row("  the all-time column's aggregate alone", measure([&] { Bench::Floors::AllTimeAggregate(db); }));
 
     // each report over a day, a month, a year and the span, by turns with its floor
     const QDate last(2026, 12, 31);
@@ -184,17 +160,19 @@ int main(int argc, char **argv)
         const QueryPeriod p = DaysFromTyped(r.days.from, r.days.to);
         byTurns(
             "  monthly roll-up, every state (BuildDailyRevenue)", "    one SQL aggregate per day", r.runs,
-            [&] { BuildDailyRevenue(db, p, BillStates::All); }, [&] { dailyAggregate(p); });
+            [&] { BuildDailyRevenue(db, p, BillStates::All); }, [&] { Bench::Floors::DailyRevenueAggregate(db, p); });
         byTurns(
             "  business statement (BuildBusinessStatement)", "    one SQL aggregate of both columns", r.runs,
-            [&] { BuildBusinessStatement(db, r.days); }, [&] { statementAggregate(r.days); });
+            [&] { BuildBusinessStatement(db, r.days); },
+            [&] { Bench::Floors::StatementAggregate(db, r.days.from, r.days.to); });
     }
     // the peak memory above the resident set before each, the floors first
     const Range &span = ranges[3];
     const QueryPeriod spanPeriod = DaysFromTyped(span.days.from, span.days.to);
-    const double dailyFloorMb = Bench::PeakGrowthMb([&] { dailyAggregate(spanPeriod); });
+    const double dailyFloorMb = Bench::PeakGrowthMb([&] { Bench::Floors::DailyRevenueAggregate(db, spanPeriod); });
     const double dailyMb = Bench::PeakGrowthMb([&] { BuildDailyRevenue(db, spanPeriod, BillStates::All); });
-    const double statementFloorMb = Bench::PeakGrowthMb([&] { statementAggregate(span.days); });
+    const double statementFloorMb =
+        Bench::PeakGrowthMb([&] { Bench::Floors::StatementAggregate(db, span.days.from, span.days.to); });
     const double statementMb = Bench::PeakGrowthMb([&] { BuildBusinessStatement(db, span.days); });
     std::printf("peak memory growth over %d days: SQL aggregate per day %.1f MB, monthly roll-up %.1f MB; "
                 "SQL aggregate of the statement %.1f MB, business statement %.1f MB\n",

@@ -16,6 +16,7 @@
 #include "members/memberlist.h"
 
 #include "benchkit.h"
+#include "hall.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -44,25 +45,13 @@ void addLog(Database &db, int perDay, const QString &insert, const QString &sele
             .arg(insert, sel));
 }
 
-void addMembers(Database &db, int count)
-{
-    db.execScript(QStringLiteral(
-                      "with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
-                      "insert into [会员信息] ([会员编号],[会员姓名],[性别],[会员卡类型],[储值卡余额],[会员等级],"
-                      "[当前积分],[生日],[电话],[登记日期],[当前状态],[备注],[照片]) select printf('M%04d',i), "
-                      "'会员'||i, '男', '储值卡', i*10000, "
-                      "case i%3 when 0 then '金卡' when 1 then '银卡' else '普通' end, i, '1990-05-01', "
-                      "printf('138%08d',i), '2021-12-21', '正常', '常来打球的会员', printf('photo/M%04d.jpg',i) from n")
-                      .arg(count));
-}
-
 void build(Database &db, const QString &file, bool withoutIndexes)
 {
     Bench::CreateAndOpen(db, file);
     if (withoutIndexes)
         Bench::DropIndexes(db);
     Transaction tx(db);
-    addMembers(db, kMembers);
+    Bench::AddMembers(db, kMembers);
     db.execScript(
         QStringLiteral("insert into [会员计次信息] select [会员编号], '0'||k, '项目'||k, 10, 10 from [会员信息], "
                        "(select 1 as k union all select 2 union all select 3)"));
@@ -122,7 +111,7 @@ int main(int argc, char **argv)
         Bench::DropIndexes(list);
     {
         Transaction tx(list);
-        addMembers(list, kListMembers);
+        Bench::AddMembers(list, kListMembers);
         tx.commit();
     }
     std::printf("%d members in the member list's own file\n", kListMembers);

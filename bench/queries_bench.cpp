@@ -12,6 +12,7 @@
 #include "finance/guestconsumption.h"
 
 #include "benchkit.h"
+#include "floors.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -66,18 +67,12 @@ int main(int argc, char **argv)
                 Bench::Count(db, "结帐清单"), Bench::Count(db, "员工提成"));
 
     const QueryPeriod year = QueryPeriodFromTexts(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
-    const Params range{{QStringLiteral("f"), year.from}, {QStringLiteral("t"), year.to}};
     const QueryPeriod day = QueryDayPeriod(QDate(2026, 6, 30));
 
     const Bench::Table table{58, 9, 2};
     std::printf("bill query\n");
     table.row("a year of bills read (结帐单查询)", measure([&](int) { Queries::BillQueryRows(db, year); }));
-    table.row("the same bills summed by one SQL aggregate", measure([&](int) {
-                  db.query(
-                      QStringLiteral("select count(*), sum([押金]), sum([消费金额]), sum([实收金额]) from [结帐单] "
-                                     "where [收款时间]>=:f and [收款时间]<=:t"),
-                      range);
-              }));
+    table.row("the same bills summed by one SQL aggregate", measure([&](int) { Bench::Floors::BillSums(db, year); }));
     table.row("a year of bills narrowed by a keyword",
               measure([&](int) { Queries::BillQueryRows(db, year, QStringLiteral("0123")); }));
     table.row("one day of bills read (the window's opening)", measure([&](int) { Queries::BillQueryRows(db, day); }));
@@ -95,12 +90,8 @@ int main(int argc, char **argv)
     std::printf("commission roll-up\n");
     table.row("a year of the ledger rolled up per partner (陪练提成查询)",
               measure([&](int) { Queries::BuildCommissionSummary(db, year); }));
-    table.row("the same rows summed per partner by one SQL aggregate", measure([&](int) {
-                  db.query(QStringLiteral("select [陪练编号], sum(case [提成类别] when 1 then [数量]*[提成比例] else "
-                                          "[消费金额]*[数量]*[打折比例]*[提成比例]/10000.0 end) from [员工提成] "
-                                          "where [服务时间]>=:f and [服务时间]<=:t group by [陪练编号]"),
-                           range);
-              }));
+    table.row("the same rows summed per partner by one SQL aggregate",
+              measure([&](int) { Bench::Floors::CommissionAggregate(db, year); }));
     table.row("one partner's year of details", measure([&](int run) {
                   Queries::BuildCommissionDetail(db, year,
                                                  QStringLiteral("P%1").arg(run % kPartners, 2, 10, QLatin1Char('0')));

@@ -14,6 +14,7 @@
 #include "goods/suppliers.h"
 
 #include "benchkit.h"
+#include "hall.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -44,33 +45,9 @@ void build(Database &db, const QString &file, bool withoutIndexes)
             .arg(kItems));
     db.execScript(
         QStringLiteral("insert into [商品库存] select [项目编码], w.[仓库名称], 100 from [商品信息], [仓库信息] w"));
-    db.execScript(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<%1) "
-                                 "insert into [供货商] select printf('%03d',i),'供货商'||i,'','','','' from n")
-                      .arg(kSuppliers));
-    // documents: the i-th of the history on day i / 24, the kinds in turn, each
-    // kind numbered 0001.. within its day, the suppliers in turn
-    const QString perDay = QString::number(kPerDay);
-    const QString docs = QStringLiteral("with recursive n(i) as (select 0 union all select i+1 from n where i<")
-        + QString::number(kDays * kPerDay - 1) + QStringLiteral("), d as (select i, date('2021-12-21','+'||(i/")
-        + perDay
-        + QStringLiteral(")||' days') as day, case i%4 when 0 then '进货' when 1 then '退货' when 2 then '调拨' "
-                         "else '报损' end as kind, case i%4 when 0 then 'JH' when 1 then 'TH' when 2 then 'DB' "
-                         "else 'SY' end as prefix from n), "
-                         "e as (select *, prefix||replace(day,'-','')||printf('%04d', (i%")
-        + perDay + QStringLiteral(")/4+1) as no, case when kind in ('进货','退货') then '供货商'||(i/4%")
-        + QString::number(kSuppliers) + QStringLiteral("+1) else '本单位' end as party from d) ");
-    db.execScript(docs
-                  + QStringLiteral("insert into [单据汇总] select day, no, kind, party, '张三', 100000, 100000, 0, 0, "
-                                   "'超级用户', day||' 10:00:00', '' from e"));
-    db.execScript(docs
-                  + QStringLiteral("insert into [单据明细] select no, kind, printf('G%03d', (i*5+k)%300+1), '商品', "
-                                   "'瓶', 20000, 1, 20000, day||' 09:00:00', party from e, (select 0 as k union all "
-                                   "select 1 union all select 2 union all select 3 union all select 4)"));
-    const char *counters[][2] = {{"进货单号", "JH"}, {"退货单号", "TH"}, {"调拨单号", "DB"}, {"损溢单号", "SY"}};
-    for (const auto &c : counters)
-        db.execScript(docs
-                      + QStringLiteral("insert into [%1] select day, no from e where prefix='%2'")
-                            .arg(QString::fromUtf8(c[0]), QString::fromUtf8(c[1])));
+    Bench::AddSuppliers(db, kSuppliers);
+    // documents: the i-th of the history on day i / 24, the suppliers in turn
+    Bench::AddStockDocuments(db, QDate(2021, 12, 21), kDays, kPerDay, kItems, kSuppliers);
     tx.commit();
 }
 }

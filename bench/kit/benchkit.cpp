@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Bench {
 
@@ -52,6 +54,38 @@ double PeakGrowthMb(const std::function<void()> &work)
     return before < 0 || peak < 0 ? -1 : std::max(0L, peak - before) / 1024.0;
 }
 
+double InChild(const std::function<double()> &measure)
+{
+    std::fflush(stdout);
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        double value = -1;
+        try {
+            value = measure();
+        } catch (...) {}
+        const bool written = write(fds[1], &value, sizeof value) == sizeof value;
+        std::fflush(stdout);
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    double value = -1;
+    if (read(fds[0], &value, sizeof value) != sizeof value)
+        value = -1;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? value : -1;
+}
+
 Figures Summary(std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
@@ -73,6 +107,17 @@ std::pair<Figures, Figures> MeasurePair(int runs, const std::function<void(Datab
     for (int run = 0; run < runs; ++run) {
         ma.push_back(TimeMs([&] { work(a, run); }));
         mb.push_back(TimeMs([&] { work(b, run); }));
+    }
+    return {Summary(ma), Summary(mb)};
+}
+
+std::pair<Figures, Figures> MeasureByTurns(int runs, const std::function<void(int)> &a,
+                                           const std::function<void(int)> &b)
+{
+    std::vector<double> ma, mb;
+    for (int run = 0; run < runs; ++run) {
+        ma.push_back(TimeMs([&] { a(run); }));
+        mb.push_back(TimeMs([&] { b(run); }));
     }
     return {Summary(ma), Summary(mb)};
 }

@@ -27,6 +27,13 @@ double TimeMs(const std::function<void()> &work);
 // the free heap is returned and the peak reset before (Linux:
 // /proc/self/clear_refs), the peak read after
 double PeakGrowthMb(const std::function<void()> &work);
+// What measure returns when run in a child process forked from this one,
+// which then ends without tidying up; -1 when the child fails. A process that
+// has held a large result keeps part of that heap resident after freeing it,
+// and a later peak reusing it shows no growth: a child forked before the
+// heavy work starts from the same small heap each time. The child must not
+// use this process's open databases (it opens its own).
+double InChild(const std::function<double()> &measure);
 // the median, fastest and slowest of the times given (at least one)
 Figures Summary(std::vector<double> ms);
 // work(run) for run 0 .. runs-1, each timed
@@ -35,6 +42,9 @@ Figures Measure(int runs, const std::function<void(int)> &work);
 // falls on both alike.
 std::pair<Figures, Figures> MeasurePair(int runs, const std::function<void(Database &, int)> &work, Database &a,
                                         Database &b);
+// Two works on the same file, run by turns for the same reason.
+std::pair<Figures, Figures> MeasureByTurns(int runs, const std::function<void(int)> &a,
+                                           const std::function<void(int)> &b);
 
 // "  <what>  median <ms> ms  (min <ms>, max <ms>)" with the name padded to
 // one width, so that the rows of one benchmark line up
