@@ -6,7 +6,10 @@
 namespace {
 class FixSizeOnPolish : public QObject {
 public:
-    FixSizeOnPolish(QWidget *window, QSize least) : QObject(window), m_least(least) { window->installEventFilter(this); }
+    FixSizeOnPolish(QWidget *window, QSize least) : QObject(window), m_least(least)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
