@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
     app.setApplicationDisplayName(QString());
     app.setApplicationName(QStringLiteral("Varnel乒乓球馆管理系统"));
     app.setQuitOnLastWindowClosed(false);
+    StartOpeningDatabase();              // while the splash shows; RunStartUp waits for it
     InstallQtChineseTranslations(app);   // Qt's own dialogs (the restore window's file dialog) in Chinese
     MessageBoxPrompter boxes;
     setPrompter(&boxes);
