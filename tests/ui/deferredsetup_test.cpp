@@ -1,0 +1,122 @@
+// What the windows leave to their first showing keeps them as they were:
+// the style's standard icons read when first drawn, and a fixed window size
+// taken when the window is first polished.
+#include "members/forms/thyxxform.h"
+#include "ui/fixedsize.h"
+#include "ui/skin.h"
+#include "ui/standardicon.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+QImage painted(const QIcon &icon, const QSize &size, QIcon::Mode mode)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    icon.paint(&p, image.rect(), Qt::AlignCenter, mode);
+    return image;
+}
+
+// A dialog of labelled fields and buttons, as the data-entry windows are built.
+std::unique_ptr<QDialog> FieldsDialog()
+{
+    auto d = std::make_unique<QDialog>();
+    auto *g = new QGridLayout(d.get());
+    g->addWidget(new QLabel(QStringLiteral("会员编号：")), 0, 0);
+    g->addWidget(new QLineEdit, 0, 1);
+    auto *combo = new QComboBox;
+    combo->addItems({QStringLiteral("男"), QStringLiteral("女")});
+    g->addWidget(new QLabel(QStringLiteral("会员性别：")), 1, 0);
+    g->addWidget(combo, 1, 1);
+    g->addWidget(new QCheckBox(QStringLiteral("非折扣卡同时享受打折优惠")), 2, 0, 1, 2);
+    g->addWidget(new QPushButton(QStringLiteral("确定")), 3, 1);
+    return d;
+}
+}
+
+TEST(DeferredSetUp, AStandardIconIsTheStylesIconWhenDrawnOrMeasured)
+{
+    for (QStyle::StandardPixmap which :
+         {QStyle::SP_FileDialogNewFolder, QStyle::SP_DialogApplyButton, QStyle::SP_DirHomeIcon, QStyle::SP_FileIcon}) {
+        SCOPED_TRACE(int(which));
+        const QIcon style = QApplication::style()->standardIcon(which);
+        const QIcon lazy = StandardIcon(which);
+        EXPECT_FALSE(lazy.isNull());
+        EXPECT_EQ(lazy.availableSizes(), style.availableSizes());
+        for (const QSize size : {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(50, 40)}) {
+            EXPECT_EQ(lazy.actualSize(size), style.actualSize(size));
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                EXPECT_EQ(lazy.pixmap(size, mode).toImage(), style.pixmap(size, mode).toImage());
+                EXPECT_EQ(painted(lazy, size, mode), painted(style, size, mode));
+            }
+        }
+        // a copy, as a tool button keeps it, draws the same
+        const QIcon copy = lazy;
+        EXPECT_EQ(copy.pixmap(QSize(24, 24)).toImage(), style.pixmap(QSize(24, 24)).toImage());
+    }
+}
+
+TEST(DeferredSetUp, AWindowFixedWhenFirstPolishedHasTheSizeItHadWhenFixedWhileBuilt)
+{
+    for (bool skinned : {false, true}) {
+        SCOPED_TRACE(skinned ? "skinned" : "plain");
+        std::unique_ptr<QObject> skin(skinned ? InstallSkinOnFirstShow(*qApp) : nullptr);
+        // the size asked for at once, while building, as the windows did
+        auto early = FieldsDialog();
+        early->setFixedSize(early->sizeHint().expandedTo(QSize(200, 120)));
+        auto late = FieldsDialog();
+        FixSizeWhenFirstPolished(late.get(), QSize(200, 120));
+        EXPECT_NE(late->minimumSize(), late->maximumSize());   // nothing measured while built
+
+        // each shown alone, so that each is the active window when drawn
+        const auto shownAlone = [](QDialog *d) {
+            d->show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            const QImage image = d->grab().toImage();
+            d->hide();
+            return image;
+        };
+        const QImage lateImage = shownAlone(late.get());
+        const QImage earlyImage = shownAlone(early.get());
+        EXPECT_EQ(late->size(), early->size());
+        EXPECT_EQ(late->minimumSize(), early->size());
+        EXPECT_EQ(late->maximumSize(), early->size());
+        EXPECT_EQ(lateImage, earlyImage);
+
+        // at least the given size
+        auto small = FieldsDialog();
+        FixSizeWhenFirstPolished(small.get(), QSize(900, 700));
+        (void)small->grab();   // a grab polishes as a show does
+        EXPECT_EQ(small->size(), QSize(900, 700));
+        EXPECT_EQ(small->maximumSize(), QSize(900, 700));
+    }
+}
+
+TEST(DeferredSetUp, TheMemberWindowIsFixedAtItsSizeWhenShownAndAgainWhenReshown)
+{
+    ThyxxForm w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QSize shown = w.size();
+    EXPECT_EQ(w.minimumSize(), shown);
+    EXPECT_EQ(w.maximumSize(), shown);
+    EXPECT_GE(shown.width(), 640);
+    EXPECT_GE(shown.height(), 330);
+    w.hide();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.size(), shown);
+}
