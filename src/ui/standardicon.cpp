@@ -1,52 +1,52 @@
 #include "ui/standardicon.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 
 namespace {
-// The icon the style gives, read once per process and shared.
-const QIcon &styleIcon(QStyle::StandardPixmap which)
-{
-    static QHash<int, QIcon> icons;
-    auto it = icons.find(int(which));
-    if (it == icons.end())
-        it = icons.insert(int(which), QApplication::style()->standardIcon(which));
-    return *it;
-}
-
-// Stands for the style's icon and hands every question on to it.
+// Stands for the style's icon, asks the style for it when it is first drawn
+// or measured, and hands every question on to it. Each icon asks for its own,
+// as the windows did: the style's icon records the sizes of its images as it
+// reads them, and so draws a little differently once it has been drawn.
 class StandardIconEngine : public QIconEngine {
 public:
-    explicit StandardIconEngine(QStyle::StandardPixmap which) : m_which(which) {}
+    explicit StandardIconEngine(QStyle::StandardPixmap which, const QIcon &icon = {}) : m_which(which), m_icon(icon) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        styleIcon(m_which).paint(painter, rect, Qt::AlignCenter, mode, state);
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return styleIcon(m_which).actualSize(size, mode, state);
+        return icon().actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return styleIcon(m_which).pixmap(size, mode, state);
+        return icon().pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return styleIcon(m_which).pixmap(size, scale, mode, state);
+        return icon().pixmap(size, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return styleIcon(m_which).availableSizes(mode, state);
+        return icon().availableSizes(mode, state);
     }
-    bool isNull() override { return styleIcon(m_which).isNull(); }
+    bool isNull() override { return icon().isNull(); }
     QString key() const override { return QStringLiteral("varnel-standard-icon"); }
-    QIconEngine *clone() const override { return new StandardIconEngine(m_which); }
+    QIconEngine *clone() const override { return new StandardIconEngine(m_which, m_icon); }
 
 private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull())
+            m_icon = QApplication::style()->standardIcon(m_which);
+        return m_icon;
+    }
+
     QStyle::StandardPixmap m_which;
+    QIcon m_icon;
 };
 }
 
