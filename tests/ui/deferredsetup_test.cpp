@@ -1,6 +1,7 @@
 // What the windows leave to their first showing keeps them as they were:
-// the style's standard icons read when first drawn, and a fixed window size
-// taken when the window is first polished.
+// the style's standard icons read when first drawn, a fixed window size
+// taken when the window is first polished, and a control's own style sheet
+// given when the control is first polished.
 #include "members/forms/thyxxform.h"
 #include "ui/fixedsize.h"
 #include "ui/skin.h"
@@ -11,12 +12,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -52,6 +56,8 @@ TEST(DeferredSetUp, AStandardIconIsTheStylesIconWhenDrawnOrMeasured)
     for (QStyle::StandardPixmap which :
          {QStyle::SP_FileDialogNewFolder, QStyle::SP_DialogApplyButton, QStyle::SP_DirHomeIcon, QStyle::SP_FileIcon}) {
         SCOPED_TRACE(int(which));
+        // another icon of the kind, drawn first, leaves this one as the style made it
+        (void)StandardIcon(which).pixmap(QSize(100, 100));
         const QIcon style = QApplication::style()->standardIcon(which);
         const QIcon lazy = StandardIcon(which);
         EXPECT_FALSE(lazy.isNull());
@@ -119,4 +125,49 @@ TEST(DeferredSetUp, TheMemberWindowIsFixedAtItsSizeWhenShownAndAgainWhenReshown)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.size(), shown);
+}
+
+namespace {
+// A blue-titled box round a grid and a coloured panel, built bottom-up as the
+// windows build them: each control made without a parent, then laid out.
+struct OwnSheets {
+    std::unique_ptr<QDialog> dialog = std::make_unique<QDialog>();
+    QGroupBox *box = new QGroupBox(QStringLiteral("单据明细"));
+    QLabel *panel = new QLabel(QStringLiteral("应收金额"));
+    explicit OwnSheets(bool later)
+    {
+        const QString blue = QStringLiteral("QGroupBox { color: blue; }");
+        if (later) {
+            SetOwnStyleSheet(box, blue);
+            KeepOwnColour(panel, QColor(192, 220, 192));
+        } else {
+            box->setStyleSheet(blue);
+            panel->setProperty("tag", 99);
+            panel->setAutoFillBackground(true);
+            panel->setStyleSheet(QStringLiteral("background-color: #c0dcc0;"));
+        }
+        (new QVBoxLayout(box))->addWidget(new QTableView);
+        auto *v = new QVBoxLayout;
+        v->addWidget(box);
+        v->addWidget(panel);
+        dialog->setLayout(v);
+        dialog->resize(320, 240);
+    }
+};
+}
+
+TEST(DeferredSetUp, AControlsOwnSheetGivenWhenFirstPolishedDrawsAsOneGivenAtOnce)
+{
+    for (bool skinned : {false, true}) {
+        SCOPED_TRACE(skinned ? "skinned" : "plain");
+        std::unique_ptr<QObject> skin(skinned ? InstallSkinOnFirstShow(*qApp) : nullptr);
+        OwnSheets early(false), late(true);
+        EXPECT_TRUE(late.box->styleSheet().isEmpty());   // nothing styled while built
+        const QImage lateImage = late.dialog->grab().toImage();
+        EXPECT_EQ(late.box->styleSheet(), early.box->styleSheet());
+        EXPECT_EQ(late.panel->styleSheet(), early.panel->styleSheet());
+        EXPECT_EQ(late.panel->property("tag").toInt(), 99);
+        EXPECT_EQ(lateImage, early.dialog->grab().toImage());
+        EXPECT_EQ(lateImage.pixelColor(late.panel->geometry().center()), QColor(192, 220, 192));
+    }
 }
