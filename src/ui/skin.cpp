@@ -64,6 +64,12 @@ public:
             return !window->isVisible();
         if (w != window)
             return false;
+        // a pop-up (menu, drop-down list) polished while its owner's window
+        // has no skin yet takes it with that window, as all the window holds
+        // does: skinned on its own, it was styled twice while the window was built
+        if (w->windowType() == Qt::Popup && w->parentWidget()
+            && !w->parentWidget()->window()->property(kSkinned).toBool())
+            return false;
         w->setProperty(kSkinned, true);
         if (w->styleSheet().isEmpty())
             w->setStyleSheet(skinSheet());

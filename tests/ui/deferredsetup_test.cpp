@@ -15,9 +15,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -170,4 +172,54 @@ TEST(DeferredSetUp, AControlsOwnSheetGivenWhenFirstPolishedDrawsAsOneGivenAtOnce
         EXPECT_EQ(lateImage, early.dialog->grab().toImage());
         EXPECT_EQ(lateImage.pixelColor(late.panel->geometry().center()), QColor(192, 220, 192));
     }
+}
+
+TEST(DeferredSetUp, APopUpMadeWhileItsWindowIsHiddenTakesTheSkinWithItsWindow)
+{
+    std::unique_ptr<QObject> skin(InstallSkinOnFirstShow(*qApp));
+    // a drop-down list on a tab page (the page is polished as it is added, the
+    // list made then) and a context menu measured while the window is built
+    QDialog d;
+    auto *tabs = new QTabWidget;
+    auto *page = new QWidget;
+    auto *combo = new QComboBox;
+    combo->addItems({QStringLiteral("普通宾客"), QStringLiteral("金卡会员"), QStringLiteral("银卡会员")});
+    (new QVBoxLayout(page))->addWidget(combo);
+    tabs->addTab(page, QStringLiteral("会员"));
+    (new QVBoxLayout(&d))->addWidget(tabs);
+    auto *menu = new QMenu(&d);
+    menu->addAction(QStringLiteral("修改"));
+    menu->addAction(QStringLiteral("删除"));
+    (void)menu->sizeHint();
+    EXPECT_FALSE(menu->style()->inherits("QStyleSheetStyle"));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_TRUE(menu->style()->inherits("QStyleSheetStyle"));
+    EXPECT_TRUE(combo->view()->window()->style()->inherits("QStyleSheetStyle"));
+
+    // drawn as the same pop-ups made once the window is on screen
+    auto *laterMenu = new QMenu(&d);
+    laterMenu->addAction(QStringLiteral("修改"));
+    laterMenu->addAction(QStringLiteral("删除"));
+    const auto popped = [](QMenu *m) {
+        m->popup(QPoint(100, 100));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m));
+        const QImage image = m->grab().toImage();
+        m->hide();
+        return image;
+    };
+    EXPECT_EQ(popped(menu), popped(laterMenu));
+    auto *laterCombo = new QComboBox;
+    laterCombo->addItems({QStringLiteral("普通宾客"), QStringLiteral("金卡会员"), QStringLiteral("银卡会员")});
+    page->layout()->addWidget(laterCombo);
+    QTest::qWait(20);
+    const auto listed = [](QComboBox *c) {
+        c->setCurrentIndex(1);
+        c->showPopup();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(c->view()->window()));
+        const QImage image = c->view()->viewport()->grab().toImage();
+        c->hidePopup();
+        return image;
+    };
+    EXPECT_EQ(listed(combo), listed(laterCombo));
 }
