@@ -1,6 +1,7 @@
-// Program entry: title, Qt's Chinese texts, splash, the data module and its
-// connection, every window once (the login window first), the input-method
-// name, the message loop; the end without tearing the windows down.
+// Program entry: title, the data module and its connection (opened on a
+// thread of its own while the splash shows), Qt's Chinese texts, splash,
+// every window once (the login window first), the input-method name, the
+// message loop; the end without tearing the windows down.
 #include "app/forms/startupsequence.h"
 #include "app/forms/tloginform.h"
 #include "app/forms/tsplashform.h"
