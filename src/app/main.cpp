@@ -1,6 +1,7 @@
-// Program entry: title, Qt's Chinese texts, splash, the data module and its
-// connection, every window once (the login window first), the input-method
-// name, the message loop; the end without tearing the windows down.
+// Program entry: title, the data module and its connection (opened on a
+// thread of its own while the splash shows), Qt's Chinese texts, splash,
+// every window once (the login window first), the input-method name, the
+// message loop; the end without tearing the windows down.
 #include "app/forms/startupsequence.h"
 #include "app/forms/tloginform.h"
 #include "app/forms/tsplashform.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     app.setApplicationDisplayName(QString());
     app.setApplicationName(QStringLiteral("Varnel乒乓球馆管理系统"));
     app.setQuitOnLastWindowClosed(false);
+    StartOpeningDatabase();              // while the splash shows; RunStartUp waits for it
     InstallQtChineseTranslations(app);   // Qt's own dialogs (the restore window's file dialog) in Chinese
     MessageBoxPrompter boxes;
     setPrompter(&boxes);

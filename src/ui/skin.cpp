@@ -64,6 +64,12 @@ public:
             return !window->isVisible();
         if (w != window)
             return false;
+        // a pop-up (menu, drop-down list) polished while its owner's window
+        // has no skin yet takes it with that window, as all the window holds
+        // does: skinned on its own, it was styled twice while the window was built
+        if (w->windowType() == Qt::Popup && w->parentWidget()
+            && !w->parentWidget()->window()->property(kSkinned).toBool())
+            return false;
         w->setProperty(kSkinned, true);
         if (w->styleSheet().isEmpty())
             w->setStyleSheet(skinSheet());
@@ -90,10 +96,35 @@ void ApplySkin(QApplication &app)
     InstallSkinOnFirstShow(app);
 }
 
+namespace {
+// Gives its control its own style sheet when the control is first polished.
+class OwnSheetOnFirstPolish : public QObject {
+public:
+    OwnSheetOnFirstPolish(QWidget *w, const QString &sheet) : QObject(w), m_sheet(sheet)
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Polish) {
+            o->removeEventFilter(this);
+            static_cast<QWidget *>(o)->setStyleSheet(m_sheet);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString m_sheet;
+};
+}
+
+void SetOwnStyleSheet(QWidget *w, const QString &sheet) { new OwnSheetOnFirstPolish(w, sheet); }
+
 void KeepOwnColour(QWidget *w, const QColor &colour)
 {
     // a widget's own style sheet wins over the one of its window
     w->setProperty("tag", 99);
     w->setAutoFillBackground(true);
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+    SetOwnStyleSheet(w, QStringLiteral("background-color: %1;").arg(colour.name()));
 }

@@ -6,6 +6,7 @@ class QApplication;
 class QObject;
 class QWidget;
 class QColor;
+class QString;
 
 // The program's font and the skin for every window on its first show.
 void ApplySkin(QApplication &app);
@@ -13,4 +14,9 @@ void ApplySkin(QApplication &app);
 // test deletes it to take the skin away again).
 QObject *InstallSkinOnFirstShow(QApplication &app);
 void KeepOwnColour(QWidget *w, const QColor &colour);   // tag 99
+// A control's own style sheet, given when the control is first polished (in
+// its window, shown or measured): a control with a sheet of its own is styled
+// anew, with all it holds, each time it moves to a new parent while its
+// window is built.
+void SetOwnStyleSheet(QWidget *w, const QString &sheet);
 inline constexpr int kMoneyGreen[3] = {192, 220, 192};

@@ -88,6 +88,38 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedEndsBeforeAnyWindow)
     }
 }
 
+TEST_F(StartUpTest, TheDatabaseOpenedInTheBackgroundEndsAsTheOneOpenedInPlace)
+{
+    // the program starts the opening before its splash and RunStartUp takes
+    // its outcome: a refusal is shown on the windows' thread, before any window
+    const QString database = AppPaths::databaseFile();
+    const QString moved = database + QStringLiteral(".away");
+    ASSERT_TRUE(QFile::rename(database, moved));
+    const qsizetype createdBefore = Forms::createdWindows().size();
+    StartOpeningDatabase();
+    EXPECT_EQ(RunStartUp(nullptr, StartUpWindows::LoginFirst), nullptr);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith(QStringLiteral("数据库文件不存在")))
+        << prompts.last().toStdString();
+    EXPECT_EQ(Forms::createdWindows().size(), createdBefore);
+    EXPECT_FALSE(DB().isOpen());
+
+    // once the file is back, the next start-up opens it; one opening, one outcome
+    ASSERT_TRUE(QFile::rename(moved, database));
+    prompts.clear();
+    StartOpeningDatabase();
+    TLoginForm *login = RunStartUp(nullptr, StartUpWindows::LoginFirst);
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(DB().isOpen());
+    EXPECT_TRUE(DB().queryOne(QStringLiteral("SELECT count(*) FROM sqlite_master")).has_value());
+    // without a new opening started, the next RunStartUp opens in place again
+    DM().close();
+    ASSERT_NE(RunStartUp(nullptr, StartUpWindows::LoginFirst), nullptr);
+    EXPECT_TRUE(DB().isOpen());
+}
+
 TEST_F(StartUpTest, EveryWindowOnceInStartUpOrderAndTheInputMethodOfTheIniFile)
 {
     Ini::write(QStringLiteral("Input"), QStringLiteral("极品五笔"));

@@ -3,17 +3,21 @@
 #include "app/login.h"
 #include "app/startup.h"
 #include "board/forms/tmainform.h"
+#include "data/apppaths.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
 #include "ui/formorder.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <future>
 
 // the login hands the program over to the main window
 [[maybe_unused]] static const bool mainWindowAfterLogin = [] {
@@ -23,10 +27,40 @@
     return true;
 }();
 
+namespace {
+std::future<void> &databaseOpening()
+{
+    static std::future<void> opening;
+    return opening;
+}
+
+// The opening started by StartOpeningDatabase, or the database opened here.
+void OpenedDatabase()
+{
+    std::future<void> opening = std::move(databaseOpening());
+    if (!opening.valid()) {
+        OpenProgramDatabase();
+        return;
+    }
+    // meanwhile the font of the windows' texts is loaded, which the login
+    // window's first field would otherwise load while it is built
+    (void)QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("欢迎使用Varnel乒乓球馆管理系统 0123"));
+    opening.get();   // rethrows the opening's refusal here, on the thread of the windows
+}
+}
+
+void StartOpeningDatabase()
+{
+    // the module and the program folder first, so that neither is first made on the other thread
+    (void)DM();
+    (void)AppPaths::databaseFile();
+    databaseOpening() = std::async(std::launch::async, [] { OpenProgramDatabase(); });
+}
+
 TLoginForm *RunStartUp(TsplashForm *splash, StartUpWindows windows)
 {
     try {
-        OpenProgramDatabase();
+        OpenedDatabase();
     } catch (const std::exception &e) {
         Msg::error(QString::fromStdString(e.what()));
         return nullptr;

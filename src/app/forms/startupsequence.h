@@ -15,6 +15,11 @@ enum class StartUpWindows {
     LoginFirst
 };
 
+// Starts opening the program's database on a thread of its own: deriving the
+// key from the password is most of the start-up, and the splash and the font
+// the windows draw with need nothing of the database. RunStartUp waits for it
+// and shows its failure; without it, RunStartUp opens the database itself.
+void StartOpeningDatabase();
 // The login window to show; nullptr when the database cannot be opened: its
 // reason has been shown and no window has been created.
 TLoginForm *RunStartUp(TsplashForm *splash, StartUpWindows windows = StartUpWindows::All);

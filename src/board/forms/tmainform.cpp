@@ -24,6 +24,7 @@
 #include "ui/handlers.h"
 #include "ui/rightcheck.h"
 #include "ui/skin.h"
+#include "ui/standardicon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -337,7 +338,7 @@ void TmainForm::buildCommands()
         auto *a = new QAction(u8(row.caption), place);
         a->setObjectName(u8(row.name));
         if (row.icon)
-            a->setIcon(style()->standardIcon(*row.icon));
+            a->setIcon(StandardIcon(*row.icon));
         place->addAction(a);
         if (row.member)
             this->*row.member = a;

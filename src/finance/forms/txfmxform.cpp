@@ -16,6 +16,7 @@
 #include "ui/handlers.h"
 #include "ui/modal.h"
 #include "ui/refusals.h"
+#include "ui/standardicon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,7 +65,7 @@ TxfmxForm::TxfmxForm()
     Label3 = new QLabel(QStringLiteral("所在场地："));
     Label3->setObjectName(QStringLiteral("Label3"));
     BitBtn1 = NamedButton(QStringLiteral("打印"), QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BitBtn1->setIcon(StandardIcon(QStyle::SP_FileDialogDetailedView));
     m_model = new RowSetModel(this);
     m_model->setMoneyColumns({QStringLiteral("项目单价"), QStringLiteral("消费金额")});
     DBGrid1 = ListGrid(QStringLiteral("DBGrid1"), m_model);
@@ -115,8 +116,8 @@ QTreeWidgetItem *TxfmxForm::nodeOf(const QString &text) const
 void TxfmxForm::fillTree(const QString &courtNo)
 {
     TreeView1->clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon courtIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon icon = StandardIcon(QStyle::SP_DirIcon);
+    const QIcon courtIcon = StandardIcon(QStyle::SP_FileIcon);
     for (const Queries::OccupiedType &type : Queries::OccupiedCourtTree(DB())) {
         auto *node = new QTreeWidgetItem(TreeView1, {type.typeName});
         node->setIcon(0, icon);

@@ -14,6 +14,7 @@
 #include "ui/handoffs.h"
 #include "ui/modal.h"
 #include "ui/rightcheck.h"
+#include "ui/standardicon.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -93,7 +94,7 @@ TyycxForm::TyycxForm()
     for (int i = 0; i < 8; ++i) {
         QPushButton *b = NamedButton(QString::fromUtf8(kButtons[i].caption), QStringLiteral("BitBtn%1").arg(i + 1));
         b->setFixedSize(140, 40);
-        b->setIcon(style()->standardIcon(icons[i]));
+        b->setIcon(StandardIcon(icons[i]));
         *buttons[i] = b;
         // odd-numbered buttons on the left, top to bottom in number order
         grid->addWidget(b, i / 2, i % 2);

@@ -33,7 +33,7 @@ QGroupBox *BlueTitledBox(const QString &name, const QString &title, QTableView *
     auto *box = new QGroupBox(title);
     box->setObjectName(name);
     box->setProperty("tag", 99);
-    box->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
+    SetOwnStyleSheet(box, QStringLiteral("QGroupBox { color: blue; }"));
     auto *l = new QVBoxLayout(box);
     l->setContentsMargins(4, 4, 4, 4);
     l->addWidget(grid);

@@ -7,6 +7,7 @@
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
+#include "ui/fixedsize.h"
 #include "ui/formregistry.h"
 #include "ui/handlers.h"
 #include "ui/inputmethod.h"
@@ -152,7 +153,7 @@ ThyxxForm::ThyxxForm()
     top->addLayout(grid);
     top->addWidget(GroupBox1, 0, Qt::AlignTop);
     FieldsAboveButtons(this, top, OkCancelRow(BitBtn3, BitBtn4));
-    setFixedSize(sizeHint().expandedTo(QSize(640, 330)));
+    FixSizeWhenFirstPolished(this, QSize(640, 330));
 
     // left column first, then the card column, as the operator fills them in
     const QList<QWidget *> order{

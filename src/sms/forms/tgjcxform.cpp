@@ -3,6 +3,7 @@
 #include "ui/datefield.h"
 #include "ui/dialogkit.h"
 #include "ui/enternext.h"
+#include "ui/fixedsize.h"
 #include "ui/formregistry.h"
 #include "ui/handlers.h"
 #include "ui/refusals.h"
@@ -93,7 +94,7 @@ TgjcxForm::TgjcxForm()
     auto *v = new QVBoxLayout(this);
     v->addLayout(g);
     v->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(380, 220)));
+    FixSizeWhenFirstPolished(this, QSize(380, 220));
     InstallEnterMovesFocus(this);
 
     OnSignal(BitBtn1, &QPushButton::clicked, this, &TgjcxForm::BitBtn1Click);
