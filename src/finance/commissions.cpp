@@ -29,7 +29,6 @@ const DatasetDefinition kPartnerLedger("ADOQ_ygtcmx",
                                        "and [服务时间]>=:begintime and [服务时间]<=:endtime "
                                        "order by [服务时间], rowid");
 const DatasetDefinition kSummary("ADODS_ygtchz", "select * from [员工提成汇总] order by rowid");
-const DatasetDefinition kDetail("ADODS_ygtcmx", "select * from [员工提成明细] order by [服务时间], rowid");
 
 using Wide = __int128;
 
@@ -149,7 +148,7 @@ RowSet BuildCommissionSummary(Database &db, const QueryPeriod &period)
     return summary;
 }
 
-RowSet BuildCommissionDetail(Database &db, const QueryPeriod &period, const QString &partnerNo)
+KeyedRows BuildCommissionDetail(Database &db, const QueryPeriod &period, const QString &partnerNo)
 {
     Transaction tx(db);
     db.exec(QStringLiteral("delete from [员工提成明细]"));
@@ -176,7 +175,9 @@ RowSet BuildCommissionDetail(Database &db, const QueryPeriod &period, const QStr
         amount = QVariant::fromValue(CommissionOf(t));
         db.exec(insert, row);
     });
-    RowSet detail = queryDataset(db, QStringLiteral("ADODS_ygtcmx"));
+    // years of one partner's services: the grid reads the rows it shows
+    KeyedRows detail(db, QStringLiteral("[员工提成明细]"), QStringLiteral("*"),
+                     QStringLiteral("order by [服务时间], rowid"), {});
     tx.commit();
     return detail;
 }

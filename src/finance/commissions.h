@@ -5,6 +5,7 @@
 // of one partner).
 #include "data/database.h"
 #include "data/decimal.h"
+#include "data/keyedrows.h"
 #include "data/period.h"
 
 namespace Queries {
@@ -40,7 +41,7 @@ RowSet BuildCommissionSummary(Database &db, const QueryPeriod &period);
 // Rebuilds "员工提成明细" for one partner's ledger rows of the period as one
 // unit of work; its rows ordered by service time: 服务时间, 服务项目, 提成类型,
 // 消费总额, 提成比例, 提成金额.
-RowSet BuildCommissionDetail(Database &db, const QueryPeriod &period, const QString &partnerNo);
+KeyedRows BuildCommissionDetail(Database &db, const QueryPeriod &period, const QString &partnerNo);
 // Empties "员工提成明细" (no partner's details built).
 void ClearCommissionDetail(Database &db);
 

@@ -420,3 +420,28 @@ TEST_F(TfwstccxFormTest, AFailedPreparationIsShownAndTheWindowStaysClosed)
     EXPECT_EQ(prompts.last(), kNumberOverflowText);
     EXPECT_TRUE(w->totals().isEmpty());
 }
+
+TEST_F(TfwstccxFormTest, AYearOfOnePartnersServicesIsShownAsScrolledAndPrintedWhole)
+{
+    // 600 more services of P2 through the day, past the first page of rows a grid reads
+    for (int i = 0; i < 600; ++i) {
+        Clock::setFixed(parseDateTime(S("2026-12-21 13:00:00")).addSecs(i));
+        serve(bill, S("A2"), S("P2"), S("S2"));
+    }
+    at("2026-12-21 23:00:00");
+    openFromHub();
+    w->resize(1000, 700);
+    w->show();
+    clickTotalsRow(1);
+    ASSERT_EQ(w->totals().text(1, S("陪练编号")), S("P2"));
+    ASSERT_EQ(w->details().size(), 602);
+    EXPECT_EQ(w->details().text(601, S("服务项目")), S("陪打"));   // 15:00, after the 600
+    EXPECT_EQ(w->details().money(300, S("提成金额")).toString(), S("2.50"));
+    w->DBGrid2->scrollToBottom();
+    QApplication::processEvents();
+    w->grab().save(QStringLiteral("/tmp/commission_detail_long.png"));
+
+    w->SpeedButton3->click();
+    ASSERT_FALSE(TZembPreview::openPreviews().isEmpty());
+    EXPECT_NE(lastPreview().find(S("记录数：602")), nullptr);
+}

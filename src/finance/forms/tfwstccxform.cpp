@@ -92,7 +92,7 @@ TfwstccxForm::TfwstccxForm()
 
 const RowSet &TfwstccxForm::totals() const { return m_totals->rows(); }
 
-const RowSet &TfwstccxForm::details() const { return m_details->rows(); }
+const KeyedRows &TfwstccxForm::details() const { return m_details->keyedRows(); }
 
 void TfwstccxForm::showTotals(const RowSet &rows)
 {
@@ -102,9 +102,9 @@ void TfwstccxForm::showTotals(const RowSet &rows)
         DBGrid1->selectRow(0);
 }
 
-void TfwstccxForm::showDetails(const RowSet &rows)
+void TfwstccxForm::showDetails(const KeyedRows &rows)
 {
-    m_details->setRows(rows);
+    m_details->setKeyedRows(rows);
     LayOutGrid(DBGrid2, kDetailWidths, {0});
 }
 
@@ -114,7 +114,7 @@ void TfwstccxForm::PrepareForToday()
     Edit1->clear();
     m_totalsPeriod = QueryDayPeriod(Clock::today());
     showTotals(RowSet());
-    showDetails(RowSet());
+    showDetails(KeyedRows());
     m_detailsNo.clear();
     m_detailsName.clear();
     {
@@ -128,7 +128,7 @@ void TfwstccxForm::buildTotals(bool withName)
 {
     // whatever goes wrong, neither a partial result nor the last period's stays shown
     showTotals(RowSet());
-    showDetails(RowSet());
+    showDetails(KeyedRows());
     m_detailsNo.clear();
     m_detailsName.clear();
     const auto p = period.read();
@@ -146,7 +146,7 @@ void TfwstccxForm::buildTotals(bool withName)
 
 void TfwstccxForm::buildDetails(int totalsRow, const QueryPeriod &p)
 {
-    showDetails(RowSet());
+    showDetails(KeyedRows());
     m_detailsNo.clear();
     m_detailsName.clear();
     const QString no = totals().text(totalsRow, QStringLiteral("陪练编号"));
@@ -162,7 +162,7 @@ void TfwstccxForm::SpeedButton2Click() { buildTotals(false); }
 
 void TfwstccxForm::DBGrid1CellClick()
 {
-    showDetails(RowSet());
+    showDetails(KeyedRows());
     m_detailsNo.clear();
     m_detailsName.clear();
     const int row = SelectedRow(DBGrid1);
@@ -179,7 +179,12 @@ void TfwstccxForm::SpeedButton3Click()
 {
     if (details().isEmpty())
         return;
-    ShowPreview(TygtcmxreportForm::layout(details(), m_detailsName, m_detailsNo, QueryPeriodText(m_detailsPeriod)));
+    RowSet all;
+    {
+        WaitCursor wait;   // every row's cells, read for the print
+        all = details();
+    }
+    ShowPreview(TygtcmxreportForm::layout(all, m_detailsName, m_detailsNo, QueryPeriodText(m_detailsPeriod)));
 }
 
 void TfwstccxForm::SpeedButton4Click()

@@ -1,6 +1,7 @@
 #pragma once
 // The commission query "陪练提成查询": each partner's commission in a period,
 // and the services of one partner with the commission of each.
+#include "data/keyedrows.h"
 #include "data/period.h"
 #include "data/rowset.h"
 #include "finance/forms/querykit.h"
@@ -30,7 +31,7 @@ public:
     QTableView *DBGrid2;   // 员工提成明细
 
     const RowSet &totals() const;
-    const RowSet &details() const;
+    const KeyedRows &details() const;
 
     void SpeedButton1Click();   // 查询: totals for the period and the name, details of the first partner
     void SpeedButton2Click();   // 刷新: the same for every partner
@@ -45,7 +46,7 @@ private:
     void buildTotals(bool withName);
     void buildDetails(int totalsRow, const QueryPeriod &p);
     void showTotals(const RowSet &rows);
-    void showDetails(const RowSet &rows);
+    void showDetails(const KeyedRows &rows);
 
     RowSetModel *m_totals;
     RowSetModel *m_details;
