@@ -17,6 +17,7 @@
 #include "finance/dailyrevenue.h"
 
 #include "benchkit.h"
+#include "hall.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -64,9 +65,7 @@ void build(Database &db, const QString &file, int days)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--years") == 0)
-            kYears = std::max(1, std::atoi(argv[i + 1]));
+    kYears = Bench::YearsOption(argc, argv, 5);
     const int days = int(QDate(2027, 1, 1).toJulianDay() - QDate(2027 - kYears, 1, 1).toJulianDay());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("billlists.kvd"));

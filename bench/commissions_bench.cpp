@@ -18,6 +18,7 @@
 #include "finance/commissions.h"
 
 #include "benchkit.h"
+#include "hall.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -49,30 +50,13 @@ void build(Database &db, const QString &file)
     tx.commit();
 }
 
-// the work and its floor by turns, so that the machine's other load falls on both alike
-void pair(const Bench::Table &table, const char *what, const char *floor, int runs,
-          const std::function<void(int)> &work, const std::function<void(int)> &floorWork)
-{
-    std::vector<double> a, b;
-    for (int run = 0; run < runs; ++run) {
-        a.push_back(Bench::TimeMs([&] { work(run); }));
-        b.push_back(Bench::TimeMs([&] { floorWork(run); }));
-    }
-    const Bench::Figures fa = Bench::Summary(a), fb = Bench::Summary(b);
-    table.row(what, fa);
-    table.row(floor, fb);
-    std::printf("    ratio %.2f\n", fa.median / fb.median);
-}
-
 QString partnerNo(int run) { return QStringLiteral("P%1").arg(run % kPartners, 2, 10, QLatin1Char('0')); }
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--years") == 0)
-            kDays = 365 * std::max(1, std::atoi(argv[i + 1]));
+    kDays = 365 * Bench::YearsOption(argc, argv, 5);
     QTemporaryDir dir;
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("commissions.kvd")));
@@ -123,20 +107,19 @@ int main(int argc, char **argv)
               }));
     for (const Range &r : ranges) {
         std::printf("%s\n", r.name);
-        pair(
-            table, "  rolled up per partner (BuildCommissionSummary)", "  one SQL aggregate per partner", r.runs,
+        table.byTurns(
+            "  rolled up per partner (BuildCommissionSummary)", "  one SQL aggregate per partner", r.runs,
             [&](int run) { Queries::BuildCommissionSummary(db, r.period(run)); },
             [&](int run) { db.query(aggregate, params(r.period(run))); });
-        pair(
-            table, "  one partner's details (BuildCommissionDetail)", "  one SELECT of the partner's rows", r.runs,
+        table.byTurns(
+            "  one partner's details (BuildCommissionDetail)", "  one SELECT of the partner's rows", r.runs,
             [&](int run) { Queries::BuildCommissionDetail(db, r.period(run), partnerNo(run)); },
             [&](int run) { db.query(partnerRows, partnerParams(r.period(run), run)); });
         // a floor that writes too: the same rows copied into the work table by
-        // bare SQL in one unit of work (no exact sums) and read back as shown
-        pair(
-            table, "  one partner's details (BuildCommissionDetail)",
-            "  the rows copied by one INSERT … SELECT, read back", r.runs,
-            [&](int run) { Queries::BuildCommissionDetail(db, r.period(run), partnerNo(run)); },
+        // bare SQL in one unit of work (no exact sums), its keys read back as the list holds them
+        table.byTurns(
+            "  one partner's details (BuildCommissionDetail)", "  the rows copied by one INSERT … SELECT, read back",
+            r.runs, [&](int run) { Queries::BuildCommissionDetail(db, r.period(run), partnerNo(run)); },
             [&](int run) {
                 Transaction tx(db);
                 db.exec(QStringLiteral("delete from [员工提成明细]"));
@@ -146,7 +129,8 @@ int main(int argc, char **argv)
                                    "[消费金额] from [员工提成] where [陪练编号]=:p and [服务时间]>=:f "
                                    "and [服务时间]<=:t order by [服务时间], rowid"),
                     partnerParams(r.period(run), run));
-                db.query(QStringLiteral("select * from [员工提成明细] order by [服务时间], rowid"));
+                db.forEachRow(QStringLiteral("select rowid from [员工提成明细] order by [服务时间], rowid"), {},
+                              [](const StepRow &) {});
                 tx.commit();
             });
     }

@@ -17,6 +17,7 @@
 
 #include "benchkit.h"
 #include "floors.h"
+#include "hall.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -89,17 +90,13 @@ void build(Database &db, const QString &file)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--years") == 0)
-            kDays = 365 * std::max(1, std::atoi(argv[i + 1]));
+    kDays = 365 * Bench::YearsOption(argc, argv, 1);
     QTemporaryDir dir;
     Database &db = DB();
     build(db, dir.filePath(QStringLiteral("finance.kvd")));
     std::printf("%lld bills, %lld bill lines, %lld goods items, %lld income/expense entries over %d days\n",
                 Bench::Count(db, "结帐单"), Bench::Count(db, "结帐清单"), Bench::Count(db, "商品信息"),
                 Bench::Count(db, "费用收入"), kDays);
-
-    // the floors: one SQL aggregate over the rows each report reads
 
     const Bench::Table table{56, 8, 2};
     const QueryPeriod year = DaysFromTyped(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"));
@@ -136,18 +133,6 @@ int main(int argc, char **argv)
         {"the year 2026", 5, range},
         {"the whole span", 3, {fmtDate(last.addDays(1 - kDays)), fmtDate(last)}},
     };
-    const auto byTurns = [&](const char *what, const char *floor, int runs, const std::function<void()> &work,
-                             const std::function<void()> &floorWork) {
-        std::vector<double> a, b;
-        for (int run = 0; run < runs; ++run) {
-            a.push_back(Bench::TimeMs(work));
-            b.push_back(Bench::TimeMs(floorWork));
-        }
-        const Bench::Figures fa = Bench::Summary(a), fb = Bench::Summary(b);
-        table.row(what, fa);
-        table.row(floor, fb);
-        std::printf("      ratio %.2f\n", fa.median / fb.median);
-    };
     // what every rebuild of a work table pays however few its rows: a synced commit
     table.row("a unit of work writing one work-table row", measure([&] {
                   Transaction tx(db);
@@ -158,13 +143,14 @@ int main(int argc, char **argv)
     for (const Range &r : ranges) {
         std::printf("%s\n", r.name);
         const QueryPeriod p = DaysFromTyped(r.days.from, r.days.to);
-        byTurns(
+        table.byTurns(
             "  monthly roll-up, every state (BuildDailyRevenue)", "    one SQL aggregate per day", r.runs,
-            [&] { BuildDailyRevenue(db, p, BillStates::All); }, [&] { Bench::Floors::DailyRevenueAggregate(db, p); });
-        byTurns(
+            [&](int) { BuildDailyRevenue(db, p, BillStates::All); },
+            [&](int) { Bench::Floors::DailyRevenueAggregate(db, p); });
+        table.byTurns(
             "  business statement (BuildBusinessStatement)", "    one SQL aggregate of both columns", r.runs,
-            [&] { BuildBusinessStatement(db, r.days); },
-            [&] { Bench::Floors::StatementAggregate(db, r.days.from, r.days.to); });
+            [&](int) { BuildBusinessStatement(db, r.days); },
+            [&](int) { Bench::Floors::StatementAggregate(db, r.days.from, r.days.to); });
     }
     // the peak memory above the resident set before each, the floors first
     const Range &span = ranges[3];

@@ -128,6 +128,15 @@ void Table::row(const char *what, const Figures &f) const
                 decimals, f.min, decimals, f.max);
 }
 
+void Table::byTurns(const char *what, const char *floor, int runs, const std::function<void(int)> &work,
+                    const std::function<void(int)> &floorWork) const
+{
+    const auto [fa, fb] = MeasureByTurns(runs, work, floorWork);
+    row(what, fa);
+    row(floor, fb);
+    std::printf("    ratio %.2f\n", fa.median / fb.median);
+}
+
 bool WithoutIndexes(int argc, char **argv)
 {
     bool without = false;

@@ -53,6 +53,9 @@ struct Table {
     int valueWidth = 9;   // of the median
     int decimals = 2;
     void row(const char *what, const Figures &f) const;
+    // work and its floor by turns (MeasureByTurns): a row each and their ratio
+    void byTurns(const char *what, const char *floor, int runs, const std::function<void(int)> &work,
+                 const std::function<void(int)> &floorWork) const;
 };
 
 // true when the command line asks for the run without the indexes; prints
