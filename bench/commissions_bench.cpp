@@ -18,6 +18,7 @@
 #include "finance/commissions.h"
 
 #include "benchkit.h"
+#include "floors.h"
 #include "hall.h"
 
 #include <QCoreApplication>
@@ -120,19 +121,7 @@ int main(int argc, char **argv)
         table.byTurns(
             "  one partner's details (BuildCommissionDetail)", "  the rows copied by one INSERT … SELECT, read back",
             r.runs, [&](int run) { Queries::BuildCommissionDetail(db, r.period(run), partnerNo(run)); },
-            [&](int run) {
-                Transaction tx(db);
-                db.exec(QStringLiteral("delete from [员工提成明细]"));
-                db.exec(
-                    QStringLiteral("insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],"
-                                   "[提成金额]) select [服务时间],[服务项目],'按比例提成',[消费金额],[提成比例],"
-                                   "[消费金额] from [员工提成] where [陪练编号]=:p and [服务时间]>=:f "
-                                   "and [服务时间]<=:t order by [服务时间], rowid"),
-                    partnerParams(r.period(run), run));
-                db.forEachRow(QStringLiteral("select rowid from [员工提成明细] order by [服务时间], rowid"), {},
-                              [](const StepRow &) {});
-                tx.commit();
-            });
+            [&](int run) { Bench::Floors::CommissionDetailCopy(db, r.period(run), partnerNo(run)); });
     }
     // the peak memory above the resident set before each, the floors first
     const QueryPeriod span = ranges.back().period(0);

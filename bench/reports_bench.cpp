@@ -45,7 +45,10 @@ struct Report {
     const char *what;
     const char *floor;
     Work report, floorQuery;
-    Work bareFloor = {};   // a second floor without the floor's grouping, where it sorts
+    // a second floor where the first one differs in kind: without its grouping
+    // where that sorts, or writing the work table the report writes
+    const char *secondWhat = nullptr;
+    Work second = {};
 };
 
 DayRange daysOf(const QueryPeriod &p) { return {p.from.left(10), p.to.left(10)}; }
@@ -109,10 +112,12 @@ int main(int argc, char **argv)
         {"cost analysis (RunCostAnalysis)", "lines per code, one SQL aggregate",
          [&](Database &db, const QueryPeriod &p) { return (long long)RunCostAnalysis(db, p).size(); },
          [&](Database &db, const QueryPeriod &p) { return (long long)CostAggregate(db, p); },
+         "the lines' ungrouped count and sums",
          [&](Database &db, const QueryPeriod &p) { return (long long)LineSums(db, p); }},
         {"goods sales statistics (RunGoodsSalesSummary)", "lines per name, one SQL aggregate",
          [&](Database &db, const QueryPeriod &p) { return (long long)RunGoodsSalesSummary(db, p, {}).size(); },
          [&](Database &db, const QueryPeriod &p) { return (long long)SalesAggregate(db, p); },
+         "the lines' ungrouped count and sums",
          [&](Database &db, const QueryPeriod &p) { return (long long)LineSums(db, p); }},
         {"collections, every cashier and means (CollectionRows)", "count and sums of the bills",
          [&](Database &db, const QueryPeriod &p) { return (long long)CollectionRows(db, p).size(); },
@@ -140,7 +145,9 @@ int main(int argc, char **argv)
          [&](Database &db, const QueryPeriod &p) { return (long long)CommissionAggregate(db, p); }},
         {"commission detail of P07 (BuildCommissionDetail)", "one partner's commissions, one SQL aggregate",
          [&](Database &db, const QueryPeriod &p) { return (long long)BuildCommissionDetail(db, p, partner).size(); },
-         [&](Database &db, const QueryPeriod &p) { return (long long)CommissionAggregate(db, p, partner); }},
+         [&](Database &db, const QueryPeriod &p) { return (long long)CommissionAggregate(db, p, partner); },
+         "the same rows copied into the work table by one INSERT … SELECT",
+         [&](Database &db, const QueryPeriod &p) { return (long long)CommissionDetailCopy(db, p, partner); }},
         {"daily business report, the bill list (PaidBills)", "count and sums of the bills",
          [&](Database &db, const QueryPeriod &p) { return (long long)PaidBills(db, p).size(); },
          [&](Database &db, const QueryPeriod &p) { return (long long)BillSums(db, p); }},
@@ -170,11 +177,11 @@ int main(int argc, char **argv)
         });
     };
     struct Memory {
-        double report, floor, bare;
+        double report, floor, second;
     };
     std::vector<Memory> memory;
     for (const Report &r : reports)
-        memory.push_back({peakMb(r.report), peakMb(r.floorQuery), r.bareFloor ? peakMb(r.bareFloor) : 0});
+        memory.push_back({peakMb(r.report), peakMb(r.floorQuery), r.second ? peakMb(r.second) : 0});
 
     for (size_t i = 0; i < reports.size(); ++i) {
         const Report &r = reports[i];
@@ -185,18 +192,18 @@ int main(int argc, char **argv)
                 range.runs, [&](int run) { rows = r.report(hall, range.period(run)); },
                 [&](int run) { floorRows = r.floorQuery(hall, range.period(run)); });
             printRatio(range.name, report, floor);
-            if (r.bareFloor) {
-                const Bench::Figures bare =
-                    Bench::Measure(range.runs, [&](int run) { r.bareFloor(hall, range.period(run)); });
-                std::printf("      against the lines' ungrouped count and sums %10.2f ms  ratio %5.2f\n", bare.median,
-                            report.median / bare.median);
+            if (r.second) {
+                const Bench::Figures second =
+                    Bench::Measure(range.runs, [&](int run) { r.second(hall, range.period(run)); });
+                std::printf("      against %s %10.2f ms  ratio %5.2f\n", r.secondWhat, second.median,
+                            report.median / second.median);
             }
         }
         std::printf("    rows over the widest range: report %lld, floor %lld\n", rows, floorRows);
         printMemory(memory[i].report, memory[i].floor);
-        if (r.bareFloor)
-            std::printf("      against the lines' ungrouped count and sums %6.1f MB  ratio %.2f\n", memory[i].bare,
-                        memory[i].report / memory[i].bare);
+        if (r.second)
+            std::printf("      against %s %6.1f MB  ratio %.2f\n", r.secondWhat, memory[i].second,
+                        memory[i].report / memory[i].second);
         std::fflush(stdout);
     }
 

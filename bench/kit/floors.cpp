@@ -118,4 +118,22 @@ int CommissionAggregate(Database &db, const QueryPeriod &period, const QString &
         .size();
 }
 
+int CommissionDetailCopy(Database &db, const QueryPeriod &period, const QString &partnerNo)
+{
+    Params p = range(period);
+    p.insert(QStringLiteral("p"), partnerNo);
+    Transaction tx(db);
+    db.exec(QStringLiteral("delete from [员工提成明细]"));
+    db.exec(
+        QStringLiteral("insert into [员工提成明细] ([服务时间],[服务项目],[提成类型],[消费总额],[提成比例],[提成金额]) "
+                       "select [服务时间],[服务项目],'按比例提成',[消费金额],[提成比例],[消费金额] from [员工提成] "
+                       "where [陪练编号]=:p and [服务时间]>=:f and [服务时间]<=:t order by [服务时间], rowid"),
+        p);
+    int keys = 0;
+    db.forEachRow(QStringLiteral("select rowid from [员工提成明细] order by [服务时间], rowid"), {},
+                  [&keys](const StepRow &) { ++keys; });
+    tx.commit();
+    return keys;
+}
+
 }   // namespace Bench::Floors

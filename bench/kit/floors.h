@@ -38,5 +38,10 @@ int AllTimeAggregate(Database &db);
 
 // the commissions of the period summed per partner, or one partner's alone
 int CommissionAggregate(Database &db, const QueryPeriod &period, const QString &partnerNo = {});
+// one partner's commission rows of the period copied into the detail work
+// table by one INSERT … SELECT in one unit of work (no exact terms), and the
+// keys of the table read back in the order shown: the floor of a report that
+// must write its rows
+int CommissionDetailCopy(Database &db, const QueryPeriod &period, const QString &partnerNo);
 
 }   // namespace Bench::Floors
