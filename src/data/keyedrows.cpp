@@ -93,13 +93,7 @@ KeyedRows::KeyedRows(Database &db, const QString &table, const QString &columns,
 
 int KeyedRows::size() const { return d ? d->count : 0; }
 
-int KeyedRows::column(const QString &name) const
-{
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
+int KeyedRows::column(const QString &name) const { return ColumnIndex(columns, name); }
 
 namespace {
 void checkRow(int row, int size)

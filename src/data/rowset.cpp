@@ -2,13 +2,15 @@
 #include "data/clock.h"
 #include "data/errors.h"
 
-int RowSet::column(const QString &name) const
+int ColumnIndex(const QStringList &columns, const QString &name)
 {
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
+
+int RowSet::column(const QString &name) const { return ColumnIndex(columns, name); }
 
 QVariant RowSet::value(int row, const QString &col) const
 {

@@ -7,6 +7,10 @@
 #include <QVariant>
 #include <QVector>
 
+// The place of a column among the names a SELECT gave, compared without
+// regard to case as SQLite compares column names; -1 when missing.
+int ColumnIndex(const QStringList &columns, const QString &name);
+
 class RowSet {
 public:
     QStringList columns;

@@ -36,7 +36,7 @@ private:
     KeyedRows m_keyed;
     bool m_isKeyed = false;
     const QStringList &columns() const { return m_isKeyed ? m_keyed.columns : m_rows.columns; }
-    int column(const QString &name) const { return m_isKeyed ? m_keyed.column(name) : m_rows.column(name); }
+    int column(const QString &name) const { return ColumnIndex(columns(), name); }
     QVariant cell(int row, int col) const;
     QSet<int> m_money;
     QSet<int> m_bool;

@@ -8,6 +8,15 @@ bool ContainsTyped(const QString &text, const QString &typed)
     return needle.isEmpty() || text.contains(needle, Qt::CaseInsensitive);
 }
 
+QByteArray NoCaseBytes(QByteArrayView text, std::string &buffer)
+{
+    buffer.assign(text.data(), size_t(text.size()));
+    for (char &c : buffer)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    return QByteArray::fromRawData(buffer.data(), qsizetype(buffer.size()));
+}
+
 namespace {
 QString valueText(sqlite3_value *v)
 {

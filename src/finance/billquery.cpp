@@ -1,4 +1,5 @@
 #include "finance/billquery.h"
+#include "finance/paytime.h"
 
 namespace {
 const QString kColumns = QStringLiteral(
@@ -7,12 +8,9 @@ const QString kColumns = QStringLiteral(
 
 KeyedRows bills(Database &db, const QueryPeriod &period, const QString &narrowing, Params p)
 {
-    p.insert(QStringLiteral("time1"), period.from);
-    p.insert(QStringLiteral("time2"), period.to);
+    const QString paid = PaidInPeriod(period, p);
     return KeyedRows(db, QStringLiteral("[结帐单]"), kColumns,
-                     QStringLiteral("where [收款时间]>=:time1 and [收款时间]<=:time2") + narrowing
-                         + QStringLiteral(" order by [收款时间] desc, rowid desc"),
-                     p);
+                     paid + narrowing + QStringLiteral(" order by [收款时间] desc, rowid desc"), p);
 }
 }
 

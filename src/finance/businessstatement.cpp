@@ -1,8 +1,8 @@
 #include "finance/businessstatement.h"
 #include "data/decimal.h"
 #include "data/moneysum.h"
+#include "data/textmatch.h"
 #include "finance/incomeexpense.h"
-#include "goods/costanalysis.h"
 
 #include <QHash>
 #include <string>

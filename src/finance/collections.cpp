@@ -1,5 +1,6 @@
 #include "finance/collections.h"
 #include "data/rowfilter.h"
+#include "finance/paytime.h"
 
 namespace Queries {
 
@@ -23,8 +24,8 @@ KeyedRows CollectionRows(Database &db, const QueryPeriod &period) { return Colle
 KeyedRows CollectionRows(Database &db, const QueryPeriod &period, const QString &cashier, const QString &payMethod)
 {
     // the columns compare without regard to case; the narrowing compares values exactly
-    QString where = QStringLiteral("where [收款时间]>=:time1 and [收款时间]<=:time2");
-    Params p{{QStringLiteral("time1"), period.from}, {QStringLiteral("time2"), period.to}};
+    Params p;
+    QString where = PaidInPeriod(period, p);
     if (!cashier.isEmpty()) {
         where += QStringLiteral(" and [收款人]=:skr collate binary");
         p.insert(QStringLiteral("skr"), cashier);

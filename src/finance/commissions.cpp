@@ -2,7 +2,6 @@
 #include "data/rowfilter.h"
 #include "data/textmatch.h"
 #include "data/thalvexdm.h"
-#include "goods/costanalysis.h"
 
 #include <QHash>
 #include <cstdint>

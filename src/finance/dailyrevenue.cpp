@@ -1,4 +1,5 @@
 #include "finance/dailyrevenue.h"
+#include "finance/paytime.h"
 
 #include <QMap>
 
@@ -30,9 +31,7 @@ namespace {
 // compares as the column does (without regard to case), as BillsInState does
 QString paidIn(const QueryPeriod &period, BillStates states, Params &p)
 {
-    QString where = QStringLiteral("where [收款时间]>=:time1 and [收款时间]<=:time2");
-    p.insert(QStringLiteral("time1"), period.from);
-    p.insert(QStringLiteral("time2"), period.to);
+    QString where = PaidInPeriod(period, p);
     if (!BillStateText(states).isEmpty()) {
         where += QStringLiteral(" and [结帐状态]=:zt");
         p.insert(QStringLiteral("zt"), BillStateText(states));

@@ -43,15 +43,6 @@ QVector<SoldLine> SoldLinesIn(Database &db, const QueryPeriod &period)
     return out;
 }
 
-QByteArray NoCaseBytes(QByteArrayView text, std::string &buffer)
-{
-    buffer.assign(text.data(), size_t(text.size()));
-    for (char &c : buffer)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c + ('a' - 'A'));
-    return QByteArray::fromRawData(buffer.data(), qsizetype(buffer.size()));
-}
-
 namespace {
 void followSums(CostAnalysisRow &row)
 {

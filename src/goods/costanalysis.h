@@ -9,7 +9,6 @@
 #include "data/period.h"
 
 #include <QVector>
-#include <string>
 
 // One line of a settled bill (结帐清单), as the analyses read it.
 struct SoldLine {
@@ -44,10 +43,6 @@ enum : int {
 }
 void StepSoldLines(Database &db, const QueryPeriod &period, const std::function<void(const StepRow &)> &visit);
 SoldLine SoldLineOf(const StepRow &row);
-// A stored text key's bytes folded as NOCASE folds them (ASCII letters only),
-// into buffer: a key for a hash of the groups met while stepping, valid until
-// buffer changes (copy it to keep it).
-QByteArray NoCaseBytes(QByteArrayView text, std::string &buffer);
 
 // The catalogue side of a row: the item as the goods catalogue has it.
 struct CostItem {

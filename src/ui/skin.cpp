@@ -1,4 +1,5 @@
 #include "ui/skin.h"
+#include "ui/firstevent.h"
 
 #include <QApplication>
 #include <QColor>
@@ -96,30 +97,10 @@ void ApplySkin(QApplication &app)
     InstallSkinOnFirstShow(app);
 }
 
-namespace {
-// Gives its control its own style sheet when the control is first polished.
-class OwnSheetOnFirstPolish : public QObject {
-public:
-    OwnSheetOnFirstPolish(QWidget *w, const QString &sheet) : QObject(w), m_sheet(sheet)
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Polish) {
-            o->removeEventFilter(this);
-            static_cast<QWidget *>(o)->setStyleSheet(m_sheet);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QString m_sheet;
-};
+void SetOwnStyleSheet(QWidget *w, const QString &sheet)
+{
+    OnFirstEvent(w, QEvent::Polish, [sheet](QWidget *polished) { polished->setStyleSheet(sheet); });
 }
-
-void SetOwnStyleSheet(QWidget *w, const QString &sheet) { new OwnSheetOnFirstPolish(w, sheet); }
 
 void KeepOwnColour(QWidget *w, const QColor &colour)
 {

@@ -6,6 +6,7 @@
 #include "data/apppaths.h"
 #include "data/prompter.h"
 #include "data/thalvexdm.h"
+#include "ui/firstevent.h"
 #include "ui/formorder.h"
 #include "ui/formregistry.h"
 #include "ui/inputmethod.h"
@@ -88,31 +89,6 @@ void CreateRemainingWindows()
     SetInputMethod(ConfiguredInputMethod());
 }
 
-namespace {
-// Runs its step once, after the first paint of the watched window.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget *window, std::function<void()> step) : QObject(window), m_step(std::move(step))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, [step = m_step] { step(); });
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_step;
-};
-}
-
 // One window per turn of the event loop, so the login window takes keys
 // and clicks between them; the input-method name once the last exists.
 void CreateOneMoreWindow()
@@ -134,7 +110,8 @@ void StartCreatingWindows()
 
 void CreateRemainingWindowsWhenShown(QWidget *login)
 {
-    new AfterFirstPaint(login, [] { StartCreatingWindows(); });
+    // after its first paint
+    OnFirstEvent(login, QEvent::Paint, [](QWidget *) { QTimer::singleShot(0, [] { StartCreatingWindows(); }); });
     // should no paint come (a window system that paints nothing), soon anyway
     QTimer::singleShot(250, [] { StartCreatingWindows(); });
 }
